@@ -1,0 +1,36 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace taviq::server {
+
+struct Document {
+  std::string body;
+  std::string mediaType;
+};
+
+/// What the content server answers, apart from how it listens. The path "/a/name" is, in this order:
+///  - the file a/name;
+///  - the file a/name.tmpl with its dates filled in (see FillTemplate);
+///  - for "/a/name.zip", the folder a/name/ as an archive.
+/// Where several content folders hold the same file the first one wins. Nothing outside them is ever read, not even
+/// through a symbolic link, and neither are hidden files.
+class ContentLibrary {
+ public:
+  explicit ContentLibrary(const std::vector<std::string>& contentFolders);
+
+  std::optional<Document> Fetch(std::string_view path, std::time_t now) const;
+
+ private:
+  std::optional<std::string> Body(const std::string& name, std::time_t now) const;
+  std::optional<std::string> ReadFile(const std::string& name) const;
+  std::optional<std::string> ZipFolder(const std::string& name) const;
+
+  std::vector<std::string> roots;  ///< canonical, each ending in '/'
+};
+
+}  // namespace taviq::server

@@ -1,0 +1,69 @@
+#include "server/content_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+
+namespace taviq {
+namespace {
+
+constexpr size_t kWorkerThreads = 4;
+constexpr size_t kMaxRequestBodyBytes = 1024;
+constexpr int kNotFound = 404;
+
+/// The library's default also sets SO_REUSEPORT, which would let two servers share one port without either noticing.
+void ReuseAddressOnly(socket_t socket) {
+  const int on = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+}  // namespace
+
+ContentServer::ContentServer(std::vector<std::string> contentFolders, Clock clock)
+    : library(contentFolders),
+      clock(clock ? std::move(clock) : [] { return std::time(nullptr); }),
+      http(std::make_unique<httplib::Server>()) {
+  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http->set_socket_options(ReuseAddressOnly);
+  http->set_tcp_nodelay(true);
+  http->set_payload_max_length(kMaxRequestBodyBytes);
+  http->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the shutdown with it
+  http->set_keep_alive_timeout(1);
+  http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (request.method != "GET" && request.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+    if (const auto document = library.Fetch(request.path, this->clock())) {
+      response.set_content(document->body, document->mediaType.c_str());
+    } else {
+      response.status = kNotFound;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+  });
+}
+
+ContentServer::~ContentServer() {
+  if (!listener.joinable()) return;
+  http->stop();
+  listener.join();
+}
+
+bool ContentServer::Start(const std::string& host, int port) {
+  if (listener.joinable()) return false;
+  if (port == 0) {
+    port = http->bind_to_any_port(host.c_str());
+  } else if (!http->bind_to_port(host.c_str(), port)) {
+    return false;
+  }
+  if (port <= 0) return false;
+  boundPort = port;
+
+  // A server that is not yet running ignores stop(), so wait until it is.
+  const auto ended = std::make_shared<std::atomic<bool>>(false);
+  listener = std::thread([this, ended] {
+    http->listen_after_bind();
+    *ended = true;
+  });
+  while (!http->is_running() && !*ended) std::this_thread::yield();
+  return !*ended;
+}
+
+}  // namespace taviq
