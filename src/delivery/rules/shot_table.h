@@ -1,0 +1,41 @@
+#pragma once
+
+#include "delivery/rules/shot_timing.h"
+
+namespace taviq {
+
+/// Shot speeds in m/s by timing, before a lofted shot is scaled down by the settings' bat speed.
+struct BallSpeedForBatting {
+  int early = 15;
+  int good = 35;
+  int perfect = 40;
+  int lateButGood = 35;
+  int late = 10;
+  int veryLate = 10;
+};
+
+struct ShotPower {
+  float speed = 0;      ///< m/s
+  float elevation = 0;  ///< Degrees; only a lofted shot uses it.
+};
+
+inline constexpr ShotPower kDefensiveShot{5, 2};
+inline constexpr int kPowerShotSpeed = 20;
+
+struct ShotRequest {
+  JudgedTiming judged;
+  bool isLofted = false;
+  bool isDefensive = false;
+  bool isHitSixer = false;  ///< Keeps skied shots lower, so that they carry.
+};
+
+/// Draws the shot for a timing. What the timing leaves open is carried over from `previous`.
+ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous);
+
+/// Degrees by which a person's early or late swipe drags the ball off its line; 0 for other timings.
+int DrawMistimedAngle(ShotTiming timing);
+
+/// Degrees of natural scatter that every shot has.
+int DrawShotScatter();
+
+}  // namespace taviq

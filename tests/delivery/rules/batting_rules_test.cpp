@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "delivery/rules/batting_grid.h"
+#include "delivery/rules/shot_table.h"
+#include "delivery/rules/swipes.h"
+
+namespace taviq {
+namespace {
+
+GridCells Grid() {
+  GridCells cells;
+  const float rows[] = {1.5f, 0.9f, 0.45f};
+  for (int i = 0; i < kGridCells; ++i) cells[i] = {-9.0f + 0.5f * static_cast<float>(i % 3 - 1), rows[i / 3], 5.8f};
+  return cells;
+}
+
+TEST(BattingGrid, NamesTheCellThatABallPassesThrough) {
+  using enum GridPos;
+  const struct {
+    float x, height;
+    GridPos cell;
+  } kBalls[] = {{-9.0f, 0.45f, FULL_STRAIGHT}, {-9.37f, 0.46f, GOOD_STRAIGHT}, {-9.38f, 1.04f, GOOD_LEFT},
+                {-8.3f, 1.06f, SHORT_RIGHT},   {-9.7f, 1.79f, SHORT_LEFT},     {-9.0f, 1.81f, OUT_OF_RANGE},
+                {-9.8f, 0.9f, OUT_OF_RANGE},   {-8.2f, 0.9f, OUT_OF_RANGE}};
+  for (const auto& ball : kBalls) {
+    EXPECT_EQ(CellOf(LengthAt(Grid(), ball.height), LineAt(Grid(), ball.x)), ball.cell) << ball.x << " " << ball.height;
+  }
+  EXPECT_EQ(CellOf(BallLength::GOOD_LENGTH, MirrorLine(BallDirection::OFF)), GOOD_RIGHT);
+  EXPECT_EQ(CellOf(static_cast<BallLength>(7), BallDirection::NONE), OUT_OF_RANGE);
+}
+
+TEST(BattingGrid, GuardFollowsTheBallWithinTheCrease) {
+  EXPECT_NEAR(GuardX(-9.2f, -8.9f, false), -8.8f, 1e-5f);
+  EXPECT_NEAR(GuardX(-12, -8.9f, false), -9.0f, 1e-5f);
+  EXPECT_NEAR(GuardX(-12, -8.9f, true), -9.2f, 1e-5f);
+  EXPECT_NEAR(GuardX(-5, -8.9f, true), -8.8f, 1e-5f);
+}
+
+TEST(Swipes, MirrorAndHalfTurnAgreeWithTheShotAngles) {
+  for (int i = 1; i <= 8; ++i) {
+    const auto swipe = static_cast<SwipeDirection>(i);
+    EXPECT_EQ((ShotAngleOf(swipe) + ShotAngleOf(MirrorSwipe(swipe))) % 360, 0) << i;
+    EXPECT_EQ(HalfTurnSwipe(HalfTurnSwipe(swipe)), swipe);
+    if (ShotAngleOf(swipe) != 180) {
+      EXPECT_EQ(std::abs(ShotAngleOf(swipe) - ShotAngleOf(HalfTurnSwipe(swipe))), 180) << i;
+    }
+  }
+  EXPECT_EQ(HalfTurnSwipe(static_cast<SwipeDirection>(42)), SwipeDirection::None);
+}
+
+TEST(ShotTimingRules, BordersBelongToTheEarlierWindow) {
+  using enum ShotTiming;
+  const SwipeTimings windows = TimingWindows(60, false);
+  const struct {
+    float seconds;
+    ShotTiming timing;
+    SubDivision third = SubDivision::NONE;
+  } kSwipes[] = {{0.51f, MISS},
+                 {0.5f, EARLY},
+                 {windows.good, EARLY},
+                 {0.15f, GOOD},
+                 {0.11f, PERFECT, SubDivision::HIGH},
+                 {0.09f, PERFECT, SubDivision::MID},
+                 {windows.lateButGood, PERFECT, SubDivision::LOW},
+                 {0, LATE_BUT_GOOD},
+                 {-0.05f, LATE},
+                 {-0.1f, MISS}};
+  for (const auto& swipe : kSwipes) {
+    const JudgedTiming judged = JudgeTiming(windows, swipe.seconds);
+    EXPECT_EQ(judged.timing, swipe.timing) << swipe.seconds;
+    EXPECT_EQ(judged.third, swipe.third) << swipe.seconds;
+  }
+}
+
+TEST(ShotTimingRules, MissingFactorsFallBackToTheBuiltInOnes) {
+  EXPECT_FLOAT_EQ(TimingWindows(60, false, {0, 4}).perfect, 0.12f);
+  EXPECT_FLOAT_EQ(TimingWindows(60, false, {0, 4}).good, 0.24f);
+  EXPECT_FLOAT_EQ(TimingWindows(60, true, {-1, 0}).perfect, 0.09f);
+  EXPECT_FLOAT_EQ(TimingWindows(60, true, {-1, 0}).good, 0.15f);
+}
+
+TEST(ShotTable, PerfectShotsDependOnTheThird) {
+  const struct {
+    SubDivision third;
+    bool isLofted, isHitSixer;
+    float speed, elevation;
+  } kShots[] = {{SubDivision::NONE, false, false, 40, 20},
+                {SubDivision::LOW, true, false, 60, 25},
+                {SubDivision::MID, true, false, 80, 50},
+                {SubDivision::MID, true, true, 80, 30},
+                {SubDivision::HIGH, false, false, 45, 30}};
+  for (const auto& shot : kShots) {
+    const ShotPower power =
+        DrawShotPower({{ShotTiming::PERFECT, shot.third}, shot.isLofted, false, shot.isHitSixer}, {}, {});
+    EXPECT_EQ(power.speed, shot.speed);
+    EXPECT_EQ(power.elevation, shot.elevation);
+  }
+}
+
+TEST(ShotTable, AboutHalfOfLateShotsKeepThePreviousElevation) {
+  int kept = 0;
+  for (int i = 0; i < 400; ++i) {
+    const ShotPower power = DrawShotPower({.judged = {ShotTiming::LATE}}, {}, kDefensiveShot);
+    EXPECT_TRUE(power.speed >= 10 && power.speed <= 14);
+    EXPECT_TRUE(power.elevation == 2 || (power.elevation >= 45 && power.elevation <= 69));
+    kept += power.elevation == 2;
+  }
+  EXPECT_NEAR(kept, 200, 60);
+}
+
+}  // namespace
+}  // namespace taviq
