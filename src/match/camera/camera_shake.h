@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace taviq {
+
+/// Jolts the camera that it sits on, and can flash a red overlay over its view.
+class CameraShake : public Component {
+ public:
+  /// `intensity` is in metres.
+  void Shake(float intensity = 0.02f, float seconds = 0.7f);
+  /// Shows the overlay and fades it out, starting afresh if it is already fading.
+  void ShowOnScreenBlood();
+  void ShowBllodScreenContinuously(bool isOn);
+
+  Ref<SceneObject> bloodScreen;
+
+ protected:
+  void OnAfterMovement() override;
+  void OnDisable() override;
+
+ private:
+  void Settle();
+  void FadeBlood();
+
+  float shakeIntensity = 0;
+  float shakeSecondsLeft = 0;
+  float bloodSecondsLeft = 0;
+};
+
+}  // namespace taviq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "match/commentary/comment_type.h"
+#include "match/commentary/commentary_variants.h"
+
+namespace taviq {
+
+/// The voice of the broadcast. Silent during tutorials and in the timer and dominator modes. Wherever `interrupt` is
+/// false, a line is dropped while another is being spoken.
+class Commentator : public Component {
+ public:
+  using CommentType = taviq::CommentType;
+
+  void Play(CommentType type, bool interrupt);
+  /// Plays one of the `maxVal` - 1 variants that begin at `type`.
+  void Play(CommentType type, int maxVal, bool interrupt);
+  /// In any mode.
+  void Play(const SoundPtr& clip, bool interrupt);
+  void PlayWithTImeGap(CommentType type, bool interrupt, float seconds);
+  void PlayWithTImeGap(CommentType type, int maxVal, bool interrupt, float seconds);
+  /// Silent in the hit-sixer mode too.
+  void PlaySessionEnd(CommentType type, bool interrupt);
+  /// On the crowd's channel, over whatever is being said.
+  void PlayBowlerCrowdNoice(CommentType type);
+
+  /// Indexed by `CommentType`; an empty slot is silent.
+  std::vector<SoundPtr> voiceClips;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void LoadLanguageBundle();
+  SoundPtr AudibleClip(CommentType type) const;
+  Routine PlayLater(CommentType type, bool interrupt, float seconds);
+
+  CommentaryVariants variants;
+};
+
+}  // namespace taviq
