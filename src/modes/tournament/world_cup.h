@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "modes/tournament/tournament_progress.h"
+
+namespace taviq {
+
+/// One of the five competitions. The player plays his own fixtures; each call that moves the tournament on simulates
+/// the others up to his next one, writes that match into the game manager, and saves.
+class WorldCup : public TournamentProgress {
+ public:
+  using TournamentType = taviq::TournamentType;
+  using Stage = TournamentStage;
+  using League = Fixture;
+  using TeamStats = taviq::TeamStats;
+  using MatchResult = taviq::MatchResult;
+
+  /// The competition that the player has chosen.
+  static inline TournamentType currentTournament = TournamentType::WorldCup;
+  static WorldCup* Instance();
+  /// The first call loads all five, and a stored one sets the game manager's teams and overs for its next match: make
+  /// it before another mode's set-up, never after.
+  static std::span<WorldCup> Instances();
+
+  /// Picks the stored tournament of that type up, if there is one.
+  explicit WorldCup(TournamentType type);
+
+  /// Makes the draw. Nothing is stored before the first result.
+  void StartTournament(Nation userTeam, int overs);
+  void ContinueTournament();
+  /// Records the current fixture's result. A tied semi-final or final is not recorded, and is played again.
+  void OnMatchComplete(const MatchResult& result);
+
+  /// Whether the player's side has a fixture, played or not, in the current stage.
+  bool IsUserInWorldCup() const;
+  /// From 1; 0 when the player's side is not in pool A.
+  int GetUserPositionInPool() const;
+  std::vector<Nation> PoolATeamList() const { return poolATable.Teams(); }
+  std::vector<Nation> PoolBTeamList() const { return poolBTable.Teams(); }
+  /// The mean of the eleven's batting and bowling ratings; 0 for a side without players.
+  static float GetTeamRating(Nation team);
+
+  /// False, leaving no tournament under way, when none is stored or its text does not read.
+  bool LoadProgression();
+  void SaveProgression() const;
+  /// Forgets the stored copy only.
+  void DeleteTournamentData() const;
+
+  const TournamentType tournamentType;
+
+ private:
+  /// Simulates up to the player's next fixture and sets that match up. True when it recorded a result.
+  bool ApplyCurrentMatch();
+  void SaveMatch(const MatchResult& result);
+};
+
+}  // namespace taviq
