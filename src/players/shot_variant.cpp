@@ -22,7 +22,8 @@ bool IsSpecialShot(const Stroke& stroke) {
 
 }  // namespace
 
-bool PlaysShotVariant(const Stroke& stroke, int stars, bool isComputer, const ProjectConfiguration& settings, int roll) {
+bool PlaysShotVariant(const Stroke& stroke, int stars, bool isComputer, const ProjectConfiguration& settings,
+                      int roll) {
   const bool hasTheClass = (stars == 0 && settings.oneStarPlayers) || (stars == 1 && settings.twoStarPlayers) ||
                            (stars == 2 && settings.threeStarPlayers);
   if (!hasTheClass || (isComputer && settings.gameType == GameType::Pendro)) return false;

@@ -26,8 +26,8 @@ Signal InStadium(const Signal& dry, float echo) {
 
 Signal BatPerfect(Dice& dice) {
   const Signal willow = Knock(
-      dice, {{190, 0.03f, 0.6f}, {720, 0.024f, 0.8f}, {1180, 0.02f, 1}, {1870, 0.013f, 0.8f}, {3050, 0.007f, 0.5f}}, 3400,
-      1.6f);
+      dice, {{190, 0.03f, 0.6f}, {720, 0.024f, 0.8f}, {1180, 0.02f, 1}, {1870, 0.013f, 0.8f}, {3050, 0.007f, 0.5f}},
+      3400, 1.6f);
   return InStadium(willow, 0.3f);
 }
 
@@ -44,9 +44,7 @@ Signal BatMistimed(Dice& dice) {
   return InStadium(Knock(dice, {{150, 0.045f, 0.8f}, {395, 0.03f, 1}, {430, 0.03f, 0.6f}}, 1100, 0.8f), 0.08f);
 }
 
-Signal BatEdge(Dice& dice) {
-  return InStadium(Knock(dice, {{2300, 0.007f, 1}, {3700, 0.005f, 0.7f}}, 5200, 1), 0.08f);
-}
+Signal BatEdge(Dice& dice) { return InStadium(Knock(dice, {{2300, 0.007f, 1}, {3700, 0.005f, 0.7f}}, 5200, 1), 0.08f); }
 
 Signal BallOnPad(Dice& dice) {
   Signal thud = Knock(dice, {{135, 0.03f, 1}, {255, 0.018f, 0.7f}}, 900, 0.4f);

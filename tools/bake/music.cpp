@@ -21,14 +21,14 @@ using Chord = std::array<int, 4>;
 constexpr Chord kD{38, 62, 66, 69}, kA{45, 61, 64, 69}, kBm{47, 62, 66, 71}, kG{43, 62, 67, 71};
 
 constexpr Chord kVerseChords[] = {kD, kA, kBm, kG, kD, kA, kG, kA};
-constexpr Note kVerse[] = {{74, 3}, {69, 1}, {74, 1}, {76, 1}, {78, 2}, {76, 3}, {73, 1}, {69, 3}, {kRest, 1},
-                           {71, 3}, {74, 1}, {78, 2}, {76, 1}, {74, 1}, {71, 6}, {kRest, 2},
-                           {74, 3}, {69, 1}, {74, 1}, {76, 1}, {78, 2}, {81, 3}, {78, 1}, {76, 3}, {kRest, 1},
-                           {79, 2}, {78, 1}, {76, 2}, {74, 1}, {71, 2}, {76, 6}, {kRest, 2}};
+constexpr Note kVerse[] = {{74, 3},    {69, 1}, {74, 1}, {76, 1}, {78, 2}, {76, 3}, {73, 1}, {69, 3},
+                           {kRest, 1}, {71, 3}, {74, 1}, {78, 2}, {76, 1}, {74, 1}, {71, 6}, {kRest, 2},
+                           {74, 3},    {69, 1}, {74, 1}, {76, 1}, {78, 2}, {81, 3}, {78, 1}, {76, 3},
+                           {kRest, 1}, {79, 2}, {78, 1}, {76, 2}, {74, 1}, {71, 2}, {76, 6}, {kRest, 2}};
 constexpr Chord kChorusChords[] = {kG, kA, kD, kBm, kG, kA, kD, kD};
-constexpr Note kChorus[] = {{79, 3}, {79, 3}, {78, 2}, {76, 3}, {76, 3}, {81, 2}, {78, 3}, {76, 1}, {74, 2},
-                            {76, 1}, {78, 1}, {71, 6}, {kRest, 2}, {79, 3}, {79, 3}, {83, 2}, {81, 3}, {79, 1},
-                            {78, 2}, {76, 2}, {74, 12}, {kRest, 4}};
+constexpr Note kChorus[] = {{79, 3}, {79, 3}, {78, 2}, {76, 3}, {76, 3},    {81, 2},   {78, 3}, {76, 1},
+                            {74, 2}, {76, 1}, {78, 1}, {71, 6}, {kRest, 2}, {79, 3},   {79, 3}, {83, 2},
+                            {81, 3}, {79, 1}, {78, 2}, {76, 2}, {74, 12},   {kRest, 4}};
 
 float Pitch(int key) { return 440 * std::exp2(static_cast<float>(key - 69) / 12); }
 
@@ -167,8 +167,13 @@ std::vector<Recipe> MusicRecipes() {
       {"sounds/menu_music", 0.5f, MenuTheme, true},
       {"sounds/dance_music", 0.55f, DanceBeat},
       {"sounds/fanfare_win", 0.65f,
-       [](Dice&) { return Fanfare({{69, 1}, {69, 1}, {69, 1}, {74, 3}, {69, 1}, {74, 1}, {81, 8}}, 7, 0.14f); }},
-      {"sounds/fanfare_lose", 0.5f, [](Dice&) { return Fanfare({{65, 2}, {64, 2}, {62, 6}}, 12, 0.2f); }},
+       [](Dice&) {
+         return Fanfare({{69, 1}, {69, 1}, {69, 1}, {74, 3}, {69, 1}, {74, 1}, {81, 8}}, 7, 0.14f);
+       }},
+      {"sounds/fanfare_lose", 0.5f,
+       [](Dice&) {
+         return Fanfare({{65, 2}, {64, 2}, {62, 6}}, 12, 0.2f);
+       }},
   };
 }
 

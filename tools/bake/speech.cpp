@@ -19,7 +19,7 @@ const Speaker kEnglishSpeaker{"en",
 // The Hindi voice names no intonation method of its own, and drawls unless hurried.
 const Speaker kHindiSpeaker{"hi",
                             "(voice_hindi_NSK_diphone)"
-                            "(Parameter.set 'Int_Method 'Intonation_Tree)"
+                            "(Parameter.set 'Int_Method 'Simple)"
                             "(Parameter.set 'Duration_Stretch 1.0)"};
 
 namespace {

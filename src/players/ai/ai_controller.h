@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/enums.h"
+#include "players/ai/skills.h"
+
+namespace taviq {
+
+enum class BowlingAIBallType { NO_BALL, WIDE, VALID };
+
+/// Sits beside `MyPlayer`: his skills, and the choices that the computer makes with them.
+class AIController : public Component {
+ public:
+  enum class PropertyType { P_Direction, P_Marker_X, P_Marker_Z, P_BowlingSpeed, P_BattingDirection, P_BattingTiming };
+
+  /// The marker's x follows `line` and its z `length`; any other property is drawn between its limits.
+  float PickValue(PropertyType type, BallLength length, BallDirection line) const;
+  /// Where to pitch the ball. `NONE` leaves the choice to the bowler.
+  Vec3 PickMarker(BallLength length, BallDirection line) const;
+  ShotTiming PickTiming() const;
+  SwipeDirection PickDirection() const;
+  /// For the difficulty that is being played.
+  void BuildBattingSkill(float rating);
+
+  bool isAIPlayer = false;
+  float fielderSpeed = 5;   ///< m/s; the settings' once created.
+  float fielderRange = 60;  ///< Degrees.
+  BattingAI battingSkill;
+  BowlingAI bowlingSkill;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  float PickXAxisValue(BallDirection line) const;
+  float PickZAxisValue(BallLength length) const;
+};
+
+}  // namespace taviq

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "players/fielding/preset_type.h"
+
+namespace taviq {
+
+/// The field settings.
+class Presets {
+ public:
+  using PresetType = taviq::PresetType;
+
+  struct FielderProp {
+    Vec3 position{0};
+    float orientation = 0;  ///< Degrees about the vertical.
+  };
+
+  /// Those of the resource "Presets/PresetList".
+  static const Presets* Instance();
+  /// A setting ends at its first entry that has no position.
+  explicit Presets(std::string_view json);
+
+  const std::vector<FielderProp>& Places(PresetType type) const;
+  /// Moves the objects tagged "Fielder" to their places. One that the setting has no place for stays where he is.
+  void FieldingSetUp(PresetType type) const;
+
+ private:
+  std::array<std::vector<FielderProp>, kPresetCount> presets;
+};
+
+}  // namespace taviq
