@@ -12,7 +12,11 @@ struct Mode {
 /// A struck thing: its ringing modes, and the click of the contact around `clickPitch`.
 Signal Knock(Dice& dice, std::initializer_list<Mode> modes, float clickPitch, float clickGain) {
   Signal knock;
-  for (const Mode& mode : modes) Mix(knock, Ring(mode.pitch, mode.decay), 0, mode.gain);
+  for (const Mode& mode : modes) {
+    // Wood and leather are too uneven to ring purely: half of each mode is noise around its pitch.
+    Mix(knock, Ring(mode.pitch, 0.7f * mode.decay), 0, 0.5f * mode.gain);
+    Mix(knock, Burst(dice, mode.pitch, 3, 0.8f * mode.decay), 0, 0.7f * mode.gain);
+  }
   Mix(knock, Burst(dice, clickPitch, 0.8f, 0.004f), 0, clickGain);
   return knock;
 }

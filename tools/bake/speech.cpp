@@ -16,10 +16,12 @@ namespace taviq::bake {
 const Speaker kEnglishSpeaker{"en",
                               "(voice_cmu_us_slt_arctic_hts)"
                               "(set! hts_engine_params (append hts_engine_params '((\"-r\" 1.08))))"};
-// The Hindi voice names no intonation method of its own, and drawls unless hurried.
+// The Hindi voice names no intonation method of its own, and drawls unless hurried. It crashes on a nukta, so its
+// lines are spelt without.
 const Speaker kHindiSpeaker{"hi",
                             "(voice_hindi_NSK_diphone)"
                             "(Parameter.set 'Int_Method 'Simple)"
+                            "(set! int_simple_params '((f0_mean 135) (f0_std 22)))"
                             "(Parameter.set 'Duration_Stretch 1.0)"};
 
 namespace {
