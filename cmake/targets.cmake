@@ -1,0 +1,25 @@
+set(TAVIQ_PRECOMPILED <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
+    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
+
+# A static library of every source in the given folders, except a main.cpp.
+function(taviq_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" FOLDERS)
+  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} OPTIMIZE_DEPENDENCIES ON)
+  target_link_libraries(${name} PUBLIC taviq_common)
+  target_precompile_headers(${name} PRIVATE ${TAVIQ_PRECOMPILED})
+endfunction()
+
+function(taviq_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" LINKS)
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE taviq_common ${ARG_LINKS})
+endfunction()
