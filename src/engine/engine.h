@@ -43,7 +43,7 @@ class Engine {
   /// Frames, until this much real time has passed on the simulated clock.
   void Advance(float seconds);
   /// Tells the game that it went to the background or came back.
-  void SetPaused(bool paused);
+  void SetPaused(bool inBackground);
 
  private:
   void Frame(float realSeconds, bool draw);
@@ -52,6 +52,7 @@ class Engine {
   std::unique_ptr<Window> window;
   std::string failure;
   bool ownsDataFolder = false;
+  bool paused = false;
 };
 
 }  // namespace taviq

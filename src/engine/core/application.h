@@ -28,4 +28,7 @@ void SetOption(std::string_view name, std::string_view value);
 void OpenUrl(std::string_view url);
 std::string LastOpenedUrl();
 
+/// For the main loop: as at launch.
+void Reset();
+
 }  // namespace taviq::application
