@@ -6,7 +6,7 @@ namespace taviq {
 namespace {
 
 /// A whole number from `min` up to `max` - 1.
-float Draw(int min, int max) { return static_cast<float>(random::Range(min, max)); }
+float Draw(int min, int max) { return static_cast<float>(random::Int(min, max)); }
 
 float DrawAround(int speed) { return Draw(speed - 5, speed + 5); }
 
@@ -38,7 +38,7 @@ ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& s
     case ShotTiming::LATE_BUT_GOOD:
       return request.isDefensive ? previous : ShotPower{DrawAround(speeds.lateButGood), 25};
     case ShotTiming::LATE:
-      if (random::Range(0, 2) == 0) return {static_cast<float>(speeds.late), previous.elevation};
+      if (random::Int(0, 2) == 0) return {static_cast<float>(speeds.late), previous.elevation};
       return {Draw(10, 15), request.isHitSixer ? Draw(20, 30) : Draw(45, 70)};
     default:
       return previous;
@@ -46,10 +46,10 @@ ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& s
 }
 
 int DrawMistimedAngle(ShotTiming timing) {
-  if (timing == ShotTiming::EARLY) return random::Range(-90, -10);
-  return timing == ShotTiming::LATE ? random::Range(10, 90) : 0;
+  if (timing == ShotTiming::EARLY) return random::Int(-90, -10);
+  return timing == ShotTiming::LATE ? random::Int(10, 90) : 0;
 }
 
-int DrawShotScatter() { return random::Range(-15, 15); }
+int DrawShotScatter() { return random::Int(-15, 15); }
 
 }  // namespace taviq
