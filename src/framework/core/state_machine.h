@@ -5,16 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 namespace taviq {
 
 /// Each owner of a StateMachine numbers its states with an enumeration of its own.
 using StateId = std::uint32_t;
 
-class FSMState {
+/// It is `Tracked`, so a state can listen to events itself.
+class FSMState : public Tracked {
  public:
   template <class Id>
   explicit FSMState(Id id) : stateID(static_cast<StateId>(id)) {}
-  virtual ~FSMState() = default;
 
   virtual void DoBeforeEntering() {}
   virtual void UpdateState() = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace taviq::content {
+
+/// Adds what every playing scene has: the event bus, "AudioManager", "Resources", "PlayerStats", the difficulty table,
+/// and a canvas with the screen manager (and its base screen) under the pop-up manager. Returns the screen manager's
+/// object, which covers the canvas: the scene's screens go below it, inactive.
+SceneObject& AddCommonObjects();
+
+}  // namespace taviq::content
