@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/scene_object.h"
+
+// The parts of a panel, by name. They are found whether they show or not, and a missing one is skipped.
+namespace taviq {
+
+inline SceneObject* Child(const SceneObject* panel, std::string_view name) {
+  return panel ? panel->Find(name) : nullptr;
+}
+inline SceneObject* Child(const Component* panel, std::string_view name) {
+  return panel ? panel->Object().Find(name) : nullptr;
+}
+
+/// The first `T` on or below that part.
+template <class T, class Panel>
+T* ChildWith(const Panel* panel, std::string_view name) {
+  const SceneObject* child = Child(panel, name);
+  return child ? child->GetInChildren<T>(Inactive::Include) : nullptr;
+}
+
+template <class Panel>
+void ShowChild(const Panel* panel, std::string_view name, bool isShown) {
+  SetActive(Child(panel, name), isShown);
+}
+
+template <class Panel>
+bool IsChildShown(const Panel* panel, std::string_view name) {
+  const SceneObject* child = Child(panel, name);
+  return child && child->ActiveSelf();
+}
+
+// These act on the first label, control or animator on or below the object.
+void WriteText(const SceneObject* object, std::string_view text);
+void SetPressable(const SceneObject* object, bool isPressable);
+void SetAnimatorFlag(const SceneObject* object, std::string_view parameter, bool value = true);
+
+template <class Panel>
+void WriteText(const Panel* panel, std::string_view name, std::string_view text) {
+  WriteText(Child(panel, name), text);
+}
+
+}  // namespace taviq
