@@ -225,6 +225,12 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) {
   return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
+Vec3 DrawOffsetOf(const SceneObject& object) {
+  for (const Body* body : bodies)
+    if (object.IsInside(body->Object())) return body->DrawOffset();
+  return {};
+}
+
 void BeginStep() {
   for (Body* body : bodies) PhysicsWorld::Begin(*body);
 }

@@ -22,6 +22,9 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1000);
 /// Nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = 1000);
 
+/// From where an object is to where it is drawn, if it is or rides on a `Body`.
+Vec3 DrawOffsetOf(const SceneObject& object);
+
 // For the main loop.
 void BeginStep();
 void EndStep();

@@ -27,7 +27,11 @@ class Camera : public Component {
   std::optional<Color> background;  ///< Takes the place of the sky.
   /// Draws over the interface instead of under it, on no background: for a figure in a menu.
   bool overInterface = false;
+  /// Draws on no background, over the cameras before it: for effects on a layer of their own.
+  bool seeThrough = false;
 
+  /// Whether it hides every camera that is drawn before it.
+  bool FillsScreen() const;
   Mat4 View() const;
   Mat4 Projection(float aspect) const;
   /// Screen pixels in x and y; z is the distance in front of the camera.

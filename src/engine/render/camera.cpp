@@ -1,0 +1,82 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/application.h"
+#include "engine/scene/scene_object.h"
+
+namespace taviq {
+namespace {
+
+std::vector<Camera*> cameras;
+Ref<Environment> environment;
+
+/// The camera's part of the screen in pixels: left, bottom, width, height.
+Vec4 PixelRect(const Camera& camera) {
+  const Vec2 screen(application::ScreenSize());
+  return camera.viewport * Vec4(screen, screen);
+}
+
+/// Half the height of the view at this distance, in metres.
+float HalfHeight(const Camera& camera, float distance) {
+  return camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDegToRad / 2);
+}
+
+}  // namespace
+
+std::vector<Camera*> Camera::All() {
+  std::vector<Camera*> sorted = cameras;
+  std::ranges::stable_sort(sorted, {}, &Camera::order);
+  return sorted;
+}
+
+Camera* Camera::Main() {
+  Camera* main = nullptr;
+  for (Camera* camera : All())
+    if (camera->FillsScreen()) main = camera;
+  return main;
+}
+
+bool Camera::FillsScreen() const { return viewport == Vec4(0, 0, 1, 1) && !overInterface && !seeThrough; }
+
+Mat4 Camera::View() const { return glm::inverse(Compose(Object().Position(), Object().Rotation())); }
+
+Mat4 Camera::Projection(float aspect) const {
+  if (!orthographic)
+    return glm::perspectiveLH_NO(Clamp(fieldOfView, 0.5f, 170) * kDegToRad, aspect, nearPlane, farPlane);
+  const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+  return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+  const Vec4 rect = PixelRect(*this);
+  const Vec3 local = View() * Vec4(point, 1);
+  const float half = HalfHeight(*this, local.z);
+  const Vec2 fromCentre = half == 0 ? Vec2() : Vec2(local) / half * (rect.w / 2);
+  return {Vec2(rect) + Vec2(rect.z, rect.w) / 2.0f + fromCentre, local.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 at) const {
+  const Vec4 rect = PixelRect(*this);
+  const Vec2 fromCentre = Vec2(at) - Vec2(rect) - Vec2(rect.z, rect.w) / 2.0f;
+  return Object().Position() + Object().Rotation() * Vec3(fromCentre / (rect.w / 2) * HalfHeight(*this, at.z), at.z);
+}
+
+Ray Camera::ScreenRay(Vec2 pixels) const {
+  constexpr float kFurther = 100;
+  const Vec3 origin = ScreenToWorld({pixels, nearPlane});
+  return {origin, Normalized(ScreenToWorld({pixels, nearPlane + kFurther}) - origin)};
+}
+
+void Camera::OnEnable() { cameras.push_back(this); }
+void Camera::OnDisable() { std::erase(cameras, this); }
+
+const Environment& Environment::Current() {
+  static const Environment plainDay;
+  return environment && environment->IsRunning() ? *environment : plainDay;
+}
+
+void Environment::OnEnable() { environment = this; }
+
+}  // namespace taviq

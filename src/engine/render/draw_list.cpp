@@ -1,0 +1,62 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "engine/scene/scene_object.h"
+
+namespace taviq {
+namespace {
+
+std::vector<Renderer*> renderers;
+
+/// Solid things near to far, so that hidden pixels are skipped; then decals; then what is see-through, far to near.
+auto DrawOrder(const DrawList::Item& item) {
+  const Blend blend = item.material.blend;
+  if (blend == Blend::Opaque || blend == Blend::Cutout) return std::tuple(0, item.material.order, item.distance);
+  if (blend == Blend::Decal) return std::tuple(1, item.material.order, 0.0f);
+  return std::tuple(2, item.material.order, -item.distance);
+}
+
+}  // namespace
+
+void Renderer::OnEnable() { renderers.push_back(this); }
+void Renderer::OnDisable() { std::erase(renderers, this); }
+
+DrawList::DrawList(const Camera& camera, float aspect)
+    : camera(camera),
+      viewProjection(camera.Projection(aspect) * camera.View()),
+      eye(camera.Object().Position()),
+      facing(camera.Object().Rotation()) {
+  const Mat4 rows = glm::transpose(viewProjection);
+  for (int i = 0; i < 6; ++i) {
+    const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 == 0 ? 1.0f : -1.0f);
+    planes[i] = plane / Length(Vec3(plane));
+  }
+  for (Renderer* renderer : std::vector(renderers))
+    if (renderer->layers & camera.layers) renderer->Submit(*this);
+  std::ranges::stable_sort(items, {}, DrawOrder);
+}
+
+bool DrawList::Sees(Vec4 sphere) const {
+  return std::ranges::all_of(planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(Vec3(sphere), 1)) >= -sphere.w; });
+}
+
+float DrawList::ScreenFraction(Vec4 sphere) const {
+  if (camera.orthographic) return sphere.w / camera.orthographicSize;
+  return sphere.w / std::max(Distance(eye, Vec3(sphere)) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
+}
+
+const std::vector<Mat4>* DrawList::PaletteOf(Skin& skin) {
+  const std::vector<Mat4>*& palette = palettes[&skin];
+  if (!palette) palette = &skin.Palette();
+  return palette;
+}
+
+void DrawList::Add(Item item, Vec3 centre) {
+  item.distance = Distance(eye, centre);
+  items.push_back(std::move(item));
+}
+
+}  // namespace taviq
