@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/cricketer/motion/key_pose.h"
+
+namespace taviq::content {
+
+/// The bones, in the figure's space, that strike `key`. Whatever the key asks, bones keep their lengths, the hips
+/// sink until both feet reach their places, and a bat in both hands is drawn in until both can hold it.
+Pose SolvePose(const KeyPose& key);
+
+/// The same pose with both palms measured from the shoulders, the form in which arms swing in arcs between keys.
+KeyPose WithFreeArms(KeyPose key);
+
+/// The middle of the bat's blade in a pose that is in the figure's space.
+glm::vec3 SweetSpot(const Pose& pose);
+
+}  // namespace taviq::content
