@@ -28,11 +28,11 @@ enum Bone : int {
   kBoneCount
 };
 
-inline constexpr int kLeft = 0;
-inline constexpr int kRight = 1;
-inline constexpr std::array<int, 2> kSides{kLeft, kRight};
+inline constexpr int kLeftSide = 0;
+inline constexpr int kRightSide = 1;
+inline constexpr std::array<int, 2> kSides{kLeftSide, kRightSide};
 /// The sign of x on that side of the body.
-constexpr float Outward(int side) { return side == kLeft ? -1.0f : 1.0f; }
+constexpr float Outward(int side) { return side == kLeftSide ? -1.0f : 1.0f; }
 
 // Metres.
 inline constexpr float kUpperArmLength = 0.30f;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/animator_graph.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace taviq {
 
@@ -13,7 +13,7 @@ namespace taviq {
 /// States, callbacks, events, tracks and root motion always run, seen or not; the skeleton's pose is computed only
 /// when a bone is read or drawn. Disabling the component freezes it where it is. Deactivating its object takes it back
 /// to the first state and the initial parameters, without exit callbacks.
-class Animator : public Component {
+class Animator : public Component, private DeferredPose {
  public:
   /// One clip's share in what is shown.
   struct Layer {
@@ -67,31 +67,38 @@ class Animator : public Component {
   bool applyRootMotion = true;
 
  protected:
+  void OnCreate() override;
   void OnAnimate() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   int ParameterIndex(std::string_view name) const;
+  float ParameterValue(int index) const { return index < 0 ? 0 : graph.parameters[index].value; }
   int StateIndex(std::string_view name) const;
+  void Rewind();
   void Enter(int next, float fadeSeconds);
   void StartClip(ClipPtr clip, float fadeSeconds);
   void PlayClip(float seconds);
   void MoveClipTo(float seconds);
   void AdvanceFades(float seconds);
   void TakeTransition();
-  bool TryTransition(AnimatorTransition& transition);
+  bool IsOpen(AnimatorTransition& transition) const;
+  void Take(const AnimatorTransition& transition);
   void Call(const std::vector<AnimatorState::Callback>& callbacks);
   void Present();
-  void WritePose();
+  void ClaimBones(DeferredPose* owner);
+  void ApplyPose() override;
 
   AnimatorGraph graph;
   std::vector<Ref<SceneObject>> bones;
   Moment layers;
-  Moment shown;
+  Moment shown;  ///< takes the place of `layers` while it is not empty
   int state = 0;
   bool entered = false;
   /// Counts entries and rewinds, so that a step notices when a callback has moved the animator on.
   unsigned visit = 0;
+  size_t eventsSent = 0;  ///< by the current clip, over all of its laps
   float stateSeconds = 0;
   float deltaSeconds = 0;
 };

@@ -25,7 +25,7 @@ KeyPose::Foot FootAt(const Gait& gait, int side, float time) {
   const float effort = gait.effort;
   const float cycle = CycleSeconds(gait);
   const float contact = ContactShare(gait) * cycle;
-  const float lag = side == kLeft ? cycle / 2 : 0;
+  const float lag = side == kLeftSide ? cycle / 2 : 0;
   const float landed = std::floor((time - lag) / cycle) * cycle + lag;
   const auto footprint = [&](float landing) { return gait.DistanceAt(landing + kUnderfoot * contact); };
   const float landingPitch = glm::mix(-16.0f, 4.0f, effort);

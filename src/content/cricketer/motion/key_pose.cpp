@@ -7,8 +7,8 @@ namespace taviq::content {
 KeyPose Mirrored(KeyPose pose) {
   pose.hips.x *= -1;
   for (glm::vec3* angles : {&pose.turn, &pose.chest, &pose.head}) *angles *= glm::vec3(1, -1, -1);
-  std::swap(pose.feet[kLeft], pose.feet[kRight]);
-  std::swap(pose.arms[kLeft], pose.arms[kRight]);
+  std::swap(pose.feet[kLeftSide], pose.feet[kRightSide]);
+  std::swap(pose.arms[kLeftSide], pose.arms[kRightSide]);
   for (const int side : kSides) {
     pose.feet[side].at.x *= -1;
     pose.feet[side].yaw *= -1;

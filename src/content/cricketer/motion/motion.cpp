@@ -1,8 +1,8 @@
 #include "content/cricketer/motion/motion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "content/cricketer/motion/pose_solver.h"
 
@@ -21,7 +21,8 @@ class PoseCurves {
   KeyPose At(float seconds) const {
     Numbers numbers;
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = channels[i].At(seconds);
-    auto pose = std::bit_cast<KeyPose>(numbers);
+    KeyPose pose;
+    std::memcpy(static_cast<void*>(&pose), numbers.data(), sizeof pose);
     for (const int side : kSides) {
       glm::vec3& palm = pose.arms[side].palm;
       palm *= armLengths[side].At(seconds) / std::max(glm::length(palm), 0.01f);
@@ -33,7 +34,8 @@ class PoseCurves {
   using Numbers = std::array<float, sizeof(KeyPose) / sizeof(float)>;
 
   void Add(float seconds, const KeyPose& pose) {
-    const auto numbers = std::bit_cast<Numbers>(pose);
+    Numbers numbers;
+    std::memcpy(numbers.data(), &pose, sizeof pose);
     for (size_t i = 0; i < numbers.size(); ++i) channels[i].Add(seconds, numbers[i]);
     for (const int side : kSides) armLengths[side].Add(seconds, glm::length(pose.arms[side].palm));
   }

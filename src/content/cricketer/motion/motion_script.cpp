@@ -133,7 +133,7 @@ class Reader {
     } else if (word == "hips") {
       pose->hips = origin + words.Vector();
     } else if (word == "sweet") {
-      Place(kRight, words.Vector() - glm::normalize(pose->blade) * kGripToSweetSpot);
+      Place(kRightSide, words.Vector() - glm::normalize(pose->blade) * kGripToSweetSpot);
     } else if (word == "grip") {
       pose->bothHands = words.Number();
     } else if (glm::vec3* vector = VectorNamed(word)) {
@@ -157,9 +157,9 @@ class Reader {
     const std::string_view part = word.substr(0, word.size() - 1);
     if (word.back() != 's') return (word.back() == 'L' || word.back() == 'R') && Limb(part, word.back() == 'R', false);
     const Words numbers = words;
-    if (!Limb(part, kLeft, true)) return false;
+    if (!Limb(part, kLeftSide, true)) return false;
     words = numbers;
-    return Limb(part, kRight, true);
+    return Limb(part, kRightSide, true);
   }
 
   bool Limb(std::string_view part, int side, bool paired) {

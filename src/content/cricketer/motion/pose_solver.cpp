@@ -132,7 +132,7 @@ vec3 Palm(const Pose& pose, int side) { return pose[kHand + side] * (-kY * kWris
 vec3 WithinBothArms(vec3 grip, vec3 blade, const Pose& pose) {
   for (int pass = 0; pass < 3; ++pass) {
     for (const int side : kSides) {
-      const vec3 palm = side == kLeft ? grip - blade * kGripToTopHand : grip;
+      const vec3 palm = side == kLeftSide ? grip - blade * kGripToTopHand : grip;
       const vec3 arm = palm - Shoulder(side, palm, pose);
       grip -= Unit(arm, -kY) * std::max(glm::length(arm) - (kArmReach - 0.015f), 0.0f);
     }
@@ -142,11 +142,11 @@ vec3 WithinBothArms(vec3 grip, vec3 blade, const Pose& pose) {
 
 void SolveArmsWithBat(const KeyPose& key, Pose& pose) {
   const vec3 blade = glm::normalize(key.blade);
-  const vec3 wanted = PalmTarget(key, kRight, pose);
-  SolveArm(key, kRight, glm::mix(wanted, WithinBothArms(wanted, blade, pose), key.bothHands), 1, pose);
-  pose[kBat] = {Palm(pose, kRight), Pointing(blade, glm::cross(key.face, blade))};
+  const vec3 wanted = PalmTarget(key, kRightSide, pose);
+  SolveArm(key, kRightSide, glm::mix(wanted, WithinBothArms(wanted, blade, pose), key.bothHands), 1, pose);
+  pose[kBat] = {Palm(pose, kRightSide), Pointing(blade, glm::cross(key.face, blade))};
   const vec3 handle = pose[kBat].position - blade * kGripToTopHand;
-  SolveArm(key, kLeft, glm::mix(PalmTarget(key, kLeft, pose), handle, key.bothHands), key.bothHands, pose);
+  SolveArm(key, kLeftSide, glm::mix(PalmTarget(key, kLeftSide, pose), handle, key.bothHands), key.bothHands, pose);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ Pose SolvePose(const KeyPose& key) {
     for (const int side : kSides) SolveArm(key, side, PalmTarget(key, side, pose), 0, pose);
     pose[kBat] = Child(pose, kBat);
   }
-  const int holder = key.ballInLeftHand > 0.5f ? kLeft : kRight;
+  const int holder = key.ballInLeftHand > 0.5f ? kLeftSide : kRightSide;
   pose[kBallHold] = pose[kHand + holder] * BonePose{{-kPalmDepth * Outward(holder), -kWristToPalm, 0}};
   return pose;
 }

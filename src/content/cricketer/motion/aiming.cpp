@@ -1,0 +1,123 @@
+#include "content/cricketer/motion/aiming.h"
+
+#include <algorithm>
+
+#include "content/cricketer/motion/pose_solver.h"
+#include "engine/core/math.h"
+
+namespace taviq::content {
+namespace {
+
+/// Metres between which the hips of a batsman stay, whatever he reaches for.
+constexpr float kLowestHips = 0.46f;
+constexpr float kHighestHips = 1.0f;
+
+/// How much of a correction at the moment of contact a key takes: none in the stance, and most in the follow-through.
+float Commitment(float seconds, float contactSeconds) {
+  return seconds <= contactSeconds ? seconds / contactSeconds : Lerp(1.0f, 0.8f, (seconds - contactSeconds) / 0.3f);
+}
+
+void MoveBody(KeyPose& pose, Vec3 offset) {
+  pose.hips += offset;
+  pose.hips.y = Clamp(pose.hips.y, kLowestHips, kHighestHips);
+  for (KeyPose::Foot& foot : pose.feet) foot.at += WithY(offset, 0);
+}
+
+void TurnStroke(KeyPose& pose, float degrees) {
+  const Quat turn = AngleAxis(degrees, kUp);
+  Vec3& grip = pose.arms[kRightSide].palm;
+  grip = pose.hips + turn * (grip - pose.hips);
+  pose.blade = turn * pose.blade;
+  pose.face = turn * pose.face;
+  pose.turn.y += degrees * 0.6f;
+  pose.chest.y += degrees * 0.25f;
+  pose.head.y += degrees * 0.8f;
+  pose.feet[kLeftSide].yaw += degrees * 0.6f;
+  pose.feet[kLeftSide].at.x += degrees * 0.004f;
+}
+
+/// The bat is moved by `bat` and the body by `body` at the moment of contact.
+void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body) {
+  for (auto& [seconds, pose] : shot.keys) {
+    const float hipsHeight = pose.hips.y;
+    MoveBody(pose, body * Clamp01(seconds / contactSeconds));
+    // Away from the contact the hands stay with the body, so that the follow-through keeps its shape.
+    const Vec3 withBody = WithY(body * Clamp01(seconds / contactSeconds), pose.hips.y - hipsHeight);
+    const float nearContact = 1 - Clamp01(std::abs(seconds - contactSeconds) / contactSeconds);
+    pose.arms[kRightSide].palm += Lerp(withBody, bat, nearContact);
+  }
+}
+
+}  // namespace
+
+Motion AimedShot(Motion shot, float contactSeconds, Vec3 ball, float yawDegrees) {
+  for (auto& [seconds, pose] : shot.keys) TurnStroke(pose, yawDegrees * Commitment(seconds, contactSeconds));
+
+  const KeyPose& contact = shot.KeyAt(contactSeconds);
+  const Vec3 written = contact.arms[kRightSide].palm + Normalized(contact.blade) * kGripToSweetSpot;
+  const Vec3 offset = ball - written;
+  // He may stretch for a ball that is further away, but has to make all the room for one that is nearer.
+  Correct(shot, contactSeconds, offset, offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f));
+  for (int pass = 0; pass < 8; ++pass) Correct(shot, contactSeconds, {}, ball - SweetSpot(SolvePose(contact)));
+  return shot;
+}
+
+Motion Advancing(Motion shot, float contactSeconds) {
+  constexpr float kStepSeconds = 0.22f;
+  constexpr float kStepLength = 0.5f;
+  constexpr float kFootLift = 0.12f;
+  const Motion::Key finish = shot.keys.back();
+  shot.keys.pop_back();
+
+  // The back foot passes the front one, and then the front one leads again.
+  Motion::Key key = shot.keys.back();
+  for (const int side : {kRightSide, kLeftSide}) {
+    for (const float lift : {kFootLift, 0.0f}) {
+      const KeyPose::Foot planted = key.pose.feet[1 - side];
+      key = {key.seconds + kStepSeconds / 2, Shifted(key.pose, kForward * (kStepLength * 0.4f))};
+      key.pose.feet[1 - side] = planted;
+      key.pose.feet[side].at = WithY(key.pose.feet[side].at + kForward * (kStepLength * 0.4f), lift);
+      shot.keys.push_back(key);
+    }
+  }
+  shot.keys.push_back({finish.seconds, Shifted(finish.pose, WithY(key.pose.hips - finish.pose.hips, 0))});
+  shot.travelsFromSeconds = contactSeconds + 0.2f;
+  return shot;
+}
+
+Motion SteeredDelivery(Motion delivery, Vec3 release) {
+  if (delivery.events.empty()) return delivery;
+  const KeyPose atRelease = delivery.KeyAt(delivery.events.front().seconds);
+  const Vec3 miss = WithY(release - SolvePose(atRelease)[kBallHold].position, 0);
+  // All of the steering is done before the delivery stride. It goes by place and not by time, so a planted foot stays.
+  const float approach = atRelease.feet[kRightSide].at.z - 0.6f;
+  const float heading = std::atan2(miss.x, approach) * kRadToDeg;
+  const auto steered = [&](Vec3 place) { return miss * InverseLerp(0.15f, approach, place.z); };
+
+  for (auto& [seconds, pose] : delivery.keys) {
+    const auto feet = pose.feet;
+    const float turn = seconds > 0 ? heading * InverseLerp(approach, approach - 0.6f, pose.hips.z) : 0;
+    pose = Shifted(pose, steered(pose.hips));
+    pose.turn.y += turn;
+    for (const int side : kSides) {
+      pose.feet[side].at = feet[side].at + steered(feet[side].at);
+      pose.feet[side].yaw += turn;
+    }
+  }
+  return delivery;
+}
+
+Motion ReachingAside(Motion take, float takeSeconds, float metres) {
+  const int leading = metres < 0 ? kLeftSide : kRightSide;
+  for (auto& [seconds, pose] : take.keys) {
+    const float reach = metres * Clamp01(seconds / (0.7f * takeSeconds));
+    pose.hips.x += reach * 0.45f;
+    pose.feet[leading].at.x += reach * 0.7f;
+    pose.chest += Vec3(0, reach * 40, reach * -25);
+    pose.head.y += reach * 30;
+    for (KeyPose::Arm& arm : pose.arms) arm.palm.x += reach * arm.placed * (seconds > takeSeconds + 0.1f ? 0.6f : 1);
+  }
+  return take;
+}
+
+}  // namespace taviq::content

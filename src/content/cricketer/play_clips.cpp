@@ -1,0 +1,123 @@
+#include "content/cricketer/play_clips.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/cricketer/motion/aiming.h"
+#include "content/cricketer/motion/motion_library.h"
+#include "content/stadium/ground_plan.h"
+#include "players/player_action.h"
+
+namespace taviq::content {
+namespace {
+
+constexpr float kContactSeconds = 0.1667f;
+static_assert(kContactSeconds - kFrameTimeToPlayBattingAnim < 1e-4f);
+
+/// A written shot, and how many degrees further to the off side it is played.
+struct Stroke {
+  std::string_view motion;
+  float yaw = 0;
+};
+
+/// For a short, a good and a full ball.
+using Strokes = std::array<Stroke, 3>;
+
+Strokes StrokesTowards(SwipeDirection direction, bool isVariant) {
+  const auto either = [isVariant](Strokes plain, Strokes variant) { return isVariant ? variant : plain; };
+  switch (direction) {
+    case SwipeDirection::Right:
+      return either({{{"pull"}, {"pull"}, {"flick"}}}, {{{"hook", 15}, {"pull"}, {"sweep"}}});
+    case SwipeDirection::Down:
+      return either({{{"pull", 45}, {"punch"}, {"drive"}}}, {{{"pull", 45}, {"lofted_punch"}, {"lofted_drive"}}});
+    case SwipeDirection::Left:
+      return either({{{"cut"}, {"cut"}, {"drive", 55}}}, {{{"upper_cut", -15}, {"cut"}, {"lofted_drive", 55}}});
+    case SwipeDirection::UpRight:
+      return either({{{"hook"}, {"glance"}, {"glance"}}}, {{{"hook"}, {"scoop"}, {"sweep", -20}}});
+    case SwipeDirection::Upleft:
+      return either({{{"upper_cut"}, {"late_cut"}, {"late_cut"}}}, {{{"upper_cut"}, {"late_cut"}, {"reverse_sweep"}}});
+    case SwipeDirection::DownRight:
+      return either({{{"pull", 20}, {"punch", -28}, {"drive", -28}}},
+                    {{{"pull", 20}, {"lofted_punch", -30}, {"slog_sweep", 10}}});
+    case SwipeDirection::DownLeft:
+      return either({{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
+                    {{{"cut", -25}, {"lofted_punch", 32}, {"lofted_drive", 32}}});
+    default:
+      return {{{"back_defence"}, {"back_defence"}, {"forward_defence"}}};
+  }
+}
+
+Motion ShotMotion(const ShotChoice& shot) {
+  Stroke stroke = StrokesTowards(shot.direction, shot.isVariant)[shot.height];
+  if (shot.isStar && (stroke.motion == "slog_sweep" || stroke.motion == "flick")) stroke = {"whirl"};
+
+  Motion motion = AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
+  if (shot.direction != SwipeDirection::Down) return motion;
+  motion.events = {{0.05f, "StartStump"}, {0.2f, "RunOutTime"}};
+  return Advancing(std::move(motion), kContactSeconds);
+}
+
+Motion DeliveryMotion(const DeliveryChoice& delivery) {
+  const auto name = delivery.isSpin ? (delivery.isVariant ? "spin_delivery_looping" : "spin_delivery")
+                                    : (delivery.isVariant ? "pace_delivery_slingy" : "pace_delivery");
+  const Motion written = FindMotion(name);
+  return SteeredDelivery(delivery.isLeftArm ? Mirrored(written) : written, ReleasePoint(delivery) - RunUpStart(delivery));
+}
+
+/// Each lambda has a type, and so a store, of its own.
+template <class Key, class Make>
+ClipPtr Kept(const Key& key, Make make) {
+  static std::map<Key, ClipPtr> clips;
+  ClipPtr& clip = clips[key];
+  if (!clip) clip = ToClip(make());
+  return clip;
+}
+
+}  // namespace
+
+Vec3 ContactPoint(int height, int line) {
+  constexpr std::array kRowHeights{1.5f, 0.9f, 0.45f};
+  constexpr std::array kColumnsToOff{0.95f, 0.4f, -0.15f};
+  return {kColumnsToOff[std::clamp(line, 0, 2)], kRowHeights[std::clamp(height, 0, 2)], 0};
+}
+
+ClipPtr ShotClip(ShotChoice shot) {
+  shot.height = std::clamp(shot.height, 0, 2);
+  // A wide ball is reached for outside the off stump.
+  shot.line = shot.line > 2 ? 0 : std::max(shot.line, 0);
+  return Kept(shot, [&] { return ShotMotion(shot); });
+}
+
+Vec3 RunUpStart(const DeliveryChoice& delivery) {
+  const Vec3 offset = delivery.isSpin ? Vec3(2.5f, 0, -1.8f) : Vec3(1.25f, 0, -10);
+  return ground::kBowlingStumps + offset * Vec3(delivery.fromLeft ? -1 : 1, 1, 1);
+}
+
+Vec3 ReleasePoint(const DeliveryChoice& delivery) { return {delivery.fromLeft ? -9.77f : -7.77f, 2.084f, -10.739f}; }
+
+ClipPtr DeliveryClip(DeliveryChoice delivery) {
+  return Kept(delivery, [&] { return DeliveryMotion(delivery); });
+}
+
+ClipPtr BowlerIdleClip(bool isVariant, bool isLeftArm) {
+  const std::string_view name = isVariant ? "bowler_shines_ball" : "bowler_tosses_ball";
+  return isLeftArm ? Kept(name, [&] { return Mirrored(FindMotion(name)); }) : FindClip(name);
+}
+
+ClipPtr KeeperTakeClip(int side, int height) {
+  constexpr float kLungeMetres = 0.55f;
+  const auto name = height < 0 ? "keeper_take_high" : height > 0 ? "keeper_take_low" : "keeper_take";
+  return Kept(std::pair(side, height), [&] {
+    return ReachingAside(FindMotion(name), kFrameTimeToGrab, kLungeMetres * static_cast<float>(std::clamp(side, -1, 1)));
+  });
+}
+
+ClipPtr MirroredPickUpClip() {
+  return Kept(0, [] {
+    Motion motion = Mirrored(FindMotion("pick_up"));
+    for (Motion::Key& key : motion.keys) key.pose.ballInLeftHand = 0;
+    return motion;
+  });
+}
+
+}  // namespace taviq::content

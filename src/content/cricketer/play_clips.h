@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/anim/clip.h"
+#include "engine/core/math.h"
+#include "framework/enums.h"
+
+/// The clips that have to meet the ball. Each is fitted when it is first asked for, and then kept.
+namespace taviq::content {
+
+/// A shot, in a right-hander's terms. A value out of range counts as the nearest one in range.
+struct ShotChoice {
+  SwipeDirection direction = SwipeDirection::Up;
+  int height = 0;  ///< 0 short, 1 good, 2 full
+  int line = 0;    ///< 0 off, 1 straight, 2 leg
+  bool isVariant = false;
+  bool isStar = false;
+
+  auto operator<=>(const ShotChoice&) const = default;
+};
+
+/// Where the ball is met, in the striker's own space.
+Vec3 ContactPoint(int height, int line);
+
+/// The straight drive goes on down the pitch, and so raises "StartStump" and "RunOutTime".
+ClipPtr ShotClip(ShotChoice shot);
+
+struct DeliveryChoice {
+  bool isSpin = false;
+  bool isLeftArm = false;
+  bool isVariant = false;
+  bool fromLeft = true;  ///< he passes the stumps on their -x side
+
+  auto operator<=>(const DeliveryChoice&) const = default;
+};
+
+/// Where the run-up starts and where the ball leaves the hand, in the world.
+Vec3 RunUpStart(const DeliveryChoice& delivery);
+Vec3 ReleasePoint(const DeliveryChoice& delivery);
+
+/// Raises "InitBall" at the release.
+ClipPtr DeliveryClip(DeliveryChoice delivery);
+ClipPtr BowlerIdleClip(bool isVariant, bool isLeftArm);
+
+/// `side` is -1 to his left, 0 or 1; `height` is -1 for a high ball, 0, or 1 for a low one.
+ClipPtr KeeperTakeClip(int side, int height);
+/// The standing pick-up, with the other foot forward.
+ClipPtr MirroredPickUpClip();
+
+}  // namespace taviq::content
