@@ -141,8 +141,9 @@ AnimatorState::Chooser ByParameter(const char* parameter, std::initializer_list<
 
 void AddParameters(AnimatorGraph& graph) {
   for (const auto name : {"PlayerState", "PlayerType", "CatchType", "AIBowlerType"}) graph.Int(name);
-  for (const auto name : {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType", "RandomFactor",
-                          "RunnerSide", "BodyHitID", "PlayerCelebrationFactor", "OtherPlayerCelebrationFactor"}) {
+  for (const auto name :
+       {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType", "RandomFactor", "RunnerSide",
+        "BodyHitID", "PlayerCelebrationFactor", "OtherPlayerCelebrationFactor"}) {
     graph.Float(name);
   }
   for (const auto name : {"Drag", "IsSlip", "Run", "BatsmanExit", "PlayerCelebration", "OtherPlayerCelebration"}) {
@@ -173,9 +174,17 @@ void AddCutScenes(AnimatorGraph& graph) {
 }
 
 void AddShots(AnimatorGraph& graph) {
-  graph.State("Shuffle").Plays(FindClip("shuffle")).To("Ready").Unless("PlayerState", Value(PA_BatsmanMovement)).Fade(kBrisk);
+  graph.State("Shuffle")
+      .Plays(FindClip("shuffle"))
+      .To("Ready")
+      .Unless("PlayerState", Value(PA_BatsmanMovement))
+      .Fade(kBrisk);
   graph.AnyStateTo("Shuffle").When("PlayerState", Value(PA_BatsmanMovement)).Fade(kBrisk);
-  graph.State("Ready").Plays(FindClip("stance_ready")).To("Backlift").When("PlayerState", Value(PA_Batting)).Fade(kBrisk);
+  graph.State("Ready")
+      .Plays(FindClip("stance_ready"))
+      .To("Backlift")
+      .When("PlayerState", Value(PA_Batting))
+      .Fade(kBrisk);
   graph.State("Backlift").Plays(FindClip("backlift"));
 
   graph.State("Shot").Chooses(Shot).OnEnter([](Animator& animator) { animator.ResetTrigger("QuitHit"); });
@@ -186,7 +195,8 @@ void AddShots(AnimatorGraph& graph) {
   graph.AnyStateTo("Hit").On("GotHit").Fade(kBrisk);
 
   for (const auto name : {"Shot", "Hit"}) graph.State(name).To("Idle").On("QuitHit").Fade(kEasy);
-  for (const auto name : {"Ready", "Backlift", "Shot", "Hit"}) graph.State(name).To("Idle").AtExit(1.3f).Fade(2 * kEasy);
+  for (const auto name : {"Ready", "Backlift", "Shot", "Hit"})
+    graph.State(name).To("Idle").AtExit(1.3f).Fade(2 * kEasy);
   graph.AnyStateTo("Idle").On("DominatorQuitAction");
 }
 
@@ -292,7 +302,8 @@ AnimatorGraph UmpireGraph() {
     if (score == kFour || score == kSix) return FindClip(score == kFour ? "signal_four" : "signal_six");
     return FindClip(score == kOut ? "signal_out" : "signal_not_out");
   });
-  for (const auto name : {"Extras", "FreeHit", "Score", "ThirdUmpire"}) graph.State(name).To("Idle").AtExit().Fade(kEasy);
+  for (const auto name : {"Extras", "FreeHit", "Score", "ThirdUmpire"})
+    graph.State(name).To("Idle").AtExit().Fade(kEasy);
   return graph;
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/render/texture.h"
 
-/// What the people wear. Shirt, sleeves, trousers, cap and jacket share one layout, so any kit texture fits any of them.
+/// What the people wear. Shirt, sleeves, trousers, cap and jacket share one layout, so any kit texture fits any of
+/// them.
 namespace taviq::content {
 
 /// The designs that a side's second colour can take. All but the first add to the trim of collar, cuffs and seams.

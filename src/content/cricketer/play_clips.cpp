@@ -51,7 +51,8 @@ Motion ShotMotion(const ShotChoice& shot) {
   Stroke stroke = StrokesTowards(shot.direction, shot.isVariant)[shot.height];
   if (shot.isStar && (stroke.motion == "slog_sweep" || stroke.motion == "flick")) stroke = {"whirl"};
 
-  Motion motion = AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
+  Motion motion =
+      AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
   if (shot.direction != SwipeDirection::Down) return motion;
   motion.events = {{0.05f, "StartStump"}, {0.2f, "RunOutTime"}};
   return Advancing(std::move(motion), kContactSeconds);
@@ -61,7 +62,8 @@ Motion DeliveryMotion(const DeliveryChoice& delivery) {
   const auto name = delivery.isSpin ? (delivery.isVariant ? "spin_delivery_looping" : "spin_delivery")
                                     : (delivery.isVariant ? "pace_delivery_slingy" : "pace_delivery");
   const Motion written = FindMotion(name);
-  return SteeredDelivery(delivery.isLeftArm ? Mirrored(written) : written, ReleasePoint(delivery) - RunUpStart(delivery));
+  return SteeredDelivery(delivery.isLeftArm ? Mirrored(written) : written,
+                         ReleasePoint(delivery) - RunUpStart(delivery));
 }
 
 /// Each lambda has a type, and so a store, of its own.
@@ -108,7 +110,8 @@ ClipPtr KeeperTakeClip(int side, int height) {
   constexpr float kLungeMetres = 0.55f;
   const auto name = height < 0 ? "keeper_take_high" : height > 0 ? "keeper_take_low" : "keeper_take";
   return Kept(std::pair(side, height), [&] {
-    return ReachingAside(FindMotion(name), kFrameTimeToGrab, kLungeMetres * static_cast<float>(std::clamp(side, -1, 1)));
+    return ReachingAside(FindMotion(name), kFrameTimeToGrab,
+                         kLungeMetres * static_cast<float>(std::clamp(side, -1, 1)));
   });
 }
 

@@ -46,7 +46,8 @@ KeyPose::Foot FootAt(const Gait& gait, int side, float time) {
                        {0.85f, ahead + 0.02f + 0.12f * effort},
                        {1, ahead}};
   const Curve lift{{0, 0}, {0.3f, 0.03f + 0.36f * effort}, {0.65f, 0.035f + 0.33f * effort}, {1, 0}};
-  const Curve pitch{{0, pushPitch}, {0.25f, 45 + 65 * effort}, {0.65f, 5 + 25 * effort}, {0.9f, -12}, {1, landingPitch}};
+  const Curve pitch{
+      {0, pushPitch}, {0.25f, 45 + 65 * effort}, {0.65f, 5 + 25 * effort}, {0.9f, -12}, {1, landingPitch}};
   foot.at.y = lift.At(swing);
   foot.at.z = gait.DistanceAt(time) + fromHips.At(swing);
   foot.pitch = pitch.At(swing);

@@ -32,9 +32,9 @@ struct KeyPose {
   glm::vec3 head{0};   ///< in the figure's space, so that the eyes stay on the ball while the body turns
   std::array<Foot, 2> feet{};
   std::array<Arm, 2> arms{};
-  glm::vec3 blade{0};          ///< from the right hand towards the bat's toe; zero with no bat
-  glm::vec3 face{0, 0, 1};     ///< roughly where the bat's face looks
-  float bothHands = 0;         ///< 1 puts the left hand on the handle too
+  glm::vec3 blade{0};       ///< from the right hand towards the bat's toe; zero with no bat
+  glm::vec3 face{0, 0, 1};  ///< roughly where the bat's face looks
+  float bothHands = 0;      ///< 1 puts the left hand on the handle too
   float ballInLeftHand = 0;
 };
 
