@@ -117,16 +117,29 @@ void AddPrints(Figure& figure, Outfit& outfit) {
   static constexpr Vec2 kDigit{0.105f, 0.21f};
   static constexpr float kNumberY = 1.27f;
   outfit.numPlate1 = figure.Print(
-      "Number_01", [](Geometry& g, Detail) { meshes::ShirtPrint(g, true, {-kDigit.x / 2, kNumberY}, kDigit); },
+      "Number_01",
+      [](Geometry& g, Detail) {
+        meshes::ShirtPrint(g, true, {-kDigit.x / 2, kNumberY}, kDigit);
+      },
       DigitTexture(0));
   outfit.numPlate2 = figure.Print(
-      "Number_02", [](Geometry& g, Detail) { meshes::ShirtPrint(g, true, {kDigit.x / 2, kNumberY}, kDigit); },
+      "Number_02",
+      [](Geometry& g, Detail) {
+        meshes::ShirtPrint(g, true, {kDigit.x / 2, kNumberY}, kDigit);
+      },
       DigitTexture(0));
   outfit.taviqPlate = figure.Print(
-      "StarName", [](Geometry& g, Detail) { meshes::ShirtPrint(g, true, {0, 1.41f}, {0.21f, 0.055f}); },
+      "StarName",
+      [](Geometry& g, Detail) {
+        meshes::ShirtPrint(g, true, {0, 1.41f}, {0.21f, 0.055f});
+      },
       StarNameTexture());
   outfit.nationPlate = figure.Print(
-      "Badge", [](Geometry& g, Detail) { meshes::ShirtPrint(g, false, {0.085f, 1.375f}, {0.06f, 0.06f}); }, nullptr);
+      "Badge",
+      [](Geometry& g, Detail) {
+        meshes::ShirtPrint(g, false, {0.085f, 1.375f}, {0.06f, 0.06f});
+      },
+      nullptr);
 }
 
 void AddEquipment(Figure& figure, Outfit& outfit) {
@@ -136,7 +149,8 @@ void AddEquipment(Figure& figure, Outfit& outfit) {
   outfit.helmet = figure.HiddenPart("Helmet", meshes::HelmetShell, {.doubleSided = true, .gloss = 0.45f});
   figure.Part("Grille", meshes::HelmetGrille, {.gloss = 0.6f}, outfit.helmet).Get<MeshRenderer>()->castsShadow = false;
   for (int id = 0; id < kBatCount; ++id) {
-    outfit.bats.push_back(figure.HiddenPart(fmt::format("Bat_{:02}", id), meshes::Bat, {.texture = BatTexture(id), .gloss = 0.15f}));
+    outfit.bats.push_back(
+        figure.HiddenPart(fmt::format("Bat_{:02}", id), meshes::Bat, {.texture = BatTexture(id), .gloss = 0.15f}));
   }
 }
 

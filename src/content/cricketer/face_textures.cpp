@@ -52,7 +52,8 @@ Color WithEye(Color color, const Face& face, Vec2 point) {
   const Color dark = Color::Hex(0x1a110d);
   color = Lerp(color, color.Shade(0.8f), Blob(point, kEye + Vec2(-0.002f, 0.003f), {0.019f, 0.011f}, 0.014f));
   color = Lerp(color, dark, Blob(point, kEye + Vec2(0.0006f, 0.0013f), {0.0142f, face.madeUp ? 0.0074f : 0.0062f}));
-  Color eye = Lerp(Color::Hex(0xf4efe8), Color::Hex(face.eyes), Blob(point, kEye + Vec2(0, 0.0006f), {0.0056f, 0.0058f}));
+  Color eye =
+      Lerp(Color::Hex(0xf4efe8), Color::Hex(face.eyes), Blob(point, kEye + Vec2(0, 0.0006f), {0.0056f, 0.0058f}));
   eye = Lerp(eye, dark, Blob(point, kEye + Vec2(0, 0.0006f), {0.0027f, 0.0027f}));
   color = Lerp(color, eye, Blob(point, kEye, {0.0126f, 0.0054f}));
 
@@ -75,7 +76,8 @@ Color WithMouth(Color color, const Face& face, Vec2 point) {
   const Vec2 smiling = point - Vec2(0, (face.madeUp ? 9.0f : 4.0f) * point.x * point.x);
   color = Lerp(color, lips, Blob(smiling, {0, 0.031f}, {0.02f, 0.0062f}, 0.0025f));
   const Color parting = face.madeUp ? colors::kWhite : lips.Shade(0.45f);
-  return Lerp(color, parting, Blob(smiling, {0, 0.0322f}, {face.madeUp ? 0.015f : 0.021f, face.madeUp ? 0.0022f : 0.001f}));
+  return Lerp(color, parting,
+              Blob(smiling, {0, 0.0322f}, {face.madeUp ? 0.015f : 0.021f, face.madeUp ? 0.0022f : 0.001f}));
 }
 
 Color Shade(const Face& face, Vec2 uv) {
@@ -85,7 +87,8 @@ Color Shade(const Face& face, Vec2 uv) {
   const Vec2 within = layout::kHead.Within(uv);
   const float angle = layout::HeadAngle(2 * within.x - 1);
   const Vec2 point{std::abs(angle) * kHeadRadius, Lerp(layout::kCrownY, layout::kChinY, within.y)};
-  Color color = Lerp(skin, skin * Color(1, 0.86f, 0.84f), 0.6f * Blob(point, {0.046f, 0.066f}, {0.016f, 0.013f}, 0.03f));
+  Color color =
+      Lerp(skin, skin * Color(1, 0.86f, 0.84f), 0.6f * Blob(point, {0.046f, 0.066f}, {0.016f, 0.013f}, 0.03f));
   color = WithEye(WithMouth(WithWhiskers(color, face, point), face, point), face, point);
   const float hair = Smooth((point.y - layout::Hairline(angle)) / 0.005f + 0.5f);
   return Lerp(color, Color::Hex(face.hair).Shade(Strands(point)), hair);
@@ -95,7 +98,8 @@ TexturePtr Painted(const Face& face) {
   static std::map<Face, TexturePtr> textures;
   TexturePtr& texture = textures[face];
   if (!texture) {
-    texture = Texture::FromPainter([face] { return Bitmap::Paint(kSize, kSize, [&](Vec2 uv) { return Shade(face, uv); }); });
+    texture =
+        Texture::FromPainter([face] { return Bitmap::Paint(kSize, kSize, [&](Vec2 uv) { return Shade(face, uv); }); });
     texture->repeats = false;
   }
   return texture;
@@ -108,7 +112,8 @@ TexturePtr FaceTexture(int index) { return Painted(kFaces[std::clamp(index, 0, k
 TexturePtr StarFaceTexture() { return Painted({0xc48a5c, 0x15100d, 0x4a2c14, 0.62f, 0.85f}); }
 
 TexturePtr UmpireFaceTexture(int index) {
-  return Painted(index == 0 ? Face{0xe9b596, 0xb9b6b0, 0x4d6f8f, 0, 0.9f} : Face{0xb47a50, 0x55524f, 0x2a190f, 0.5f, 0.8f});
+  return Painted(index == 0 ? Face{0xe9b596, 0xb9b6b0, 0x4d6f8f, 0, 0.9f}
+                            : Face{0xb47a50, 0x55524f, 0x2a190f, 0.5f, 0.8f});
 }
 
 TexturePtr DancerFaceTexture(int look) {

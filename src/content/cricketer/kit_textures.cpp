@@ -207,23 +207,25 @@ TexturePtr DigitTexture(int digit) {
       "M47 14 H18 L17 60 Q48 42 48 76 V92 Q48 114 32 114 Q16 114 16 94",
       "M47 30 Q46 14 32 14 Q16 14 16 36 V92 Q16 114 32 114 Q48 114 48 92 V76 Q48 44 16 66",
       "M15 14 H49 L26 114",
-      "M32 61 Q17 58 17 36 Q17 14 32 14 Q47 14 47 36 Q47 58 32 61 Q15 64 15 90 Q15 114 32 114 Q49 114 49 90 Q49 64 32 61",
+      "M32 61 Q17 58 17 36 Q17 14 32 14 Q47 14 47 36 Q47 58 32 61 Q15 64 15 90 Q15 114 32 114 Q49 114 49 90 Q49 64 32 "
+      "61",
       "M17 98 Q18 114 32 114 Q48 114 48 92 V36 Q48 14 32 14 Q16 14 16 36 V52 Q16 84 48 62"};
   return Kept<10>(digit, [&](int which) { return Lettering({64, 128}, kStrokes[which], 14); });
 }
 
 TexturePtr StarNameTexture() {
-  static const TexturePtr kTexture = Lettering(
-      {256, 64},
-      "M20 12 H56 M38 12 V52 M64 52 L82 12 L100 52 M71 41 H93 M108 12 L126 52 L144 12 M164 12 V52 "
-      "M206 12 Q186 12 186 32 Q186 52 206 52 Q226 52 226 32 Q226 12 206 12 M212 40 L230 55",
-      9);
+  static const TexturePtr kTexture =
+      Lettering({256, 64},
+                "M20 12 H56 M38 12 V52 M64 52 L82 12 L100 52 M71 41 H93 M108 12 L126 52 L144 12 M164 12 V52 "
+                "M206 12 Q186 12 186 32 Q186 52 206 52 Q226 52 226 32 Q226 12 206 12 M212 40 L230 55",
+                9);
   return kTexture;
 }
 
 TexturePtr BatTexture(int batId) {
   return Kept<kBatCount>(batId, [](int which) {
-    return Texture::FromPainter([which] { return Bitmap::Paint(64, 256, [=](Vec2 uv) { return BatShade(which, uv); }); });
+    return Texture::FromPainter(
+        [which] { return Bitmap::Paint(64, 256, [=](Vec2 uv) { return BatShade(which, uv); }); });
   });
 }
 

@@ -14,13 +14,17 @@ constexpr float kTorsoSquareness = 2.45f;
 
 /// Heights are above the pelvis bone.
 const std::vector<Ring>& TorsoRings() {
-  static const std::vector<Ring> kRings{
-      {0.548f, 0.052f, 0.038f, 0.062f, Far},    {0.522f, 0.098f, 0.058f, 0.078f, Near},
-      {0.494f, 0.160f, 0.074f, 0.090f, Mid},    {0.452f, 0.192f, 0.096f, 0.104f, Far},
-      {0.385f, 0.184f, 0.117f, 0.111f, Mid},    {0.31f, 0.174f, 0.121f, 0.108f, Near},
-      {0.225f, 0.161f, 0.113f, 0.100f, Far},    {0.13f, 0.153f, 0.108f, 0.096f, Mid},
-      {0.04f, 0.163f, 0.112f, 0.110f, Near},    {-0.035f, 0.178f, 0.118f, 0.127f, Far},
-      {-0.038f, 0.150f, 0.095f, 0.100f, Near, 0, 0, 0.6f}};
+  static const std::vector<Ring> kRings{{0.548f, 0.052f, 0.038f, 0.062f, Far},
+                                        {0.522f, 0.098f, 0.058f, 0.078f, Near},
+                                        {0.494f, 0.160f, 0.074f, 0.090f, Mid},
+                                        {0.452f, 0.192f, 0.096f, 0.104f, Far},
+                                        {0.385f, 0.184f, 0.117f, 0.111f, Mid},
+                                        {0.31f, 0.174f, 0.121f, 0.108f, Near},
+                                        {0.225f, 0.161f, 0.113f, 0.100f, Far},
+                                        {0.13f, 0.153f, 0.108f, 0.096f, Mid},
+                                        {0.04f, 0.163f, 0.112f, 0.110f, Near},
+                                        {-0.035f, 0.178f, 0.118f, 0.127f, Far},
+                                        {-0.038f, 0.150f, 0.095f, 0.100f, Near, 0, 0, 0.6f}};
   return kRings;
 }
 
@@ -76,9 +80,9 @@ void ShortSleeves(Geometry& geometry, Detail detail) {
 
 void LowerArms(Geometry& geometry, Detail detail, UvRect uv, float thickness, float fromY = -0.16f) {
   for (const int side : kSides) {
-    std::vector<Ring> rings{{fromY, 0.044f, 0.049f, 0.049f, Far},   {-0.25f, 0.039f, 0.042f, 0.042f},
-                            {-0.3f, 0.039f, 0.038f, 0.042f, Far},   {-0.36f, 0.040f, 0.043f, 0.043f, Mid},
-                            {-0.45f, 0.031f, 0.036f, 0.036f},       {-0.548f, 0.021f, 0.028f, 0.028f, Far},
+    std::vector<Ring> rings{{fromY, 0.044f, 0.049f, 0.049f, Far}, {-0.25f, 0.039f, 0.042f, 0.042f},
+                            {-0.3f, 0.039f, 0.038f, 0.042f, Far}, {-0.36f, 0.040f, 0.043f, 0.043f, Mid},
+                            {-0.45f, 0.031f, 0.036f, 0.036f},     {-0.548f, 0.021f, 0.028f, 0.028f, Far},
                             {-0.565f, 0.016f, 0.022f, 0.022f}};
     if (fromY > 0) {
       rings.front() = {-0.02f, 0.05f, 0.052f, 0.052f, Far};
@@ -157,11 +161,15 @@ void NoseAndEars(Geometry& geometry, Detail detail) {
       .AddTo(geometry, detail);
   for (const int side : kSides) {
     Loft{.bone = kHead,
-         .rings = {{0.028f, 0, 0, 0}, {0.016f, 0.007f, 0.013f, 0.016f}, {-0.01f, 0.006f, 0.011f, 0.011f}, {-0.028f, 0, 0, 0, Near, 0.005f}},
+         .rings = {{0.028f, 0, 0, 0},
+                   {0.016f, 0.007f, 0.013f, 0.016f},
+                   {-0.01f, 0.006f, 0.011f, 0.011f},
+                   {-0.028f, 0, 0, 0, Near, 0.005f}},
          .segments = 5,
          .uv = layout::kBareSkin,
          .color = Color(0.97f, 0.9f, 0.88f),
-         .placing = Compose({0.078f * Outward(side), 0.083f, -0.006f}, Euler(0, -25 * Outward(side), -8 * Outward(side)))}
+         .placing =
+             Compose({0.078f * Outward(side), 0.083f, -0.006f}, Euler(0, -25 * Outward(side), -8 * Outward(side)))}
         .AddTo(geometry, detail);
   }
 }
@@ -186,9 +194,14 @@ void PomPoms(Geometry& geometry, Detail detail) {
   };
   for (const int side : kSides) {
     Loft{.bone = kHand + side,
-         .rings = {{0, 0, 0, 0, Far}, {-0.033f, 0.08f, 0.08f, 0.08f}, {-0.067f, 0.11f, 0.11f, 0.11f, Far},
-                   {-0.1f, 0.12f, 0.12f, 0.12f}, {-0.133f, 0.115f, 0.115f, 0.115f, Mid}, {-0.167f, 0.1f, 0.1f, 0.1f, Far},
-                   {-0.2f, 0.06f, 0.06f, 0.06f}, {-0.22f, 0, 0, 0, Far}},
+         .rings = {{0, 0, 0, 0, Far},
+                   {-0.033f, 0.08f, 0.08f, 0.08f},
+                   {-0.067f, 0.11f, 0.11f, 0.11f, Far},
+                   {-0.1f, 0.12f, 0.12f, 0.12f},
+                   {-0.133f, 0.115f, 0.115f, 0.115f, Mid},
+                   {-0.167f, 0.1f, 0.1f, 0.1f, Far},
+                   {-0.2f, 0.06f, 0.06f, 0.06f},
+                   {-0.22f, 0, 0, 0, Far}},
          .segments = ByDetail(detail, 12, 12, 4),
          .uv = layout::Spot(layout::kCollar),
          .sculpt = ruffle}
@@ -233,8 +246,10 @@ void Head(Geometry& geometry, Detail detail) {
 
 void Ponytail(Geometry& geometry, Detail detail) {
   Loft{.bone = kHead,
-       .rings = {{0.215f, 0, 0, 0, Far, -0.085f}, {0.19f, 0.03f, 0.04f, 0.04f, Mid, -0.1f},
-                 {0.13f, 0.042f, 0.034f, 0.036f, Far, -0.14f}, {0.03f, 0.036f, 0.028f, 0.028f, Mid, -0.15f},
+       .rings = {{0.215f, 0, 0, 0, Far, -0.085f},
+                 {0.19f, 0.03f, 0.04f, 0.04f, Mid, -0.1f},
+                 {0.13f, 0.042f, 0.034f, 0.036f, Far, -0.14f},
+                 {0.03f, 0.036f, 0.028f, 0.028f, Mid, -0.15f},
                  {-0.11f, 0, 0, 0, Far, -0.135f}},
        .segments = ByDetail(detail, 8, 5, 4),
        .uv = layout::kHair}
@@ -248,7 +263,8 @@ void Hand(Geometry& geometry, Detail detail, int side, const Loft& look, float p
   Loft palm = look;
   palm.bone = kHand + side;
   palm.segments = ByDetail(detail, 8, 4, 4);
-  palm.rings = {slab(0.012f, 0.017f, 0.024f, Far), slab(-0.035f, 0.019f, 0.038f, Mid), slab(-0.09f, 0.014f, 0.042f, Far)};
+  palm.rings = {slab(0.012f, 0.017f, 0.024f, Far), slab(-0.035f, 0.019f, 0.038f, Mid),
+                slab(-0.09f, 0.014f, 0.042f, Far)};
   if (detail == Near) {
     palm.rings.push_back({-0.104f, 0, 0.03f, 0.03f});
   } else {
@@ -322,7 +338,9 @@ void DanceCostume(Geometry& geometry, Detail detail) {
     const float carried = -ring.y * 2.4f * Smooth(std::abs(vertex.position.x) / 0.08f);
     vertex.weights = {1 - carried, carried, 0, 0};
   };
-  Loft{.rings = {{0.06f, 0.15f, 0.106f, 0.104f, Far}, {-0.06f, 0.205f, 0.14f, 0.155f, Mid}, {-0.27f, 0.27f, 0.2f, 0.21f, Far}},
+  Loft{.rings = {{0.06f, 0.15f, 0.106f, 0.104f, Far},
+                 {-0.06f, 0.205f, 0.14f, 0.155f, Mid},
+                 {-0.27f, 0.27f, 0.2f, 0.21f, Far}},
        .segments = ByDetail(detail, 20, 20, 6),
        .uv = layout::Spot(layout::kCollar),
        .sculpt = pleat}
@@ -375,7 +393,8 @@ void ShirtPrint(Geometry& geometry, bool onBack, Vec2 centre, Vec2 size) {
   print.sculpt = [&](Vertex& vertex, float around, const Ring& ring) {
     const float x = centre.x + around * size.x / 2;
     const float depth = std::pow(1 - std::pow(std::abs(x) / ring.halfWidth, kTorsoSquareness), 1 / kTorsoSquareness);
-    vertex.position = onBack ? Vec3(x, ring.y, -ring.back * depth - kProud) : Vec3(-x, ring.y, ring.front * depth + kProud);
+    vertex.position =
+        onBack ? Vec3(x, ring.y, -ring.back * depth - kProud) : Vec3(-x, ring.y, ring.front * depth + kProud);
   };
   print.AddTo(geometry, Near);
 }

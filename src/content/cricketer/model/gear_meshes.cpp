@@ -16,8 +16,10 @@ Loft Crown(Detail detail, float room) {
     return Ring{y, halfWidth + room, depth + room, depth + 0.006f + room, keptTo};
   };
   return {.bone = kHead,
-          .rings = {{0.232f + room, 0, 0, 0, Far}, ring(0.222f + room, 0.04f, 0.05f, Near),
-                    ring(0.198f + room / 2, 0.068f, 0.084f, Far), ring(0.168f, 0.082f, 0.1f, Mid),
+          .rings = {{0.232f + room, 0, 0, 0, Far},
+                    ring(0.222f + room, 0.04f, 0.05f, Near),
+                    ring(0.198f + room / 2, 0.068f, 0.084f, Far),
+                    ring(0.168f, 0.082f, 0.1f, Mid),
                     ring(0.134f, 0.086f, 0.104f, Far)},
           .segments = ByDetail(detail, 16, 8, 6)};
 }
@@ -26,7 +28,8 @@ Loft Crown(Detail detail, float room) {
 Loft Peak(Detail detail, float length, float room) {
   const float width = 0.084f + room;
   return {.bone = kHead,
-          .rings = {{0.146f, width, 0.09f, 0, Far}, {0.131f, width + 0.004f, 0.104f + length, 0, Far},
+          .rings = {{0.146f, width, 0.09f, 0, Far},
+                    {0.131f, width + 0.004f, 0.104f + length, 0, Far},
                     {0.127f, width + 0.002f, 0.1f + length, 0, Near, 0, 0, 0.6f},
                     {0.134f, width - 0.01f, 0.08f, 0, Mid, 0, 0, 0.45f}},
           .segments = ByDetail(detail, 10, 4, 2),
@@ -112,7 +115,9 @@ void HelmetGrille(Geometry& geometry, Detail detail) {
   constexpr float kTop = 0.072f, kBottom = -0.04f;
   for (const float frontY : {kTop, 0.034f, -0.004f, kBottom}) {
     for (int i = 0; i < pieces; ++i) {
-      const auto point = [&](int k) { return GrillePoint(2.0f * static_cast<float>(k) / static_cast<float>(pieces) - 1, frontY); };
+      const auto point = [&](int k) {
+        return GrillePoint(2.0f * static_cast<float>(k) / static_cast<float>(pieces) - 1, frontY);
+      };
       geometry.Tube(point(i), point(i + 1), radius, radius, 3);
     }
   }
@@ -161,7 +166,8 @@ void Sunglasses(Geometry& geometry, Detail detail) {
     if (isFrame && ring.y < layout::kEyeY) vertex.position.y = layout::kEyeY + 0.006f;
   };
   Loft{.bone = kHead,
-       .rings = {{layout::kEyeY + 0.015f, 0.082f, 0.103f, 0.09f, Mid}, {layout::kEyeY - 0.018f, 0.08f, 0.101f, 0.09f, Mid}},
+       .rings = {{layout::kEyeY + 0.015f, 0.082f, 0.103f, 0.09f, Mid},
+                 {layout::kEyeY - 0.018f, 0.08f, 0.101f, 0.09f, Mid}},
        .segments = 16,
        .color = Color::Hex(0x14171f),
        .squareness = 2.3f,

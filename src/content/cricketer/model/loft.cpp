@@ -46,10 +46,10 @@ void Loft::AddTo(Geometry& geometry, Detail detail) const {
     const float angle = (across - 0.5f) * arcDegrees * kDegToRad;
     const float sideways = SignedPower(-std::sin(angle), 2 / squareness) * swell;
     const float forward = SignedPower(std::cos(angle), 2 / squareness) * swell;
-    Vertex vertex{
-        .position = {ring.x + sideways * ring.halfWidth, ring.y, ring.z + forward * (forward > 0 ? ring.front : ring.back)},
-        .uv = uv.At({across, InverseLerp(rings.front().y, rings.back().y, ring.y)}),
-        .color = color.Shade(ring.shade)};
+    Vertex vertex{.position = {ring.x + sideways * ring.halfWidth, ring.y,
+                               ring.z + forward * (forward > 0 ? ring.front : ring.back)},
+                  .uv = uv.At({across, InverseLerp(rings.front().y, rings.back().y, ring.y)}),
+                  .color = color.Shade(ring.shade)};
     Weigh(*this, vertex, ring.y);
     if (sculpt) sculpt(vertex, 2 * across - 1, ring);
     return vertex;
