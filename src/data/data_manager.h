@@ -86,9 +86,7 @@ class DataManager : public SingleTon<DataManager> {
 
   void OnCreate() override;
 
-  void ReadPlayers(const Json& document);
   void ReadTeams(const Json& document);
-  void ReadCatalogue(const Json& document);
 
   std::vector<Nation> TeamsWhere(bool (*isListed)(Nation), bool customFirst) const;
   std::vector<int> Squad(Nation nation) const;

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "framework/core/singleton.h"
-#include "framework/enums.h"
 
 namespace taviq {
 
@@ -16,12 +12,6 @@ class PlayerStats : public SingleTon<PlayerStats> {
   void LoadUserDetails();
   /// Records the current match's overs and target in the next of the profile's five challenge slots.
   void SaveChallengeData();
-
-  // The profile's other entries.
-  void SetPlayerData(Stats name, std::string value);
-  std::optional<std::string> GetPlayerData(Stats name) const;
-  void SavePlayerData() const;
-  void LoadPlayerData();
 
   int totalNoOfRuns = 0;
   int totalNoOfFours = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@ struct RewardSubTask {
 struct RewardItemTemplate {
   /// Makes every target up to `count` claimable.
   void Reach(int count);
-  /// Collects the current target and returns its coins; 0, changing nothing, unless it is claimable.
-  int Claim();
+  /// Collects the current target and returns its coins; nothing unless it is claimable.
+  std::optional<int> Claim();
   int UnclaimedCount() const;
 
   int rewardID = 0;

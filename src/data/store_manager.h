@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -58,8 +57,7 @@ class StoreManager : public SingleTon<StoreManager> {
   int equippedBatId = kDefaultBatID;
   int equippedBallId = kDefaultBallID;
   bool isItemsInfoLoaded = false;
-  std::vector<std::string> offerPeriodItems;  ///< the offers in force: "ALLBATS", "ALLBALLS"
-  std::vector<int> newItemsID;                ///< marked as new on their tiles
+  std::vector<int> newItemsID;  ///< marked as new on their tiles
 
  private:
   void OnCreate() override;

@@ -17,7 +17,7 @@ TAVIQ_ENUM(CommentType, INTRO_1, INTRO_2, INTRO_3, FOUR_1, FOUR_2, FOUR_3, FOUR_
            TestMatch_5_End, BOWLED_VARITION1, BOWLED_VARITION2, FOUR_SHOT_1, FOUR_SHOT_2, SIX_SHOT_1, SIX_SHOT_2,
            Batsman_150, Batsman_250, Toss_1, Toss_2, ChooseBatting_1, ChooseBatting_2, ChooseBowling_1, ChooseBowling_2,
            Batsman_300, HitSixerIntro_1, HitSixerIntro_2, HitSixerHitSix_1, HitSixerHitSix_2, HitSixerHitSix_3,
-           HitSixerHitSix_4, HitSixerBowlerCrowdNoise_1)
+           HitSixerHitSix_4, HitSixerBowlerCrowdNoise_1);
 
 inline constexpr int kCommentTypeCount = 101;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "match/commentary/comment_type.h"
 #include "match/commentary/commentary_variants.h"

@@ -103,6 +103,8 @@ class Challenge {
   std::vector<int> achievedStars;  ///< the levels ticked on the HUD in this attempt
 
  private:
+  /// The story, the series and the daily tasks share their rules.
+  bool HasStoryGoal() const { return IsStoryChallenge() || IsSeriesTaskMode() || IsDailyTaskMode(); }
   void Conclude();
   void TickStars();
   void UpdateBoundaries() const;

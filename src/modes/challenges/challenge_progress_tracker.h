@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "modes/challenges/challenge_conditions.h"
 
 namespace taviq {
@@ -7,7 +8,7 @@ namespace taviq {
 struct BallCompleted;
 
 /// Counts what the balls of a challenge bring. Runs, balls and wickets include the situation it started from.
-class ChallengeProgressTracker {
+class ChallengeProgressTracker : public Tracked {
  public:
   /// Back to the situation. The stars and the featured player stay.
   void Reset(const MatchData& situation);

@@ -28,8 +28,6 @@ class DominatorModeManager : public SingleTon<DominatorModeManager> {
  private:
   void OnCreate() override;
   void OnFrame() override;
-
-  void SetTimerModeConditions() const;
 };
 
 }  // namespace taviq

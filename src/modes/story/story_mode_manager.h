@@ -36,7 +36,6 @@ class StoryModeManager : public SingleTon<StoryModeManager> {
   void OnFrame() override;
 
   Challenge* NextChapter();
-  void SetUpMatch(Challenge& chapter);
 };
 
 }  // namespace taviq

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/core/ref.h"
 #include "framework/enums.h"
 
 namespace taviq {
@@ -17,7 +19,7 @@ struct SuperSixesChallengeConditions {
 };
 
 /// One rung of the super-sixes ladder, and its current attempt. It must not move while it is in progress.
-class SuperSixesChallenge {
+class SuperSixesChallenge : public Tracked {
  public:
   static SuperSixesChallenge FromJson(const Json& record);
 
@@ -58,18 +60,16 @@ class SuperSixesChallenge {
 
  private:
   void ClearAttempt();
-  void StopListening();
   void ShowChallengeOnHud();
   void TrackHit();
-  void CallHit();
   void Judge();
+  bool HasChancesLeft() const;
 
   int longHits = 0;  ///< hits of this attempt that reached the target
   bool ballHitGround = false;
   bool challengeTextSet = false;
   bool commentryPlayed = false;
-  bool sirenPlayed = false;
-  bool isWinPending = false;
+  std::optional<float> secondsToWin;  ///< runs down once the deciding hit has landed
 };
 
 }  // namespace taviq

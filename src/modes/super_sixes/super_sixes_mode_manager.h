@@ -40,9 +40,6 @@ class SuperSixesModeManager : public SingleTon<SuperSixesModeManager> {
   bool WillBallCrossASpecificDistance(float metres) const;
   bool HasBallCrossedaSpecificDistance(float metresFromBatsman) const;
 
-  /// Ends the current attempt as won in a moment, so that the landing is seen.
-  void CompleteAfterDelay();
-
   /// Raised by the struck ball, once a hit, as it lands.
   Signal<> hitSixerBallHitTheGround;
 
@@ -56,7 +53,6 @@ class SuperSixesModeManager : public SingleTon<SuperSixesModeManager> {
 
   void Start(SuperSixesChallenge& challenge);
   void OnBallHitTheGround();
-  void CompleteChallenge();
 
   std::optional<SuperSixesChallenge> contestChallenge;
 };

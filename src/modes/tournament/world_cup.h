@@ -20,8 +20,7 @@ class WorldCup : public TournamentProgress {
   /// The competition that the player has chosen.
   static inline TournamentType currentTournament = TournamentType::WorldCup;
   static WorldCup* Instance();
-  /// The first call loads all five, and a stored one sets the game manager's teams and overs for its next match: make
-  /// it before another mode's set-up, never after.
+  /// All five, by type. The first call loads them and leaves the game manager alone.
   static std::span<WorldCup> Instances();
 
   /// Picks the stored tournament of that type up, if there is one.
@@ -29,6 +28,7 @@ class WorldCup : public TournamentProgress {
 
   /// Makes the draw. Nothing is stored before the first result.
   void StartTournament(Nation userTeam, int overs);
+  /// Simulates up to the player's next fixture and sets that match up.
   void ContinueTournament();
   /// Records the current fixture's result. A tied semi-final or final is not recorded, and is played again.
   void OnMatchComplete(const MatchResult& result);
@@ -51,8 +51,9 @@ class WorldCup : public TournamentProgress {
   const TournamentType tournamentType;
 
  private:
-  /// Simulates up to the player's next fixture and sets that match up. True when it recorded a result.
-  bool ApplyCurrentMatch();
+  TournamentProgress& Progress() { return *this; }
+  bool HasCurrentFixture() const;
+  /// Books the current fixture's result and moves on to the next fixture or stage.
   void SaveMatch(const MatchResult& result);
 };
 

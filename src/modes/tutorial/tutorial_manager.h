@@ -29,6 +29,9 @@ enum class BowlingTutorialStates {
 /// It lives as long as the match's scene.
 class TutorialManager : public SingleTon<TutorialManager> {
  public:
+  TutorialManager() = default;
+  TutorialManager(const TutorialManager&) = delete;
+
   /// Makes every tutorial run again, also when called in the middle of a match.
   static void ResetTutorials();
 
@@ -75,7 +78,7 @@ class TutorialManager : public SingleTon<TutorialManager> {
 
   void OnTutorialActionDone(const TutorialActionDoneEvent& event);
   void OnSwipe(const SwipeEvent& event);
-  Routine StartLater(TutorialType type, float seconds);
+  void EndTutorial();
 
   StateMachine tutorialFSM;
   int actionsNeeded = 0;  ///< bits of TutorialActions

@@ -1,0 +1,53 @@
+#include "data/player_stats.h"
+
+#include "data/player_profile_system.h"
+#include "engine/core/text.h"
+#include "framework/game_manager.h"
+
+namespace taviq {
+namespace {
+
+constexpr int kChallengeSlots = 5;
+
+constexpr std::pair<Stats, int PlayerStats::*> kCounters[] = {
+    {Stats::TotalRunScored, &PlayerStats::totalNoOfRuns},
+    {Stats::TotalNoOfFours, &PlayerStats::totalNoOfFours},
+    {Stats::TotalNoOfSixes, &PlayerStats::totalNoOfSixes},
+    {Stats::TotalNoOfWickets, &PlayerStats::totalNoOfWickets},
+    {Stats::TotalNoOfHatTrickWickets, &PlayerStats::totalNoOfHatTrickWickets},
+    {Stats::TotalNoOfWins, &PlayerStats::totalNoOfWins},
+    {Stats::TotalNoOfTournamentWins, &PlayerStats::totalNoOfTournamentCupWins},
+    {Stats::TotalNoOfHalfCenturies, &PlayerStats::totalNoOfHalfCenturies},
+    {Stats::TotalNoOfCenturies, &PlayerStats::totalNoOfCenturies},
+};
+
+PlayerProfileSystem& Profile() { return *PlayerProfileSystem::Instance(); }
+
+}  // namespace
+
+void PlayerStats::OnCreate() {
+  SetDoNotDestroyOnLoad(true);
+  LoadUserDetails();
+}
+
+void PlayerStats::SaveUserDetails() {
+  for (const auto& [name, counter] : kCounters) Profile().SetString(name, std::to_string(this->*counter));
+  Profile().Save();
+}
+
+void PlayerStats::LoadUserDetails() {
+  Profile().Load();
+  for (const auto& [name, counter] : kCounters)
+    this->*counter = ParseInt(Profile().GetString(name).value_or("")).value_or(0);
+}
+
+void PlayerStats::SaveChallengeData() {
+  const GameManager& game = *GameManager::Instance();
+  Profile().SetString(static_cast<Stats>(ToInt(Stats::Challenge_1) + challengeSlot), "Batting");
+  Profile().SetString(Stats::noOfOvers, std::to_string(game.numberOfOvers));
+  Profile().SetString(Stats::noOfRunsToWin, game.tartgetScore ? std::to_string(*game.tartgetScore) : "");
+  Profile().Save();
+  challengeSlot = (challengeSlot + 1) % kChallengeSlots;
+}
+
+}  // namespace taviq

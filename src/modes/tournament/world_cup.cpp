@@ -1,0 +1,101 @@
+#include "modes/tournament/world_cup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/data_manager.h"
+#include "data/save_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/ranges.h"
+#include "framework/game_manager.h"
+#include "modes/tournament/tournament_format.h"
+
+namespace taviq {
+namespace {
+
+/// The stored keys, by tournament type.
+constexpr std::array kKeys = {"_T0UR^@^^E^T$_", "Z0rl_^Le@gue", "W3xb@r_", "W7^2#0", "@s1aCup_"};
+
+TournamentFormat FormatOf(TournamentType type) { return {type, GameManager::Instance()->projectSettings.gameType}; }
+
+}  // namespace
+
+WorldCup* WorldCup::Instance() { return &Instances()[ToInt(currentTournament)]; }
+
+std::span<WorldCup> WorldCup::Instances() {
+  static std::array instances = {WorldCup(TournamentType::WorldCup), WorldCup(TournamentType::Zorl),
+                                 WorldCup(TournamentType::Wexbar), WorldCup(TournamentType::WorldT20Cup),
+                                 WorldCup(TournamentType::AsiaCup)};
+  return instances;
+}
+
+WorldCup::WorldCup(TournamentType type) : tournamentType(type) { LoadProgression(); }
+
+void WorldCup::StartTournament(Nation userTeam, int overs) {
+  Progress() = FormatOf(tournamentType).Draw(userTeam, overs);
+  ContinueTournament();
+}
+
+void WorldCup::ContinueTournament() {
+  bool hasPlayed = false;
+  for (; HasCurrentFixture() && !leauges[leaugeIndex].Involves(userNation); hasPlayed = true) {
+    const Fixture fixture = leauges[leaugeIndex];
+    SaveMatch(SimulateFixture(fixture, GetTeamRating(fixture.teamA), GetTeamRating(fixture.teamB), numOfOvers));
+  }
+  if (hasPlayed) SaveProgression();
+  if (!HasCurrentFixture()) return;
+
+  const Fixture& fixture = leauges[leaugeIndex];
+  GameManager& game = *GameManager::Instance();
+  game.numberOfOvers = numOfOvers;
+  game.teamA = userNation;
+  game.teamB = fixture.teamA == userNation ? fixture.teamB : fixture.teamA;
+}
+
+void WorldCup::OnMatchComplete(const MatchResult& result) {
+  if (!HasCurrentFixture()) return;
+  if (result.IsTie() && (currentState == Stage::SemiFinals || currentState == Stage::Finals)) return;
+  SaveMatch(result);
+  SaveProgression();
+  ContinueTournament();
+}
+
+void WorldCup::SaveMatch(const MatchResult& result) {
+  for (const Nation team : {result.winnerTeam.team, result.looserTeam.team})
+    if (!poolATable.Find(team) && !poolBTable.Find(team)) log::Warn("{} not found in any pool", EnumName(team));
+  poolATable.Record(result, numOfOvers);
+  poolBTable.Record(result, numOfOvers);
+  if (currentState != Stage::Leauges) std::erase(winningTeams, result.looserTeam.team);
+  results.push_back(result);
+
+  ++leaugeIndex;
+  if (!HasCurrentFixture()) FormatOf(tournamentType).BeginNextStage(*this);
+}
+
+bool WorldCup::HasCurrentFixture() const { return HasIndex(leauges, leaugeIndex); }
+
+bool WorldCup::IsUserInWorldCup() const {
+  return std::ranges::any_of(leauges, [this](const Fixture& fixture) { return fixture.Involves(userNation); });
+}
+
+int WorldCup::GetUserPositionInPool() const { return IndexOf(PoolATeamList(), userNation) + 1; }
+
+float WorldCup::GetTeamRating(Nation team) {
+  const DataManager& data = *DataManager::Instance();
+  const std::vector<const PlayerData*> eleven = data.GetPlayersData(data.GetPlayerIDsInTeam(team, true));
+  float sum = 0;
+  for (const PlayerData* player : eleven) sum += (player->battingParam2 + player->bowlingParam2) / 2;
+  return eleven.empty() ? 0 : sum / static_cast<float>(eleven.size());
+}
+
+bool WorldCup::LoadProgression() {
+  const std::optional<TournamentProgress> stored = FromText(SaveManager::GetString(kKeys[ToInt(tournamentType)]));
+  Progress() = stored.value_or(TournamentProgress{});
+  return stored.has_value();
+}
+
+void WorldCup::SaveProgression() const { SaveManager::SetString(kKeys[ToInt(tournamentType)], ToText()); }
+
+void WorldCup::DeleteTournamentData() const { SaveManager::DeleteKey(kKeys[ToInt(tournamentType)]); }
+
+}  // namespace taviq
