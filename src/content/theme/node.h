@@ -51,7 +51,8 @@ class Node {
   explicit Node(std::string name, Nodes children = {});
   Node(const Node&);
   Node(Node&&) noexcept;
-  Node& operator=(Node) noexcept;
+  Node& operator=(const Node&);
+  Node& operator=(Node&&) noexcept;
   ~Node();
 
   /// Creates the objects; none wakes before all exist and are linked.

@@ -22,6 +22,8 @@ class Control : public PointerHandler {
   void SetInteractable(bool on);
   /// Running, and interactable together with every `InputGroup` above it.
   bool IsUsable() const;
+  /// Switched off without looking so, as a slider that only shows a value is. Presses pass to what holds it.
+  bool IsReadOut() const { return !interactable && transition == Transition::None; }
   State CurrentState() const;
   Color ColorOf(State state) const;
 
@@ -29,7 +31,7 @@ class Control : public PointerHandler {
   Color Tint() const { return tint.Now(); }
   float Scale() const;
 
-  bool TakesPress() const override { return true; }
+  bool TakesPress() const override { return !IsReadOut(); }
   void OnPress(const PointerEvent& event) override;
   void OnRelease(const PointerEvent& event) override;
   void OnEnable() override;

@@ -58,6 +58,7 @@ class Rect final : public Component {
   void SetPivot(Vec2 fraction);
   void SetAnchoredPosition(Vec2 offset);
   void SetSizeDelta(Vec2 delta);
+  // These two also fix both sizing rules.
   void SetSize(Vec2 size);
   void SetOffsets(Vec2 min, Vec2 max);
   /// Covers the parent, less a margin all round.
@@ -82,15 +83,17 @@ class Rect final : public Component {
  private:
   friend class Arranger;
 
-  const Rect* Parent() const;
+  // These do not wait for pending layout.
   Bounds ParentBounds() const;
-  Vec2 SizeWithin(Vec2 parentSize) const;
+  Vec2 SizeWithin(const Bounds& parent) const;
+  Bounds BoundsWithin(const Bounds& parent) const;
   Vec2 AnchorPoint(const Bounds& parent) const { return parent.At(glm::mix(anchorMin, anchorMax, pivot)); }
   /// Writes the object's local position, after adopting any move that was made through the object.
   void Place(const Bounds& parent);
+  void MoveTo(Vec2 offset, const Bounds& parent);
   template <class Change>
   void Reshape(Change change);
-  void PlaceTree(const Bounds& parent);
+  static void PlaceChildren(const SceneObject& object, const Bounds& area);
 
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
