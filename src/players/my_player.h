@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "delivery/shot_types.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -105,9 +107,9 @@ class MyPlayer : public Component {
   /// Tints his present kit in a side's colours, in place of changing its textures.
   void SetMaterial1(Nation nation);
   void SetFace(FaceType type);
+  /// Shows his shirt number so that it can be read, on a mirrored left-hander too.
   void ApplyJersyNumber();
-  /// As `ApplyJersyNumber`, but readable on a mirrored left-hander too.
-  void SetNumPlateUV();
+  void SetNumPlateUV() { ApplyJersyNumber(); }
   void EnableEquippedBat();
   void EnableEquippedBatForAI(int bat) { outfit.ShowBat(bat); }
   TexturePtr GetMainTexture() const { return TextureOf(outfit.body); }
@@ -154,6 +156,7 @@ class MyPlayer : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnFrame() override;
   /// The clip event "ThrowBall" ends his throw.
   void OnMessage(const Message& message) override;
@@ -163,9 +166,9 @@ class MyPlayer : public Component {
   float StoryRating(float ownRating, bool isBatting) const;
 
   StateMachine playerFSM;
-  PlayerAnimation animation;
-  bool isAnimationMade = false;
-  Ref<AIController> aiController;
+  // Both are found on first use, for a cricketer may be given orders before he has ever been active.
+  std::optional<PlayerAnimation> animation;
+  mutable Ref<AIController> aiController;
   Ref<SceneObject> movementDirIndication;
 };
 

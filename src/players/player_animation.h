@@ -13,7 +13,6 @@ class Animator;
 /// Without an animator every call does nothing.
 class PlayerAnimation {
  public:
-  PlayerAnimation() = default;
   explicit PlayerAnimation(Animator* animator);
 
   /// Also draws the variant of a throw, a celebration or a taunt.

@@ -1,6 +1,5 @@
 #include "players/fielding/interception.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,12 +12,6 @@ constexpr float kHighestTake = 2.7f;
 }  // namespace
 
 float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-float DegreesBetween(Vec3 a, Vec3 b) {
-  const float lengths = glm::length(a) * glm::length(b);
-  if (lengths == 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
 
 int LastPointWithin(std::span<const PosNTime> path, Vec3 centre, float radius) {
   const int last = static_cast<int>(path.size()) - 1;

@@ -10,8 +10,6 @@ namespace taviq {
 
 /// Metres between two points as seen from above.
 float FlatDistance(Vec3 a, Vec3 b);
-/// 0 to 180; 0 when either has no length.
-float DegreesBetween(Vec3 a, Vec3 b);
 
 /// Index of the last point less than `radius` from `centre`; the last of all when none is, so -1 for no points.
 int LastPointWithin(std::span<const PosNTime> path, Vec3 centre, float radius);

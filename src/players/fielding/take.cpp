@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "players/fielding/interception.h"
-
 namespace taviq {
 
 using enum CatchType;
@@ -15,7 +13,7 @@ TakeHeight HeightOfTake(float metres) {
 
 bool CrossesRun(Vec3 runDirection, Vec3 ballVelocity, GameType edition) {
   const float degreesOffSquare = edition == GameType::Pendro ? 20 : 45;
-  return std::abs(DegreesBetween(runDirection, {ballVelocity.x, 0, ballVelocity.z}) - 90) < degreesOffSquare;
+  return std::abs(Angle(runDirection, WithY(ballVelocity, 0)) - 90) < degreesOffSquare;
 }
 
 CatchType ChooseTake(const TakeSituation& situation, int roll) {

@@ -13,7 +13,6 @@ struct RunButtonClickedEvent;
 class BatsmanRunning : public PlayerState {
  public:
   explicit BatsmanRunning(MyPlayer& player) : PlayerState(player, PlayerAction::PA_BatsmanRunning) {}
-  ~BatsmanRunning() override;
 
   void DoBeforeEntering() override;
   void UpdateState() override;

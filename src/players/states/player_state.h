@@ -24,9 +24,17 @@ class PlayerState : public FSMState {
   MyPlayer& player;
 };
 
+/// Each adds a family of states. The regular way through them:
+///   bowler   BowlingIdle, DirectionSelection, MarkerPlacement, BowlingMeter, Bowling (or BowlingIdle, BowlingMachine)
+///   striker  BattingIdle, BatsmanMovement, ReadyToBat, Batting, BatsmanRunning
+///   fielder  FieldingIdle, FieldingRun, FielderWaitForBall, FieldingCatch, FieldingThrow or FielderGratification
+///   keeper   KeepingIdle, KeepingCatch; after a shot BatsmanSideKeeping and WicketStumping, as does the bowler
 void AddBowlerStates(StateMachine& machine, MyPlayer& player);
 void AddBatsmanStates(StateMachine& machine, MyPlayer& player);
 void AddFielderStates(StateMachine& machine, MyPlayer& player);
 void AddKeeperStates(StateMachine& machine, MyPlayer& player);
+
+/// Starts play with the first two batsmen and the first bowler who are available.
+void SetDefaultPlayers();
 
 }  // namespace taviq

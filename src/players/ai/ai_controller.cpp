@@ -1,0 +1,82 @@
+#include "players/ai/ai_controller.h"
+
+#include "data/player_data.h"
+#include "delivery/game_mechanics.h"
+#include "engine/core/random.h"
+#include "engine/core/ranges.h"
+#include "engine/scene/scene_object.h"
+#include "framework/game_manager.h"
+#include "framework/game_parameters.h"
+#include "match/scene_data.h"
+#include "players/ai/tactics.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
+#include "players/surroundings.h"
+
+namespace taviq {
+
+using namespace surroundings;
+
+namespace {
+
+TimingShares SharesInForce() {
+  const GameDiffulty difficulty = Game().GameDifficulty();
+  const GameParameters* table = GameParameters::Instance();
+  if (!table || !table->isLoaded) return difficulty == GameDiffulty::Easy ? TimingShares{} : kHardTimingShares;
+  const auto share = [&](GameParameters::Parameter name) { return table->GetParamterValue(difficulty, name, 0); };
+  using enum GameParameters::Parameter;
+  return {share(AIGood), share(AIPerfect), share(AILate)};
+}
+
+float Draw(ValueRange range) { return range.At(random::Float()); }
+
+}  // namespace
+
+void AIController::OnCreate() { fielderSpeed = Game().projectSettings.runningSpeed; }
+
+void AIController::BuildBattingSkill(float rating) { battingSkill.BuildStats(rating, SharesInForce()); }
+
+float AIController::PickValue(PropertyType type, BallLength length, BallDirection line) const {
+  switch (type) {
+    case PropertyType::P_Marker_X:
+      return PickXAxisValue(line);
+    case PropertyType::P_Marker_Z:
+      return PickZAxisValue(length);
+    case PropertyType::P_Direction:
+      return random::Int(0, 2);
+    case PropertyType::P_BowlingSpeed:
+      return random::Float(0.2f, 1.2f);
+    case PropertyType::P_BattingDirection:
+      return random::Int(static_cast<int>(SwipeDirection::Up), static_cast<int>(SwipeDirection::DownLeft));
+    case PropertyType::P_BattingTiming:
+      return random::Float(0, 0.15f);
+  }
+  return 0;
+}
+
+Vec3 AIController::PickMarker(BallLength length, BallDirection line) const {
+  return {PickXAxisValue(line), 0, PickZAxisValue(length)};
+}
+
+float AIController::PickXAxisValue(BallDirection line) const {
+  const MyPlayer& bowler = *Players().bowler;
+  const BattingStyle hand = Players().batsman->IsLeftHanded() ? BattingStyle::LeftHand : BattingStyle::RightHand;
+  return Ground().battingStumpsPos.x + Draw(LineRange(line, bowler.GetBowlingStyle(), bowler.bowlerCurrentSide, hand));
+}
+
+float AIController::PickZAxisValue(BallLength length) const {
+  const ValueRange limits{Ground().GetTransform("ShortLength")->Position().z,
+                          Ground().GetTransform("FullLength")->Position().z};
+  return Draw(LengthRange(LengthFor(Players().bowler->GetBowlingStyle(), length, Roll()), limits));
+}
+
+ShotTiming AIController::PickTiming() const { return battingSkill.TimingFor(Roll()); }
+
+SwipeDirection AIController::PickDirection() const {
+  const std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();
+  // The last of a list is the block, which he never plays.
+  if (!shots.empty()) return shots[random::Int(0, Count(shots) - 1)];
+  return static_cast<SwipeDirection>(PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE));
+}
+
+}  // namespace taviq

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "players/fielding/interception.h"
+#include "players/fielding/lineup.h"
+#include "players/fielding/presets.h"
+#include "players/fielding/take.h"
+
+namespace taviq {
+namespace {
+
+/// Along +z at 10 m/s, a point every metre.
+std::vector<PosNTime> StraightPath(float height) {
+  std::vector<PosNTime> path;
+  for (float z = 0; z < 50; ++z) path.push_back({z / 10, {0, height, z}, true});
+  return path;
+}
+
+TEST(Interception, TheEarliestPointWinsAndATieGoesToTheFirst) {
+  const Chaser deep{{0, 0, 45}, 5}, close{{4, 0, 20}, 5};
+  const Chaser chasers[] = {deep, close, close};
+  const Interception found = FindInterception(StraightPath(0), 49, chasers, 0.4f);
+  EXPECT_EQ(found.chaser, 1u);
+  EXPECT_EQ(found.point, 16);
+  EXPECT_EQ(found.backUpPoints, (std::vector{32, 16, 15}));
+}
+
+TEST(Interception, NobodyReachesABallOverheadOrFarAway) {
+  const Chaser under[] = {{{0, 0, 30}, 5}}, far[] = {{{40, 0, 30}, 5}};
+  EXPECT_TRUE(FindInterception(StraightPath(2.6f), 49, under, 0).chaser);
+  EXPECT_FALSE(FindInterception(StraightPath(2.8f), 49, under, 0).chaser);
+  const Interception missed = FindInterception(StraightPath(0), 49, far, 0);
+  EXPECT_FALSE(missed.chaser);
+  EXPECT_EQ(missed.point, 49);
+}
+
+TEST(Interception, TheLastPointWithinARing) {
+  EXPECT_EQ(LastPointWithin(StraightPath(9), {}, 20), 19);
+  EXPECT_EQ(LastPointWithin(StraightPath(0), {100, 0, 0}, 20), 49);
+  EXPECT_EQ(LastPointWithin({}, {}, 20), -1);
+}
+
+TEST(Take, IsChosenByHeightAndHaste) {
+  using enum CatchType;
+  const std::tuple<TakeSituation, CatchType, CatchType> cases[] = {
+      {{.height = TakeHeight::High, .isDiving = true}, High_Catch, High_Catch},
+      {{.height = TakeHeight::Middle}, Mid_Catch, Mid_Catch},
+      {{.height = TakeHeight::Middle, .isOnlyBackingUp = true}, Mid_Dive, Mid_Dive},
+      {{}, Low_Left_PickUp, Low_Right_PickUp},
+      {{.isDiving = true, .isNearStumps = true}, Mid_Dive, Mid_Dive},
+      {{.isOnlyBackingUp = true, .isNearStumps = true}, Low_Run_PickUp, Low_Run_PickUp},
+      {{.isDiving = true}, Low_Run_Slide, Low_Run_Slide},
+      {{.isDiving = true, .areStumpsToHisLeft = true}, Low_Crouch, Mid_Dive},
+      {{.isDiving = true, .edition = GameType::Pendro}, Mid_Dive, Mid_Dive},
+  };
+  for (const auto& [situation, even, odd] : cases) {
+    EXPECT_EQ(ChooseTake(situation, 0), even);
+    EXPECT_EQ(ChooseTake(situation, 1), odd);
+  }
+}
+
+TEST(Take, ADiveNeedsTheBallToCrossTheRun) {
+  const Vec3 atSixtyDegrees{1.732f, 9, 1};
+  EXPECT_TRUE(CrossesRun(kForward, atSixtyDegrees, GameType::Taviq));
+  EXPECT_FALSE(CrossesRun(kForward, atSixtyDegrees, GameType::Pendro));
+  EXPECT_FALSE(CrossesRun(kForward, -kForward, GameType::Taviq));
+}
+
+TEST(Take, TheKeepersReach) {
+  EXPECT_EQ(KeeperReach(0.5f), 0);
+  EXPECT_EQ(KeeperReach(-2.29f), -1);
+  EXPECT_EQ(KeeperReach(2.3f), std::nullopt);
+}
+
+/// Ids 1 to 11; 'b' a batsman, 'k' a keeper, and a digit a bowler of eleven times that rating (':' is 110).
+std::vector<SideMember> Side(std::string_view roles) {
+  std::vector<SideMember> side;
+  for (char role : roles) {
+    const PlayerType type = role == 'b' ? PlayerType::BatsMan
+                            : role == 'k' ? PlayerType::WicketKeeper
+                                          : PlayerType::Bowler;
+    side.push_back({static_cast<int>(side.size()) + 1, type, 11.0f * static_cast<float>(role - '0')});
+  }
+  return side;
+}
+
+TEST(Lineup, EverybodyHasExactlyOnePlaceAndSomeoneKeeps) {
+  const struct {
+    const char* roles;
+    int bowler, lastKeeper, keeper;
+  } cases[] = {
+      {"bbbkk888888", 11, 0, 4},   // the first keeper
+      {"8bbbbb8888b", 1, 0, 11},   // no keeper: the man left over
+      {"8bbbbb88888", 1, 0, 2},    // ...unless he bowls
+      {"8bbbbb88888", 1, 5, 5},    // the stand-in keeps the gloves
+      {"8bbbbb88888", 1, 77, 2},   // ...but not the other side's keeper
+      {"b8bbbb88888", 2, 2, 1},    // ...nor while he bowls
+      {"88888888882", 1, 0, 11},   // all bowlers: a poor one
+      {"88858888888", 1, 0, 4},    // ...or the first below the next rating
+      {":::::::::::", 1, 0, 11},   // nobody is below 100
+  };
+  for (const auto& test : cases) {
+    const Lineup lineup = ChooseLineup(Side(test.roles), test.bowler, test.lastKeeper, 9);
+    ASSERT_EQ(lineup.keeper, test.keeper) << test.roles;
+    std::vector<int> ids = lineup.fielders;
+    ids.insert(ids.end(), {test.bowler, test.keeper});
+    std::ranges::sort(ids);
+    EXPECT_EQ(ids, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << test.roles;
+  }
+}
+
+TEST(Presets, AllTwelveStandInsideTheRopeOffThePitchAndFaceTheBat) {
+  const Vec3 centre{-9.2f, 0, -2.7f}, striker{-8.9f, 0, 5.8f};
+  for (int i = 0; i < kPresetCount; ++i) {
+    const auto& places = Presets::Instance()->Places(static_cast<PresetType>(i));
+    ASSERT_EQ(places.size(), 10u);
+    for (const auto& [position, orientation] : places) {
+      EXPECT_LT(Distance(position, centre), 72);
+      EXPECT_GT(Distance(position, striker), 5);
+      EXPECT_LT(Angle(Euler(0, orientation, 0) * kForward, striker - position), 2);
+    }
+  }
+}
+
+TEST(Presets, ABrokenDocumentGivesWhatCanBeRead) {
+  EXPECT_TRUE(Presets("").Places(PresetType::P1).empty());
+  const Presets partial(R"({"P2": {"Fielders": [{"Position": [1, 0, 2], "Orientation": 90}, {"Position": [3]}]}})");
+  EXPECT_EQ(partial.Places(PresetType::P2).size(), 1u);
+  EXPECT_TRUE(partial.Places(static_cast<PresetType>(40)).empty());
+}
+
+}  // namespace
+}  // namespace taviq
