@@ -10,7 +10,6 @@
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
@@ -116,8 +115,8 @@ float MyPlayer::StoryRating(float ownRating, bool isBatting) const {
   const StoryModeManager& story = *StoryModeManager::Instance();
   const Challenge* chapter = story.currentStoryChallenge;
   if (!story.playerUpgradeData || !chapter || chapter->IsBattingChallenge() != isBatting) return ownRating;
-  return UpgradedRating(story.playerUpgradeData->currentUpgradedLevel, ownRating, GameManager::kMaxRatingOneStar,
-                        GameManager::kMaxRatingTwoStar);
+  return UpgradedRating(story.playerUpgradeData->currentUpgradedLevel, ownRating, Game().maxRatingOneStar,
+                        Game().maxRatingTwoStar);
 }
 
 bool MyPlayer::IsTheStar() const { return playerId == Game().projectSettings.specificPlayerId; }
@@ -154,7 +153,7 @@ ShotTiming MyPlayer::GetBatsmanTiming() const {
 }
 
 BatsmanSwipeEvent MyPlayer::GetBatsmanSwipe() const {
-  return BatsmanSwipeEvent(Tutorial().IsBowingTutorial() ? SwipeDirection::Up : Brain().PickDirection());
+  return {Tutorial().IsBowingTutorial() ? SwipeDirection::Up : Brain().PickDirection()};
 }
 
 float MyPlayer::GetBowlingControlSpeed() const {
@@ -209,7 +208,7 @@ void MyPlayer::Move(float amount) {
 
 void MyPlayer::SetBattingAnimParams() {
   const Stroke stroke{Mechanics().userSwipeInput, Mechanics().currentBallLengthType, Mechanics().curBallDir};
-  const int stars = static_cast<int>(Game().GetStarsByRating(BattingSkill()));
+  const int stars = Game().GetStarsByRating(BattingSkill());
   const int variant = PlaysShotVariant(stroke, stars, IsAIPlayer(), Game().projectSettings, Roll());
   const int length = static_cast<int>(stroke.length), line = static_cast<int>(stroke.line);
   SetPredefinedBattingParams(static_cast<int>(stroke.swipe), length, line, variant);
@@ -280,7 +279,7 @@ void MyPlayer::EnableEquippedBat() {
 }
 
 void MyPlayer::EnableShadow(bool isShown) {
-  for (MeshRenderer* part : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) part->castsShadow = isShown;
+  SetActive(Object().Find("HardShadowProjector"), isShown);
 }
 
 }  // namespace taviq

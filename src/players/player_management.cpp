@@ -8,7 +8,7 @@
 #include "engine/core/ranges.h"
 #include "engine/scene/scenes.h"
 #include "framework/game_manager.h"
-#include "framework/particle_manager.h"
+#include "framework/effects/particle_manager.h"
 #include "frontend/player_rating.h"
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
@@ -258,7 +258,7 @@ void PlayerManagement::StageMilestone(MyPlayer& celebrant, int runs) {
   celebrant.PlayerAnimationSys().SetAngle(celebrant.IsTheStar() ? kStarsGesture : gesture);
   celebrant.PlayerAnimationSys().SetPlayerState(PA_BatsmanCelebration);
   Hud().EnableBatsmanScore(true, DataManager::Instance()->GetPlayerName(celebrant.playerId), runs);
-  if (ParticleManager* particles = ParticleManager::Instance()) particles->PlayCelebrationParticles();
+  if (ParticleManager* particles = ParticleManager::Instance()) particles->EnableCelebrationParticles(true);
 
   if (GameCamera* camera = CameraManager::Instance()->currentCamera) {
     camera->StartBowlingIdleAnim(PreBallClip::kMilestone, bowler->bowlerCurrentSide);

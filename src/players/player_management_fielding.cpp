@@ -68,7 +68,7 @@ void PlayerManagement::ApplyFieldingPreset(PresetType type) {
 void PlayerManagement::AIPresetSelection() {
   const float rating = bowler->playerData ? bowler->playerData->bowlingParam1 : kDefaultRating;
   // A one-star bowler thinks of his field only every other ball.
-  const bool thinks = Game().GetStarsByRating(rating) != StarType::OneStar ||
+  const bool thinks = Game().GetStarsByRating(rating) != ToInt(StarType::OneStar) ||
                       SessionManager::Instance()->GetNumberOfBallsBowled() % 2 == 0;
   if (bowler->IsAIPlayer() && thinks) presetType = FieldAgainst(Match().previousDirection, Roll());
   if (IsInTutorial()) presetType = PresetType::P1;

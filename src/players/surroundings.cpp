@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
-#include "hud/score_display.h"
+#include "hud/score/score_display.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "match/scene_data.h"
@@ -27,8 +27,8 @@ TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
 NetworkEventManager& Network() { return *NetworkEventManager::Instance(); }
 
 HUD& Hud() { return *HUD::Instance(); }
-HUDController& BattingPanel() { return *Hud().battingControls; }
-BowlingControls& BowlingPanel() { return *Hud().bowlingControls; }
+HUDController& BattingPanel() { return *Hud().HudController(); }
+BowlingControls& BowlingPanel() { return *Hud().BowlingCtrls(); }
 
 bool IsMode(GameMode mode) { return Game().gameMode == mode; }
 bool IsPendro() { return Game().projectSettings.gameType == GameType::Pendro; }

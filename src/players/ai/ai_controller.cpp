@@ -6,7 +6,7 @@
 #include "engine/core/ranges.h"
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
-#include "framework/game_parameters.h"
+#include "framework/downloads/game_parameters.h"
 #include "match/scene_data.h"
 #include "players/ai/tactics.h"
 #include "players/my_player.h"
@@ -23,8 +23,8 @@ TimingShares SharesInForce() {
   const GameDiffulty difficulty = Game().GameDifficulty();
   const GameParameters* table = GameParameters::Instance();
   if (!table || !table->isLoaded) return difficulty == GameDiffulty::Easy ? TimingShares{} : kHardTimingShares;
-  const auto share = [&](GameParameters::Parameter name) { return table->GetParamterValue(difficulty, name, 0); };
-  using enum GameParameters::Parameter;
+  const auto share = [&](GameParameters::Type name) { return table->GetParamterValue(difficulty, name, 0); };
+  using enum GameParameters::Type;
   return {share(AIGood), share(AIPerfect), share(AILate)};
 }
 

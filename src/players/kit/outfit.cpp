@@ -114,6 +114,8 @@ void Outfit::ShowFace(FaceType type, const TexturePtr& texture) const {
   SetActive(taviqPlate, isStar);
   SetActive(ordinaryFace, !isStar);
   if (!isStar) SetTexture(ordinaryFace, texture);
+  // A face's texture carries the tone of the skin.
+  for (SceneObject* skin : {pam, hand}) SetTexture(skin, TextureOf(isStar ? starFace : ordinaryFace));
 }
 
 void Outfit::ShowNumber(int number, bool isMirrored, const std::vector<TexturePtr>& digits) const {

@@ -8,7 +8,7 @@
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
-#include "hud/match_stats_dialouge.h"
+#include "hud/score/match_stats_dialouge.h"
 #include "match/camera/camera_manager.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
@@ -43,7 +43,7 @@ void BatsmanRunning::DoBeforeEntering() {
   halfPitchDis = Distance(Ground().GetBattingSidePos(PlayerSide::Left), Ground().GetRunnerPos(PlayerSide::Left)) / 2;
   StartNewRun();
   ShowRunnersInset(true);
-  EventManager::Instance()->AddListener(this, &BatsmanRunning::OnRunButtonClicked);
+  events::AddListener(this, &BatsmanRunning::OnRunButtonClicked);
 }
 
 void BatsmanRunning::UpdateState() {
@@ -61,7 +61,7 @@ void BatsmanRunning::UpdateState() {
 void BatsmanRunning::DoBeforeLeaving() {
   ShowRunnersInset(false);
   Animation().SetRun(false);
-  EventManager::Instance()->RemoveListener(this, &BatsmanRunning::OnRunButtonClicked);
+  events::RemoveListener(this, &BatsmanRunning::OnRunButtonClicked);
   if (!Ball().isOutOfBoundary) {
     Mechanics().runsScoredForTheBall = Mechanics().wicketType == WicketType::Caught ? 0 : runsScored;
   }
@@ -148,7 +148,7 @@ void BatsmanRunning::StartAIRun() {
   const PlayerAction chase = fielder->CurrentPlayerAction();
   if ((keeper.CurrentPlayerAction() == PlayerAction::PA_WicketStumping && keeper.timeLeft > kSlowThrow) ||
       chase == PlayerAction::PA_FieldingThrow || chase == PlayerAction::PA_FieldingRun) {
-    EventManager::Instance()->QueueEvent(RunButtonClickedEvent(false));
+    events::Queue(RunButtonClickedEvent{false});
   }
 }
 

@@ -40,7 +40,7 @@ class BatsmanMovement : public PlayerState {
     guard.x = Mechanics().GetTheXOffset();
     isAutoMove = !Game().IsSpecialMode();
     Show(isAutoMove ? PA_BatsmanMovement : PA_BattingIdle);
-    if (IsPendro()) EventManager::Instance()->AddListener(this, &BatsmanMovement::OnDrag);
+    if (IsPendro()) events::AddListener(this, &BatsmanMovement::OnDrag);
 
     const bool isTaught = Tutorial().IsBattingTutorial() && Tutorial().canShowBatsmanMovement;
     canMove = !player.IsAIPlayer() && (!IsInTutorial() || isTaught);
@@ -62,7 +62,7 @@ class BatsmanMovement : public PlayerState {
 
   void DoBeforeLeaving() override {
     Show(PA_BattingIdle);
-    if (IsPendro()) EventManager::Instance()->RemoveListener(this, &BatsmanMovement::OnDrag);
+    if (IsPendro()) events::RemoveListener(this, &BatsmanMovement::OnDrag);
     if (!player.IsAIPlayer()) return;
     Mechanics().selectedShotType = Roll() % 2 == 1 || Match().isFreeHit ? ShotType::LOFT : ShotType::GROUNDED;
   }
@@ -105,10 +105,10 @@ class ReadyToBat : public PlayerState {
       const BatsmanSwipeEvent swipe = player.GetBatsmanSwipe();
       Mechanics().BattingDecision(swipe, player.GetBatsmanTiming());
     } else if (Tutorial().IsBattingTutorial() && Tutorial().currentState == TutorialStates::Stumping) {
-      Mechanics().BattingDecision(BatsmanSwipeEvent(SwipeDirection::Down), ShotTiming::MISS);
+      Mechanics().BattingDecision(BatsmanSwipeEvent{SwipeDirection::Down}, ShotTiming::MISS);
       Tutorial().SetStateTo(TutorialStates::Default);
     }
-    EventManager::Instance()->QueueEvent(BatsmanReadyToBatEvent(true));
+    events::Queue(BatsmanReadyToBatEvent{true});
   }
 
   void UpdateState() override {
@@ -120,7 +120,7 @@ class ReadyToBat : public PlayerState {
     if (isWaitingForOpponent && isShotKnown) WaitForOpponent(false);
   }
 
-  void DoBeforeLeaving() override { EventManager::Instance()->QueueEvent(BatsmanReadyToBatEvent(false)); }
+  void DoBeforeLeaving() override { events::Queue(BatsmanReadyToBatEvent{false}); }
 
  private:
   void WaitForOpponent(bool isWaiting) {

@@ -9,13 +9,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets.h"
-#include "framework/audio_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/locale.h"
-#include "hud/help_text.h"
+#include "hud/panels/help_text.h"
 #include "hud/hud.h"
-#include "hud/match_stats_dialouge.h"
+#include "hud/score/match_stats_dialouge.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
 #include "match/commentary/commentator.h"
@@ -221,8 +221,8 @@ class BowlingIdle : public BowlerState {
     if (Players().batsman->IsAIPlayer() || IsInTutorial() || Match().isShowPlayerIntro != 0) {
       return player.IsAIPlayer() ? std::nullopt : std::optional(TutorialType::Bowling);
     }
-    if (Game().battingControlType == BattingControlsType::Swipe) return TutorialType::BattingSwipe;
-    if (Game().battingControlType == BattingControlsType::Tap) return TutorialType::BattingTap;
+    if (Game().BattingControlType() == BattingControlsType::Swipe) return TutorialType::BattingSwipe;
+    if (Game().BattingControlType() == BattingControlsType::Tap) return TutorialType::BattingTap;
     return std::nullopt;
   }
 
@@ -262,7 +262,7 @@ class DirectionSelection : public BowlerState {
 
   void DoBeforeEntering() override {
     timer = 0;
-    if (IsBattingOnline() && Network().curentEvent == NetEvent::WAIT_FOR_TURN) HelpText::Instance()->ShowWaitingText(true);
+    if (IsBattingOnline() && Network().curentEvent == NetEvent::WAIT_FOR_TURN) HelpText::Instance()->EnableWaitingText(true);
     Mechanics().AnimateDirectionSelection(true, player.GetSwingControlSpeed());
     Mechanics().EnableBowlingControls(HUDControlType::SwingControl, !IsBattingOnline());
     Mechanics().EnableBowlingControls(HUDControlType::SpeedControl, false);
@@ -293,7 +293,7 @@ class DirectionSelection : public BowlerState {
   }
 
   void DoBeforeLeaving() override {
-    if (IsOnline()) HelpText::Instance()->ShowWaitingText(false);
+    if (IsOnline()) HelpText::Instance()->EnableWaitingText(false);
     ShowHelp("");
     Mechanics().AnimateDirectionSelection(false);
     OfferSideButtons(false);

@@ -154,7 +154,7 @@ class KeepingCatch : public PlayerState {
     const BallType type = Mechanics().ballType;
     const bool isProtected = Match().isFreeHit || type == BallType::LegNoBall || type == BallType::HighNoBall;
     if (Mechanics().batsmanWentOut && !isProtected) {
-      Hud().ShowGrattification("STUMPED", 2);
+      Hud().StartRoutine(Hud().ShowGrattification("STUMPED", 2));
       ReplaySystem::RecordCriticalPoint(ReplayType::RunOut);
       Mechanics().SetWicketType(WicketType::Stumped);
     }

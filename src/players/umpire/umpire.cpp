@@ -90,7 +90,7 @@ void Umpire::SignalScore() {
       // A catch was announced as it was taken.
       if (!IsInTutorial() && wicketType != WicketType::Caught) {
         Mechanics().PlayAudio(AudioStates::CaughtOut, 0.5f);
-        Announce(NameOf(wicketType));
+        Announce(EnumName(wicketType));
       }
       return animator->SetInt("Score", kOut);
     case ScoreAction::NOTOUT:
