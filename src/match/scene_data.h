@@ -1,12 +1,12 @@
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "framework/enums.h"
 
@@ -16,10 +16,10 @@ namespace taviq {
 struct TeamJerseyData {
   std::string name;
   Nation team = Nation::None;
-  Color jerseyMat = Color::White();  ///< The shirt's colour.
-  Color pantColor = Color::White();
-  Color padsColor = Color::White();
-  Color patternColor = Color::White();
+  Color jerseyMat;  ///< The shirt's colour.
+  Color pantColor;
+  Color padsColor;
+  Color patternColor;
   TexturePtr patternTex;
   TexturePtr nationTex;
 };
@@ -36,14 +36,14 @@ class SceneData : public Component {
   SceneObject* GetTransform(std::string_view name) const;
 
   /// The top of the run-up; far outside the ground while the machine bowls.
-  glm::vec3 GetBowlerPos(BowlingStyle style, PlayerSide side) const;
-  glm::vec3 GetRunnerPos(PlayerSide side) const;
+  Vec3 GetBowlerPos(BowlingStyle style, PlayerSide side) const;
+  Vec3 GetRunnerPos(PlayerSide side) const;
   /// Where a run ends at the striker's end.
-  glm::vec3 GetBattingSidePos(PlayerSide side) const;
-  glm::vec3 GetRightHandBatsmanPos() const;
-  glm::vec3 GetLeftHandBatsmanPos() const { return battingStumpsPos - leftHanderOffset; }
-  glm::vec3 GetKeeperPos(BowlingStyle style) const;
-  glm::vec3 GetSlipFielderOrigin() const { return battingStumpsPos + slipFielderOrigin; }
+  Vec3 GetBattingSidePos(PlayerSide side) const;
+  Vec3 GetRightHandBatsmanPos() const;
+  Vec3 GetLeftHandBatsmanPos() const { return battingStumpsPos - leftHanderOffset; }
+  Vec3 GetKeeperPos(BowlingStyle style) const;
+  Vec3 GetSlipFielderOrigin() const { return battingStumpsPos + slipFielderOrigin; }
 
   /// Null for a side without a kit.
   const TeamJerseyData* GetTeamMaterials(Nation nation) const;
@@ -56,14 +56,14 @@ class SceneData : public Component {
   void DisableCelebrationCamera();
 
   // Metres from the stumps at the player's end.
-  glm::vec3 spinnerOffset{2.5f, 0, -1.8f};
-  glm::vec3 pacerOffset{1.25f, 0, -10};
-  glm::vec3 batsManOffset{0, 0, -1.5f};
-  glm::vec3 runnerOffset{2.5f, 0, 1.5f};
-  glm::vec3 keeperPaceOffset{0, 0, 8};
-  glm::vec3 keeperSpinOffset{0, 0, 2};
-  glm::vec3 leftHanderOffset{-0.8f, 0, 0};
-  glm::vec3 slipFielderOrigin{-0.8f, 0, 0};
+  Vec3 spinnerOffset{2.5f, 0, -1.8f};
+  Vec3 pacerOffset{1.25f, 0, -10};
+  Vec3 batsManOffset{0, 0, -1.5f};
+  Vec3 runnerOffset{2.5f, 0, 1.5f};
+  Vec3 keeperPaceOffset{0, 0, 8};
+  Vec3 keeperSpinOffset{0, 0, 2};
+  Vec3 leftHanderOffset{-0.8f, 0, 0};
+  Vec3 slipFielderOrigin{-0.8f, 0, 0};
   float wideDistance = 1.32f;
 
   std::vector<TeamJerseyData> teamJerseyData;
@@ -73,10 +73,12 @@ class SceneData : public Component {
   TexturePtr teamAJacket;
   TexturePtr teamBJacket;
 
-  glm::vec3 battingStumpsPos{0};
-  glm::vec3 bowlingStumpsPos{0};
+  Vec3 battingStumpsPos{0};
+  Vec3 bowlingStumpsPos{0};
 
  protected:
+  /// Ahead of everything that reads its positions on waking.
+  int UpdateOrder() const override { return -50; }
   void OnCreate() override;
 
  private:

@@ -99,12 +99,15 @@ void MyPlayer::SetProperties(const PlayerData* record) {
   ApplyJersyNumber();
   SetBattingPercentage(record->battingParam2);
   SetBowlingPercentage(record->bowlingParam2);
-  if (playerType == PT_Batsman || playerType == PT_Runner) IsAIPlayer() ? EnableEquippedBatForAI(0) : EnableEquippedBat();
+  if (playerType == PT_Batsman || playerType == PT_Runner)
+    IsAIPlayer() ? EnableEquippedBatForAI(0) : EnableEquippedBat();
   SetFace(IsTheStar() ? FaceType::SpecificPlayer : FaceType::Other);
   if (templateRole == PT_Batsman) PlayerAnimationSys().SetAsTaviq(IsTheStar());
 }
 
-float MyPlayer::GetBattingParam() const { return playerData ? StoryRating(playerData->battingParam1, true) : kDefaultRating; }
+float MyPlayer::GetBattingParam() const {
+  return playerData ? StoryRating(playerData->battingParam1, true) : kDefaultRating;
+}
 
 float MyPlayer::GetBowlingParam() const {
   return playerData ? StoryRating(playerData->bowlingParam1, false) : kDefaultRating;
@@ -273,13 +276,11 @@ void MyPlayer::ApplyJersyNumber() {
 
 void MyPlayer::EnableEquippedBat() {
   const bool usesOwnBat = !IsMode(GameMode::TimerMode) && !IsBowlingOnline();
-  const int bat = outfit.ShowBat(usesOwnBat ? StoreManager::Instance()->EquippedBatId() : 0);
+  const int bat = outfit.ShowBat(usesOwnBat ? StoreManager::Instance()->equippedBatId : 0);
   const std::vector<TexturePtr>& looks = Mechanics().batTextures;
   if (HasIndex(outfit.bats, bat) && HasIndex(looks, bat)) SetTexture(outfit.bats[bat], looks[bat]);
 }
 
-void MyPlayer::EnableShadow(bool isShown) {
-  SetActive(Object().Find("HardShadowProjector"), isShown);
-}
+void MyPlayer::EnableShadow(bool isShown) { SetActive(Object().Find("HardShadowProjector"), isShown); }
 
 }  // namespace taviq

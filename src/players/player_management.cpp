@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/scene/scenes.h"
-#include "framework/game_manager.h"
 #include "framework/effects/particle_manager.h"
+#include "framework/game_manager.h"
 #include "frontend/player_rating.h"
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
@@ -95,7 +95,8 @@ void PlayerManagement::OnStart() {
     CreateJersyTexture(Game().teamA, Game().teamB);
   }
   if (const InGameManager* match = InGameManager::Instance()) {
-    for (PlayerRating* stars : match->Object().GetAllInChildren<PlayerRating>(Inactive::Include)) ratings.push_back(stars);
+    for (PlayerRating* stars : match->Object().GetAllInChildren<PlayerRating>(Inactive::Include))
+      ratings.push_back(stars);
   }
 }
 
@@ -148,7 +149,8 @@ void PlayerManagement::AssignBowlingProperties() {
   if (Game().IsSpecialMode()) return;
   const SessionManager& score = *SessionManager::Instance();
   std::vector<SideMember> side;
-  for (const PlayerData* record : DataManager::Instance()->GetPlayersData(score.GetAllTeamPlayers(SessionType::Bowling))) {
+  for (const PlayerData* record :
+       DataManager::Instance()->GetPlayersData(score.GetAllTeamPlayers(SessionType::Bowling))) {
     side.push_back({record->id, record->playerType, record->bowlingParam1});
     if (record->id != score.ActiveBowlerID()) continue;
     const bool isStumpingLesson = IsInTutorial() && Tutorial().currentState == TutorialStates::Stumping;

@@ -133,8 +133,9 @@ void PlayerManagement::ActivatePlayers(float headStart) {
     if (Angle(heading, player->directionToBatsmanPosition) < player->GetFeilderRange()) activePlayers.push_back(player);
   }
   const Vec3 farthest = path[FindFarthestPointInsideGround(path, kRopeMargin)].pos;
-  selectedPlayer = *std::ranges::min_element(
-      candidates, {}, [farthest](const MyPlayer* player) { return FlatDistance(player->Object().Position(), farthest); });
+  selectedPlayer = *std::ranges::min_element(candidates, {}, [farthest](const MyPlayer* player) {
+    return FlatDistance(player->Object().Position(), farthest);
+  });
   if (!Includes(activePlayers, selectedPlayer.Get())) activePlayers.push_back(selectedPlayer);
   ChoosePlayer(path, headStart);
 }
@@ -143,8 +144,10 @@ void PlayerManagement::ChoosePlayer(std::span<const PosNTime> path, float headSt
   // A ball about to stop is not worth a dive.
   constexpr int kLastPointsWithoutDive = 3;
   std::vector<Chaser> chasers;
-  for (const MyPlayer* player : activePlayers) chasers.push_back({player->Object().Position(), player->GetRunningSpeed()});
-  const Interception found = FindInterception(path, FindFarthestPointInsideGround(path, kRopeMargin), chasers, headStart);
+  for (const MyPlayer* player : activePlayers)
+    chasers.push_back({player->Object().Position(), player->GetRunningSpeed()});
+  const Interception found =
+      FindInterception(path, FindFarthestPointInsideGround(path, kRopeMargin), chasers, headStart);
   for (size_t i = 0; i < activePlayers.size(); ++i) {
     MyPlayer& player = *activePlayers[i];
     player.fakeFileder = player.playerType == PlayerRole::PT_Fielder;
@@ -210,7 +213,8 @@ void PlayerManagement::StopActivePlayers(bool stopSelectedToo) {
 std::vector<MyPlayer*> PlayerManagement::ChooseFielderOtherThanSelected(int count) const {
   std::vector<MyPlayer*> others;
   for (MyPlayer* fielder : fielders) {
-    if (Count(others) < count && fielder != selectedPlayer && !Includes(activePlayers, fielder)) others.push_back(fielder);
+    if (Count(others) < count && fielder != selectedPlayer && !Includes(activePlayers, fielder))
+      others.push_back(fielder);
   }
   return others;
 }

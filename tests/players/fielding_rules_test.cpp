@@ -75,7 +75,7 @@ TEST(Take, TheKeepersReach) {
 std::vector<SideMember> Side(std::string_view roles) {
   std::vector<SideMember> side;
   for (char role : roles) {
-    const PlayerType type = role == 'b' ? PlayerType::BatsMan
+    const PlayerType type = role == 'b'   ? PlayerType::BatsMan
                             : role == 'k' ? PlayerType::WicketKeeper
                                           : PlayerType::Bowler;
     side.push_back({static_cast<int>(side.size()) + 1, type, 11.0f * static_cast<float>(role - '0')});
@@ -88,15 +88,15 @@ TEST(Lineup, EverybodyHasExactlyOnePlaceAndSomeoneKeeps) {
     const char* roles;
     int bowler, lastKeeper, keeper;
   } cases[] = {
-      {"bbbkk888888", 11, 0, 4},   // the first keeper
-      {"8bbbbb8888b", 1, 0, 11},   // no keeper: the man left over
-      {"8bbbbb88888", 1, 0, 2},    // ...unless he bowls
-      {"8bbbbb88888", 1, 5, 5},    // the stand-in keeps the gloves
-      {"8bbbbb88888", 1, 77, 2},   // ...but not the other side's keeper
-      {"b8bbbb88888", 2, 2, 1},    // ...nor while he bowls
-      {"88888888882", 1, 0, 11},   // all bowlers: a poor one
-      {"88858888888", 1, 0, 4},    // ...or the first below the next rating
-      {":::::::::::", 1, 0, 11},   // nobody is below 100
+      {"bbbkk888888", 11, 0, 4},  // the first keeper
+      {"8bbbbb8888b", 1, 0, 11},  // no keeper: the man left over
+      {"8bbbbb88888", 1, 0, 2},   // ...unless he bowls
+      {"8bbbbb88888", 1, 5, 5},   // the stand-in keeps the gloves
+      {"8bbbbb88888", 1, 77, 2},  // ...but not the other side's keeper
+      {"b8bbbb88888", 2, 2, 1},   // ...nor while he bowls
+      {"88888888882", 1, 0, 11},  // all bowlers: a poor one
+      {"88858888888", 1, 0, 4},   // ...or the first below the next rating
+      {":::::::::::", 1, 0, 11},  // nobody is below 100
   };
   for (const auto& test : cases) {
     const Lineup lineup = ChooseLineup(Side(test.roles), test.bowler, test.lastKeeper, 9);

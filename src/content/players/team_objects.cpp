@@ -41,8 +41,8 @@ void AddFielders(SceneObject& parent) {
   const std::vector<Presets::FielderProp>& places = Presets::Instance()->Places(PresetType::P1);
   for (size_t i = 0; i < kFielderCount; ++i) {
     const Presets::FielderProp place = i < places.size() ? places[i] : Presets::FielderProp();
-    AddCricketer(parent, fmt::format("Fielder{}", i + 1), PlayerRole::PT_Fielder, place.position, place.orientation).tag =
-        "Fielder";
+    AddCricketer(parent, fmt::format("Fielder{}", i + 1), PlayerRole::PT_Fielder, place.position, place.orientation)
+        .tag = "Fielder";
   }
 }
 
@@ -64,7 +64,8 @@ void AddDancers(SceneObject& parent) {
   SceneObject& group = parent.AddChild("Cheerleaders", kDancersPlace);
   for (int i = 0; i < 3; ++i) {
     const float aside = static_cast<float>(i - 1);
-    SceneObject& dancer = group.AddChild(fmt::format("Dancer{}", i + 1), {kDancerSpacing * aside, 0, -std::abs(aside) / 2});
+    SceneObject& dancer =
+        group.AddChild(fmt::format("Dancer{}", i + 1), {kDancerSpacing * aside, 0, -std::abs(aside) / 2});
     BuildDancer(dancer, i);
     dancer.Add<CheerGirl>();
   }

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/ranges.h"
 #include "engine/scene/scene_object.h"
-#include "framework/game_manager.h"
 #include "framework/downloads/game_parameters.h"
+#include "framework/game_manager.h"
 #include "match/scene_data.h"
 #include "players/ai/tactics.h"
 #include "players/my_player.h"
@@ -76,7 +76,8 @@ SwipeDirection AIController::PickDirection() const {
   const std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();
   // The last of a list is the block, which he never plays.
   if (!shots.empty()) return shots[random::Int(0, Count(shots) - 1)];
-  return static_cast<SwipeDirection>(PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE));
+  return static_cast<SwipeDirection>(
+      PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE));
 }
 
 }  // namespace taviq

@@ -19,7 +19,8 @@ Presets::Presets(std::string_view json) {
     for (const Json& entry : document[fmt::format("P{}", i + 1)]["Fielders"].Items()) {
       const Json position = entry["Position"];
       if (position.Size() < 3) break;
-      presets[i].push_back({{position[0].Float(), position[1].Float(), position[2].Float()}, entry["Orientation"].Float()});
+      presets[i].push_back(
+          {{position[0].Float(), position[1].Float(), position[2].Float()}, entry["Orientation"].Float()});
     }
   }
 }

@@ -24,8 +24,9 @@ Bitmap PrepareJersy(const Bitmap& base, const Bitmap& pattern, Color mainColor, 
 
 TexturePtr PrepareJersy(TexturePtr base, TexturePtr pattern, Color mainColor, Color patternColor, WhiteTrim trim) {
   if (!base) return nullptr;
-  return Texture::FromPainter(
-      [=] { return PrepareJersy(base->Pixels(), pattern ? pattern->Pixels() : Bitmap(), mainColor, patternColor, trim); });
+  return Texture::FromPainter([=] {
+    return PrepareJersy(base->Pixels(), pattern ? pattern->Pixels() : Bitmap(), mainColor, patternColor, trim);
+  });
 }
 
 Nation ConvertToNation(StoryModeNations side) {
@@ -54,7 +55,8 @@ Nation ConvertToNation(StoryModeNations side) {
 void JersyMaker::OnFrame() {
   const bool isHeld = input::KeyHeld(input::Key::Space);
   if (!std::exchange(wasSpaceHeld, isHeld) || isHeld) return;
-  SetTexture(&Object(), PrepareJersy(teamATexture, patternTexture, colors::kYellow, colors::kGreen, WhiteTrim::Coloured));
+  SetTexture(&Object(),
+             PrepareJersy(teamATexture, patternTexture, colors::kYellow, colors::kGreen, WhiteTrim::Coloured));
 }
 
 }  // namespace taviq

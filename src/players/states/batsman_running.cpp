@@ -33,7 +33,8 @@ constexpr float kPointOfNoReturn = 0.15f;
 bool IsAtStrikersEnd(PlayerPosition position) { return position != RunnerLeft && position != RunnerRight; }
 
 void ShowRunnersInset(bool isShown) {
-  if (CameraManager* cameras = CameraManager::Instance()) cameras->EnableAdditionalCamera(CameraID::RunningOrtho, isShown);
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->EnableAdditionalCamera(CameraID::RunningOrtho, isShown);
 }
 
 }  // namespace

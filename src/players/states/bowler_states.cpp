@@ -13,8 +13,8 @@
 #include "framework/game_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/locale.h"
-#include "hud/panels/help_text.h"
 #include "hud/hud.h"
+#include "hud/panels/help_text.h"
 #include "hud/score/match_stats_dialouge.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
@@ -195,12 +195,13 @@ class BowlingIdle : public BowlerState {
   }
 
   bool TakeTap() {
-    const bool isExplaining = IsInTutorial() && (BattingPanel().IsPwerShotDescriptionEnabled() ||
-                                                 BattingPanel().IsStumpingPreviewEnabled());
+    const bool isExplaining =
+        IsInTutorial() && (BattingPanel().IsPwerShotDescriptionEnabled() || BattingPanel().IsStumpingPreviewEnabled());
     if (isExplaining || !IsTap()) return false;
     if (IsMode(GameMode::HitSixer)) {
       OfferChances(false);
-    } else if (Match().isPlayerStatsStateNeeded && SessionManager::Instance()->GetCurrentBattingTeam() != Game().teamB) {
+    } else if (Match().isPlayerStatsStateNeeded &&
+               SessionManager::Instance()->GetCurrentBattingTeam() != Game().teamB) {
       return false;
     }
     return IsInPlay() && !IsPaused();
@@ -262,7 +263,8 @@ class DirectionSelection : public BowlerState {
 
   void DoBeforeEntering() override {
     timer = 0;
-    if (IsBattingOnline() && Network().curentEvent == NetEvent::WAIT_FOR_TURN) HelpText::Instance()->EnableWaitingText(true);
+    if (IsBattingOnline() && Network().curentEvent == NetEvent::WAIT_FOR_TURN)
+      HelpText::Instance()->EnableWaitingText(true);
     Mechanics().AnimateDirectionSelection(true, player.GetSwingControlSpeed());
     Mechanics().EnableBowlingControls(HUDControlType::SwingControl, !IsBattingOnline());
     Mechanics().EnableBowlingControls(HUDControlType::SpeedControl, false);
