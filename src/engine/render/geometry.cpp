@@ -56,7 +56,7 @@ void Geometry::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvMin, Vec2 uvMax) {
 }
 
 void Geometry::Box(Vec3 centre, Vec3 size) {
-  for (const Vec3 out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+  for (const Vec3& out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     const Vec3 upAxis = out.y == 0 ? kUp : kForward;
     const Vec3 middle = centre + out * size / 2.0f;
     const Vec3 up = upAxis * size / 2.0f;

@@ -86,14 +86,12 @@ void BlobShadow::Submit(DrawList& list) {
   const Vec3 onGround = WithY(position, 0);
   if (!list.Sees({onGround, size})) return;
   constexpr int kOverMarkings = 100;
-  list.Add({Mesh::FlatSquare(),
-            {.texture = SoftDisc(),
-             .tint = colors::kBlack.WithAlpha(opacity * Lerp(1, 1 / 3.0f, height)),
-             .blend = Blend::Decal,
-             .lit = false,
-             .order = kOverMarkings},
-            Compose(onGround, {}, Vec3(2 * size))},
-           onGround);
+  material.texture = SoftDisc();
+  material.tint = colors::kBlack.WithAlpha(opacity * Lerp(1, 1 / 3.0f, height));
+  material.blend = Blend::Decal;
+  material.lit = false;
+  material.order = kOverMarkings;
+  list.Add({Mesh::FlatSquare(), material, Compose(onGround, {}, Vec3(2 * size))}, onGround);
 }
 
 void WorldText::Submit(DrawList& list) {

@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace taviq::content {
+
+void RegisterContent() {}
+
+}  // namespace taviq::content
