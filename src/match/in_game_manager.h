@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "framework/core/state_machine.h"
 #include "framework/enums.h"
@@ -36,6 +37,9 @@ class InGameManager : public Component {
   static constexpr int kIntroduceRunner = 2;
 
   static InGameManager* Instance();
+
+  InGameManager() = default;
+  InGameManager(const InGameManager&) = delete;
 
   InGameStateType CurrentState() const;
   void SetStateTo(InGameStateType state);
@@ -74,7 +78,7 @@ class InGameManager : public Component {
   /// These replace the rows of `list`.
   void UpdateBowlerSelectionScreen(ListItem& list);
   void UpdateBatsmanSelectionScreen(ListItem& list);
-  void UpdateSessionBatsmanScreen(ListItem& list);
+  void UpdateSessionBatsmanScreen(ListItem& list) { UpdateBatsmanSelectionScreen(list); }
   void UpdateSessionBowlerScreen(ListItem& list);
 
   // ---- The ball and the over
@@ -99,10 +103,9 @@ class InGameManager : public Component {
   /// The name of the level last picked in the menus.
   static inline std::string gameDifficulty;
 
-  /// Makes the coin of the toss that is acted out on the pitch.
-  std::string tossCoin = "TossCoin";
-  /// Resource paths of the sides' flags, indexed by `Nation`.
-  std::vector<std::string> nationTextures;
+  /// The template of the coin for the toss that is acted out on the pitch.
+  std::string tossCoin;
+  std::vector<TexturePtr> nationTextures;  ///< Flags, by `Nation` less one.
   Ref<CustomScores> contestScores;
   Ref<Cheerleaders> cheerleaders;
   Ref<SceneObject> celebrationCamHolder;
@@ -133,12 +136,15 @@ class InGameManager : public Component {
   std::shared_ptr<MatchResult> worldCupMatchResult;
 
  protected:
+  int UpdateOrder() const override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
  private:
   void StopLoading();
+  void SelectBatsmen(int batsmanID, int runnerID, int playerScore, int runnerScore);
+  void SelectBowler(int bowlerID);
   void SendAnalyticsImpressionCount();
   void WatchConnection();
   Routine EndBall(bool isImmediate);

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "match/rules/boundary.h"
 
 namespace taviq {
 
-class PlayerStats;
-
 /// Decides fours and sixes, and the runs of the timed modes, by distance from the centre of the ground.
 class ScoreManager : public Component, public ScoringRings {
  public:
-  static constexpr glm::vec3 kScoringCenter{-9.2f, 0, -2.7f};
+  static constexpr Vec3 kScoringCenter{-9.2f, 0, -2.7f};
 
   static ScoreManager* Instance();
 
   /// Once per delivery, when the ball has come to its end: sets the bat's runs and celebrates a boundary.
-  void BroadCastScoreEvent(glm::vec3 ballPos, glm::vec3 firstGroundedPos);
+  void BroadCastScoreEvent(Vec3 ballPos, Vec3 firstGroundedPos);
 
   /// This component's own object, which stands at `kScoringCenter`.
   Ref<SceneObject> scoringCenter;
@@ -25,15 +22,12 @@ class ScoreManager : public Component, public ScoringRings {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
 
  private:
-  void ScoreSix(glm::vec3 ballPos);
-  void ScoreFour(glm::vec3 ballPos);
+  void ScoreSix(Vec3 ballPos);
+  void ScoreFour(Vec3 ballPos);
   void ShowSixDistance();
   void CountCareerBoundary(int runs);
-
-  Ref<PlayerStats> ps;
 };
 
 }  // namespace taviq

@@ -11,7 +11,6 @@
 namespace taviq {
 
 class BallData;
-class PlayerStats;
 struct BallCompleted;
 struct MatchCompletedEvent;
 struct OverCompletedEvent;
@@ -21,6 +20,9 @@ struct OverCompletedEvent;
 /// then read -1, nations `None`, texts and lists empty.
 class SessionManager : public Component {
  public:
+  /// After the event bus, so that an innings ends in the frame in which its last ball is booked.
+  static constexpr int kUpdateOrder = -20;
+
   static SessionManager* Instance();
 
   int ActiveBatsmanID() const;
@@ -61,6 +63,8 @@ class SessionManager : public Component {
   std::vector<int> GetAvailablePlayers(SessionType type) const;
 
   void SetBattingTeam(Nation nation);
+  /// The same, but unambiguous when both sides have one name.
+  void StartInnings(bool isUserSideBatting);
   void SetActiveBatsmanIDs(int batsmanID, int runnerID);
   void SetActiveBowlerID(int bowlerID);
   void SwapBatsmen();
@@ -93,6 +97,7 @@ class SessionManager : public Component {
   bool isUserBattingInLastSession = false;
 
  protected:
+  int UpdateOrder() const override { return kUpdateOrder; }
   void OnCreate() override;
   void OnFrame() override;
   void OnDisable() override;
@@ -104,12 +109,11 @@ class SessionManager : public Component {
   void OnOverCompleted(const OverCompletedEvent& event);
   void ForgetOver();
   void CelebrateHatTrick();
-  void EndFirstInnings(const TeamSession& side);
+  void EndFirstInnings();
   void EndMatch();
   void CreditWin();
   Routine CompleteSession();
 
-  Ref<PlayerStats> ps;
   std::vector<TeamSession> sessions;  ///< The user's side, then the other.
   TeamSession* battingSide = nullptr;
   TeamSession* bowlingSide = nullptr;

@@ -43,7 +43,6 @@ class CameraManager : public Component {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
   void OnAfterMovement() override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace taviq {
@@ -16,6 +17,9 @@ class CameraShake : public Component {
   Ref<SceneObject> bloodScreen;
 
  protected:
+  /// After the camera has been placed for this frame.
+  int UpdateOrder() const override { return 100; }
+  void OnFrame() override;
   void OnAfterMovement() override;
   void OnDisable() override;
 
@@ -26,6 +30,9 @@ class CameraShake : public Component {
   float shakeIntensity = 0;
   float shakeSecondsLeft = 0;
   float bloodSecondsLeft = 0;
+  // What this frame's jolt added to the camera's own pose.
+  Vec3 offset;
+  Quat tilt;
 };
 
 }  // namespace taviq

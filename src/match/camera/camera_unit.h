@@ -1,14 +1,13 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/enums.h"
 
 namespace taviq {
 
 class Animator;
+class BallMovement;
 class Camera;
 
 /// What the cameras of the rig have in common: an identity, a lens, perhaps an animator, and a pose to return to.
@@ -19,13 +18,15 @@ class CameraUnit : public Component {
   /// Switches the animator's object or, without one, this unit's branch of the rig.
   void Activate(bool isOn);
 
+  /// Stops the animator where it is, so that the unit can be placed by hand, or lets it go on.
+  void HoldAnimator(bool isHeld);
   /// Euler angles and field of view in degrees; a field of view of 0 keeps the present one.
-  void SetPose(glm::vec3 position, glm::vec3 eulerAngles, float fieldOfView = 0);
+  void SetPose(Vec3 position, Vec3 eulerAngles, float fieldOfView = 0);
   /// The vertical field of view, in degrees, that shows `height` metres at the depth of `point`.
-  float GetFieldOfView(glm::vec3 point, float height) const;
+  float GetFieldOfView(Vec3 point, float height) const;
   /// Moves the field of view towards `degrees` by `rate` of the difference in a second.
   void EaseFieldOfView(float degrees, float rate);
-  bool IsVisible(glm::vec3 point) const;
+  bool IsVisible(Vec3 point) const;
   /// The ball is loose in the field.
   static bool CanPauseBall();
 
@@ -38,14 +39,17 @@ class CameraUnit : public Component {
   void OnCreate() override;
   /// Stores the target. Null also puts the unit back to the pose it was loaded with.
   void Follow(SceneObject* target);
+  /// True from the frame after the one in which the target was first out of the picture.
+  bool HasTargetLeftView();
   bool IsAnimatedBroadcast() const;
+  static BallMovement& Ball();
 
   Ref<SceneObject> followObject;
   bool canFollow = false;
 
  private:
-  glm::vec3 initialPos{0};
-  glm::quat initialRotation{1, 0, 0, 0};
+  Vec3 initialPos{0};
+  Quat initialRotation;
   float initialFOV = 0;
 };
 

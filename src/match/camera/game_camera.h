@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string_view>
-
+#include "delivery/ball/ball_movement.h"
 #include "match/camera/camera_unit.h"
 
 namespace taviq {
+
+class MyPlayer;
 
 /// Values of the broadcast animator's "BowlerType": what is shown before the ball.
 struct PreBallClip {
@@ -29,6 +30,8 @@ class GameCamera : public CameraUnit {
   void UpdateBowlingMode(int mode);
   void UpdateFactorType1(int variant);
   void OnTapToContinue();
+  /// The user bats, and has chosen to see the bowler come at him.
+  static bool IsViewedFromBehind();
   void HitSixerBallHitTheGround();
   /// A gentler way to follow: it holds the ball until told to start, and never moves closer.
   void FoVLookAt();
@@ -48,11 +51,15 @@ class GameCamera : public CameraUnit {
   bool RunEyeFreeze();
   void ChooseVantagePoint();
   void TrackStruckBall();
+  void MoveNearFielder(const MyPlayer& fielder);
+  void TakeRunOutPose();
+  void StartEyeFreeze();
+  void OrbitBatsman();
   void FollowAlongside();
   void FollowHitSixer();
 
-  int ballState = 0;  ///< The ball's state in the previous step.
-  glm::vec3 travelCam{0};
+  BallMovement::BallState ballState = BallMovement::BallState::NONE;  ///< In the previous step.
+  Vec3 travelCam{0};
   float fovUpdate = 45;
   bool isLookAt = false;
 

@@ -36,7 +36,6 @@ class Commentator : public Component {
  private:
   void LoadLanguageBundle();
   SoundPtr AudibleClip(CommentType type) const;
-  Routine PlayLater(CommentType type, bool interrupt, float seconds);
 
   CommentaryVariants variants;
 };

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum.h"
+
 namespace taviq {
 
 /// Reads a separated text field by field. A missing field, or a non-number where a number belongs, spoils the reader
@@ -14,17 +16,29 @@ class FieldReader {
   FieldReader(std::string_view text, char separator);
 
   std::string Text();
-  int Int();
   /// A number that must lie in [min, max].
   int Int(int min, int max);
+  /// Runs, balls or the like.
+  int Count() { return Int(0, kLargestCount); }
+  /// A player's id, or -1.
+  int PlayerID() { return Int(-1, kLargestCount); }
   bool Flag() { return Int(0, 1) == 1; }
+  /// An enumerator, by its number.
+  template <class E>
+  E Enum() {
+    const std::optional<E> value = EnumFromInt<E>(Count());
+    if (!value) good = false;
+    return value.value_or(E{});
+  }
 
-  bool AtEnd() const { return !rest.has_value(); }
+  bool AtEnd() const { return next == fields.size(); }
   bool IsGood() const { return good; }
 
  private:
-  std::optional<std::string_view> rest;
-  char separator;
+  static constexpr int kLargestCount = 1'000'000;
+
+  std::vector<std::string> fields;
+  size_t next = 0;
   bool good = true;
 };
 
@@ -33,20 +47,13 @@ class FieldWriter {
  public:
   explicit FieldWriter(char separator) : separator(separator) {}
 
-  FieldWriter& Add(std::string_view field);
+  FieldWriter& Add(std::string field);
   FieldWriter& Add(int number) { return Add(std::to_string(number)); }
-  const std::string& Text() const { return text; }
+  std::string Text() const;
 
  private:
-  std::string text;
+  std::vector<std::string> fields;
   char separator;
-  bool first = true;
 };
-
-/// The whole of `text` as a decimal number.
-std::optional<int> ParseWholeNumber(std::string_view text);
-
-/// Every field of `text`; an empty text has none.
-std::vector<std::string> SplitFields(std::string_view text, char separator);
 
 }  // namespace taviq

@@ -85,14 +85,13 @@ void GameSession::WriteCounters(FieldWriter& out) const {
 }
 
 void GameSession::ReadCounters(FieldReader& in) {
-  constexpr int kLargestCounter = 1'000'000;
-  for (int* counter : {&ballsFaced, &foursGiven, &maindenOvers}) *counter = in.Int(0, kLargestCounter);
+  for (int* counter : {&ballsFaced, &foursGiven, &maindenOvers}) *counter = in.Count();
   name = in.Text();
-  for (int* counter : {&nextTarget, &noBalls}) *counter = in.Int(0, kLargestCounter);
+  for (int* counter : {&nextTarget, &noBalls}) *counter = in.Count();
   noOfBallsBowled = in.Int(0, kBallsPerOver - 1);
   for (int* counter : {&noOfFours, &noOfSixes, &oversBowled, &runsGiven, &runsScored, &sixesGiven, &wicketsTaken,
                        &wides, &zeros, &prevOvers}) {
-    *counter = in.Int(0, kLargestCounter);
+    *counter = in.Count();
   }
 }
 

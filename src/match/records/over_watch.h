@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "framework/enums.h"
+
 namespace taviq {
 
 class BallData;
+
+// A part that a ball's record lacks reads as no wicket and no runs.
+WicketType WicketOf(const BallData& ball);
+int BatRunsOf(const BallData& ball);
+bool IsBoundary(const BallData& ball);
 
 /// A delivery as the over strip shows it: "0", "2lb", "1Wd", "5N", "W". Empty for a ball that was never scored.
 std::string OverText(const BallData& ball);

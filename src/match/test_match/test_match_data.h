@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "match/test_match/test_match_score.h"
 
 namespace taviq {
@@ -15,7 +16,7 @@ TAVIQ_ENUM(DayType, Day1, Day2, Day3, Day4, Day5);
 
 /// Runs a five-day match. Every innings is played in a stadium scene of its own, so this outlives the scenes, and
 /// keeps the match in the preference store between runs. A contest task's match is kept in memory only.
-class TestMatchData : public TestMatchScore {
+class TestMatchData : public TestMatchScore, public Tracked {
  public:
   static constexpr const char* kPrefsKey = "Vp9rH@v@";
 
@@ -73,7 +74,6 @@ class TestMatchData : public TestMatchScore {
   void OnMatchComplete(const MatchCompletedEvent& event);
   void SumScores(bool liveRunsAreUsers);
   void RecordInningsInProgress();
-  void SaveInningsInProgress();
   void AnnounceResult() const;
 
   bool isContestMatch = false;

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/text.h"
 #include "match/records/fields.h"
 #include "match/records/game_session.h"
 
 namespace taviq {
 namespace {
 
-constexpr int kLargestNumber = 1'000'000;
+constexpr int kMostOversPerDay = 1000;
 
 /// Runs by which the side batting first must be ahead, and then some, to make the other bat again.
 int FollowOnLead(int oversPerDay) {
@@ -31,10 +32,10 @@ int FollowOnLead(int oversPerDay) {
 
 std::optional<InningsData> ParseInnings(std::string_view text) {
   FieldReader in(text, '@');
-  const std::optional<Nation> nation = EnumFromName<Nation>(in.Text());
+  const std::optional<Nation> nation = ParseEnum<Nation>(in.Text());
   InningsData innings;
   innings.overs = in.Text();
-  innings.score = in.Int(0, kLargestNumber);
+  innings.score = in.Count();
   innings.wickets = in.Int(0, kWicketsPerInnings);
   if (!nation || !in.IsGood()) return std::nullopt;
   innings.nation = *nation;
@@ -82,7 +83,7 @@ bool TestMatchScore::CanEnforceFollowOn() const {
 
 std::string TestMatchScore::LeadText(TestTotals totals, bool isUserSideBatting) const {
   if (inningsScoreInfo.size() < 2) return {};
-  const std::string_view side = EnumName(isUserSideBatting ? teamA : teamB);
+  const std::string side = EnumName(isUserSideBatting ? teamA : teamB);
   const int lead = isUserSideBatting ? totals.a - totals.b : totals.b - totals.a;
   if (inningsScoreInfo.size() == 3) return fmt::format("{} needs {}", side, std::abs(lead) + 1);
   if (lead == 0) return {};
@@ -110,15 +111,15 @@ std::string TestMatchScore::Serialize() const {
 std::optional<TestMatchScore> TestMatchScore::Parse(std::string_view text) {
   FieldReader in(text, ',');
   TestMatchScore score;
-  score.oversLimitPerDay = in.Int(1, kLargestNumber);
+  score.oversLimitPerDay = in.Int(1, kMostOversPerDay);
   score.totalOversBowledInThisMatch = in.Int(0, score.oversLimitPerDay * kTestMatchDays);
-  for (const std::string& entry : SplitFields(in.Text(), '#')) {
+  for (const std::string& entry : SplitNonEmpty(in.Text(), '#')) {
     const std::optional<InningsData> innings = ParseInnings(entry);
     if (!innings) return std::nullopt;
     score.inningsScoreInfo.push_back(*innings);
   }
-  const std::optional<Nation> teamA = EnumFromName<Nation>(in.Text());
-  const std::optional<Nation> teamB = EnumFromName<Nation>(in.Text());
+  const std::optional<Nation> teamA = ParseEnum<Nation>(in.Text());
+  const std::optional<Nation> teamB = ParseEnum<Nation>(in.Text());
   score.isUserBatting = in.Flag();
   if (!teamA || !teamB || !in.IsGood()) return std::nullopt;
   score.teamA = *teamA;

@@ -1,0 +1,162 @@
+#include "content/cameras/broadcast_graph.h"
+
+#include "content/stadium/ground_plan.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/scene_object.h"
+#include "match/camera/game_camera.h"
+#include "match/camera/idle_cam.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
+
+namespace taviq::content {
+namespace {
+
+constexpr float kLine = ground::kStumpLineX;
+constexpr float kCloseUpSeconds = 3.2f;
+constexpr float kWideSeconds = 4;
+constexpr float kWalkOnSeconds = 4;
+constexpr float kMilestoneSeconds = 4.5f;
+// The zoom ends a moment before the ball is released, so that the batsman times his shot in a steady picture.
+constexpr float kPaceZoomSeconds = 1.9f;
+constexpr float kSpinZoomSeconds = 1.2f;
+
+// From high behind the bowler's arm, with a long lens.
+constexpr Vec3 kGantry{kLine, 6.6f, -39};
+constexpr Framing kPaceAtMark{kGantry, {kLine, 0, -13.5f}, 21};
+constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14};
+constexpr Framing kOnStrike{kGantry, {kLine, 0, 2.4f}, 9.2f};
+// Steeper for the user's bowling: the pitch has to be long enough on screen to place the marker on.
+constexpr Vec3 kHighGantry{kLine, 9.5f, -31};
+constexpr Framing kAiming{kHighGantry, {kLine, 0, -4.2f}, 21};
+constexpr Framing kBowling{kHighGantry, {kLine, 0, -2.2f}, 17};
+// Over the striker's shoulder.
+constexpr Framing kBehindAtMark{{kLine, 4.2f, 14.6f}, {kLine, 0, -2.5f}, 38};
+constexpr Framing kBehindOnStrike{{kLine, 4.2f, 14.6f}, {kLine, 0, 0}, 34};
+
+PlayerManagement& Players() { return *PlayerManagement::Instance(); }
+
+const SceneObject* Striker() { return &Players().batsman->Object(); }
+const SceneObject* NonStriker() { return &Players().runner->Object(); }
+const SceneObject* Bowler() { return &Players().bowler->Object(); }
+
+/// Whoever is farther from the pitch: he is the one walking on.
+const SceneObject* Newcomer() {
+  const auto away = [](const SceneObject* batsman) { return Distance(batsman->Position(), ground::kCentre); };
+  return away(Striker()) >= away(NonStriker()) ? Striker() : NonStriker();
+}
+
+bool IsUserBowling(const Animator&) { return !Players().bowler->IsAIPlayer() && Players().batsman->IsAIPlayer(); }
+
+std::vector<ClipPtr> StrikerShots() {
+  const auto shot = [](const Framing& from, const Framing& to) { return DollyOn(Striker, kCloseUpSeconds, from, to); };
+  return {
+      shot({{2.4f, 1.3f, 5.2f}, {0, 0.9f, -0.3f}, 27}, {{1.6f, 1.3f, 4.8f}, {0, 0.9f, -0.3f}, 27}),
+      shot({{4.6f, 0.5f, 1.2f}, {0, 0.9f, -0.3f}, 31}, {{4.2f, 0.6f, 2.4f}, {0, 0.9f, -0.3f}, 30}),
+      shot({{0.9f, 1.5f, 9}, {0, 0.9f, -0.3f}, 19}, {{0.9f, 1.5f, 9}, {0, 1, -0.3f}, 14}),
+      shot({{3.4f, 2.6f, 3.8f}, {0, 0.8f, -0.3f}, 29}, {{3.4f, 1.5f, 3.8f}, {0, 0.9f, -0.3f}, 28}),
+      shot({{2.2f, 1.5f, -3.9f}, {-0.4f, 0.9f, 2}, 36}, {{1.6f, 1.5f, -3.7f}, {-0.4f, 0.9f, 2}, 36}),
+  };
+}
+
+/// Portraits of someone who stands upright.
+std::vector<ClipPtr> Portraits(const Subject& subject) {
+  const auto shot = [&](const Framing& from, const Framing& to) { return DollyOn(subject, kCloseUpSeconds, from, to); };
+  return {
+      shot({{1.6f, 1.5f, 4.4f}, {0, 1.25f, 0}, 22}, {{0.8f, 1.5f, 4.2f}, {0, 1.25f, 0}, 22}),
+      shot({{-1.8f, 0.6f, 4.2f}, {0, 1, 0}, 31}, {{-1, 0.6f, 4}, {0, 1, 0}, 31}),
+      shot({{0.4f, 1.6f, 6}, {0, 1.05f, 0}, 23}, {{0.4f, 1.6f, 6}, {0, 1.3f, 0}, 15}),
+      shot({{3.6f, 1.2f, 3}, {0, 1, 0}, 29}, {{2.8f, 1.3f, 3.6f}, {0, 1, 0}, 29}),
+      shot({{0.9f, 1.8f, -3.6f}, {0, 1.1f, 6}, 32}, {{0.6f, 1.8f, -3}, {0, 1.1f, 6}, 32}),
+      // A spinner, working the ball in his fingers.
+      shot({{1, 1.3f, 2.6f}, {0, 1.3f, 0}, 27}, {{0.6f, 1.35f, 2.4f}, {0, 1.3f, 0}, 26}),
+      shot({{-1.2f, 1.5f, 3.2f}, {0, 1.25f, 0}, 27}, {{-0.5f, 1.5f, 3.2f}, {0, 1.25f, 0}, 25}),
+  };
+}
+
+std::vector<ClipPtr> GroundShots() {
+  const Vec3 middle = ground::kCentre + Vec3(0, 1, 0);
+  const auto from = [&](Vec3 offset, float fieldOfView) { return Framing{middle + offset, middle, fieldOfView}; };
+  return {
+      Circle(kWideSeconds, from({-20, 7, -30}, 36), 14),
+      Circle(kWideSeconds, from({26, 5, 20}, 38), -14),
+      Dolly(kWideSeconds, from({4, 2.5f, -33}, 30), from({4, 8, -35}, 30)),
+      Circle(kWideSeconds, from({-38, 11, 12}, 40), 12),
+      Dolly(kWideSeconds, from({9, 9, 36}, 34), from({6, 5, 31}, 34)),
+  };
+}
+
+std::vector<ClipPtr> WalkOnShots() {
+  const auto shot = [](const Framing& from, const Framing& to) { return DollyOn(Newcomer, kWalkOnSeconds, from, to); };
+  return {
+      shot({{1.6f, 0.6f, 5.4f}, {-0.3f, 1, 0}, 31}, {{-1, 1.3f, 4.6f}, {-0.3f, 1, 0}, 33}),
+      shot({{-3.4f, 1.2f, 4}, {-0.3f, 1, 0}, 31}, {{-0.4f, 1.4f, 5}, {-0.3f, 1, 0}, 30}),
+      shot({{-0.4f, 1.4f, 9}, {-0.3f, 1.1f, 0}, 26}, {{-0.4f, 0.8f, 4.6f}, {-0.3f, 1, 0}, 32}),
+  };
+}
+
+ClipPtr MilestoneShot() {
+  const Vec3 batsman = ground::kBattingStumps + Vec3(0, 1.25f, -2 * ground::kCreaseFromStumps);
+  return Circle(kMilestoneSeconds, {batsman + Vec3(-3, -0.4f, -4.2f), batsman, 34}, -70);
+}
+
+/// Picks among the clips for the view from behind the striker, the user's bowling, and facing spin or pace.
+AnimatorState::Chooser ByEnd(ClipPtr behind, ClipPtr bowling, ClipPtr spin, ClipPtr pace) {
+  return [=](const Animator& animator) {
+    if (GameCamera::IsViewedFromBehind()) return behind;
+    if (IsUserBowling(animator)) return bowling;
+    return Players().bowler->IsSpinner() ? spin : pace;
+  };
+}
+
+void AddIdleCycle(AnimatorGraph& graph) {
+  using Type = IdleCam::Type;
+  const auto add = [&](const char* name, Type type, const char* factor, std::vector<ClipPtr> shots) -> AnimatorState& {
+    AnimatorState& state = graph.State(name).Variants(factor, std::move(shots)).Behaviour(IdleCam{type});
+    state.To("AtMark").On("TapToContinue");
+    state.To("AtMark").When("Bowl");
+    return state;
+  };
+  add("Ground", Type::Ground, "RFactor3", GroundShots()).To("Striker").AtExit();
+  add("Striker", Type::Batsman, "RFactor1", StrikerShots()).To("Bowler").AtExit();
+  AnimatorState& bowler = add("Bowler", Type::Bowler, "RFactor2", Portraits(Bowler));
+  bowler.To("NonStriker").AtExit().When("RFac");
+  bowler.To("Ground").AtExit();
+  add("NonStriker", Type::Runner, "RFactor1", Portraits(NonStriker)).To("Ground").AtExit();
+}
+
+void AddDelivery(AnimatorGraph& graph) {
+  graph.State("AtMark").Chooses(ByEnd(Still(kBehindAtMark), Still(kAiming), Still(kSpinAtMark), Still(kPaceAtMark)));
+  graph.State("AtMark").To("RunUp").When("Bowl").If(IsUserBowling);
+  graph.State("AtMark").To("BowlingAI").When("Bowl");
+
+  const AnimatorState::Chooser zoom =
+      ByEnd(Glide(kSpinZoomSeconds, kBehindAtMark, kBehindOnStrike), Glide(kSpinZoomSeconds, kAiming, kBowling),
+            Glide(kSpinZoomSeconds, kSpinAtMark, kOnStrike), Glide(kPaceZoomSeconds, kPaceAtMark, kOnStrike));
+  graph.State("BowlingAI").Chooses(zoom);
+  graph.State("RunUp").Chooses(zoom).To("BowlingPlayer").AtExit();
+  graph.State("BowlingPlayer").Plays(Still(kBowling));
+}
+
+}  // namespace
+
+Framing OpeningView() { return {ground::kCentre + Vec3(30, 13, 48), ground::kCentre + Vec3(0, 5, 0), 42}; }
+
+AnimatorGraph BroadcastGraph() {
+  AnimatorGraph graph;
+  graph.Trigger("TapToContinue").Bool("IsOverWicket").Bool("Bowl").Bool("ThirdPersonCam");
+  graph.Int("BowlerType").Float("IntroFac").Float("RFactor1").Float("RFactor2").Float("RFactor3").Float("RFac");
+
+  AnimatorState& opening = graph.State("Opening").Plays(Circle(150, OpeningView(), 360, true));
+  opening.To("WalkOn").When("BowlerType", PreBallClip::kWalkOn);
+  opening.To("Milestone").When("BowlerType", PreBallClip::kMilestone);
+  opening.To("Ground").Unless("BowlerType", PreBallClip::kRunUp);
+
+  graph.State("WalkOn").Variants("IntroFac", WalkOnShots()).Behaviour(IdleCam{IdleCam::Type::WalkOn});
+  graph.State("WalkOn").To("Striker").AtExit();
+  graph.State("Milestone").Plays(MilestoneShot()).Behaviour(IdleCam{IdleCam::Type::Milestone}).To("Ground").AtExit();
+  AddIdleCycle(graph);
+  AddDelivery(graph);
+  return graph;
+}
+
+}  // namespace taviq::content

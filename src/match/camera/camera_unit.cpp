@@ -1,0 +1,83 @@
+#include "match/camera/camera_unit.h"
+
+#include <cmath>
+
+#include "delivery/ball/ball_movement.h"
+#include "delivery/game_mechanics.h"
+#include "engine/anim/animator.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+
+namespace taviq {
+
+void CameraUnit::OnCreate() {
+  Init();
+  initialPos = Object().Position();
+  initialRotation = Object().Rotation();
+  initialFOV = assosiatedCamera->fieldOfView;
+}
+
+void CameraUnit::Init() {
+  assosiatedCamera = Object().GetOrAdd<Camera>();
+  assosiatedAnimator = Object().GetInParents<Animator>();
+}
+
+void CameraUnit::Activate(bool isOn) {
+  if (assosiatedAnimator) return assosiatedAnimator->SetObjectActive(isOn);
+  SceneObject* branch = &Object();
+  while (branch->Parent() && !Contains(branch->Parent()->name, "SceneCameras")) branch = branch->Parent();
+  branch->SetActive(isOn);
+}
+
+void CameraUnit::HoldAnimator(bool isHeld) {
+  if (assosiatedAnimator) assosiatedAnimator->SetEnabled(!isHeld);
+}
+
+void CameraUnit::SetPose(Vec3 position, Vec3 eulerAngles, float fieldOfView) {
+  Object().SetPosition(position);
+  Object().SetEulerAngles(eulerAngles);
+  if (fieldOfView > 0) assosiatedCamera->fieldOfView = fieldOfView;
+}
+
+float CameraUnit::GetFieldOfView(Vec3 point, float height) const {
+  const float depth = glm::dot(point - Object().Position(), Object().Forward());
+  return 2 * std::atan2(height / 2, std::abs(depth)) * kRadToDeg;
+}
+
+void CameraUnit::EaseFieldOfView(float degrees, float rate) {
+  assosiatedCamera->fieldOfView = Lerp(assosiatedCamera->fieldOfView, degrees, rate * time::Delta());
+}
+
+bool CameraUnit::IsVisible(Vec3 point) const {
+  constexpr float kAspect = 16.f / 9;
+  const Vec4 clip = assosiatedCamera->Projection(kAspect) * assosiatedCamera->View() * Vec4(point, 1);
+  return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+}
+
+bool CameraUnit::CanPauseBall() {
+  const BallMovement::BallState state = Ball().curBallState;
+  return state == BallMovement::BallState::BAT_HIT || state == BallMovement::BallState::KEEPER_MISSED;
+}
+
+BallMovement& CameraUnit::Ball() { return *GameMechanics::Instance()->ballMovementScriptObj; }
+
+void CameraUnit::Follow(SceneObject* target) {
+  followObject = target;
+  if (target) return;
+  Object().SetPosition(initialPos);
+  Object().SetRotation(initialRotation);
+  assosiatedCamera->fieldOfView = initialFOV;
+  canFollow = startFollowing = false;
+}
+
+bool CameraUnit::HasTargetLeftView() {
+  if (canFollow) return true;
+  canFollow = !IsVisible(followObject->Position());
+  return false;
+}
+
+bool CameraUnit::IsAnimatedBroadcast() const { return camType == CameraID::BattingBroadCast && assosiatedAnimator; }
+
+}  // namespace taviq

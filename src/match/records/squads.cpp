@@ -1,0 +1,50 @@
+#include "match/records/squads.h"
+
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/ranges.h"
+#include "match/match_context.h"
+#include "match/records/game_session.h"
+#include "modes/challenges/challenge.h"
+#include "modes/current_challenge.h"
+#include "modes/tournament/world_cup.h"
+#include "multiplayer/network_event_manager.h"
+
+namespace taviq {
+
+std::vector<int> UserEleven(Nation nation) {
+  DataManager& data = *DataManager::Instance();
+  const bool isChallenge = IsScriptedMode() || IsMode(GameMode::Dominator);
+  if (nation == Nation::Custom && !isChallenge && !IsMode(GameMode::MultiPlayer)) {
+    const TournamentType type = IsMode(GameMode::Tournament) ? WorldCup::currentTournament : TournamentType::WorldCup;
+    if (!data.LoadCustomTeam(type)) data.SetDefaultCustomTeam(type);
+  }
+  std::vector<int> squad = data.GetPlayerIDsInTeam(nation, true);
+  if (const Challenge* challenge = isChallenge ? CurrentChallenge() : nullptr) {
+    ApplyChallengeOrder(squad, challenge->playerOrderList, challenge->IsBattingChallenge());
+  }
+  return squad;
+}
+
+std::vector<int> OpponentEleven(Nation nation) {
+  const DataManager& data = *DataManager::Instance();
+  if (IsMode(GameMode::MultiPlayer)) {
+    const std::vector<int>& sent = NetworkEventManager::Instance()->otherPlayers;
+    if (Count(sent) == kPlayersPerSide && Count(data.GetPlayersData(sent)) == kPlayersPerSide) return sent;
+    log::Warn("The opponent's eleven are not all known here; {} stand in", EnumName(nation));
+  }
+  return data.GetPlayerIDsInTeam(nation, true);
+}
+
+void ApplyChallengeOrder(std::vector<int>& squad, const std::vector<int>& order, bool isBattingChallenge) {
+  for (int place = 0; place < Count(squad) && place < Count(order); ++place) {
+    const int present = IndexOf(squad, order[place]);
+    if (present < 0) {
+      squad[place] = order[place];
+    } else if (isBattingChallenge) {
+      std::swap(squad[place], squad[present]);
+    }
+  }
+}
+
+}  // namespace taviq

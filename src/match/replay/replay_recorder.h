@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace taviq {
+
+/// Samples the marked objects of its scene at a fixed rate, and plays the samples back on lifeless copies of them,
+/// which are its own children. Hiding the originals meanwhile is the caller's business.
+class ReplayRecorder : public Component {
+ public:
+  static constexpr float kSamplesPerSecond = 30;
+  /// A longer recording loses its end.
+  static constexpr int kMostFrames = 999;
+
+  enum class Mode { Stopped, Recording, Playing };
+
+  /// The scene's recorder, made on first use.
+  static ReplayRecorder& OfScene();
+
+  void Mark(SceneObject& original, bool isWorldPos);
+  /// Drops the last recording and begins a new one.
+  void Record();
+  /// `to` is -1 for the last frame. Stops by itself at the end, with the copies still showing.
+  void Play(int speedLevel, int from, int to);
+  void Stop() { mode = Mode::Stopped; }
+  void ShowLive();
+
+  Mode CurrentMode() const { return mode; }
+  int Cursor() const;
+  /// The parent of the copies, which are made as the originals look now unless this recording already has them.
+  SceneObject& Copies();
+
+ protected:
+  void OnFrame() override;
+  void OnEndOfFrame() override;
+
+ private:
+  struct NodeSample {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{};
+    bool isShown = false;
+  };
+  /// A marked object or one of its descendants.
+  struct Node {
+    Ref<SceneObject> original{};
+    Ref<SceneObject> copy{};
+    Ref<Animator> animator{};
+    bool isMarked = false;
+    bool isWorldPos = false;
+    /// Inside a skeleton, whose pose comes from its animator's moments.
+    bool isPosed = false;
+    std::vector<NodeSample> samples{};
+    std::vector<Animator::Moment> moments{};
+  };
+  struct Marked {
+    Ref<SceneObject> object;
+    bool isWorldPos = false;
+  };
+
+  bool IsMarked(const SceneObject& object) const;
+  void AddNodes(Node node, const SceneObject* skeleton);
+  void Sample();
+  void Adopt(const SceneObject& original, SceneObject& copy);
+  void Show();
+
+  Mode mode = Mode::Stopped;
+  std::vector<Marked> marked;
+  std::vector<Node> nodes;
+  /// When each frame was really taken, which is up to one drawn frame after it was due.
+  std::vector<float> frameSeconds;
+  Ref<SceneObject> copies;
+  float seconds = 0;  ///< Into the recording.
+  float endSeconds = 0;
+  float playbackRate = 1;
+};
+
+/// Marks its object for the replays, even while that is inactive.
+class ReplayRecorded : public Component {
+ public:
+  bool useWorldPosition = true;
+};
+
+}  // namespace taviq

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "match/states/match_state.h"
+
+namespace taviq {
+
+class SceneObject;
+
+/// Shows a wicket, a boundary, an overstep or a referral again, behind a wipe: chooses the frames, the speed and the
+/// camera's places.
+class IGS_Replay : public MatchState {
+ public:
+  explicit IGS_Replay(InGameManager& match) : MatchState(InGameStateType::IGS_Replay, match) {}
+  void DoBeforeEntering() override;
+  void UpdateState() override;
+  void DoBeforeLeaving() override;
+  void Skip() override;
+
+ private:
+  enum class View { None, Sequence, Stumps, RunOut, Overstep };
+  enum class Phase { Masked, Starting, Playing, Skipped };
+
+  View ChooseView() const;
+  void SetUp();
+  void ShowLive(bool isLive);
+  void Direct();
+  void FollowBall();
+  void Leave();
+
+  View view = View::None;
+  Phase phase = Phase::Masked;
+  int replaySpeed = 0;
+  int replayStartFrame = 0;
+  int replayEndFrame = -1;
+  int framesAfterSkip = 0;
+  Ref<SceneObject> ballObject;
+  Vec3 prevPos;
+};
+
+}  // namespace taviq
