@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/stadium/stadium.h"
+
 namespace taviq::content {
 
-void RegisterContent() {}
+void RegisterContent() { RegisterGroundTextures(); }
 
 }  // namespace taviq::content

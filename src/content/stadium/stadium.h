@@ -12,7 +12,7 @@ namespace taviq::content {
 /// and pitch as "Cricket_Ground_Part_1" and "Cricket_Ground_Pitch1", each with a `MeshRenderer`. Returns its root.
 SceneObject& BuildStadium(std::string_view sceneName);
 
-/// Registers the "Ground/..." textures and a picture of each venue, "venues/<scene name>".
-void RegisterStadiumPictures();
+/// The outfield and pitch of each `GroundType`, as "Ground/<type>" and "Ground/<type>Pitch".
+void RegisterGroundTextures();
 
 }  // namespace taviq::content

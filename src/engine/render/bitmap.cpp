@@ -128,6 +128,11 @@ void Bitmap::Draw(const Bitmap& picture, Vec2 corner, Vec2 size, Color tint) {
   });
 }
 
+void Bitmap::Paste(const Bitmap& picture, IVec2 corner) {
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) Set(corner.x + x, corner.y + y, picture.Get(x, y));
+}
+
 std::string Bitmap::EncodePng() const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Data()), width, height, 32, 4 * width,
                                                            SDL_PIXELFORMAT_RGBA32),

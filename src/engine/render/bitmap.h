@@ -38,6 +38,8 @@ class Bitmap {
   void FillEllipse(Vec2 centre, Vec2 radii, Color color);
   void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
   void Draw(const Bitmap& picture, Vec2 corner, Vec2 size, Color tint = colors::kWhite);
+  /// Copies pixel for pixel, with no blending.
+  void Paste(const Bitmap& picture, IVec2 corner);
 
   std::string EncodePng() const;
   bool SavePng(const std::string& path) const;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/texture.h"
+#include "framework/enums.h"
+
+namespace taviq::content {
+
+struct Light;
+struct Venue;
+
+/// Tiles in both directions.
+TexturePtr GrassTexture(GroundType type);
+TexturePtr IceTexture();
+/// The strip, `kPitchSize` metres, fading into the grass at its edges.
+TexturePtr PitchTexture(GroundType type);
+inline constexpr Vec2 kPitchSize{4, 26};
+
+/// A sheet of `kCrowdFrames` frames, the first at rest. Each shows two blocks of seats side by side.
+TexturePtr CrowdTexture(Color seats);
+inline constexpr IVec2 kCrowdFrames{2, 2};
+/// People on a picnic, on a clear ground, tiling sideways.
+TexturePtr PicnicTexture();
+
+/// `kSponsorCount` boards, one above the other.
+TexturePtr SponsorTexture();
+inline constexpr int kSponsorCount = 8;
+TexturePtr GrassLogoTexture(std::string_view words);
+
+TexturePtr SkyTexture(const Light& light);
+/// Tiles: eight storeys of eight windows.
+TexturePtr WindowsTexture(bool litUp);
+TexturePtr WaterTexture();
+
+}  // namespace taviq::content
