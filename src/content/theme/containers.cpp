@@ -30,7 +30,7 @@ Node Bar() {
   return Box("scrollbar", palette::kInk.WithAlpha(0.5f), {handle})
       .Radius(ui::Shape::kRound)
       .Width(kBarWidth)
-      .At(Anchor::Right, 0, kListInset)
+      .At(Anchor::Right, -kBarWidth - kListInset, kListInset)
       .Hidden()
       .With<ui::ScrollBar>([](ui::ScrollBar& bar) {
         bar.vertical = true;
@@ -41,8 +41,10 @@ Node Bar() {
 }
 
 Node Downwards(std::string name, Node content) {
-  content.At(Anchor::Top).FillWidth().Padding(kListInset + kBarWidth, kListInset);
-  return Window(std::move(name), std::move(content), false).Add({Bar()});
+  content.At(Anchor::Top).FillWidth().Padding(0, kListInset);
+  return Window(std::move(name), std::move(content), false).Add({Bar()}).With<ui::Clip>([](ui::Clip& clip) {
+    clip.margin.x = kBarWidth + kListInset;
+  });
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ Node IconButton(std::string name, std::string icon, float size) {
 }
 
 Node RoundButton(std::string name, std::string text, std::string icon, Color color, float size) {
-  Node button = Shaped(RoundLegend(std::move(name), {}, text, icon, size), RoundFace(kSheen), color).AsButton();
+  Node button = Shaped(RoundLegend(std::move(name), {}, text, icon, size), RoundFace(Sheen(color)), color).AsButton();
   if (color != kGold) return button;
   return button.Then([tintsIcon = IsTintable(icon)](SceneObject& object) {
     for (const SceneObject* child : object.Children())

@@ -15,6 +15,9 @@ using ui::Sizing;
 constexpr float kPressInset = 4;
 constexpr float kSmallestPressedScale = 0.92f;
 constexpr float kLargeButtonPressedScale = 0.98f;
+constexpr Color kDisabledButton{0.5f, 0.53f, 0.62f};
+/// Lighter, because a row that cannot be picked is still there to be read.
+constexpr Color kDisabledToggle{0.72f, 0.74f, 0.8f};
 
 Vec2 FractionOf(Anchor anchor) { return {ToInt(anchor) % 3 / 2.f, 1 - ToInt(anchor) / 3 / 2.f}; }
 
@@ -32,9 +35,9 @@ Node::Step OnLayout(Change change) {
   };
 }
 
-void SetPressedScale(ui::Control& control) {
-  const ui::Rect& rect = control.GetRect();
-  const float width = rect.SizeDelta().x;
+void SetReactions(ui::Control& control, Color disabled) {
+  const float width = control.GetRect().SizeDelta().x;
+  control.disabledColor = disabled;
   control.pressedScale =
       width > 0 ? std::max(kSmallestPressedScale, 1 - 2 * kPressInset / width) : kLargeButtonPressedScale;
 }
@@ -205,7 +208,7 @@ Node& Node::Tint(Color color) {
     // A themed face keeps its hue in its gradient; a hollow one stays hollow.
     auto* image = object.Get<ui::Image>();
     if (image && image->shape.gradient.from != colors::kWhite && image->shape.gradient.from.a > 0)
-      image->shape.gradient = style::kSheen;
+      image->shape.gradient = style::Sheen(color);
   });
 }
 
@@ -230,13 +233,16 @@ Node& Node::Outlined() {
   }));
 }
 
-Node& Node::AsButton() { return With<ui::Button>(SetPressedScale); }
+Node& Node::AsButton() {
+  return With<ui::Button>([](ui::Button& button) { SetReactions(button, kDisabledButton); });
+}
 
 Node& Node::AsToggle() {
-  const ui::Gradient wash{palette::kGold.WithAlpha(0.14f), palette::kGold.WithAlpha(0.04f)};
+  const ui::Gradient wash{palette::kSky.WithAlpha(0.04f), palette::kSky.WithAlpha(0.2f)};
   Add({style::Shaped(Node("chosen"), style::WithBorder({.gradient = wash}, palette::kGold, 3)).Stretch()});
   *this = style::Toggling(*this);
-  return With<ui::Toggle>(SetPressedScale).Then(style::Marking("chosen")).Then([](SceneObject& object) {
+  return Then(style::Marking("chosen")).Then([](SceneObject& object) {
+    SetReactions(*object.Get<ui::Toggle>(), kDisabledToggle);
     const auto* face = object.Get<ui::Image>();
     ui::Shape& frame = object.Child("chosen")->Get<ui::Image>()->shape;
     frame.radius = face ? face->shape.radius : style::kCardRadius;

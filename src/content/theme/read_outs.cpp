@@ -14,7 +14,7 @@ Node CellRow(std::string name, Nodes cells) {
 }
 
 Node Track(std::string name, Node fill, Color color) {
-  Node track(std::move(name), {Shaped(std::move(fill), {.radius = kRound, .gradient = kSheen}, color)});
+  Node track(std::move(name), {Shaped(std::move(fill), {.radius = kRound, .gradient = Sheen(color)}, color)});
   return Shaped(std::move(track), Trough(kRound)).Size(200, 16).Flexible(true);
 }
 
@@ -68,7 +68,8 @@ Node Stars(std::string name, int lit, float size, std::string starName, int coun
 Node Badge(std::string name, std::string text, Color color) {
   constexpr float kHeight = 30;
   Node row = Row(std::move(name), {Heading("Text", std::move(text)).FontSize(22).Tint(InkOn(color))});
-  return Shaped(row.Padding(10, 0).HugWidth(kHeight).Height(kHeight), {.radius = kRound, .gradient = kSheen}, color);
+  return Shaped(row.Padding(10, 0).HugWidth(kHeight).Height(kHeight), {.radius = kRound, .gradient = Sheen(color)},
+                color);
 }
 
 Node Stat(std::string caption, std::string valueName, std::string value) {

@@ -12,6 +12,10 @@ constexpr std::string_view kColouredIcons[] = {
 
 }  // namespace
 
+ui::Gradient Sheen(Color color) {
+  return {colors::kWhite, Lerp(colors::kWhite, color.WithAlpha(1), 0.3f).Shade(0.92f)};
+}
+
 ui::Shape WithBorder(ui::Shape shape, Color color, float width) {
   shape.borderColor = color;
   shape.borderWidth = width;

@@ -14,11 +14,12 @@ inline constexpr float kCardRadius = 10;
 inline constexpr float kSlant = 0.18f;
 /// The least height of anything that is touched.
 inline constexpr float kTouchSize = 48;
-/// Lights a plain colour from above.
-inline constexpr ui::Gradient kSheen{{1, 1, 1}, {0.72f, 0.72f, 0.8f}};
+
 inline constexpr ui::Gradient kGoldFace{Color::Hex(0xffe066), Color::Hex(0xf7a416)};
 inline constexpr ui::Gradient kHollow{colors::kClear, colors::kClear};
 
+/// Lights a plain colour from above. Its shade is richer and not greyer, so that gold stays gold.
+ui::Gradient Sheen(Color color);
 ui::Shape WithBorder(ui::Shape shape, Color color, float width = 1);
 /// With the shadow of something that floats this high.
 ui::Shape Lifted(ui::Shape shape, float height);

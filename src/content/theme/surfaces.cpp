@@ -9,8 +9,8 @@ using namespace style;
 
 constexpr float kTitleBarHeight = 76;
 constexpr float kDialogTitleHeight = 60;
-constexpr ui::Gradient kVeil{Color::Hex(0x0a1745, 0.62f), Color::Hex(0x050b22, 0.84f)};
-constexpr ui::Gradient kPanelFace{Color::Hex(0x182d68, 0.95f), Color::Hex(0x0d1a44, 0.95f)};
+constexpr ui::Gradient kVeil{Color::Hex(0x0c1d5c, 0.5f), Color::Hex(0x061033, 0.78f)};
+constexpr ui::Gradient kPanelFace{Color::Hex(0x182d68, 0.97f), Color::Hex(0x0d1a44, 0.97f)};
 constexpr ui::Gradient kWindowFace{Color::Hex(0x1b3375), Color::Hex(0x0d1a44)};
 constexpr ui::Gradient kCardFace{Color::Hex(0x27448f), Color::Hex(0x1b316e)};
 constexpr ui::Gradient kTitleFace{Color::Hex(0x12307f), Color::Hex(0x2f74ee), true};
@@ -103,7 +103,7 @@ Node Card(std::string name, Nodes children) {
 }
 
 Node Plate(std::string name, Nodes children, Color color) {
-  const ui::Shape face = WithBorder({.radius = 4, .slant = kSlant, .gradient = kSheen}, kWhite.WithAlpha(0.16f));
+  const ui::Shape face = WithBorder({.radius = 4, .slant = kSlant, .gradient = Sheen(color)}, kWhite.WithAlpha(0.16f));
   return Shaped(Row(std::move(name), std::move(children)), face, color).HugHeight(44).Padding(22, 4).Gap(12);
 }
 

@@ -36,10 +36,14 @@ TexturePtr ReadResource(std::string_view path) {
   return Texture::FromPainter([file] { return DecodeOrBlank(files::ReadAbsolute(file).value_or(""), file); });
 }
 
+constexpr int kWidestRaster = 2048;
+constexpr size_t kExactSizes = 8;
+
 /// Sizes go up in steps, so that a picture that is being scaled is not rasterised anew in every frame.
 int RasterWidth(int drawnWidth) {
   constexpr float kStepsPerDoubling = 4;
-  const float steps = std::ceil(std::log2(Clamp(static_cast<float>(drawnWidth), 16, 2048)) * kStepsPerDoubling);
+  const float steps =
+      std::ceil(std::log2(Clamp(static_cast<float>(drawnWidth), 16, kWidestRaster)) * kStepsPerDoubling);
   return RoundToInt(std::exp2(steps / kStepsPerDoubling));
 }
 
@@ -125,7 +129,10 @@ Bitmap& Texture::Edit() {
 }
 
 unsigned Texture::GlHandle(IVec2 drawnSize) {
-  const int width = svg.empty() || drawnSize.x <= 0 ? 0 : RasterWidth(drawnSize.x);
+  // An exact size is the sharpest; only a picture that keeps changing its size goes over to steps.
+  const bool exact =
+      drawnSize.x <= kWidestRaster && (glTextures.size() < kExactSizes || glTextures.contains(drawnSize.x));
+  const int width = svg.empty() || drawnSize.x <= 0 ? 0 : exact ? drawnSize.x : RasterWidth(drawnSize.x);
   GLuint& handle = glTextures[width];
   if (handle == 0) {
     handle = Upload(width == 0 ? Pixels() : DecodeOrBlank(svg, name, {width, 0}), repeats);

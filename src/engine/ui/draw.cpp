@@ -43,16 +43,16 @@ void DrawTree(const SceneObject& object, Painter::Placement placement) {
   if (parts.group) placement.tint.a *= parts.group->alpha;
   if (placement.tint.a < kFaintestAlpha || glm::determinant(placement.toScreen) == 0) return;
 
-  if (parts.graphic || parts.control || parts.clips) {
+  if (parts.graphic || parts.control) {
     const Bounds area = parts.rect->LocalBounds();
     if (parts.control) {
       placement.tint = placement.tint * parts.control->Tint();
       placement.toScreen *= Scaling(parts.control->Scale(), area.Centre());
     }
     if (parts.graphic) DrawGraphic(*parts.graphic, area, placement);
-    if (parts.clips) placement.clip = placement.clip.Intersection(OnScreen(area, placement.toScreen));
-    if (placement.clip.Empty()) return;
   }
+  if (parts.clip) placement.clip = placement.clip.Intersection(OnScreen(parts.ClipBounds(), placement.toScreen));
+  if (placement.clip.Empty()) return;
   for (const SceneObject* child : object.Children())
     if (child->ActiveSelf()) DrawTree(*child, placement);
 }

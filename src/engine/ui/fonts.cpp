@@ -111,11 +111,17 @@ Coverage Rasterise(Face face, const std::string& text, float pixelSize, int outl
   TTF_Font* font = Open(face).At(pixelSize);
   if (!font) return {};
   const IVec2 origin{outline, TTF_FontAscent(font) + outline};
+  const int usualHeight = TTF_FontHeight(font) + 2 * outline;
   if (outline > 0) TTF_SetFontOutline(font, outline);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
   if (outline > 0) TTF_SetFontOutline(font, 0);
-  return surface ? InkOf(*surface, origin) : Coverage{};
+  if (!surface) return {};
+  Coverage ink = InkOf(*surface, origin);
+  // A vowel sign that rises above the font's ascent makes the picture taller and pushes the baseline down.
+  const bool touchesTop = ink.origin.y == origin.y;
+  if (touchesTop) ink.origin.y += std::max(0, surface->h - usualHeight);
+  return ink;
 }
 
 }  // namespace taviq::ui::fonts

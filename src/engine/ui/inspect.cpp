@@ -20,11 +20,10 @@ constexpr Vec2 kTouchPoints[] = {{0.5f, 0.5f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.
 SceneObject* HitInTree(SceneObject& object, Vec2 pixel) {
   const Parts parts(object);
   if (parts.group && !parts.group->blocksPointer) return nullptr;
-  const bool isInside = (parts.clips || parts.stopsPointer) && parts.rect->ContainsScreenPoint(pixel);
-  if (parts.clips && !isInside) return nullptr;
+  if (parts.clip && !parts.ClipBounds().Contains(parts.rect->ScreenToLocal(pixel))) return nullptr;
   for (SceneObject* child : object.Children() | std::views::reverse)
     if (SceneObject* hit = child->ActiveSelf() ? HitInTree(*child, pixel) : nullptr) return hit;
-  return parts.stopsPointer && isInside ? &object : nullptr;
+  return parts.stopsPointer && parts.rect->ContainsScreenPoint(pixel) ? &object : nullptr;
 }
 
 SceneObject* TopmostAt(Vec2 pixel) {

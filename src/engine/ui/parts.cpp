@@ -14,10 +14,15 @@ Parts::Parts(const SceneObject& object) : rect(object.Get<Rect>()) {
       stopsPointer = true;
     } else if (auto* asGroup = dynamic_cast<InputGroup*>(component)) {
       group = asGroup;
-    } else if (dynamic_cast<Clip*>(component)) {
-      clips = true;
+    } else if (auto* asClip = dynamic_cast<Clip*>(component)) {
+      clip = asClip;
     }
   }
+}
+
+Bounds Parts::ClipBounds() const {
+  const Bounds area = rect->LocalBounds();
+  return {area.min - clip->margin, area.max + clip->margin};
 }
 
 }  // namespace taviq::ui

@@ -8,11 +8,14 @@ namespace taviq::ui {
 struct Parts {
   explicit Parts(const SceneObject& object);
 
+  /// In the object's own space; only with a `clip`.
+  Bounds ClipBounds() const;
+
   Rect* rect = nullptr;
   Graphic* graphic = nullptr;
   Control* control = nullptr;
   InputGroup* group = nullptr;
-  bool clips = false;
+  Clip* clip = nullptr;
   bool stopsPointer = false;
 };
 

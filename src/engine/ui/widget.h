@@ -38,6 +38,9 @@ class InputGroup final : public Widget {
 };
 
 /// Hides whatever of its descendants lies outside its rectangle, from the eye and from the pointer.
-class Clip final : public Widget {};
+class Clip final : public Widget {
+ public:
+  Vec2 margin;  ///< Extra room on each side, for frames and shadows.
+};
 
 }  // namespace taviq::ui
