@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
+#include "framework/enums.h"
 
 // The parts of a panel, by name. They are found whether they show or not, and a missing one is skipped.
 namespace taviq {
@@ -32,10 +33,14 @@ bool IsChildShown(const Panel* panel, std::string_view name) {
   return child && child->ActiveSelf();
 }
 
-// These act on the first label, control or animator on or below the object.
+// These act on the first label, control, animator or image on or below the object.
 void WriteText(const SceneObject* object, std::string_view text);
 void SetPressable(const SceneObject* object, bool isPressable);
 void SetAnimatorFlag(const SceneObject* object, std::string_view parameter, bool value = true);
+/// A side without a flag leaves the picture as it is.
+void ShowFlag(const SceneObject* object, Nation side);
+/// Shows the first `count` of the parts "Star1" to "Star3".
+void LightStars(const SceneObject& panel, int count);
 
 template <class Panel>
 void WriteText(const Panel* panel, std::string_view name, std::string_view text) {

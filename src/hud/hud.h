@@ -5,7 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/enums.h"
-#include "framework/ui/ui_screen.h"
+#include "hud/screens/match_screen.h"
 
 namespace taviq {
 
@@ -14,7 +14,6 @@ class BowlingControls;
 class DominatorModeHUD;
 class HUDController;
 class JoystickControl;
-class PauseUI;
 class TimedModeHUD;
 class TimerModeHUD;
 struct BattingHUDChangedEvent;
@@ -31,11 +30,11 @@ enum class HUDControlType {
 
 /// The screen that is up during play, and the one door through which the match shows and hides things on it. It finds
 /// its parts by name; whatever the layout lacks is skipped.
-class HUD : public UIScreen {
+class HUD : public MatchScreen {
  public:
   using ControlType = HUDControlType;
 
-  HUD() : UIScreen(UIScreenID::HUD) {}
+  HUD() : MatchScreen(UIScreenID::HUD) {}
   /// Null outside a stadium.
   static HUD* Instance();
 
@@ -162,7 +161,6 @@ class HUD : public UIScreen {
 
   void OnClick(ui::Button& button) override;
 
-  Ref<PauseUI> pauseScreen;
   int skipInningsCoinsCost = 0;
   bool isVideoAvailable = false;  ///< As of the last `CheckForVideoAvailable`.
 

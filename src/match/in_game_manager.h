@@ -134,6 +134,7 @@ class InGameManager : public Component {
 
   GameCompleteType gameCompleteType = GameCompleteType::None;
   std::shared_ptr<MatchResult> worldCupMatchResult;
+  bool isResultReported = false;  ///< The tournament has booked `worldCupMatchResult`.
 
  protected:
   int UpdateOrder() const override;

@@ -63,9 +63,9 @@ class SingleTon : public Component {
 /// The `T` of the present scene, awake or not; null when it has none. For the `Instance` of a component that is never
 /// created on demand.
 template <class T>
-T* SceneInstance() {
+T* SceneInstance(Inactive inactive = Inactive::Skip) {
   static Ref<T> cached;
-  if (!cached) cached = scenes::FindFirst<T>();
+  if (!cached) cached = scenes::FindFirst<T>(inactive);
   return cached;
 }
 

@@ -15,6 +15,17 @@ class GlassBreak : public Component {
   float seconds = 0;
 };
 
+/// Hides its object a while after it was shown.
+class PassingCaption : public Component {
+ public:
+  float seconds = 2;
+
+ private:
+  void OnEnable() override { Invoke(&PassingCaption::Hide, seconds); }
+  void OnDisable() override { CancelAllInvokes(); }
+  void Hide() { SetObjectActive(false); }
+};
+
 /// Hides the plate behind a label while the label is empty.
 class HideTimingBg : public Component {
  private:

@@ -16,8 +16,8 @@ class ChallengeInfoHUD : public Component {
 
  private:
   void OnEnable() override;
-  Routine ShowTick(int starLevel);
-  void SetOpen(bool val);
+  void OnDisable() override;
+  Routine DropDownBriefly();
 
   bool isHeldOpen = false;
 };

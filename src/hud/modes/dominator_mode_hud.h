@@ -11,7 +11,7 @@ class DominatorModeHUD : public TimedModeHUD {
   void DisplayFoursAndSixes(int sixes, int maxSixes, int fours, int maxFours);
 
  private:
-  void OnEnable() override;
+  void OnCreate() override;
   std::string ClockText(int wholeSeconds) const override;
   void OnRunsShown(int runs) override;
   void ShowCounter(const std::string& group, int count, int target);

@@ -26,8 +26,7 @@ class TimedModeHUD : public Component {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnStart() override;
 
   virtual std::string ClockText(int wholeSeconds) const = 0;
   /// A boundary is worth so many coins.
@@ -42,9 +41,11 @@ class TimedModeHUD : public Component {
  private:
   void OnBallCompleted(const BallCompleted& event);
   Routine ShowScorePopup(int runs, int multiplier);
+  void ShowClock(float secondsLeft);
   void Tick(ClockTick tick);
 
   float powerUpSeconds = 0;
+  ClockTick ticking = ClockTick::Unchanged;
 };
 
 }  // namespace taviq

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "framework/ui/ui_screen.h"
+#include "hud/screens/match_screen.h"
 
 namespace taviq {
 
 /// The screen that introduces the openers.
-class BatsmenIntroStats : public UIScreen {
+class BatsmenIntroStats : public MatchScreen {
  public:
+  BatsmenIntroStats() : MatchScreen(UIScreenID::BatsmenIntro) {}
+
   /// 1 is the striker and 2 the runner.
   void AssignData(int currentPlayer);
 };

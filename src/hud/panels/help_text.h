@@ -25,7 +25,6 @@ class HelpText : public Component {
   TexturePtr swipeHelpImg;
 
  private:
-  void OnCreate() override;
   void OnFrame() override;
   void SetBattingHelp(BattingControlsType shown);
 };

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/render/texture.h"
-#include "framework/ui/ui_screen.h"
+#include "hud/screens/match_screen.h"
 
 namespace taviq {
 
 /// Shows the swipe of each of its buttons "1" to "8" as a moving arrow.
-class TutorialScreen : public UIScreen {
+class TutorialScreen : public MatchScreen {
  public:
+  TutorialScreen() : MatchScreen(UIScreenID::Tutorial) {}
+
   void OnClick(ui::Button& button) override;
 
   std::array<int, 8> angles{};   ///< Degrees: left, right, up, down, up right, up left, down left, down right.
@@ -32,7 +34,6 @@ class TutorialPanel : public Component {
   void ShowTapTutorial(int shotType, bool val);
 
  private:
-  void OnCreate() override;
   void BlockTouches(bool val);
 };
 

@@ -22,7 +22,7 @@ class CurrentOverInfoUI : public Component {
   Color plainColor, fourColor, sixColor, wicketColor, extraColor;
 
  private:
-  void OnCreate() override;
+  void OnStart() override;
   Color ColorOf(const std::string& data) const;
 
   std::vector<Ref<SceneObject>> items;

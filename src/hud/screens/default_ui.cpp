@@ -1,0 +1,27 @@
+#include "hud/screens/default_ui.h"
+
+#include "framework/core/singleton.h"
+#include "hud/children.h"
+#include "hud/screens/match_exits.h"
+#include "services/ad_manager.h"
+
+namespace taviq {
+
+DefaultUI* DefaultUI::Instance() { return SceneInstance<DefaultUI>(); }
+
+void DefaultUI::ToggleExitPopUp() {
+  if (DefaultUI* popUps = Instance()) popUps->EnableExitPopUp(!popUps->IsExitPopupActive());
+}
+
+void DefaultUI::EnableExitPopUp(bool on) { ShowChild(this, "ExitPopUp_e", on); }
+bool DefaultUI::IsExitPopupActive() const { return IsChildShown(this, "ExitPopUp_e"); }
+void DefaultUI::EnableInsufficentCoinsPopUp(bool on) { ShowChild(this, "InsufficentCoinsPopUp", on); }
+
+void DefaultUI::YesPopUp() {
+  // A finished tournament match counts, whichever way the player leaves it.
+  ReportTournamentResult();
+  QuitToMainMenu();
+  if (IsOnlineMatch()) AdManager::Instance()->ShowInterstitial();
+}
+
+}  // namespace taviq

@@ -1,0 +1,67 @@
+#include "hud/screens/match_exits.h"
+
+#include <utility>
+
+#include "engine/core/time.h"
+#include "framework/game_manager.h"
+#include "match/camera/camera_manager.h"
+#include "match/in_game_manager.h"
+#include "match/session_manager.h"
+#include "match/test_match/test_match_data.h"
+#include "modes/challenges/challenge.h"
+#include "modes/current_challenge.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
+#include "modes/tournament/world_cup.h"
+#include "multiplayer/network_event_manager.h"
+#include "services/ad_manager.h"
+
+namespace taviq {
+namespace {
+
+void ReleaseScene() {
+  GameManager::Instance()->Pause(false);
+  time::SetScale(1);
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->SetFollowBall(nullptr);
+}
+
+}  // namespace
+
+bool IsOnlineMatch() { return GameManager::Instance()->gameMode == GameMode::MultiPlayer; }
+
+void ResetCurrentChallenge() {
+  if (Challenge* challenge = CurrentChallenge()) challenge->ResetChallenge();
+  if (GameManager::Instance()->gameMode != GameMode::HitSixer) return;
+  if (SuperSixesChallenge* challenge = SuperSixesModeManager::Instance()->currentChallenge) challenge->Resetchallenge();
+}
+
+void ResetModeForRestart() {
+  ResetCurrentChallenge();
+  GameManager& game = *GameManager::Instance();
+  if (game.gameMode == GameMode::TestMatch) game.numberOfOvers = TestMatchData::Instance()->oversLimitPerDay;
+  if (game.gameMode == GameMode::TimerMode || game.gameMode == GameMode::Dominator) game.ResetTimerModeTime();
+}
+
+void QuitToMainMenu() {
+  ReleaseScene();
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->StopClient(true);
+  GameManager::Instance()->LoadLevel(Scenes::MainMenu);
+}
+
+void RestartMatch() {
+  ReleaseScene();
+  GameManager::Instance()->RestartLevel();
+}
+
+void ReportTournamentResult() {
+  InGameManager* match = InGameManager::Instance();
+  if (!match || GameManager::Instance()->gameMode != GameMode::Tournament || !match->worldCupMatchResult) return;
+  if (std::exchange(match->isResultReported, true)) return;
+  WorldCup::Instance()->OnMatchComplete(*match->worldCupMatchResult);
+}
+
+void ShowBreakAdvert() {
+  const SessionManager* session = SessionManager::Instance();
+  if (!session || !session->isSessionCompletedByWatchingVideo) AdManager::Instance()->ShowInterstitial();
+}
+
+}  // namespace taviq
