@@ -1,0 +1,254 @@
+#include "content/cricketer/cricketer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/cricketer/motion/motion_library.h"
+#include "content/cricketer/motion/motion_script.h"
+#include "content/cricketer/motion/pose_solver.h"
+#include "content/cricketer/play_clips.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/renderers.h"
+
+namespace taviq::content {
+namespace {
+
+using enum PlayerAction;
+using enum PlayerRole;
+using Parameters = std::map<std::string, int>;
+
+constexpr float kFrame = 1.0f / 30;
+
+/// Notes where the ball hand was at each clip event.
+struct EventLog : Component {
+  void OnMessage(const Message& message) override {
+    wrists.emplace(message.name, Object().Find("R_Wrist_J")->Position());
+  }
+  std::multimap<std::string, Vec3> wrists;
+};
+
+Pose PoseOf(const Clip& clip, float seconds) {
+  Pose pose;
+  clip.pose(seconds, pose);
+  return ToFigureSpace(pose);
+}
+
+class CricketerTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(log::Count(log::Level::Error), errorsBefore); }
+
+  /// Starts afresh in this role, and lets the animator see the parameters.
+  void Ask(PlayerRole role, PlayerAction action, const Parameters& parameters = {}) {
+    object.SetActive(false);
+    object.SetActive(true);
+    events.wrists.clear();
+    animator.SetInt("PlayerType", static_cast<int>(role));
+    animator.Advance(kFrame);
+    for (const auto& [name, value] : parameters) animator.SetInt(name, value);
+    Become(action);
+    animator.Advance(kFrame);
+  }
+  void Become(PlayerAction action) { animator.SetInt("PlayerState", static_cast<int>(action)); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) animator.Advance(kFrame);
+  }
+  std::string ClipName() const { return animator.CurrentClip()->name; }
+
+  int errorsBefore = log::Count(log::Level::Error);
+  Engine engine;
+  SceneObject& object = SceneObject::Create("Cricketer");
+  Cricketer cricketer = BuildCricketer(object);
+  Animator& animator = cricketer.animator;
+  EventLog& events = object.Add<EventLog>();
+};
+
+TEST_F(CricketerTest, EveryRunUpReleasesOnceFromTheReleasePointWithAStraightArm) {
+  for (int i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    const DeliveryChoice choice{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0};
+    object.SetPosition(RunUpStart(choice));
+    Ask(PT_Bowler, PA_Bowling,
+        {{"Play", 1}, {"AIBowlerType", choice.isSpin}, {"IsTaviq", choice.isLeftArm}, {"Angle", choice.isVariant}});
+    const ClipPtr clip = DeliveryClip(choice);
+    Frames(150);
+
+    ASSERT_EQ(events.wrists.count("InitBall"), 1u);
+    EXPECT_LT(Distance(events.wrists.find("InitBall")->second, {choice.fromLeft ? -9.77f : -7.77f, 2.084f, -10.739f}), 0.04f);
+    const int arm = choice.isLeftArm ? kLeftSide : kRightSide;
+    for (const float before : {0.0f, 0.03f, 0.06f}) {
+      const Pose pose = PoseOf(*clip, clip->events.front().seconds - before);
+      EXPECT_LT(Angle(pose[kUpperArm + arm].rotation * kUp, pose[kForearm + arm].rotation * kUp), 15);
+    }
+  }
+}
+
+TEST_F(CricketerTest, PlayAtTheMarkDoesNotStartTheRunUp) {
+  Ask(PT_Bowler, PA_BowlingIdle, {{"Play", 1}});
+  Frames(120);
+  EXPECT_TRUE(events.wrists.empty());
+  EXPECT_EQ(object.Position(), Vec3(0));
+}
+
+TEST_F(CricketerTest, EveryShotHasTheBatOnItsCellAfterASixthOfASecondInBothHands) {
+  for (int i = 0; i < 8 * 9 * 4; ++i) {
+    const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3;
+    object.SetPosition({});
+    Ask(PT_Batsman, PA_Batting,
+        {{"Play", 1}, {"Direction", direction}, {"Height", height}, {"Angle", line}, {"Random", i / 72 % 2}, {"IsTaviq", i / 144}});
+    SCOPED_TRACE(testing::Message() << ClipName() << " " << direction << " " << height << " " << line);
+    Frames(5);
+
+    const SceneObject& bat = *object.Find("Bat_J");
+    EXPECT_LT(Distance(bat.TransformPoint(-kUp * kGripToSweetSpot), ContactPoint(height, line)), 0.04f);
+    for (int frame = 5; frame < 30; ++frame, Frames(1)) {
+      ASSERT_LT(Distance(cricketer.leftHand.TransformPoint(-kUp * kWristToPalm), bat.TransformPoint(kUp * kGripToTopHand)), 0.045f);
+    }
+    const size_t advances = direction == static_cast<int>(SwipeDirection::Down);
+    EXPECT_EQ(events.wrists.count("StartStump"), advances);
+    EXPECT_EQ(events.wrists.count("RunOutTime"), advances);
+  }
+}
+
+TEST_F(CricketerTest, ATakeIsPlayedOutAndThenThrownOnce) {
+  for (int type = 0; type <= 11; ++type) {
+    SCOPED_TRACE(type);
+    Ask(PT_Fielder, PA_FieldingCatch, {{"CatchType", type}, {"RandomFactor", type % 4}});
+    Frames(2);
+    Become(PA_FieldingThrow);
+    Frames(12);
+    EXPECT_EQ(animator.StateName(), "Take");
+    Frames(150);
+    EXPECT_EQ(events.wrists.count("ThrowBall"), 1u);
+  }
+  Ask(PT_Keeper, PA_FieldingIdle, {{"Play", 1}, {"RandomFactor", 3}});
+  Become(PA_FieldingThrow);
+  Frames(60);
+  EXPECT_EQ(events.wrists.count("ThrowBall"), 1u);
+}
+
+TEST_F(CricketerTest, EveryValueThatTheGameSetsReachesAClipOfItsOwn) {
+  struct Case {
+    PlayerRole role;
+    PlayerAction action;
+    Parameters with;
+    std::string state;
+    std::string varied = "";
+    std::vector<int> values = {0};
+  };
+  const std::vector<Case> cases{
+      {PT_Bowler, PA_BowlingIdle, {}, "Idle", "Angle", {0, 1}},
+      {PT_Bowler, PA_PlayerTaunt, {}, "Taunt", "Angle", {0, 1}},
+      {PT_Batsman, PA_BattingIdle, {}, "Idle", "IsTaviq", {0, 1}},
+      {PT_Batsman, PA_BatsmanMovement, {}, "Shuffle"},
+      {PT_Batsman, PA_Batting, {{"Play", 1}, {"Height", -1}, {"Angle", 3}, {"Direction", 4}}, "Shot"},
+      {PT_Batsman, PA_Batting, {{"GotHit", 1}}, "Hit", "BodyHitID", {1, 2}},
+      {PT_Batsman, PA_Batting, {{"Run", 1}}, "Running", "Drag", {0, 1}},
+      {PT_Batsman, PA_BattingIdle, {{"PlayIntro", 1}}, "BatsmanIntro", "Angle", {0, 1, 2}},
+      {PT_Batsman, PA_Batting, {{"BatsmanExit", 1}}, "BatsmanExit"},
+      {PT_Batsman, PA_BatsmanCelebration, {}, "Milestone", "Angle", {0, 1, 2}},
+      {PT_Batsman, PA_PlayerTaunt, {}, "Taunt"},
+      {PT_Runner, PA_Spawned, {}, "Idle", "RunnerSide", {1, 2}},
+      {PT_Fielder, PA_FieldingIdle, {}, "Idle", "IsSlip", {0, 1}},
+      {PT_Fielder, PA_FieldingIdle, {{"Drag", 1}}, "Idle", "Angle", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {PT_Fielder, PA_FieldingIdle, {{"GotHit", 1}}, "Toss", "Angle", {0, 1}},
+      {PT_Fielder, PA_FieldingRun, {}, "Chase"},
+      {PT_Fielder, PA_RunStop, {}, "PullUp"},
+      {PT_Fielder, PA_FieldingCatch, {}, "Take", "CatchType", {1, 2, 3, 6, 7, 8, 10, 11}},
+      {PT_Fielder, PA_FieldingThrow, {}, "Throw", "RandomFactor", {0, 1, 2, 3}},
+      {PT_Fielder, PA_FielderAppealing, {}, "Appeal"},
+      {PT_Fielder, PA_FielderGratification, {}, "Celebration", "RandomFactor", {0, 1, 2, 3, 4, 5}},
+      {PT_Fielder, PA_FieldingIdle, {{"PlayerCelebration", 1}}, "CatchCelebration"},
+      {PT_Fielder, PA_FielderAppealing, {{"OtherPlayerCelebration", 1}}, "JoinCelebration"},
+      {PT_Fielder, PA_WicketStumping, {}, "BreakWicket"},
+      {PT_Keeper, PA_WicketStumping, {}, "BreakWicket"},
+      {PT_Keeper, PA_KeepingIdle, {}, "Idle"},
+      {PT_Keeper, PA_KeepingCatch, {}, "Idle"},
+      {PT_Keeper, PA_FieldingIdle, {{"Play", 1}}, "KeeperTake", "Height", {-1, 0, 1}},
+      {PT_Keeper, PA_FieldingIdle, {{"Play", 1}}, "KeeperTake", "Angle", {-1, 1}},
+  };
+  std::set<const Clip*> seen;
+  for (const Case& c : cases) {
+    for (const int value : c.values) {
+      SCOPED_TRACE(testing::Message() << c.state << " " << c.varied << " " << value);
+      Parameters parameters = c.with;
+      parameters[c.varied] = value;
+      object.SetPosition({75, 0, -14});
+      Ask(c.role, c.action, parameters);
+      Frames(3);
+      EXPECT_EQ(animator.StateName(), c.state);
+      EXPECT_GT(animator.StateSeconds(), 2 * kFrame);
+      EXPECT_TRUE(seen.insert(animator.CurrentClip()).second) << ClipName();
+    }
+  }
+}
+
+TEST_F(CricketerTest, TheUmpireHasASignalForEachCall) {
+  const std::vector<std::tuple<std::string, int, std::string>> calls{
+      {"Extra", 1, "signal_no_ball"}, {"Extra", 2, "signal_wide"},     {"Score", 4, "signal_four"},
+      {"Score", 6, "signal_six"},     {"Score", 10, "signal_out"},     {"Score", 12, "signal_not_out"},
+      {"ThirdUmpire", 1, "signal_third_umpire"}};
+  for (const auto& [parameter, value, signal] : calls) {
+    Animator& umpire = BuildUmpire(SceneObject::Create("Umpire"));
+    umpire.SetInt(parameter, value);
+    umpire.SetBool("FreeHit", true);
+    engine.Advance(1);
+    EXPECT_EQ(umpire.CurrentClip()->name, signal);
+    engine.Advance(1.5f);
+    EXPECT_EQ(umpire.IsInState("FreeHit"), parameter == "Extra");
+  }
+}
+
+TEST_F(CricketerTest, APlantedFootDoesNotSlideAtTheGamesSpeeds) {
+  for (const auto& [name, speed] : std::map<std::string, float>{{"sprint", 8.5f}, {"run_with_bat", 8}, {"walk_off", 1.1f}}) {
+    const ClipPtr clip = FindClip(name);
+    const auto ballOfFoot = [&](float seconds) {
+      return PoseOf(*clip, seconds)[kFoot + kRightSide] * Vec3(0, -kAnkleHeight, 0.14f) + kForward * speed * seconds;
+    };
+    EXPECT_LT(Distance(ballOfFoot(0.06f * clip->seconds), ballOfFoot(0.16f * clip->seconds)), 0.03f) << name;
+  }
+}
+
+TEST_F(CricketerTest, NoClipGoesThroughTheGroundOrLosesABone) {
+  for (const std::string& name : MotionNames()) {
+    const ClipPtr clip = FindClip(name);
+    float lowest = 1;
+    for (float seconds = 0; seconds <= clip->seconds; seconds += kFrame) {
+      for (const BonePose& bone : PoseOf(*clip, seconds)) {
+        ASSERT_TRUE(IsFinite(bone * kUp)) << name;
+        lowest = std::min(lowest, bone.position.y);
+      }
+    }
+    EXPECT_GT(lowest, 0.02f) << name;
+  }
+}
+
+TEST_F(CricketerTest, ABatsmanKeepsToHisShareOfTheFramesTriangles) {
+  cricketer.outfit.Equip(PT_Batsman);
+  cricketer.outfit.ShowBat(0);
+  const std::array kBudgets{6000, 1600, 600};
+  for (size_t level = 0; level < kBudgets.size(); ++level) {
+    int triangles = 0;
+    for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
+      triangles += part->levels[level].mesh->Data().TriangleCount();
+    }
+    EXPECT_LE(triangles, kBudgets[level]);
+  }
+}
+
+TEST(MotionScript, NamesTheFault) {
+  const std::vector<std::pair<std::string, std::string>> faults{
+      {"pose a hips 0 1 0 hops 1", "unexpected \"hops\" in \"a\""},
+      {"clip b hips 0 1 0", "unexpected \"hips\" in \"b\""},
+      {"clip c at 0 use nothing", "unexpected \"use\" in \"c\""},
+      {"clip d at 1 at 0.5", "\"d\" needs two keys or more, in order"},
+      {"clip e # at 0 at 1", "\"e\" needs two keys or more, in order"},
+      {"pose f arms 0 -0.5 clip g at 0 use f at 1", ""}};
+  for (const auto& [text, fault] : faults) EXPECT_EQ(MotionScript().Read(text), fault);
+}
+
+}  // namespace
+}  // namespace taviq::content
