@@ -19,8 +19,11 @@ enum Bone : int {
   kUpperArm,
   kForearm = kUpperArm + 2,
   kHand = kForearm + 2,
-  kFingers = kHand + 2,
-  kThigh = kFingers + 2,
+  kFingers = kHand + 2,  ///< all but the forefinger
+  kFingertips = kFingers + 2,
+  kForefinger = kFingertips + 2,
+  kForefingerTip = kForefinger + 2,
+  kThigh = kForefingerTip + 2,
   kShin = kThigh + 2,
   kFoot = kShin + 2,
   kBat = kFoot + 2,  ///< at the bottom hand's grip; the blade runs down -y and its face looks along +z
@@ -38,6 +41,7 @@ constexpr float Outward(int side) { return side == kLeftSide ? -1.0f : 1.0f; }
 inline constexpr float kUpperArmLength = 0.30f;
 inline constexpr float kForearmLength = 0.26f;
 inline constexpr float kWristToPalm = 0.08f;
+inline constexpr float kKnuckleToFingerJoint = 0.042f;
 inline constexpr float kArmReach = kUpperArmLength + kForearmLength + kWristToPalm;
 inline constexpr float kThighLength = 0.44f;
 inline constexpr float kShinLength = 0.43f;

@@ -14,11 +14,8 @@ constexpr float kTorsoSquareness = 2.45f;
 
 /// Heights are above the pelvis bone.
 const std::vector<Ring>& TorsoRings() {
-  static const std::vector<Ring> kRings{{0.548f, 0.052f, 0.038f, 0.062f, Far},
-                                        {0.522f, 0.098f, 0.058f, 0.078f, Near},
-                                        {0.494f, 0.160f, 0.074f, 0.090f, Mid},
-                                        {0.452f, 0.192f, 0.096f, 0.104f, Far},
-                                        {0.385f, 0.184f, 0.117f, 0.111f, Mid},
+  static const std::vector<Ring> kRings{{0.545f, 0.048f, 0.03f, 0.058f, Far}, {0.524f, 0.1f, 0.052f, 0.074f, Near}, {0.492f, 0.188f, 0.074f, 0.090f, Mid}, {0.45f, 0.208f, 0.096f, 0.104f, Far},
+                                        {0.385f, 0.19f, 0.117f, 0.111f, Mid},
                                         {0.31f, 0.174f, 0.121f, 0.108f, Near},
                                         {0.225f, 0.161f, 0.113f, 0.100f, Far},
                                         {0.13f, 0.153f, 0.108f, 0.096f, Mid},
@@ -40,12 +37,12 @@ Loft Torso(Detail detail) {
 void Collar(Geometry& geometry, Detail detail) {
   const auto dipToTheFront = [](Vertex& vertex, float around, const Ring&) {
     const float front = Smooth(1 - std::abs(around) * 2.2f);
-    vertex.position += Vec3(0, -0.046f, 0.022f) * front;
+    vertex.position += Vec3(0, -0.036f, 0.02f) * front;
   };
   Loft{.bone = kChest,
        .rings = {{0.3f, 0.05f, 0.044f, 0.06f, Near, 0, 0, 0.6f},
                  {0.312f, 0.061f, 0.052f, 0.071f, Mid},
-                 {0.266f, 0.092f, 0.072f, 0.088f, Mid}},
+                 {0.268f, 0.102f, 0.076f, 0.092f, Mid}},
        .segments = ByDetail(detail, 14, 7, 0),
        .uv = layout::Spot(layout::kCollar),
        .sculpt = dipToTheFront}
@@ -57,7 +54,7 @@ Loft Arm(int side, Detail detail, std::vector<Ring> rings, UvRect uv) {
   return {.bone = kUpperArm + side,
           .rings = std::move(rings),
           .segments = ByDetail(detail, 10, 6, 4),
-          .joints = {{0.045f, 0.05f, kUpperArm + side}, {-kUpperArmLength, 0.045f, kForearm + side}},
+          .joints = {{0.05f, 0.03f, kUpperArm + side}, {-kUpperArmLength, 0.045f, kForearm + side}},
           .topBone = kChest,
           .uv = uv};
 }
@@ -66,10 +63,7 @@ void ShortSleeves(Geometry& geometry, Detail detail) {
   for (const int side : kSides) {
     const float in = -Outward(side);
     Arm(side, detail,
-        {{0.066f, 0, 0, 0, Far, 0, 0.035f * in},
-         {0.052f, 0.038f, 0.042f, 0.042f, Near, 0, 0.014f * in},
-         {0.018f, 0.058f, 0.062f, 0.062f, Far, 0, 0.002f * in},
-         {-0.04f, 0.062f, 0.065f, 0.065f, Mid},
+        {{0.05f, 0, 0, 0, Far, 0, 0.012f * in}, {0.036f, 0.036f, 0.044f, 0.046f, Near, 0, 0.01f * in}, {0.004f, 0.055f, 0.062f, 0.064f, Far, 0, 0.007f * in}, {-0.05f, 0.06f, 0.065f, 0.065f, Mid, 0, 0.003f * in},
          {-0.11f, 0.057f, 0.061f, 0.061f},
          {-0.18f, 0.054f, 0.058f, 0.058f, Far},
          {-0.181f, 0.04f, 0.04f, 0.04f, Near, 0, 0, 0.6f}},
@@ -174,15 +168,15 @@ void NoseAndEars(Geometry& geometry, Detail detail) {
   }
 }
 
-/// One digit, bent a little towards the palm.
+/// One digit, whose tip is bent a little towards the palm.
 Loft Finger(const Loft& look, int side, float length, float radius) {
   const float bend = -Outward(side) * length;
   Loft finger = look;
   finger.segments = 5;
   finger.rings = {{0.012f, radius, radius, radius},
-                  {-0.5f * length, radius, radius, radius, Near, 0, 0.06f * bend},
-                  {-0.88f * length, radius * 0.85f, radius * 0.85f, radius * 0.85f, Near, 0, 0.3f * bend},
-                  {-length, 0, 0, 0, Near, 0, 0.42f * bend}};
+                  {-kKnuckleToFingerJoint, radius * 1.1f, radius, radius},
+                  {-0.88f * length, radius * 0.85f, radius * 0.85f, radius * 0.85f, Near, 0, 0.08f * bend},
+                  {-length, 0, 0, 0, Near, 0, 0.12f * bend}};
   return finger;
 }
 
@@ -275,17 +269,19 @@ void Hand(Geometry& geometry, Detail detail, int side, const Loft& look, float p
   palm.AddTo(geometry, detail);
 
   const float radius = (0.0095f + 0.45f * padding) * scale;
-  const std::array lengths{0.062f, 0.078f, 0.084f, 0.076f};
+  const std::array lengths{0.07f, 0.084f, 0.09f, 0.086f};
   for (size_t i = 0; i < lengths.size(); ++i) {
     Loft finger = Finger(look, side, lengths[i] * scale + padding, radius);
-    finger.bone = kFingers + side;
+    const bool isForefinger = i + 1 == lengths.size();
+    finger.bone = (isForefinger ? kForefinger : kFingers) + side;
+    finger.joints = {{-kKnuckleToFingerJoint, 0.01f, (isForefinger ? kForefingerTip : kFingertips) + side}};
     const float across = static_cast<float>(i) - 1.5f;
     finger.placing = Compose({0, 0, across * radius * 2.1f}, Euler(-3 * across, 0, 0));
     finger.AddTo(geometry, detail);
   }
   Loft thumb = Finger(look, side, 0.078f * scale + padding, radius * 1.25f);
   thumb.bone = kHand + side;
-  thumb.placing = Compose({-0.008f * Outward(side), -0.03f, 0.026f * scale}, Euler(-32, 0, -18 * Outward(side)));
+  thumb.placing = Compose({-0.008f * Outward(side), -0.03f, 0.026f * scale}, Euler(-24, 0, -26 * Outward(side)));
   thumb.AddTo(geometry, detail);
 }
 
@@ -335,11 +331,11 @@ void DanceCostume(Geometry& geometry, Detail detail) {
     if (std::lround((around + 1) * 10) % 2 == 0) vertex.color = vertex.color.Shade(0.75f);
     // The hem is carried by the thigh that it lies on.
     vertex.bones[1] = static_cast<uint8_t>(kThigh + (vertex.position.x > 0 ? kRightSide : kLeftSide));
-    const float carried = -ring.y * 2.4f * Smooth(std::abs(vertex.position.x) / 0.08f);
+    const float carried = Clamp01(-ring.y * 3.4f) * Smooth(std::abs(vertex.position.x) / 0.08f);
     vertex.weights = {1 - carried, carried, 0, 0};
   };
   Loft{.rings = {{0.06f, 0.15f, 0.106f, 0.104f, Far},
-                 {-0.06f, 0.205f, 0.14f, 0.155f, Mid},
+                 {-0.06f, 0.215f, 0.155f, 0.16f, Mid},
                  {-0.27f, 0.27f, 0.2f, 0.21f, Far}},
        .segments = ByDetail(detail, 20, 20, 6),
        .uv = layout::Spot(layout::kCollar),
@@ -351,10 +347,10 @@ void DanceCostume(Geometry& geometry, Detail detail) {
 
 void Shoes(Geometry& geometry, Detail detail) {
   // Modelled standing on the heel, so that a ring's front is the top of the shoe and its back the sole.
-  const auto paint = [](Vertex& vertex, float, const Ring& ring) {
-    const float height = vertex.position.z = std::max(vertex.position.z, 0.0f);
-    if (height < 0.008f) vertex.color = Color::Hex(0x4a5060);
-    if (height > 0.02f && height < 0.07f && std::abs(ring.y + 0.06f) < 0.01f) vertex.color = Color::Hex(0x2f6fd0);
+  const auto paint = [](Vertex& vertex, float, const Ring&) {
+    vertex.position.z = std::max(vertex.position.z, 0.0f);
+    if (vertex.position.z < 0.008f) vertex.color = Color::Hex(0x4a5060);
+    
   };
   for (const int side : kSides) {
     Loft{.bone = kFoot + side,

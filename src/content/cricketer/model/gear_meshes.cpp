@@ -19,9 +19,10 @@ Loft Crown(Detail detail, float room) {
           .rings = {{0.232f + room, 0, 0, 0, Far},
                     ring(0.222f + room, 0.04f, 0.05f, Near),
                     ring(0.198f + room / 2, 0.068f, 0.084f, Far),
-                    ring(0.168f, 0.082f, 0.1f, Mid),
+                    ring(0.168f, 0.084f, 0.102f, Mid),
                     ring(0.134f, 0.086f, 0.104f, Far)},
-          .segments = ByDetail(detail, 16, 8, 6)};
+          .segments = ByDetail(detail, 16, 8, 6),
+ .squareness = 2.3f};
 }
 
 /// Has a top and an underside, and dips towards its edge.

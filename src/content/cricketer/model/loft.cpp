@@ -6,9 +6,12 @@
 namespace taviq::content {
 namespace {
 
+/// A head and all that is worn on it are a little larger than life, to read from across the ground.
+constexpr float kHeadScale = 1.07f;
+
 Mat4 BindMatrix(int bone) {
   static const Pose kBind = ToFigureSpace(BindPose());
-  return Compose(kBind[bone].position, kBind[bone].rotation);
+  return Compose(kBind[bone].position, kBind[bone].rotation, Vec3(bone == kHead ? kHeadScale : 1));
 }
 
 float SignedPower(float value, float power) {

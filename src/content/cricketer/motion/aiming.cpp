@@ -11,10 +11,16 @@ namespace {
 /// Metres between which the hips of a batsman stay, whatever he reaches for.
 constexpr float kLowestHips = 0.46f;
 constexpr float kHighestHips = 1.0f;
+constexpr float kCrampedDegreesPerMetre = 40;
 
 /// How much of a correction at the moment of contact a key takes: none in the stance, and most in the follow-through.
 float Commitment(float seconds, float contactSeconds) {
   return seconds <= contactSeconds ? seconds / contactSeconds : Lerp(1.0f, 0.8f, (seconds - contactSeconds) / 0.3f);
+}
+
+/// 1 at the moment of contact, and 0 from the stance back and as long after it.
+float NearContact(float seconds, float contactSeconds) {
+  return 1 - Clamp01(std::abs(seconds - contactSeconds) / contactSeconds);
 }
 
 void MoveBody(KeyPose& pose, Vec3 offset) {
@@ -43,19 +49,24 @@ void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body) {
     MoveBody(pose, body * Clamp01(seconds / contactSeconds));
     // Away from the contact the hands stay with the body, so that the follow-through keeps its shape.
     const Vec3 withBody = WithY(body * Clamp01(seconds / contactSeconds), pose.hips.y - hipsHeight);
-    const float nearContact = 1 - Clamp01(std::abs(seconds - contactSeconds) / contactSeconds);
-    pose.arms[kRightSide].palm += Lerp(withBody, bat, nearContact);
+    
+    pose.arms[kRightSide].palm += Lerp(withBody, bat, NearContact(seconds, contactSeconds));
   }
 }
 
 }  // namespace
 
 Motion AimedShot(Motion shot, float contactSeconds, Vec3 ball, float yawDegrees) {
-  for (auto& [seconds, pose] : shot.keys) TurnStroke(pose, yawDegrees * Commitment(seconds, contactSeconds));
-
   const KeyPose& contact = shot.KeyAt(contactSeconds);
-  const Vec3 written = contact.arms[kRightSide].palm + Normalized(contact.blade) * kGripToSweetSpot;
-  const Vec3 offset = ball - written;
+  const auto miss = [&] { return ball - contact.arms[kRightSide].palm - Normalized(contact.blade) * kGripToSweetSpot; };
+  // A cross bat meets a ball that is near the body further round in its swing.
+  const float crossBat = std::abs(Normalized(contact.blade).x);
+  const float cramped = kCrampedDegreesPerMetre * crossBat * std::min(miss().x, 0.0f);
+  for (auto& [seconds, pose] : shot.keys) {
+    TurnStroke(pose, yawDegrees * Commitment(seconds, contactSeconds) + cramped * NearContact(seconds, contactSeconds));
+  }
+
+  const Vec3 offset = miss();
   // He may stretch for a ball that is further away, but has to make all the room for one that is nearer.
   Correct(shot, contactSeconds, offset, offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f));
   for (int pass = 0; pass < 8; ++pass) Correct(shot, contactSeconds, {}, ball - SweetSpot(SolvePose(contact)));

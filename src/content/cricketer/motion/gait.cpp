@@ -42,10 +42,10 @@ KeyPose::Foot FootAt(const Gait& gait, int side, float time) {
   const float ahead = footprint(landed + cycle) - gait.DistanceAt(landed + cycle);
   const Curve fromHips{{0, behind},
                        {0.14f, behind - 0.03f - 0.12f * effort},
-                       {0.5f, -0.04f - 0.1f * effort},
+                       {0.5f, -0.04f - 0.16f * effort},
                        {0.85f, ahead + 0.02f + 0.12f * effort},
                        {1, ahead}};
-  const Curve lift{{0, 0}, {0.3f, 0.03f + 0.36f * effort}, {0.65f, 0.035f + 0.33f * effort}, {1, 0}};
+  const Curve lift{{0, 0}, {0.28f, 0.03f + 0.4f * effort}, {0.65f, 0.035f + 0.22f * effort}, {1, 0}};
   const Curve pitch{
       {0, pushPitch}, {0.25f, 45 + 65 * effort}, {0.65f, 5 + 25 * effort}, {0.9f, -12}, {1, landingPitch}};
   foot.at.y = lift.At(swing);
@@ -57,8 +57,8 @@ KeyPose::Foot FootAt(const Gait& gait, int side, float time) {
 /// `forward` runs from -1, the back of the swing, to 1.
 glm::vec3 SwungPalm(int side, float forward, float effort) {
   const float running = std::min(2 * effort, 1.0f);
-  const float angle = glm::radians(glm::mix(5 + 20 * forward, 24 + (22 + 34 * effort) * forward, running));
-  const float length = glm::mix(0.62f, 0.44f - 0.07f * forward, running);
+  const float angle = glm::radians(glm::mix(5 + 20 * forward, 26 + (22 + 46 * effort) * forward, running));
+  const float length = glm::mix(0.62f, 0.42f - 0.08f * forward, running);
   return {Outward(side) * (0.06f - 0.07f * running * forward), -length * std::cos(angle), length * std::sin(angle)};
 }
 
@@ -71,8 +71,8 @@ KeyPose PoseAt(const Gait& gait, KeyPose pose, float time) {
   const float bob = glm::mix(0.012f, -0.03f, std::min(3 * effort, 1.0f)) * overFoot;
 
   pose = Shifted(pose, {0, 0, gait.DistanceAt(time)});
-  pose.hips.y += bob - 0.015f - 0.045f * effort;
-  pose.turn += glm::vec3(2 + 10 * effort, -(5 + 4 * effort) * rightLegForward, 0);
+  pose.hips.y += bob - 0.008f - 0.035f * effort;
+  pose.turn += glm::vec3(2 + 13 * effort, -(5 + 4 * effort) * rightLegForward, 0);
   pose.chest += glm::vec3(6 * effort, (9 + 13 * effort) * rightLegForward, 0);
   for (const int side : kSides) {
     pose.feet[side] = FootAt(gait, side, time);

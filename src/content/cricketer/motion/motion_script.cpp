@@ -180,7 +180,8 @@ class Reader {
     } else if (part == "elbow") {
       arm.elbow = words.Number();
     } else if (part == "palm") {
-      words.Numbers({&arm.twist, &arm.curl});
+      arm.point = 0;
+      words.Numbers({&arm.twist, &arm.curl, &arm.point});
     } else {
       return false;
     }

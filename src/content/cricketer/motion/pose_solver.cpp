@@ -17,10 +17,11 @@ constexpr quat kUnturned{1, 0, 0, 0};
 constexpr float kAnkleToBall = 0.14f;
 constexpr float kAnkleToHeel = 0.06f;
 constexpr float kLegReach = kThighLength + kShinLength - 0.003f;
+constexpr float kLowestKnee = 0.05f;
 constexpr float kMostHipsSink = 0.25f;
 constexpr float kShoulderGive = 0.055f;
 constexpr float kPalmDepth = 0.022f;
-constexpr float kFistDegrees = 105;
+constexpr float kFistDegrees = 88;
 
 quat About(vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), axis); }
 quat Turned(vec3 degrees) { return About(kY, degrees.y) * About(kX, degrees.x) * About(kZ, degrees.z); }
@@ -70,8 +71,13 @@ void SolveLeg(const KeyPose& key, int side, Pose& pose) {
   const vec3 hip = Child(pose, kThigh + side).position;
   const vec3 axis = Unit(ankle.position - hip, -kY);
   const vec3 hinge = glm::mix(pose[kPelvis].rotation * kX, About(kY, foot.yaw) * kX, 0.7f);
-  const vec3 kneecap = About(axis, -foot.knee * Outward(side)) * glm::cross(axis, hinge);
-  const TwoBoneSolution leg = SolveTwoBone({hip, kThighLength, kShinLength}, ankle.position, kneecap);
+  const auto swungOut = [&](float degrees) {
+    const vec3 kneecap = About(axis, -degrees * Outward(side)) * glm::cross(axis, hinge);
+    return SolveTwoBone({hip, kThighLength, kShinLength}, ankle.position, kneecap);
+  };
+  // A knee that would go into the ground splays outwards instead.
+  TwoBoneSolution leg = swungOut(foot.knee);
+  for (float splay = 2; leg.joint.y < kLowestKnee && splay <= 90; splay += 2) leg = swungOut(foot.knee + splay);
   pose[kThigh + side] = {hip, Pointing(leg.joint - hip, -leg.hinge)};
   pose[kShin + side] = {leg.joint, Pointing(leg.end - leg.joint, -leg.hinge)};
   pose[kFoot + side] = {leg.end, ankle.rotation};
@@ -100,6 +106,13 @@ vec3 ElbowDirection(int side, vec3 axis, float lift, quat chest) {
   return About(axis, lift * Outward(side)) * (quat(ease, axis) * bend);
 }
 
+void CurlFingers(int side, float curl, float point, Pose& pose) {
+  for (const int joint : {kFingers, kFingertips, kForefinger, kForefingerTip}) {
+    const float bend = joint >= kForefinger ? curl * (1 - point) : curl;
+    pose[joint + side] = Child(pose, joint + side, About(kZ, -bend * kFistDegrees * Outward(side)));
+  }
+}
+
 void SolveArm(const KeyPose& key, int side, vec3 palm, float grip, Pose& pose) {
   const KeyPose::Arm& arm = key.arms[side];
   const vec3 shoulder = Shoulder(side, palm, pose);
@@ -119,11 +132,11 @@ void SolveArm(const KeyPose& key, int side, vec3 palm, float grip, Pose& pose) {
 
   // The forearm takes half of the hand's roll, so that neither the elbow nor the wrist is wrung.
   const vec3 forearmRight = Unit(limb.hinge * 1.2f + hand * kX, limb.hinge);
-  const float curl = glm::mix(arm.curl, 1.0f, grip);
+  
   pose[kUpperArm + side] = {shoulder, Pointing(limb.joint - shoulder, limb.hinge)};
   pose[kForearm + side] = {limb.joint, Pointing(limb.end - limb.joint, forearmRight)};
   pose[kHand + side] = {limb.end, hand};
-  pose[kFingers + side] = Child(pose, kFingers + side, About(kZ, -curl * kFistDegrees * Outward(side)));
+  CurlFingers(side, glm::mix(arm.curl, 1.0f, grip), arm.point, pose);
 }
 
 vec3 Palm(const Pose& pose, int side) { return pose[kHand + side] * (-kY * kWristToPalm); }
