@@ -40,7 +40,8 @@ std::map<std::string, ClipPtr> AllClips() {
                       choice.isLeftArm ? "left" : "right", choice.fromLeft ? "left" : "right", choice.isVariant)] =
         DeliveryClip(choice);
   }
-  for (int i = 0; i < 9; ++i) clips[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
+  for (int i = 0; i < 9; ++i)
+    clips[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
   return clips;
 }
 
@@ -67,7 +68,12 @@ void DressCricketer(const Cricketer& cricketer, Dress dress, int look) {
   std::vector<TexturePtr> digits;
   for (int digit = 0; digit < 10; ++digit) digits.push_back(DigitTexture(digit));
   outfit.Equip(kRoles[static_cast<int>(dress)]);
-  outfit.Wear({.shirt = kit, .trousers = kit, .badge = {}, .pads = isWhites ? colors::kWhite : shirt, .isWhites = isWhites, .jacket = {}});
+  outfit.Wear({.shirt = kit,
+               .trousers = kit,
+               .badge = {},
+               .pads = isWhites ? colors::kWhite : shirt,
+               .isWhites = isWhites,
+               .jacket = {}});
   outfit.ShowFace(look == kFaceCount ? FaceType::SpecificPlayer : FaceType::Other, FaceTexture(look));
   outfit.ShowNumber((18 + 27 * look) % 100, false, digits);
   if (dress == Dress::Batsman || isWhites) outfit.ShowBat(look);
@@ -81,9 +87,8 @@ class Studio {
     constexpr float kLawnMetres = 60;
     camera.fieldOfView = 20;
     camera.background = Color::Hex(0xa9c8e6);
-    const TexturePtr squares = Texture::FromBitmap(Bitmap::Paint(64, 64, [](Vec2 uv) {
-      return Color::Hex((uv.x < 0.5f) == (uv.y < 0.5f) ? 0x5fa047 : 0x559340);
-    }));
+    const TexturePtr squares = Texture::FromBitmap(Bitmap::Paint(
+        64, 64, [](Vec2 uv) { return Color::Hex((uv.x < 0.5f) == (uv.y < 0.5f) ? 0x5fa047 : 0x559340); }));
     SceneObject& lawn = SceneObject::Create("Lawn");
     lawn.SetLocalScale(Vec3(kLawnMetres));
     lawn.Add<MeshRenderer>(Mesh::FlatSquare(), Material{.texture = squares, .uvScale = Vec2(kLawnMetres)});
@@ -152,7 +157,8 @@ Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& 
 
 Bitmap ModelSheet() {
   constexpr IVec2 kCell{270, 400};
-  constexpr std::array kPoses{"showcase", "bowler_tosses_ball", "field_idle", "keeper_hold", "stance", "signal_out", "dance_sway"};
+  constexpr std::array kPoses{"showcase", "bowler_tosses_ball", "field_idle", "keeper_hold",
+                              "stance",   "signal_out",         "dance_sway"};
   constexpr std::array kYaws{20.0f, 160.0f, 20.0f, 20.0f};
   Studio studio;
   return ContactSheet({kPoses.size(), kYaws.size()}, kCell, [&](int column, int row) {

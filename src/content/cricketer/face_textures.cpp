@@ -67,17 +67,17 @@ Color WithWhiskers(Color color, const Face& face, Vec2 point) {
   const float cheekLine = Lerp(0.02f, 0.075f, Smooth(InverseLerp(0.012f, 0.1f, point.x)));
   const float jaw = Smooth((cheekLine - point.y) / 0.012f + 0.5f) * Smooth((0.125f - point.x) / 0.012f);
   color = Lerp(color, hair, jaw * face.beard);
-  const Vec2 drooping = point + Vec2(0, 14 * point.x * point.x);
-  return Lerp(color, hair, Blob(drooping, {0, 0.046f}, {0.028f, 0.0055f}, 0.003f) * face.moustache);
+  const Vec2 drooping = point + Vec2(0, 7 * point.x * point.x);
+  return Lerp(color, hair, Blob(drooping, {0, 0.046f}, {0.033f, 0.005f}, 0.003f) * face.moustache);
 }
 
 Color WithMouth(Color color, const Face& face, Vec2 point) {
   const Color lips = face.madeUp ? Color::Hex(0xc23a4b) : Color::Hex(face.skin) * Color(0.84f, 0.64f, 0.66f);
-  const Vec2 smiling = point - Vec2(0, (face.madeUp ? 9.0f : 4.0f) * point.x * point.x);
-  color = Lerp(color, lips, Blob(smiling, {0, 0.031f}, {0.02f, 0.0062f}, 0.0025f));
+  const Vec2 smiling = point - Vec2(0, (face.madeUp ? 9.0f : 5.5f) * point.x * point.x);
+  color = Lerp(color, lips, Blob(smiling, {0, 0.031f}, {0.024f, 0.0062f}, 0.0025f));
   const Color parting = face.madeUp ? colors::kWhite : lips.Shade(0.45f);
   return Lerp(color, parting,
-              Blob(smiling, {0, 0.0322f}, {face.madeUp ? 0.015f : 0.021f, face.madeUp ? 0.0022f : 0.001f}));
+              Blob(smiling, {0, 0.0322f}, {face.madeUp ? 0.018f : 0.026f, face.madeUp ? 0.0022f : 0.001f}));
 }
 
 Color Shade(const Face& face, Vec2 uv) {

@@ -77,7 +77,8 @@ TEST_F(CricketerTest, EveryRunUpReleasesOnceFromTheReleasePointWithAStraightArm)
     Frames(150);
 
     ASSERT_EQ(events.wrists.count("InitBall"), 1u);
-    EXPECT_LT(Distance(events.wrists.find("InitBall")->second, {choice.fromLeft ? -9.77f : -7.77f, 2.084f, -10.739f}), 0.04f);
+    EXPECT_LT(Distance(events.wrists.find("InitBall")->second, {choice.fromLeft ? -9.77f : -7.77f, 2.084f, -10.739f}),
+              0.04f);
     const int arm = choice.isLeftArm ? kLeftSide : kRightSide;
     for (const float before : {0.0f, 0.03f, 0.06f}) {
       const Pose pose = PoseOf(*clip, clip->events.front().seconds - before);
@@ -98,14 +99,21 @@ TEST_F(CricketerTest, EveryShotHasTheBatOnItsCellAfterASixthOfASecondInBothHands
     const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3;
     object.SetPosition({});
     Ask(PT_Batsman, PA_Batting,
-        {{"Play", 1}, {"Direction", direction}, {"Height", height}, {"Angle", line}, {"Random", i / 72 % 2}, {"IsTaviq", i / 144}});
+        {{"Play", 1},
+         {"Direction", direction},
+         {"Height", height},
+         {"Angle", line},
+         {"Random", i / 72 % 2},
+         {"IsTaviq", i / 144}});
     SCOPED_TRACE(testing::Message() << ClipName() << " " << direction << " " << height << " " << line);
     Frames(5);
 
     const SceneObject& bat = *object.Find("Bat_J");
     EXPECT_LT(Distance(bat.TransformPoint(-kUp * kGripToSweetSpot), ContactPoint(height, line)), 0.04f);
     for (int frame = 5; frame < 30; ++frame, Frames(1)) {
-      ASSERT_LT(Distance(cricketer.leftHand.TransformPoint(-kUp * kWristToPalm), bat.TransformPoint(kUp * kGripToTopHand)), 0.045f);
+      ASSERT_LT(
+          Distance(cricketer.leftHand.TransformPoint(-kUp * kWristToPalm), bat.TransformPoint(kUp * kGripToTopHand)),
+          0.045f);
     }
     const size_t advances = direction == static_cast<int>(SwipeDirection::Down);
     EXPECT_EQ(events.wrists.count("StartStump"), advances);
@@ -187,10 +195,13 @@ TEST_F(CricketerTest, EveryValueThatTheGameSetsReachesAClipOfItsOwn) {
 }
 
 TEST_F(CricketerTest, TheUmpireHasASignalForEachCall) {
-  const std::vector<std::tuple<std::string, int, std::string>> calls{
-      {"Extra", 1, "signal_no_ball"}, {"Extra", 2, "signal_wide"},     {"Score", 4, "signal_four"},
-      {"Score", 6, "signal_six"},     {"Score", 10, "signal_out"},     {"Score", 12, "signal_not_out"},
-      {"ThirdUmpire", 1, "signal_third_umpire"}};
+  const std::vector<std::tuple<std::string, int, std::string>> calls{{"Extra", 1, "signal_no_ball"},
+                                                                     {"Extra", 2, "signal_wide"},
+                                                                     {"Score", 4, "signal_four"},
+                                                                     {"Score", 6, "signal_six"},
+                                                                     {"Score", 10, "signal_out"},
+                                                                     {"Score", 12, "signal_not_out"},
+                                                                     {"ThirdUmpire", 1, "signal_third_umpire"}};
   for (const auto& [parameter, value, signal] : calls) {
     Animator& umpire = BuildUmpire(SceneObject::Create("Umpire"));
     umpire.SetInt(parameter, value);
@@ -203,7 +214,8 @@ TEST_F(CricketerTest, TheUmpireHasASignalForEachCall) {
 }
 
 TEST_F(CricketerTest, APlantedFootDoesNotSlideAtTheGamesSpeeds) {
-  for (const auto& [name, speed] : std::map<std::string, float>{{"sprint", 8.5f}, {"run_with_bat", 8}, {"walk_off", 1.1f}}) {
+  for (const auto& [name, speed] :
+       std::map<std::string, float>{{"sprint", 8.5f}, {"run_with_bat", 8}, {"walk_off", 1.1f}}) {
     const ClipPtr clip = FindClip(name);
     const auto ballOfFoot = [&](float seconds) {
       return PoseOf(*clip, seconds)[kFoot + kRightSide] * Vec3(0, -kAnkleHeight, 0.14f) + kForward * speed * seconds;
@@ -212,17 +224,38 @@ TEST_F(CricketerTest, APlantedFootDoesNotSlideAtTheGamesSpeeds) {
   }
 }
 
-TEST_F(CricketerTest, NoClipGoesThroughTheGroundOrLosesABone) {
-  for (const std::string& name : MotionNames()) {
-    const ClipPtr clip = FindClip(name);
-    float lowest = 1;
-    for (float seconds = 0; seconds <= clip->seconds; seconds += kFrame) {
-      for (const BonePose& bone : PoseOf(*clip, seconds)) {
-        ASSERT_TRUE(IsFinite(bone * kUp)) << name;
-        lowest = std::min(lowest, bone.position.y);
-      }
+/// What is wrong with a pose; empty when nothing is.
+std::string Flaw(const Pose& pose, bool withBat) {
+  for (const BonePose& bone : pose) {
+    if (!(bone.position.y > 0) || !IsFinite(bone * kUp)) return "a bone is under the ground";
+  }
+  for (const int bone : {kForearm, kHand, kFingers}) {
+    for (const int side : kSides) {
+      if (IsInTrunk(pose, pose[bone + side].position, -0.01f))
+        return std::string(Skeleton()[bone + side].name) + " is in the trunk";
     }
-    EXPECT_GT(lowest, 0.02f) << name;
+  }
+  for (float along = -0.15f; withBat && along < 0.7f; along += 0.05f) {
+    const Vec3 point = pose[kBat] * (-kUp * along);
+    if (point.y < -0.03f) return "the bat is under the ground";
+    if (IsInTrunk(pose, point, -0.01f)) return "the bat is in the trunk";
+    if (Distance(point, pose[kHead] * (kUp * 0.1f)) < 0.1f) return "the bat is in the head";
+  }
+  return {};
+}
+
+TEST_F(CricketerTest, NothingPassesThroughTheBodyOrTheGround) {
+  const auto check = [](const ClipPtr& clip, bool withBat) {
+    std::string flaw;
+    float seconds = -kFrame;
+    while (flaw.empty() && seconds < clip->seconds) flaw = Flaw(PoseOf(*clip, seconds += kFrame), withBat);
+    EXPECT_TRUE(flaw.empty()) << clip->name << " at " << seconds << ": " << flaw;
+  };
+  for (const std::string& name : MotionNames())
+    check(FindClip(name), FindMotion(name).keys.front().pose.blade != Vec3(0));
+  for (int i = 0; i < 8 * 9 * 2; ++i) {
+    SCOPED_TRACE(testing::Message() << "direction " << 1 + i % 8 << " height " << i / 8 % 3 << " line " << i / 24 % 3);
+    check(ShotClip({static_cast<SwipeDirection>(1 + i % 8), i / 8 % 3, i / 24 % 3, i >= 72}), true);
   }
 }
 

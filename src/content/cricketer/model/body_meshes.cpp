@@ -14,7 +14,10 @@ constexpr float kTorsoSquareness = 2.45f;
 
 /// Heights are above the pelvis bone.
 const std::vector<Ring>& TorsoRings() {
-  static const std::vector<Ring> kRings{{0.545f, 0.048f, 0.03f, 0.058f, Far}, {0.524f, 0.1f, 0.052f, 0.074f, Near}, {0.492f, 0.188f, 0.074f, 0.090f, Mid}, {0.45f, 0.208f, 0.096f, 0.104f, Far},
+  static const std::vector<Ring> kRings{{0.545f, 0.048f, 0.03f, 0.058f, Far},
+                                        {0.524f, 0.1f, 0.052f, 0.074f, Near},
+                                        {0.492f, 0.188f, 0.074f, 0.090f, Mid},
+                                        {0.45f, 0.208f, 0.096f, 0.104f, Far},
                                         {0.385f, 0.19f, 0.117f, 0.111f, Mid},
                                         {0.31f, 0.174f, 0.121f, 0.108f, Near},
                                         {0.225f, 0.161f, 0.113f, 0.100f, Far},
@@ -63,7 +66,10 @@ void ShortSleeves(Geometry& geometry, Detail detail) {
   for (const int side : kSides) {
     const float in = -Outward(side);
     Arm(side, detail,
-        {{0.05f, 0, 0, 0, Far, 0, 0.012f * in}, {0.036f, 0.036f, 0.044f, 0.046f, Near, 0, 0.01f * in}, {0.004f, 0.055f, 0.062f, 0.064f, Far, 0, 0.007f * in}, {-0.05f, 0.06f, 0.065f, 0.065f, Mid, 0, 0.003f * in},
+        {{0.05f, 0, 0, 0, Far, 0, 0.012f * in},
+         {0.036f, 0.036f, 0.044f, 0.046f, Near, 0, 0.01f * in},
+         {0.004f, 0.055f, 0.062f, 0.064f, Far, 0, 0.007f * in},
+         {-0.05f, 0.06f, 0.065f, 0.065f, Mid, 0, 0.003f * in},
          {-0.11f, 0.057f, 0.061f, 0.061f},
          {-0.18f, 0.054f, 0.058f, 0.058f, Far},
          {-0.181f, 0.04f, 0.04f, 0.04f, Near, 0, 0, 0.6f}},
@@ -72,16 +78,13 @@ void ShortSleeves(Geometry& geometry, Detail detail) {
   }
 }
 
-void LowerArms(Geometry& geometry, Detail detail, UvRect uv, float thickness, float fromY = -0.16f) {
+void LowerArms(Geometry& geometry, Detail detail, UvRect uv, float thickness) {
   for (const int side : kSides) {
-    std::vector<Ring> rings{{fromY, 0.044f, 0.049f, 0.049f, Far}, {-0.25f, 0.039f, 0.042f, 0.042f},
-                            {-0.3f, 0.039f, 0.038f, 0.042f, Far}, {-0.36f, 0.040f, 0.043f, 0.043f, Mid},
-                            {-0.45f, 0.031f, 0.036f, 0.036f},     {-0.548f, 0.021f, 0.028f, 0.028f, Far},
+    std::vector<Ring> rings{{-0.16f, 0.044f, 0.049f, 0.049f, Far}, {-0.25f, 0.039f, 0.042f, 0.042f},
+                            {-0.3f, 0.039f, 0.038f, 0.042f, Far},  {-0.36f, 0.040f, 0.043f, 0.043f, Mid},
+                            {-0.45f, 0.031f, 0.036f, 0.036f},      {-0.548f, 0.021f, 0.028f, 0.028f, Far},
                             {-0.565f, 0.016f, 0.022f, 0.022f}};
-    if (fromY > 0) {
-      rings.front() = {-0.02f, 0.05f, 0.052f, 0.052f, Far};
-      rings.insert(rings.begin(), {{fromY, 0, 0, 0, Far}, {0.03f, 0.04f, 0.042f, 0.042f, Mid}});
-    }
+
     for (Ring& ring : rings) {
       for (float* radius : {&ring.halfWidth, &ring.front, &ring.back}) *radius *= thickness;
     }
@@ -294,7 +297,7 @@ void BareArms(Geometry& geometry, Detail detail) {
   Hands(geometry, detail);
 }
 
-void DancerArms(Geometry& geometry, Detail detail) { LowerArms(geometry, detail, layout::kBareSkin, 0.88f, 0.048f); }
+void DancerArms(Geometry& geometry, Detail detail) { LowerArms(geometry, detail, layout::kBareSkin, 0.88f); }
 
 void Shirt(Geometry& geometry, Detail detail) {
   Torso(detail).AddTo(geometry, detail);
@@ -325,6 +328,7 @@ void DanceCostume(Geometry& geometry, Detail detail) {
     ring.front *= waist + 0.22f * Smooth(1 - std::abs(ring.y - 0.34f) / 0.13f);
   }
   top.AddTo(geometry, detail);
+  ShortSleeves(geometry, detail);
 
   const auto pleat = [](Vertex& vertex, float around, const Ring& ring) {
     if (ring.y > 0) return;
@@ -350,7 +354,6 @@ void Shoes(Geometry& geometry, Detail detail) {
   const auto paint = [](Vertex& vertex, float, const Ring&) {
     vertex.position.z = std::max(vertex.position.z, 0.0f);
     if (vertex.position.z < 0.008f) vertex.color = Color::Hex(0x4a5060);
-    
   };
   for (const int side : kSides) {
     Loft{.bone = kFoot + side,

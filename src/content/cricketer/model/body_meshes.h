@@ -11,7 +11,7 @@ void Ponytail(Geometry& geometry, Detail detail);
 void Hands(Geometry& geometry, Detail detail);
 /// From under short sleeves to the fingertips.
 void BareArms(Geometry& geometry, Detail detail);
-/// Slimmer, from the shoulders to the wrists.
+/// Slimmer, and without hands.
 void DancerArms(Geometry& geometry, Detail detail);
 
 // With a kit texture.

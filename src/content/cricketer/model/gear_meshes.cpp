@@ -22,7 +22,7 @@ Loft Crown(Detail detail, float room) {
                     ring(0.168f, 0.084f, 0.102f, Mid),
                     ring(0.134f, 0.086f, 0.104f, Far)},
           .segments = ByDetail(detail, 16, 8, 6),
- .squareness = 2.3f};
+          .squareness = 2.3f};
 }
 
 /// Has a top and an underside, and dips towards its edge.
@@ -50,8 +50,8 @@ void Cuff(Geometry& geometry, Detail detail, int side, float length, float flare
 
 /// A point of the grille, `around` from -1 at one ear to 1 at the other.
 Vec3 GrillePoint(float around, float frontY) {
-  const float angle = around * 1.6f;
-  const float y = Lerp(frontY, 0.045f + 0.35f * frontY, around * around);
+  const float angle = around * 1.75f;
+  const float y = Lerp(frontY, 0.066f + 0.3f * frontY, around * around);
   return {0.103f * std::sin(angle), y, (0.135f + 0.06f * std::min(frontY, 0.03f)) * std::cos(angle)};
 }
 

@@ -20,7 +20,8 @@ float Commitment(float seconds, float contactSeconds) {
 
 /// 1 at the moment of contact, and 0 from the stance back and as long after it.
 float NearContact(float seconds, float contactSeconds) {
-  return 1 - Clamp01(std::abs(seconds - contactSeconds) / contactSeconds);
+  const float nearness = 1 - Clamp01(std::abs(seconds - contactSeconds) / contactSeconds);
+  return nearness * nearness;
 }
 
 void MoveBody(KeyPose& pose, Vec3 offset) {
@@ -49,7 +50,7 @@ void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body) {
     MoveBody(pose, body * Clamp01(seconds / contactSeconds));
     // Away from the contact the hands stay with the body, so that the follow-through keeps its shape.
     const Vec3 withBody = WithY(body * Clamp01(seconds / contactSeconds), pose.hips.y - hipsHeight);
-    
+
     pose.arms[kRightSide].palm += Lerp(withBody, bat, NearContact(seconds, contactSeconds));
   }
 }

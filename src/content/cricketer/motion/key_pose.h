@@ -24,7 +24,7 @@ struct KeyPose {
     float elbow = 0;    ///< lifts the elbow outwards
     float twist = 0;    ///< turns the palm from facing the body to facing backwards
     float curl = 0.3f;  ///< 0 flat, 1 a fist
-    float point = 0;  ///< 1 holds the forefinger straight
+    float point = 0;    ///< 1 holds the forefinger straight
   };
 
   glm::vec3 hips{0, kStandingHipsHeight, 0};

@@ -19,7 +19,10 @@ constexpr float kAnkleToHeel = 0.06f;
 constexpr float kLegReach = kThighLength + kShinLength - 0.003f;
 constexpr float kLowestKnee = 0.05f;
 constexpr float kMostHipsSink = 0.25f;
-constexpr float kShoulderGive = 0.055f;
+constexpr float kShoulderGive = 0.07f;
+constexpr float kElbowClearance = 0.03f;
+constexpr float kPalmClearance = 0.04f;
+constexpr float kHandleClearance = 0.07f;
 constexpr float kPalmDepth = 0.022f;
 constexpr float kFistDegrees = 88;
 
@@ -83,9 +86,21 @@ void SolveLeg(const KeyPose& key, int side, Pose& pose) {
   pose[kFoot + side] = {leg.end, ankle.rotation};
 }
 
+/// The step that takes `point` to `margin` metres outside the trunk; zero when it is clear. The trunk counts as an
+/// upright oval that is rounded off above the shoulders and below the hips.
+vec3 WayOutOfTrunk(const Pose& pose, vec3 point, float margin) {
+  constexpr vec3 kRadii{0.17f, 0.1f, 0.115f};
+  const vec3 local = pose[kChest].Inverse() * point;
+  const vec3 fromCore = local - kY * std::clamp(local.y, -0.28f, 0.14f);
+  const float depth = glm::length(fromCore / (kRadii + margin));
+  return depth < 1 ? pose[kChest].rotation * fromCore * (1 / std::max(depth, 0.1f) - 1) : vec3(0);
+}
+
 vec3 PalmTarget(const KeyPose& key, int side, const Pose& pose) {
   const KeyPose::Arm& arm = key.arms[side];
-  return arm.placed > 0 ? arm.palm : Child(pose, kUpperArm + side).position + pose[kChest].rotation * arm.palm;
+  const vec3 palm =
+      arm.placed > 0 ? arm.palm : Child(pose, kUpperArm + side).position + pose[kChest].rotation * arm.palm;
+  return palm + WayOutOfTrunk(pose, palm, kPalmClearance);
 }
 
 /// The shoulder blade follows a hand that is raised or at full stretch.
@@ -94,8 +109,8 @@ vec3 Shoulder(int side, vec3 palm, const Pose& pose) {
   const vec3 towards = Unit(palm - rest, -kY);
   const vec3 up = pose[kChest].rotation * kY;
   const float raised = glm::dot(towards, up);
-  const float stretch = std::clamp(glm::distance(palm, rest) - kArmReach + 0.03f, 0.0f, kShoulderGive);
-  return rest + towards * stretch * std::clamp(1 + raised, 0.0f, 1.0f) + up * 0.02f * std::max(raised, 0.0f);
+  const float stretch = std::clamp(glm::distance(palm, rest) - kArmReach + 0.002f, 0.0f, kShoulderGive);
+  return rest + towards * stretch * std::clamp(1 + raised, 0.0f, 1.0f);
 }
 
 /// Where an elbow points when nothing is asked of it: back when the arm hangs, down when it reaches, forward when it
@@ -116,8 +131,14 @@ void CurlFingers(int side, float curl, float point, Pose& pose) {
 void SolveArm(const KeyPose& key, int side, vec3 palm, float grip, Pose& pose) {
   const KeyPose::Arm& arm = key.arms[side];
   const vec3 shoulder = Shoulder(side, palm, pose);
-  const vec3 elbow = ElbowDirection(side, Unit(palm - shoulder, -kY), arm.elbow, pose[kChest].rotation);
-  const TwoBoneSolution loose = SolveTwoBone({shoulder, kUpperArmLength, kForearmLength + kWristToPalm}, palm, elbow);
+  vec3 elbow;
+  TwoBoneSolution loose;
+  // An elbow that would be in the ribs lifts until it is clear of them.
+  for (float lift = arm.elbow; lift <= arm.elbow + 90; lift += 2) {
+    elbow = ElbowDirection(side, Unit(palm - shoulder, -kY), lift, pose[kChest].rotation);
+    loose = SolveTwoBone({shoulder, kUpperArmLength, kForearmLength + kWristToPalm}, palm, elbow);
+    if (!IsInTrunk(pose, loose.joint, kElbowClearance)) break;
+  }
 
   // A gripping hand cocks at the wrist, with its thumb down the handle.
   vec3 fingers = glm::normalize(loose.end - loose.joint);
@@ -132,7 +153,7 @@ void SolveArm(const KeyPose& key, int side, vec3 palm, float grip, Pose& pose) {
 
   // The forearm takes half of the hand's roll, so that neither the elbow nor the wrist is wrung.
   const vec3 forearmRight = Unit(limb.hinge * 1.2f + hand * kX, limb.hinge);
-  
+
   pose[kUpperArm + side] = {shoulder, Pointing(limb.joint - shoulder, limb.hinge)};
   pose[kForearm + side] = {limb.joint, Pointing(limb.end - limb.joint, forearmRight)};
   pose[kHand + side] = {limb.end, hand};
@@ -155,7 +176,10 @@ vec3 WithinBothArms(vec3 grip, vec3 blade, const Pose& pose) {
 
 void SolveArmsWithBat(const KeyPose& key, Pose& pose) {
   const vec3 blade = glm::normalize(key.blade);
-  const vec3 wanted = PalmTarget(key, kRightSide, pose);
+  vec3 wanted = PalmTarget(key, kRightSide, pose);
+  for (const float along : {0.2f, 0.0f, -kGripToTopHand, -0.16f}) {
+    wanted += WayOutOfTrunk(pose, wanted + blade * along, kHandleClearance);
+  }
   SolveArm(key, kRightSide, glm::mix(wanted, WithinBothArms(wanted, blade, pose), key.bothHands), 1, pose);
   pose[kBat] = {Palm(pose, kRightSide), Pointing(blade, glm::cross(key.face, blade))};
   const vec3 handle = pose[kBat].position - blade * kGripToTopHand;
@@ -189,6 +213,8 @@ KeyPose WithFreeArms(KeyPose key) {
   }
   return key;
 }
+
+bool IsInTrunk(const Pose& pose, vec3 point, float margin) { return WayOutOfTrunk(pose, point, margin) != vec3(0); }
 
 vec3 SweetSpot(const Pose& pose) { return pose[kBat] * (-kY * kGripToSweetSpot); }
 

@@ -11,6 +11,9 @@ Pose SolvePose(const KeyPose& key);
 /// The same pose with both palms measured from the shoulders, the form in which arms swing in arcs between keys.
 KeyPose WithFreeArms(KeyPose key);
 
+/// Whether `point` is within `margin` metres of the trunk, in a pose that is in the figure's space.
+bool IsInTrunk(const Pose& pose, glm::vec3 point, float margin = 0);
+
 /// The middle of the bat's blade in a pose that is in the figure's space.
 glm::vec3 SweetSpot(const Pose& pose);
 
