@@ -9,10 +9,8 @@ namespace taviq {
 struct ProjectConfiguration {
   using GameType = taviq::GameType;
 
-  /// The resource "ProjectSettings", in the edition given to OverrideEdition if that was called.
+  /// The resource "ProjectSettings", in the edition that the launch option "edition" names, if any.
   static ProjectConfiguration Load();
-  /// For the command line. Call it before the first scene.
-  static void OverrideEdition(GameType edition);
 
   GameType gameType = GameType::Taviq;
   int specificPlayerId = -1;  ///< the star; -1 matches nobody

@@ -14,7 +14,6 @@ class UVAnimation : public Component {
   float maxStartDelay = 0.5f;
 
   void OnFrame() override;
-  void OnDisable() override;
 
  private:
   Routine Cheer();

@@ -16,7 +16,7 @@ class ScrollViewCanvas : public Component {
   void MoveChallengeScreen() { targetPosition = static_cast<float>(-moveVal * i); }
   bool HasNextPage() const;
 
-  Ref<ui::Rect> swapScreen;  ///< The strip.
+  Ref<ui::Rect> swapScreen;  ///< The strip, whose anchored x is 0 on the first page.
   Ref<SceneObject> prevBtn;  ///< These two are shown only when they lead somewhere.
   Ref<SceneObject> nextBtn;
   int moveVal = 0;                ///< The width of a page.

@@ -1,0 +1,79 @@
+#include "framework/downloads/download_manager.h"
+
+#include "data/save_manager.h"
+#include "engine/core/json.h"
+#include "engine/net/http.h"
+#include "framework/downloads/content_links.h"
+#include "framework/game_consts.h"
+#include "framework/game_manager.h"
+
+namespace taviq {
+namespace {
+
+constexpr const char* kConfigDataPrefKey = "ContentConfiguration";
+
+struct Content {
+  std::string configKey;
+  std::string callbackKey;
+  std::string prefKey;
+  bool& (*isDownloaded)(GameManager&);
+};
+
+std::vector<Content> ContentOf(GameType edition) {
+  const Content comics{"storycomics", "C@D@Key", Prefs::kStoryComicsBundle,
+                       [](GameManager& game) -> bool& { return game.isStoryComicsDownloaded; }};
+  const Content hindi{"commentaryhindi", "commentaryhindi",
+                      Prefs::kCommentaryBundleBase + std::to_string(ToInt(Language::Hindi)),
+                      [](GameManager& game) -> bool& { return game.isCommentaryDownloaded[ToInt(Language::Hindi)]; }};
+  const Content dominator{"dominatormodeplayerimage", "dominatormodeplayerimage",
+                          Prefs::kDominatorModeplayerIconsBundle,
+                          [](GameManager& game) -> bool& { return game.isDominatorDownloaded; }};
+  const Content challengers{"challengemodeplayersimages", "challengemodeplayersimages",
+                            Prefs::kChallengeModePlayersIconsBundle,
+                            [](GameManager& game) -> bool& { return game.isChallengeModePlayersDownloaded; }};
+  if (edition == GameType::Taviq) return {comics, hindi, dominator};
+  if (edition == GameType::Pendro) return {hindi, challengers, dominator};
+  return {};
+}
+
+void Download(const Content& content, const Json& entry) {
+  const std::string link = entry["link"].String();
+  if (!http::IsWebUrl(link)) {
+    log::Warn("The content configuration has no web link for {}", content.configKey);
+    return;
+  }
+  const auto onProgress = [content](const std::string&, const std::string& storedValue, float progress) {
+    bool& isDownloaded = content.isDownloaded(*GameManager::Instance());
+    if (progress < 1 || isDownloaded) return;
+    SaveManager::SetString(content.prefKey, storedValue);
+    isDownloaded = true;
+  };
+  GameManager::Instance()->DownloadAssetBundle(link, entry["version"].Int(), content.callbackKey, onProgress);
+}
+
+bool IsConfiguration(std::string_view text) {
+  const Json document = Json::Parse(text);
+  return document.IsObject() && document.Size() > 0;
+}
+
+}  // namespace
+
+Routine DownloadManager::FetchConfiguration() {
+  const http::Request request = http::Get(ContentLink(isTestJson ? "taviq/Testing/config.json" : "taviq/config.json"));
+  co_await request.Finished();
+  if (request.Ok() && IsConfiguration(request.Body())) {
+    SaveManager::SetString(kConfigDataPrefKey, request.Body());
+  } else {
+    log::Warn("CONFIG FILE FAILED TO DOWNLOAD. Error: {}", request.Ok() ? "unreadable" : request.Error());
+  }
+  if (SaveManager::HasKey(kConfigDataPrefKey)) InitDownloadBundles(SaveManager::GetString(kConfigDataPrefKey));
+}
+
+void DownloadManager::InitDownloadBundles(std::string_view configFileData) {
+  const Json configuration = Json::Parse(configFileData);
+  for (const Content& content : ContentOf(GameManager::Instance()->projectSettings.gameType)) {
+    Download(content, configuration[content.configKey]);
+  }
+}
+
+}  // namespace taviq
