@@ -3,6 +3,7 @@
 #include "content/cameras/camera_rig.h"
 #include "content/delivery/delivery_objects.h"
 #include "content/effects/effects.h"
+#include "content/modes/timer_pickups.h"
 #include "content/players/team_objects.h"
 #include "content/scenes/common_objects.h"
 #include "content/screens/match/match_screens.h"
@@ -16,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
+#include "framework/game_manager.h"
 #include "framework/resource_items.h"
 #include "framework/scenes/scene_names.h"
 #include "frontend/player_rating.h"
@@ -112,6 +114,7 @@ void BuildMatchScene(std::string_view sceneName) {
   const GameMechanics& delivery = AddDelivery(world);
   MarkForReplays(delivery, AddPlayers(world), world);
   AddEffects(world);
+  if (GameManager::Instance()->gameMode == GameMode::TimerMode) AddTimerPickups(&world);
   AddMatchScreens(screens);
 }
 
