@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 
 namespace taviq {
 namespace {
@@ -125,6 +126,9 @@ void Window::PumpEvents(const std::function<void(bool paused)>& onPause) {
     if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED) onPause(false);
     Forward(event, window);
   }
+  // On a phone this raises and lowers the keyboard.
+  if (ui::IsTyping() != static_cast<bool>(SDL_IsTextInputActive()))
+    ui::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
   IVec2 size;
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
   application::SetScreenSize(size);
