@@ -38,6 +38,7 @@
 #include "players/player_management.h"
 #include "services/ad_manager.h"
 #include "services/ombrel_analytics.h"
+#include "services/plugin_controller.h"
 
 namespace taviq {
 namespace {
@@ -396,7 +397,7 @@ void InGameManager::OnMatchComplete(const MatchCompletedEvent& event) {
     worldCupMatchResult->SetLooserDetails(event.loosingTeam, event.looserScore, event.looserWicketsCount,
                                           event.looserBallsPlayed, true);
   }
-  ReportResultAchievements(event);
+  for (AchievementNames achievement : ResultAchievements(event)) PluginController::CallAchivementID(achievement);
 }
 
 // ---- The clock of the timed modes

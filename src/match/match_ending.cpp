@@ -15,7 +15,6 @@
 #include "modes/story/story_mode_manager.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
-#include "services/plugin_controller.h"
 
 namespace taviq {
 namespace {
@@ -91,17 +90,19 @@ std::optional<MatchEnding> CloseMatchOfMode() {
   }
 }
 
-void ReportResultAchievements(const MatchCompletedEvent& result) {
+std::vector<AchievementNames> ResultAchievements(const MatchCompletedEvent& result) {
+  std::vector<AchievementNames> earned;
   // A tie or a draw names the user's side as the winner too, but without a margin.
   const bool isWin = result.winningTeam == GameManager::Instance()->teamA && result.winnerScore > result.looserScore;
-  if (isWin && result.winnerWicketsCount == 0) PluginController::CallAchivementID(AchievementNames::Rock_solid);
+  if (isWin && result.winnerWicketsCount == 0) earned.push_back(AchievementNames::Rock_solid);
 
   const SessionManager& sessions = *SessionManager::Instance();
-  if (!sessions.IsUserSideBatting() || IsMode(GameMode::Story)) return;
   const auto isPastFifty = [](const PlayerSession& player) { return player.runsScored > kFifty; };
-  if (std::ranges::count_if(sessions.BattingSide()->playerSessions, isPastFifty) >= 2) {
-    PluginController::CallAchivementID(AchievementNames::Two_is_better_than_one);
+  if (sessions.IsUserSideBatting() && !IsMode(GameMode::Story) &&
+      std::ranges::count_if(sessions.BattingSide()->playerSessions, isPastFifty) >= 2) {
+    earned.push_back(AchievementNames::Two_is_better_than_one);
   }
+  return earned;
 }
 
 }  // namespace taviq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/enums.h"
 
@@ -19,7 +20,7 @@ struct MatchEnding {
 /// For the current mode. None when the mode's challenge is missing.
 std::optional<MatchEnding> CloseMatchOfMode();
 
-/// Reports what the user's side achieved with this result.
-void ReportResultAchievements(const MatchCompletedEvent& result);
+/// What the user's side earns with this result.
+std::vector<AchievementNames> ResultAchievements(const MatchCompletedEvent& result);
 
 }  // namespace taviq

@@ -1,6 +1,7 @@
 #include "content/cameras/camera_rig.h"
 
 #include "content/cameras/broadcast_graph.h"
+#include "content/effects/effects.h"
 #include "content/stadium/ground_plan.h"
 #include "content/theme/palette.h"
 #include "engine/anim/animator.h"
@@ -107,6 +108,7 @@ CameraManager& AddCameraRig(SceneObject& parent) {
        DollyOn(Dancers, 3, {{2, 1, 6.5f}, {0, 1.1f, 0}, 32}, {{-1.5f, 1.4f, 6}, {0, 1.1f, 0}, 32}));
   AddUnit(rig, "CelebrationCam", CameraID::FielderCelebrations, squareOn);
   AddUnit(rig, "ReplayCam", CameraID::Replay, OpeningView());
+  AimAtEffectsStage(*AddUnit(rig, "UICamera", CameraID::UICamera, OpeningView()).Get<Camera>());
   AddRunningInset(rig);
   AddCelebrationHolder(rig);
   return manager;

@@ -1,0 +1,181 @@
+#include "data/player_stats.h"
+#include "engine/core/ranges.h"
+#include "match/match_ending.h"
+#include "modes/story/story_mode_manager.h"
+#include "modes/tournament/world_cup.h"
+#include "multiplayer/network_event_manager.h"
+#include "support/match_fixture.h"
+
+namespace taviq {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+using Innings = MatchTest;
+
+TEST_F(Innings, BooksAnOverForTheSideAndItsPlayers) {
+  Start(GameMode::Exibition, 20, true);
+  const PlayerSession& opener = *Sessions().GetPlayerSession(Sessions().ActiveBatsmanID());
+  const PlayerSession& partner = *Sessions().GetPlayerSession(Sessions().RunnerBatsmanID());
+  const PlayerSession& bowler = *Sessions().GetPlayerSession(Sessions().ActiveBowlerID());
+
+  Play("0 1 2lb Wd W");
+  EXPECT_THAT(Sessions().currentOverInfo, ElementsAre("0", "1", "2lb", "1Wd", "W"));
+  EXPECT_TRUE(game.Shows("2lb") && game.Shows("0.4"));
+  EXPECT_EQ(Sessions().GetScoreInfo(), "4/1");
+  EXPECT_EQ(opener.GetBattingInfo(), "_2_1_0_0_50.00");
+  EXPECT_EQ(partner.wicketInfo, "b " + bowler.name);
+  EXPECT_EQ(bowler.zeros, 2);
+
+  Play("1lb");
+  EXPECT_EQ(Sessions().ActiveBatsmanID(), opener.playerID) << "a leg bye changes the strike";
+  Play("4Nb R");
+  EXPECT_EQ(Sessions().GetTotalOversBowled(), "1");
+  EXPECT_EQ(Sessions().RunnerBatsmanID(), opener.playerID) << "so does the end of the over";
+  EXPECT_EQ(bowler.wicketsTaken, 1) << "a run-out is not the bowler's";
+  EXPECT_EQ(bowler.GetExtras(), "w 1n 1");
+  EXPECT_THAT(Sessions().currentOverInfo, IsEmpty());
+}
+
+TEST_F(Innings, JudgesAMaidenWithItsLastBallBooked) {
+  PlayerSession bowler(1);
+  const auto bowlOver = [&](int runsOffLastBall) {
+    for (int ball = 1; ball <= kBallsPerOver; ++ball) {
+      bowler.AddRunsGiven(ball == kBallsPerOver ? runsOffLastBall : 0, 0);
+      bowler.AddLegalBall();
+    }
+  };
+  EXPECT_EQ(bowler.GetEcon(), "00.00");
+  for (int runs : {6, 0, 19}) bowlOver(runs);
+  EXPECT_EQ(bowler.maindenOvers, 1);
+  EXPECT_EQ(bowler.GetEcon(), "8.33");
+
+  Start(GameMode::Exibition, 20, false);
+  Play("0 0 0 0 0 1");
+  EXPECT_EQ(Sessions().BowlingSide()->maindenOvers, 0);
+  Play("0 0 0 0 0 0");
+  EXPECT_EQ(Sessions().BowlingSide()->maindenOvers, 1);
+}
+
+TEST_F(Innings, RotatesTheBowlersWithinTheirQuotaAndNeverRunsOut) {
+  Start(GameMode::Exibition, 20, false);
+  TeamSession& side = *Sessions().BowlingSide();
+  // Only two are fit, so that the quota of four overs soon leaves nobody.
+  std::vector<int> fit = {side.activebowlerID, side.GetAvailablePlayers(SessionType::Bowling).front()};
+  for (PlayerSession& player : side.playerSessions) {
+    if (!Includes(fit, player.playerID)) player.GameSession::EndSession(SessionType::Bowling, false);
+  }
+  for (int over = 0; over < 9; ++over) {
+    const int bowler = side.activebowlerID;
+    if (over < 8) {
+      EXPECT_EQ(bowler, fit[over % 2]);
+    }
+    PlayRepeatedly("0", kBallsPerOver);
+    EXPECT_NE(side.activebowlerID, bowler);
+    ASSERT_NE(side.activebowlerID, -1);
+    if (over == 6) {
+      EXPECT_FALSE(side.GetPlayerSession(fit[0])->IsSessionAvailable(SessionType::Bowling));
+    }
+  }
+}
+
+TEST_F(Innings, TheChaseEndsOnTheBallThatReachesTheTarget) {
+  Start(GameMode::Exibition, 5, false);
+  PlayRepeatedly("6", 23);
+  Play("4 1 0 0 0 0 0");
+  ASSERT_EQ(game.Screen(), UIScreenID::SessionOver);
+  EXPECT_EQ(Sessions().GetTargetScore(), 144);
+
+  Match().OnTossSelected(true, true);
+  PlayRepeatedly("6", 23);
+  Play("4 1");
+  EXPECT_THAT(heard.results, IsEmpty());
+  Play("Wd");
+  EXPECT_EQ(game.Screen(), UIScreenID::GameOver);
+  ASSERT_EQ(heard.results.size(), 1u);
+  EXPECT_EQ(Sessions().GetWinningTeamName(), "India");
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfWins, 1);
+  EXPECT_THAT(ResultAchievements(heard.results[0]), Contains(AchievementNames::Rock_solid));
+}
+
+TEST_F(Innings, ATieIsADrawThatEarnsNothing) {
+  Start(GameMode::Exibition, 1, true);
+  Play("1 0 0 0 0 0");
+  ASSERT_TRUE(game.Press("GO_Continue")) << game.Failure();
+  Settle();
+  Play("0 0 0 0 0 1");
+  EXPECT_EQ(Sessions().GetWinningTeamName(), "DRAW");
+  ASSERT_EQ(heard.results.size(), 1u);
+  EXPECT_EQ(heard.results[0].winningTeam, Nation::India);
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfWins, 0);
+  EXPECT_THAT(ResultAchievements(heard.results[0]), IsEmpty());
+}
+
+TEST_F(Innings, WinningAFinalCountsACup) {
+  WorldCup::Instance()->StartTournament(Nation::India, 1);
+  WorldCup::Instance()->currentState = TournamentStage::Finals;
+  Start(GameMode::Tournament, 1, false);
+  PlayRepeatedly("0", kBallsPerOver);
+  Match().OnTossSelected(true, true);
+  EndBall("1");
+  ASSERT_TRUE(game.Until([] { return Match().IsMatchOver(); }));
+  EXPECT_EQ(Match().gameCompleteType, GameCompleteType::TournamentComplete);
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfTournamentCupWins, 1);
+}
+
+TEST_F(Innings, AHatTrickNeedsThreeBallsInARow) {
+  Start(GameMode::Exibition, 5, false);
+  Play("W W Wd W 0 W W W");
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfHatTrickWickets, 0) << "nor can it span two overs";
+  Play("W W");
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfHatTrickWickets, 1);
+}
+
+TEST_F(Innings, InAChallengeTheNextBatsmanIsNeverOneAtTheCrease) {
+  StoryModeManager::Instance()->StartStoryMode(false);
+  Challenge& chapter = *StoryModeManager::Instance()->currentStoryChallenge;
+  chapter.challengeType = ChallengeType::ScoreRuns;
+  chapter.matchData.reset();
+  AwaitStadium();
+  Match().ClearScreens();
+  Match().OnTossSelected(true, true);
+  Settle();
+  for (const char* wicket : {"R", "1", "R", "W"}) {
+    EndBall(wicket);
+    Settle();
+    EXPECT_NE(Sessions().ActiveBatsmanID(), Sessions().RunnerBatsmanID());
+  }
+  EXPECT_EQ(Sessions().GetBattingTeamWicketsFallenCount(), 3);
+}
+
+TEST_F(Innings, SkippingPlaysItOutToTheInningsCard) {
+  Start(GameMode::Exibition, 10, true);
+  Play("4");
+  Sessions().CompleteCurrentSession(false);
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::SessionOver)) << game.Failure();
+  EXPECT_TRUE(Sessions().GetNumberOfBallsBowled() == 60 || Sessions().GetBattingTeamWicketsFallenCount() == 10);
+  EXPECT_EQ(heard.balls, Sessions().GetNumberOfBallsBowled());
+
+  ASSERT_TRUE(game.Press("GO_Continue")) << game.Failure();
+  Settle();
+  Sessions().CompleteCurrentSession(false);
+  EXPECT_TRUE(game.UntilScreen(UIScreenID::GameOver)) << game.Failure();
+}
+
+TEST_F(Innings, AnOnlineMatchSurvivesUnknownPlayersAndLeavesOnce) {
+  NetworkEventManager::Instance()->otherPlayers.assign(kPlayersPerSide, 99999);
+  Start(GameMode::MultiPlayer, 2, false);
+  EXPECT_THAT(Sessions().GetTeamPlayersList(SessionType::Batting), Not(Contains(99999)));
+
+  NetworkEventManager::Instance()->opponentEvent = NetEvent::DISCONNECTED;
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::MultiplayerExit)) << game.Failure();
+  Match().SetStateTo(State::IGS_GamePlay);
+  game.Wait(1);
+  EXPECT_EQ(game.Screen(), UIScreenID::HUD) << "the exit screen was opened again";
+}
+
+}  // namespace
+}  // namespace taviq
