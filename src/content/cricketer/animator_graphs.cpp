@@ -47,13 +47,20 @@ ClipPtr FielderRest(const Animator& animator) {
   return Pick(Habit(animator), {"field_ready", "field_idle", "field_idle_akimbo"});
 }
 
+/// He takes guard only in front of his stumps, and not where a run has left him.
+ClipPtr StrikerRest(const Animator& animator) {
+  constexpr float kGuardMetres = 2.4f;
+  if (Distance(animator.Object().Position(), ground::kBattingStumps) > kGuardMetres) return FindClip("rest_with_bat");
+  return FindClip(animator.GetBool("IsTaviq") ? "stance_star" : "stance");
+}
+
 /// What a cricketer does when nothing is asked of him.
 ClipPtr Rest(const Animator& animator) {
   switch (RoleOf(animator)) {
     case PT_Bowler:
       return BowlerIdleClip(animator.GetBool("Angle"), animator.GetBool("IsTaviq"));
     case PT_Batsman:
-      return FindClip(animator.GetBool("IsTaviq") ? "stance_star" : "stance");
+      return StrikerRest(animator);
     case PT_Runner:
       return Pick(animator.GetInt("RunnerSide") - 1, {"runner_idle_other_side", "runner_idle"});
     case PT_Keeper:
@@ -202,13 +209,11 @@ void AddShots(AnimatorGraph& graph) {
 
 void AddRunning(AnimatorGraph& graph) {
   graph.State("Running").Chooses(ByParameter("Drag", {"run_with_bat", "slide_bat_in"})).Rechooses(kBrisk);
-  graph.State("Running").To("AfterRun").Unless("Run").Fade(kEasy);
+  graph.State("Running").To("Idle").Unless("Run").Fade(kEasy);
   // The bat is let through the ball before he sets off.
   graph.AnyStateTo("Running").When("Run").If(IsOutOfCutScenes).Fade(kBrisk).If([](const Animator& animator) {
     return !animator.IsInState("Shot") || animator.StateSeconds() > kFrameTimeToPlayBattingAnim;
   });
-  graph.State("AfterRun").Plays(FindClip("rest_with_bat")).To("Idle").AtExit().Fade(kEasy);
-  graph.State("AfterRun").To("Idle").On("QuitHit").Fade(kEasy);
 
   AddAction(graph, "Milestone", PA_BatsmanCelebration,
             ByParameter("Angle", {"raise_bat", "raise_both_arms", "look_to_the_sky"}), 0);

@@ -43,7 +43,7 @@ Strokes StrokesTowards(SwipeDirection direction, bool isVariant) {
       return either({{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
                     {{{"cut", -25}, {"lofted_punch", 32}, {"lofted_drive", 32}}});
     default:
-      return {{{"back_defence"}, {"back_defence"}, {"forward_defence"}}};
+      return {{{"fend"}, {"back_defence"}, {"forward_defence"}}};
   }
 }
 

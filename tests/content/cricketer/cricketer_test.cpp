@@ -184,7 +184,7 @@ TEST_F(CricketerTest, EveryValueThatTheGameSetsReachesAClipOfItsOwn) {
       SCOPED_TRACE(testing::Message() << c.state << " " << c.varied << " " << value);
       Parameters parameters = c.with;
       parameters[c.varied] = value;
-      object.SetPosition({75, 0, -14});
+      object.SetPosition(c.state == "BatsmanIntro" ? Vec3(75, 0, -14) : Vec3(-8.9f, 0, 5.8f));
       Ask(c.role, c.action, parameters);
       Frames(3);
       EXPECT_EQ(animator.StateName(), c.state);

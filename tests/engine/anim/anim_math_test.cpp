@@ -28,7 +28,7 @@ TEST(TwoBoneIk, ReachesItsTargetWithTheJointTowardsThePole) {
 TEST(TwoBoneIk, KeepsItsLengthsWhateverIsAsked) {
   const TwoBoneLimb limb{{1, 1, 1}, 0.4f, 0.3f};
   // Out of reach, on the root itself, too near to fold to, and straight along the pole.
-  for (const Vec3 target : {Vec3(9, 9, 9), limb.root, Vec3(1, 1.02f, 1), Vec3(1, 1, 1.5f)}) {
+  for (const Vec3& target : {Vec3(9, 9, 9), limb.root, Vec3(1, 1.02f, 1), Vec3(1, 1, 1.5f)}) {
     const TwoBoneSolution solved = SolveTwoBone(limb, target, kForward);
     EXPECT_NEAR(Distance(limb.root, solved.joint), 0.4f, 1e-3f);
     EXPECT_NEAR(Distance(solved.joint, solved.end), 0.3f, 1e-3f);

@@ -374,7 +374,7 @@ void Shoes(Geometry& geometry, Detail detail) {
 }
 
 void ShirtPrint(Geometry& geometry, bool onBack, Vec2 centre, Vec2 size) {
-  constexpr float kProud = 0.005f;
+  constexpr float kProud = 0.011f;
   const float pelvisY = Skeleton()[kPelvis].offset.y;
   const std::vector<Ring>& torso = TorsoRings();
   Loft print = Torso(Near);
