@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/stadium/ground_plan.h"
 #include "content/stadium/stadium_parts.h"
 #include "content/stadium/stadium_textures.h"
@@ -36,18 +38,33 @@ void BuildSea(Geometry& g) {
   for (Vertex& vertex : g.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / 90.0f;
 }
 
-void BuildRange(Geometry& g, const Venue& venue, bool snowy) {
-  constexpr int kColumns = 72, kRows = 4;
-  const float tallest = snowy ? 300 : 135;
+void BuildHills(Geometry& g, const Venue& venue) {
+  constexpr int kColumns = 72, kRows = 3;
   g.Surface(kColumns, kRows, [&](int column, int row) {
     const Vec2 uv = Vec2(column, row) / Vec2(kColumns, kRows);
-    const float ridge = Noise({uv.x, uv.y * 0.2f}, {snowy ? 18 : 10, 6}, snowy ? 3 : 2, 5);
-    const float height = IsAtSea(venue, uv.x * 360) ? -1 : tallest * (1 - uv.y) * (0.15f + ridge);
-    const Color color = snowy ? Lerp(Color::Hex(0x4d5f7d), Color{1.2f, 1.2f, 1.25f},
-                                     (height - 70) / 50 + (venue.mowing == Mowing::Ice ? 0.8f : 0))
-                              : Lerp(Color::Hex(0x2f6b38), Color::Hex(0x6f9c4a), ridge);
-    return Vertex{.position = Polar(uv.x * 360, {Lerp(640, 380, uv.y), height}), .color = color};
+    const float ridge = Noise({uv.x, uv.y * 0.5f}, {12, 6}, 2, 5);
+    const float height = IsAtSea(venue, uv.x * 360) ? -1 : 135 * (1 - uv.y) * (0.15f + ridge);
+    return Vertex{.position = Polar(uv.x * 360, {Lerp(640, 380, uv.y), height}),
+                  .color = Lerp(Color::Hex(0x24592f), Color::Hex(0x6f9c4a), ridge)};
   });
+}
+
+/// A crag with flat faces and a ragged cap of snow.
+void Peak(Geometry& g, RandomSource& chance) {
+  constexpr int kFaces = 7;
+  const Vec3 summit(0, chance.Float(90, 150), 0);
+  std::array<Vec3, kFaces> feet, snowLine;
+  for (int i = 0; i < kFaces; ++i) {
+    feet[i] = Polar(kFullCircle.Slice(i, kFaces).from, {chance.Float(110, 170), 0});
+    snowLine[i] = Lerp(summit, feet[i], chance.Float(0.3f, 0.6f)) + kUp * chance.Float(-10, 10);
+  }
+  for (int i = 0; i < kFaces; ++i) {
+    const int next = (i + 1) % kFaces;
+    g.brush.color = Color{1.15f, 1.15f, 1.2f};
+    g.Triangle(summit, snowLine[i], snowLine[next]);
+    g.brush.color = Color::Hex(0x4f6488).Shade(chance.Float(0.8f, 1.15f));
+    g.Quad(snowLine[next], snowLine[i], feet[i], feet[next]);
+  }
 }
 
 void Tower(Geometry& g, Vec3 foot, Vec3 size) {
@@ -61,9 +78,9 @@ void Tower(Geometry& g, Vec3 foot, Vec3 size) {
 void Tree(Geometry& g, RandomSource& chance) {
   g.brush.color = Color::Hex(0x5c4430);
   g.Tube({}, {0, 6, 0}, 0.6f, 0.4f, 3);
-  for (const Vec4 clump : {Vec4(0, 11, 0, 5.5f), Vec4(3.5f, 7.5f, 0, 4.2f), Vec4(-3, 8, 1.5f, 4.4f)}) {
+  for (const Vec4& clump : {Vec4(0, 11, 0, 5.5f), Vec4(3.5f, 7.5f, 0, 4.2f), Vec4(-3, 8, 1.5f, 4.4f)}) {
     g.brush.color = Lerp(Color::Hex(0x2a6b2e), Color::Hex(0x5a9c38), chance.Float());
-    g.Ellipsoid(clump, Vec3(clump.w, clump.w * 0.85f, clump.w), 6, 3);
+    g.Ellipsoid(clump, Vec3(clump.w, clump.w * 0.85f, clump.w), 6, 4);
   }
 }
 
@@ -85,7 +102,7 @@ void Palm(Geometry& g, RandomSource& chance) {
 
 void Block(Geometry& g, RandomSource& chance) {
   g.brush.color = Lerp(Color::Hex(0xb7c6dc), Color::Hex(0xf3e2cc), chance.Float());
-  const Vec3 size(chance.Float(24, 42), chance.Float(55, 135), chance.Float(24, 36));
+  const Vec3 size(chance.Float(24, 42), chance.Float(50, 125), chance.Float(24, 36));
   Tower(g, {}, size);
   if (chance.Float() < 0.5f) Tower(g, kUp * size.y, size * Vec3(0.6f, 0.25f, 0.6f));
 }
@@ -146,8 +163,8 @@ void AddScenery(SceneObject& root, const Venue& venue) {
   const Material plain{.tint = venue.light.onStands, .order = 2};
   const auto has = [&](Scenery scenery) { return (venue.scenery & scenery) != 0; };
   AddPart(root, "Land", plain, [&venue](Geometry& g) { BuildLand(g, venue); });
-  if (has(kHills) || has(kPeaks))
-    AddPart(root, "Range", plain, [&venue, snowy = has(kPeaks)](Geometry& g) { BuildRange(g, venue, snowy); });
+  if (has(kHills)) AddPart(root, "Hills", plain, [&venue](Geometry& g) { BuildHills(g, venue); });
+  if (has(kPeaks)) Scatter(root, venue, plain, 40, {480, 720}, Peak);
   if (has(kFort)) AddPart(root, "Fort", plain, BuildFort);
   if (has(kBridge)) AddPart(root, "Bridge", plain, BuildBridge);
   if (has(kSea)) {
@@ -156,11 +173,11 @@ void AddScenery(SceneObject& root, const Venue& venue) {
     waves.offsetY = true;
     waves.sideIntensity = 0.02f;
   }
-  if (has(kTrees)) Scatter(root, venue, plain, 56, {120, 146}, Tree);
+  if (has(kTrees)) Scatter(root, venue, plain, 48, {120, 146}, Tree);
   if (has(kPalms)) Scatter(root, venue, {.tint = plain.tint, .doubleSided = true, .order = 2}, 64, {114, 140}, Palm);
   if (has(kTowers)) {
     const bool dark = venue.light.horizon.r < 0.3f;
-    Scatter(root, venue, {.texture = WindowsTexture(dark), .lit = !dark, .order = 2}, 64, {230, 400}, Block);
+    Scatter(root, venue, {.texture = WindowsTexture(dark), .lit = !dark, .order = 2}, 64, {300, 520}, Block);
   }
 }
 

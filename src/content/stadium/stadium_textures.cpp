@@ -23,7 +23,7 @@ struct Turf {
 Turf TurfOf(GroundType type) {
   if (type == GroundType::Dusty) return {Hex(0x64a238), Hex(0x8aab44), Hex(0xd6ae78), 0.05f, 0.5f};
   if (type == GroundType::Dead) return {Hex(0x579e3c), Hex(0x76a848), Hex(0xd9cdaa), 0.12f, 0.2f};
-  return {Hex(0x449a34), Hex(0x62ab3a), Hex(0xd3be88), 0.5f, 0};
+  return {Hex(0x449a34), Hex(0x62ab3a), Hex(0xd3be88), 0.32f, 0};
 }
 
 TexturePtr Painted(IVec2 size, std::function<Color(Vec2)> shade, bool repeats = true) {
@@ -45,7 +45,7 @@ Color ShadePitch(const Turf& turf, Vec2 uv) {
   const auto patch = [&](Vec2 centre, Vec2 radii) { return 1 - Length((glm::abs(at) - centre) / radii); };
   const float wear = std::max({patch({0, crease + 0.3f}, {0.9f, 0.9f}), patch({0.85f, crease}, {0.5f, 1.3f}),
                                0.6f * patch({0.8f, crease - 2.4f}, {0.55f, 2.2f})});
-  color = Lerp(color, turf.soil * Color{0.8f, 0.72f, 0.62f}, Smooth(wear * 2.6f * Noise(uv, {24, 130}, 2, 7)));
+  color = Lerp(color, turf.soil * Color{0.84f, 0.81f, 0.76f}, Smooth(wear * 2.6f * Noise(uv, {24, 130}, 2, 7)));
 
   const float crack = 1 - Clamp01(std::abs(Noise(uv, {9, 56}, 2, 11) - 0.5f) * 60);
   color = color.Shade(0.9f + 0.12f * mottle + 0.08f * grain - 0.2f * turf.cracks * crack);
@@ -86,8 +86,8 @@ void PaintFan(Bitmap& sheet, const Fan& fan, Vec2 seat, Vec2 unit, int frame) {
 }
 
 Bitmap PaintCrowdFrame(Color seats, int frame) {
-  constexpr int kSeats = 46, kRows = 13, kAisleEvery = kSeats / 2;
-  Bitmap picture(768, 384, seats.Shade(0.3f));
+  constexpr int kSeats = 38, kRows = 8, kAisleEvery = kSeats / 2;
+  Bitmap picture(768, 384, seats.Shade(0.4f));
   const Vec2 unit = Vec2(picture.Size()) / Vec2(kSeats, kRows + 0.4f);
   RandomSource chance(7);
   for (int row = 1; row <= kRows; ++row) {

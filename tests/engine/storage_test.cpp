@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/storage/bundle.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+
+namespace taviq {
+namespace {
+
+class StorageTest : public testing::Test {
+ protected:
+  std::string Path(const char* name) const { return files::DataFolder() + "/" + name; }
+
+  std::string Zip(const char* entry, std::string_view bytes) const {
+    zip_t* archive = zip_open(Path("made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, entry, zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    zip_close(archive);
+    return files::Read("made.zip").value_or("");
+  }
+
+  Engine engine;
+};
+
+TEST_F(StorageTest, AFramesWritesAreSavedTogetherWhateverTheyHold) {
+  const std::string awkward("a'; DROP TABLE prefs;\0\xff", 23);
+  prefs::SetString(awkward, awkward);
+  prefs::SetString("digits", "12");
+  prefs::SetFloat("float", 2);
+  prefs::SetInt("gone", 1);
+  engine.Step();
+  prefs::Delete("gone");
+  engine.Step();
+  prefs::SetInt("unfinished frame", 1);
+
+  ASSERT_TRUE(prefs::Open(Path("preferences.db")));
+  EXPECT_EQ(prefs::GetString(awkward), awkward);
+  EXPECT_EQ(prefs::GetString("digits"), "12");
+  EXPECT_EQ(prefs::GetInt("digits", -1), -1);
+  EXPECT_EQ(prefs::GetFloat("float"), 2);
+  EXPECT_FALSE(prefs::Has("gone") || prefs::Has("unfinished frame"));
+}
+
+TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndAnUnwritableOneReported) {
+  for (const char* garbage : {"the first heap of rubbish", "the second heap of rubbish"}) {
+    prefs::Close();
+    files::Write("preferences.db", garbage);
+    EXPECT_TRUE(prefs::Open(Path("preferences.db")));
+  }
+  EXPECT_EQ(files::Read("preferences.db.damaged"), "the first heap of rubbish");
+  EXPECT_EQ(files::Read("preferences.db.damaged2"), "the second heap of rubbish");
+
+  const int errors = log::Count(log::Level::Error);
+  EXPECT_FALSE(prefs::Open(Path("no such folder/preferences.db")));
+  EXPECT_EQ(log::Count(log::Level::Error), errors + 1);
+  prefs::SetInt("coins", 5);
+  EXPECT_EQ(prefs::GetInt("coins"), 5);
+}
+
+TEST_F(StorageTest, NoPathLeavesTheDataFolder) {
+  for (const char* path : {"../escaped", "a/../../escaped", "/tmp/escaped", ""})
+    EXPECT_FALSE(files::Write(path, "x")) << path;
+  EXPECT_TRUE(files::Write("a/b.json", "x"));
+}
+
+TEST_F(StorageTest, BundlesHoldDataOnlyAndAreCachedByLinkAndVersion) {
+  const std::string good = Zip("lists/a.json", "[1]");
+  for (const std::string& bad :
+       {Zip("../a.json", "[1]"), Zip("a.so", "code"), good.substr(0, good.size() - 9), std::string()})
+    EXPECT_EQ(Bundle::Store("http://host/b", 1, bad), nullptr);
+  EXPECT_FALSE(Bundle::IsCached("http://host/b", 1));
+
+  ASSERT_NE(Bundle::Store("http://host/../../b", 1, good), nullptr);
+  EXPECT_EQ(Bundle::FromCache("http://host/../../b", 1)->Text("lists/a"), "[1]");
+  EXPECT_EQ(Bundle::FromCache("http://host/../../b", 2), nullptr);
+}
+
+}  // namespace
+}  // namespace taviq
