@@ -13,6 +13,7 @@
 #include "delivery/rules/flight.h"
 #include "delivery/rules/prediction.h"
 #include "delivery/rules/shot_table.h"
+#include "engine/audio/audio.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
@@ -85,12 +86,14 @@ class GameMechanics : public Component {
   // ---- Batting
   void SetGridCalculationForLefty(bool isLefty);
   void SetBattingTimingsForPlayer(float rating);
+  const SwipeTimings& Windows() const;
   /// World x of the batsman's guard for the coming ball. Also fixes that ball's pace.
   float GetTheXOffset();
   /// The cell of this ball in the batsman's own terms. Call it once a ball: it renames `curBallDir` for a left-hander.
   GridPos GetTheGrid();
   /// Empty when the ball is out of reach. Calls GetTheGrid().
   std::vector<SwipeDirection> GetCurrentPlayableShotList();
+  bool IsShotDecided() const { return playShotAnim; }
   /// Decides the shot. With timing NONE it is a person's swipe, and is timed now.
   void BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing);
   /// Plays the online opponent's shot; false while the batsman is not ready for it.
@@ -101,6 +104,8 @@ class GameMechanics : public Component {
   bool IsTimelyContactDue() const;
   SwipeDirection GetBatHitBallDir() const;
   void ResetTimingMeter();
+  /// Shows the timing meter and runs it down to `value`.
+  Routine SetTimingMeterMarker(float value);
 
   // ---- Wickets and the outcome
   /// Gives the batsman out if the ball that struck him would have hit the stumps.
@@ -113,6 +118,8 @@ class GameMechanics : public Component {
   /// Takes a `Stumps::k...` break type: breaks the wicket that was thrown at, or stands both up again.
   void PlayStumps(int breakType);
   void ShowStumps(bool isOn);
+  bool IsStrikersWicket(const SceneObject& part) const;
+  static Vec3 BattingStumpsPos();
   bool CanShowThirdUmpire() const;
   /// True for out.
   bool GetUmpireDecisionResult() const;
@@ -136,6 +143,8 @@ class GameMechanics : public Component {
   void InitiateDeviceVibration();
   void EnableCrowdCameraFlashes(bool isOn);
   void ShowFakeBall(bool isOn);
+  /// Gives a stand-in the look of the match ball.
+  void DressBall(const SceneObject* ball) const;
   void AnimateBowlingMachine();
 
   // ---- Set with the scene
@@ -148,7 +157,7 @@ class GameMechanics : public Component {
   std::vector<Ref<SceneObject>> timerModeElements;
   std::array<Ref<SceneObject>, kGridCells> gridPosList;
   std::string pfBattingBall, hitSixerFakeBall;  ///< Templates of the show balls.
-  std::vector<std::string> audioFiles;          ///< Resource paths, by `AudioStates`.
+  std::vector<SoundPtr> audioFiles;             ///< By `AudioStates`.
   std::vector<TexturePtr> ballTextures;         ///< For coloured kits, for whites, then the store's.
   std::vector<TexturePtr> batTextures;
   std::vector<TexturePtr> decisionPendingTextures;  ///< By text language.
@@ -230,31 +239,32 @@ class GameMechanics : public Component {
   void FindParts();
   void ShowBallLook(int index);
   void FadeCrowd();
-  Routine PlayAudioLater(AudioStates clip, float seconds);
 
   void TakeMeterSpeed(float value);
   BallLine LineOfBall() const;
 
-  const SwipeTimings& Windows() const;
+  GridCells Cells() const;
   void FindTheExpectedGrid(float height, float x);
   void RunBattingTimer();
   void PromptTutorialShot();
   void StartShot();
-  Routine CommentOnMiss();
+  void CommentOnMiss();
+  bool IsBallOnItsWay() const;
   void OnSwipe(const BatsmanSwipeEvent& swipe);
+  void BeginShot(SwipeDirection swipe);
   void CheckTimingForPlayer();
   void SetShotParameters(JudgedTiming judged);
-  void AddShotBonuses();
-  void DecideContact(ShotTiming timing);
+  /// Uses a power shot up, if one is switched on.
+  int TakeSpeedBonus();
+  void DecideContact();
   void ShowTimingText();
   void StartAIRun();
 
   MyPlayer* BatsmanRunningToBrokenEnd() const;
-  int TakeBatsmanOut();
   void CreditCareer();
   void CommentOnRuns();
   void ShareBallOnline();
-  Routine ShowScorePopUp(std::string word);
+  void PraiseBoundary();
 
   Ref<PlayableShots> playableShots;
   Ref<GridFollowBatsman> gridFollowScriptObj;
@@ -266,6 +276,7 @@ class GameMechanics : public Component {
   BallSkillType equippedBallType = BallSkillType::None;
   int equippedBatEffectVal = 0;
   int equippedBallEffectVal = 0;
+  TexturePtr ballLook;
   float spinFactor = 0;
   float crowdDecibels = 0;
 
@@ -273,10 +284,10 @@ class GameMechanics : public Component {
   bool isTutorialSet = false;
   bool playShotAnim = false;  ///< A shot has been decided.
   bool swippedInRightTime = false;
+  bool isShotOnTime = false;                       ///< It was decided before the moment at which it had to start.
   GridPos currGridVal = GridPos::OUT_OF_RANGE;     ///< In the batsman's own terms.
   GridPos actualGridVal = GridPos::GOOD_STRAIGHT;  ///< In world terms: where bat meets ball.
   ShotPower shot;
-  AudioStates contactSound = AudioStates::Bat_Normal_Shot;
 
   std::optional<float> playerDistWhenStumped;
   float timeWhenStumped = 0;

@@ -20,13 +20,14 @@ class Stumps : public Component {
   void PerformStumpAnimation();
 };
 
-/// Remembers where every stump and bail rests.
+/// Remembers where every stump and bail rests, and puts them back while R is held.
 class WicketsSetup : public Component {
  public:
   void Reset();
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
   struct RestingPose {

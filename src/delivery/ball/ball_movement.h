@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "delivery/rules/bowling_rules.h"
 #include "delivery/rules/flight.h"
-#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace taviq {
@@ -32,8 +29,11 @@ class BallMovement : public Component {
   };
   enum class BodyHitType { NONE, PADS, BODY };
 
-  /// `seconds` is the flight time of a throw.
-  void ChangeBallState(BallState state, float seconds = 0);
+  /// The share of its speed that the ball keeps after hitting a batsman or a wicket.
+  static constexpr float kDeadRebound = 0.1f;
+
+  /// Throws start with FeilderThrow() instead.
+  void ChangeBallState(BallState state);
   void PauseBall(bool isPaused);
   /// Puts the ball in a player's hand.
   void SetParent(SceneObject& hand);
@@ -80,14 +80,15 @@ class BallMovement : public Component {
   void OnContact(const Contact& contact) override;
 
  private:
+  static GameMechanics& Mechanics();
   void InitBall();
+  /// False while the batting device has not released the ball yet.
   bool TakeOnlineRelease();
   void StartSegment(Vec3 start, Vec3 velocity, float seconds);
   void Land(float step);
   void StartShot();
-  void ShowRing(bool isOn);
   void InitiatePrediction();
-  Routine CalculateBallPrediction(Vec3 start, Vec3 velocity);
+  Routine CalculateBallPrediction(Vec3 start, Vec3 velocity, BallState state);
   void LaunchShowBall();
 
   void OnBatsmanContact(const Contact& contact, BodyHitType part);
@@ -98,21 +99,18 @@ class BallMovement : public Component {
   void FollowOnlineOpponent();
   bool HasStopped() const;
   void WatchBoundary();
-  void OfferRun();
   void HitSixerBallHitTheGround();
   void SetBallInfo();
   bool CheckForMultiplayerBallData();
   void BallDataCompleted();
 
-  Ref<GameMechanics> mechanics;
   Ref<SceneObject> ballParticle, ringAroungBall;
   Ref<SceneObject> showBall;
   RoutineId prediction{};
 
   BallState prevBallState = BallState::NONE;
+  flight::Delivery delivery;
   Vec3 initialPos{0};
-  Vec3 velocityVectorAfterFirstBounce{0};
-  Vec3 fielderHandPos{0}, targetPos{0};
   float timeOfFlight = 0;  ///< Of the current segment.
   float elapsedTime = 0;
   float friction = 0;
@@ -120,7 +118,7 @@ class BallMovement : public Component {
 
   float timeToEnableRunButton = 0;
   bool isRunButtonEnabled = false;
-  bool isBallDataFilled = false;
+  bool isBallDataFilled = true;     ///< There is nothing to score before the first release.
   bool isInitBallOnUpdate = false;  ///< Waiting for the online batsman's device to release it.
   bool isBallReceived = false;      ///< Waiting for that device's record of the ball.
 };

@@ -39,7 +39,7 @@ class ReleaseTheBall : public Component {
   void OnMessage(const Message& message) override;
 
  private:
-  Vec3 WristPosition() const;
+  SceneObject& Wrist() const;
   void StopRunOut();
   void BreakWicket();
 

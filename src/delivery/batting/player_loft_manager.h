@@ -21,6 +21,8 @@ class PlayerLoftManager : public SingleTon<PlayerLoftManager> {
   static float GetMeterLevelToAddForScore(int runs, float level);
 
  private:
+  void OnCreate() override { SetCheckForAppQuitting(false); }
+
   std::map<int, float> playerLoftLevelList;
 };
 

@@ -5,17 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "delivery/controls/classic_controls.h"
 #include "delivery/shot_types.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "framework/enums.h"
 
 namespace taviq {
 
-namespace ui {
-class Button;
-class Toggle;
-}  // namespace ui
-class ClassicButtonControl;
+struct BatsmanReadyToBatEvent;
+struct BattingHUDChangedEvent;
 struct SwipeEvent;
 
 /// The classic batting panel: a run button, one loft switch, and a direction wheel for tapping. It runs by itself in a
@@ -42,8 +41,8 @@ class BattingControlsUI : public Component {
   SceneObject* GetHUDObject(std::string_view name) const;
   static SwipeDirection GetRandomDir(std::span<const SwipeDirection> directions);
 
-  std::string cancelImg, runButtonBG;  ///< Resource paths of the run button's faces.
-  std::string clickParticleEffect;     ///< A template.
+  TexturePtr cancelImg, runButtonBG;  ///< The run button's faces.
+  std::string clickParticleEffect;    ///< A template.
   Ref<ClassicButtonControl> tapControl;
   SwipeDirection swipeDirection = SwipeDirection::None;  ///< Chosen on the wheel.
 
@@ -55,9 +54,10 @@ class BattingControlsUI : public Component {
   void OnDisable() override;
 
  private:
-  void OnBatsmanReady();
-  void Arrange(BattingHUDArrangement arrangement);
-  void OnShotTypeChanged(ui::Toggle& toggle, bool isLoft);
+  void OnBatsmanReady(const BatsmanReadyToBatEvent& event);
+  void OnSwipe(const SwipeEvent& event);
+  void OnBattingHUDArrangementChanged(const BattingHUDChangedEvent& event);
+  void OnShotTypeChanged(bool isLoft);
   void OnRunClicked();
   void ShowRunFace(bool isCancel);
   Routine StartRunButtonTutorial(float seconds);
@@ -65,8 +65,7 @@ class BattingControlsUI : public Component {
   std::map<std::string, Ref<SceneObject>, std::less<>> battingHUDElements;
   BattingControlsType battingControlsType = BattingControlsType::None;
   bool isRunShown = false;
-  bool canTakeTapInput = false;
-  bool isTap = false;
+  TapToHit tap;
 };
 
 }  // namespace taviq

@@ -15,6 +15,9 @@ class PowerShotIngameUI;
 class PresetGroupUI;
 class SwipeBattingControl;
 class TapBattingControl;
+struct BatsmanReadyToBatEvent;
+struct SwipeEvent;
+struct TAPEvent;
 
 /// Holds all that the batsman touches, with the field map. It hands each touch to the scheme that is on show, so that
 /// exactly one of them turns it into a shot. Every part may be missing.
@@ -52,8 +55,7 @@ class HUDController : public Component {
   BattingInputControl* CurrentBattingControl();
   void SetCurrentBattingControl(BattingInputControl* control);
 
-  /// Resource paths of the run button's two faces.
-  std::string runButtonSprite, cancelRunSprite;
+  Color runColor, cancelRunColor;  ///< The run button's two faces.
 
  protected:
   void OnCreate() override;
@@ -61,12 +63,15 @@ class HUDController : public Component {
   void OnDisable() override;
 
  private:
+  void OnSwipe(const SwipeEvent& event);
+  void OnTap(const TAPEvent& event);
+  void OnBatsmanReady(const BatsmanReadyToBatEvent& event);
   void OnRunButtonClicked();
   void SetRunButtonPulse(bool isOn);
   void OnPowershotDescriptionRead();
 
   Ref<BattingInputControl> currentBattingControl;
-  Ref<SceneObject> currentActiveBattingControlObj;
+  Ref<BattingInputControl> shownScheme;
   Ref<ui::Button> runButton;
   Ref<SceneObject> powerShotDescription, stumpingPreview;
 };

@@ -32,18 +32,15 @@ class HUDControllerTutorial : public Component {
 
  protected:
   void OnCreate() override;
-  void OnDisable() override;
 
  private:
   Routine MoveSetupToCenter(bool toCentre);
   void Dim(float alpha);
-  void ShowControls(bool isShown);
 
-  Ref<ui::Rect> completeSetup;
-  Ref<ui::Image> background, tapArea;
+  Ref<ui::Rect> completeSetup, tapArea;
+  Ref<ui::Image> background;
   Ref<ui::Text> helpTxt;
   RoutineId slide{};
-  bool isSetupMoving = false;
 };
 
 }  // namespace taviq

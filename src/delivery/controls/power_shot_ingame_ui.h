@@ -5,7 +5,6 @@
 namespace taviq {
 
 namespace ui {
-class Text;
 class Toggle;
 }  // namespace ui
 
@@ -17,7 +16,6 @@ class PowerShotIngameUI : public Component {
 
  private:
   Ref<ui::Toggle> powerShotButton;
-  Ref<ui::Text> powerShotCount;
 };
 
 }  // namespace taviq

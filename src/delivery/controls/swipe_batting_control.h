@@ -21,14 +21,11 @@ class SwipeBattingControl : public BattingInputControl {
   void SetDirection(BattingHUDArrangement arrangement);
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnValueChanged(ui::Toggle& toggle, bool isOn) override;
 
  private:
-  void ApplyToggles();
-
-  Ref<ui::Toggle> loftToggle, groundToggle;
+  ui::Toggle* ToggleFor(ShotType type) const;
 };
 
 }  // namespace taviq

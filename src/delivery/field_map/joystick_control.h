@@ -19,7 +19,7 @@ class JoystickControl : public Component {
   void EnableGroundControl(bool isVisible);
   void EnablePresetChanging(bool isOn);
   void EnableControl(bool isOn);
-  void Reset();
+  void Reset() { EnableControl(false); }
   SceneObject* GetDirectionControl() const;
 
   float scaleReset = 160;  ///< The width of "Setup" at which a canvas unit is a metre.
@@ -30,7 +30,7 @@ class JoystickControl : public Component {
  private:
   void InvokeUIFielder();
   void PlaceDots(const MyPlayer* onlyFielder);
-  void ShowStepper(bool isShown);
+  void ShowButtons(bool isShown);
 
   Ref<const MyPlayer> followedFielder;
   int currentPresetIndex = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "players/fielding/preset_type.h"
 
 namespace taviq {
 
@@ -13,9 +16,12 @@ class Toggle;
 class PresetGroupUI : public Component {
  protected:
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
-  void OnValueChanged(const ui::Toggle& toggle, bool isOn);
+  static void Apply(PresetType preset);
+
+  std::vector<Ref<ui::Toggle>> presetToggles;
 };
 
 /// Marks a toggle of the ring.

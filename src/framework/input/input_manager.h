@@ -30,6 +30,8 @@ class InputManager : public SingleTon<InputManager> {
   static inline SwipeDirection swipeDirection = SwipeDirection::None;  ///< The one last classified.
 
   void OnCreate() override { SetCheckForAppQuitting(false); }
+  /// Ahead of the event bus, so that a touch acts in the frame in which it is made.
+  int UpdateOrder() const override { return EventManager::kUpdateOrder - 1; }
   void OnFrame() override;
 
  private:

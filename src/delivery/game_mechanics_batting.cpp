@@ -1,0 +1,349 @@
+#include "data/store_manager.h"
+#include "delivery/ball/ball_movement.h"
+#include "delivery/batting/grid_follow_batsman.h"
+#include "delivery/batting/playable_shots.h"
+#include "delivery/bowling/bowling_marker.h"
+#include "delivery/game_mechanics.h"
+#include "delivery/play_context.h"
+#include "delivery/rules/swipes.h"
+#include "engine/core/time.h"
+#include "engine/ui/slider.h"
+#include "framework/downloads/game_parameters.h"
+#include "framework/effects/particle_manager.h"
+#include "framework/events/game_events.h"
+#include "framework/game_manager.h"
+#include "framework/input/swipe.h"
+#include "framework/locale.h"
+#include "hud/hud.h"
+#include "match/in_game_manager.h"
+#include "match/score_manager.h"
+#include "modes/tutorial/tutorial_manager.h"
+#include "multiplayer/match_maker.h"
+#include "multiplayer/network_event_manager.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
+
+namespace taviq {
+namespace {
+
+constexpr Vec3 kReleaseFromLeft{-9.77f, 2.084f, -10.739f};
+constexpr Vec3 kReleaseFromRight{-7.77f, 2.084f, -10.739f};
+constexpr float kMarkerCueSeconds = 0.5f;
+constexpr Color kMarkerCueColor = colors::kGreen;
+constexpr float kMissCommentSeconds = 0.13f;
+constexpr float kComputerRunSeconds = 0.5f;
+constexpr float kSafeSingleMetres = 15;  // From the middle of the ground to where the ball will be fielded.
+
+MyPlayer* ReadyStriker() {
+  MyPlayer* batsman = play::Striker();
+  return batsman && batsman->CurrentPlayerAction() == PlayerAction::PA_ReadyToBat ? batsman : nullptr;
+}
+
+void RememberDirection(SwipeDirection swipe) {
+  if (InGameManager* match = InGameManager::Instance()) match->previousDirection = swipe;
+}
+
+const char* TimingText(ShotTiming timing) {
+  if (timing == ShotTiming::PERFECT) return Locale::kTimingPerfect;
+  if (IsWellTimed(timing)) return Locale::kTimingGood;
+  if (timing == ShotTiming::EARLY) return Locale::kTimingEarly;
+  return timing == ShotTiming::LATE ? Locale::kTimingLate : "Miss Timed!";
+}
+
+AudioStates SoundOf(ShotTiming timing) {
+  if (timing == ShotTiming::PERFECT) return AudioStates::Bat_Big_Hit;
+  return timing == ShotTiming::MISS ? AudioStates::Bat_whoosh : AudioStates::Bat_Normal_Shot;
+}
+
+/// One of the online opponent's numbers as an enumerator from `first` to `last`, or else `fallback`.
+template <class Enum>
+Enum Checked(int value, Enum first, Enum last, Enum fallback) {
+  if (value >= ToInt(first) && value <= ToInt(last)) return static_cast<Enum>(value);
+  log::Warn("The opponent's shot holds {}, which is out of range", value);
+  return fallback;
+}
+
+}  // namespace
+
+void GameMechanics::SetGridCalculationForLefty(bool isLefty) {
+  isLeftHanded = isLefty;
+  if (gridFollowScriptObj) gridFollowScriptObj->SetGridOffset();
+}
+
+void GameMechanics::SetBattingTimingsForPlayer(float rating) {
+  const bool helpsTiming = equippedBatType == BatSkillType::Skill || equippedBatType == BatSkillType::Both;
+  if (helpsTiming && play::IsUserBatting()) rating += static_cast<float>(equippedBatEffectVal);
+
+  const GameDiffulty level = GameManager::Instance()->GameDifficulty();
+  TimingFactors factors;
+  if (const GameParameters* table = GameParameters::Instance(); table && table->isLoaded) {
+    factors = {table->GetParamterValue(level, GameParameters::Type::TimingPerfect, 0),
+               table->GetParamterValue(level, GameParameters::Type::TimingGood, 0)};
+  }
+  swipeTimings.front() = TimingWindows(rating, level == GameDiffulty::Hard, factors);
+}
+
+const SwipeTimings& GameMechanics::Windows() const { return swipeTimings[ToInt(GameManager::Instance()->difficulty)]; }
+
+float GameMechanics::GetTheXOffset() {
+  const float stumpsX = BattingStumpsPos().x;
+  if (!ballMovementScriptObj || !bowlingMarkerTransform || !ballPostionsTransform) return stumpsX;
+  randomballSpeed = ballMovementScriptObj->ballSpeed.At(bowlingMeterVal);
+
+  const MyPlayer* bowler = play::Bowler();
+  const bool isFromLeft = bowler && bowler->bowlerCurrentSide == PlayerSide::Left;
+  const auto expected =
+      flight::Delivery::Plan(isFromLeft ? kReleaseFromLeft : kReleaseFromRight, bowlingMarkerTransform->Position(),
+                             randomballSpeed, swing, GameManager::Instance()->projectSettings.ballFriction);
+  const Vec3 atBat = expected.PositionAfterPitching(expected.TimeFromPitchTo(ballPostionsTransform->Position().z));
+  return GuardX(atBat.x, stumpsX, isLeftHanded);
+}
+
+GridCells GameMechanics::Cells() const {
+  GridCells cells{};
+  for (int i = 0; i < kGridCells; ++i) {
+    if (gridPosList[i]) cells[i] = gridPosList[i]->Position();
+  }
+  return cells;
+}
+
+void GameMechanics::FindTheExpectedGrid(float height, float x) {
+  const GridCells cells = Cells();
+  currentBallLengthType = LengthAt(cells, height);
+  curBallDir = LineAt(cells, x);
+  if (currentBallLengthType == BallLength::HEIGHT_WIDE) ballType = BallType::HighNoBall;
+}
+
+GridPos GameMechanics::GetTheGrid() {
+  currGridVal = CellOf(currentBallLengthType, curBallDir);
+  if (currGridVal == GridPos::OUT_OF_RANGE) return currGridVal;
+  actualGridVal = currGridVal;
+  if (isLeftHanded) curBallDir = MirrorLine(curBallDir);
+  return currGridVal = CellOf(currentBallLengthType, curBallDir);
+}
+
+std::vector<SwipeDirection> GameMechanics::GetCurrentPlayableShotList() {
+  const GridPos cell = GetTheGrid();
+  return playableShots ? playableShots->GetShotsList(cell) : std::vector<SwipeDirection>();
+}
+
+void GameMechanics::RunBattingTimer() {
+  timeToPlayShotAnimation -= time::Delta();
+  PromptTutorialShot();
+  if (!swippedInRightTime && timingMeter) timingMeter->SetValue(timeToPlayShotAnimation);
+  BowlingMarker* marker = BowlingMarker::Instance();
+  if (marker && timeToPlayShotAnimation >= 0 && timeToPlayShotAnimation <= kMarkerCueSeconds) {
+    marker->ChangeColor(kMarkerCueColor);
+  }
+
+  if (!playShotAnim) return;
+  if (!swippedInRightTime) {
+    PlayAudio(AudioStates::missedBall);
+    Invoke(&GameMechanics::CommentOnMiss, kMissCommentSeconds);
+    StartShot();
+  } else if (timeToPlayShotAnimation <= 0) {
+    StartShot();
+  }
+}
+
+void GameMechanics::PromptTutorialShot() {
+  if (isTutorialSet || !GameManager::Instance()->isTutorialActive || !play::IsBattingTutorial()) return;
+  if (timeToPlayShotAnimation > Windows().perfect) return;
+  // A window can be shorter than a frame, and must not be stepped over.
+  if (timeToPlayShotAnimation + time::Delta() < Windows().lateButGood) return;
+
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  using enum TutorialStates;
+  const TutorialStates lesson = tutorial.currentState;
+  if (lesson == TrailABall || lesson == Stumping || lesson == TutorialComplete) return;
+  if (lesson != PlayShot) tutorial.SetStateTo(PlayShot);
+  isTutorialSet = true;
+}
+
+void GameMechanics::StartShot() {
+  startTimer = false;
+  if (MyPlayer* batsman = play::Striker()) batsman->SetStateTo(PlayerAction::PA_Batting);
+  DisableBowlingCtrls();
+}
+
+void GameMechanics::CommentOnMiss() {
+  const InGameManager* match = InGameManager::Instance();
+  if (wicketType == WicketType::None && match && match->isLastBallHitBatsman) play::Comment(CommentType::BallMiss);
+}
+
+void GameMechanics::ResetTimingMeter() {
+  if (timingMeter) timingMeter->SetValue(1);
+  if (HUD* hud = HUD::Instance()) hud->ShowControl(HUDControlType::BattingTimer, false);
+}
+
+Routine GameMechanics::SetTimingMeterMarker(float value) {
+  if (!timingMeter) co_return;
+  if (HUD* hud = HUD::Instance()) hud->ShowControl(HUDControlType::BattingTimer, true);
+  for (float left = timingMeter->maxValue; timingMeter && left > value; left -= time::Delta()) {
+    timingMeter->SetValue(left);
+    co_await NextFrame();
+  }
+}
+
+bool GameMechanics::IsBallOnItsWay() const {
+  return ballMovementScriptObj && ballMovementScriptObj->curBallState == BallMovement::BallState::BOWLING;
+}
+
+void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
+  // He stays ready until a timed shot starts, but he has only one stroke.
+  if (play::IsUserBatting() && IsBallOnItsWay() && !playShotAnim) BattingDecision(swipe, ShotTiming::NONE);
+}
+
+void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing) {
+  MyPlayer* batsman = ReadyStriker();
+  if (!batsman) return;
+  RememberDirection(swipe.swipeDirection);
+  BeginShot(swipe.swipeDirection);
+  // The computer chooses in the batsman's terms, and a person swipes in the world's.
+  if (isLeftHanded) (batsman->IsAIPlayer() ? battingBallDir : userSwipeInput) = MirrorSwipe(swipe.swipeDirection);
+
+  if (timing != ShotTiming::NONE || batsman->IsAIPlayer()) {
+    SetShotParameters({timing});
+  } else {
+    GetTheGrid();
+    CheckTimingForPlayer();
+  }
+  if (userSwipeInput == SwipeDirection::Up) shot = kDefensiveShot;
+  batsman->SetBattingAnimParams();
+  DecideContact();
+
+  if (play::IsOnlineBatting()) {
+    NetworkEventManager::Instance()->OnSwipeSelected(selectedShotType == ShotType::LOFT, ToInt(userSwipeInput),
+                                                     isConnectionPossibleWithBat, shot.elevation, shot.speed);
+  }
+  userSwipeInput = SwipeDirection::None;
+}
+
+bool GameMechanics::MultiplayerBattingDecision() {
+  const NetworkEventManager::BattingAttributes& played = NetworkEventManager::Instance()->battingAttribs;
+  const auto swipe = Checked(played.swipe, SwipeDirection::None, SwipeDirection::DownLeft, SwipeDirection::None);
+  RememberDirection(swipe);
+  MyPlayer* batsman = ReadyStriker();
+  if (!batsman) return false;
+
+  BeginShot(swipe);
+  selectedShotType = played.isloft ? ShotType::LOFT : ShotType::GROUNDED;
+  isConnectionPossibleWithBat = played.connectionWithBat;
+  GetTheGrid();
+  SetShotParameters({Checked(played.timing, ShotTiming::NONE, ShotTiming::MISS, ShotTiming::MISS),
+                     Checked(played.subPart, SubDivision::NONE, SubDivision::HIGH, SubDivision::NONE)});
+  curBallDir = Checked(played.ballDirection, BallDirection::NONE, BallDirection::WIDE, curBallDir);
+  currentBallLengthType =
+      Checked(played.ballLengthType, BallLength::NONE, BallLength::FULL_LENGTH, currentBallLengthType);
+  batsman->SetPredefinedBattingParams(ToInt(swipe), ToInt(currentBallLengthType), ToInt(curBallDir),
+                                      played.randomFactor == 1);
+  return true;
+}
+
+void GameMechanics::BeginShot(SwipeDirection swipe) {
+  playShotAnim = true;
+  userSwipeInput = battingBallDir = swipe;
+  byesType = ByesType::None;
+  shotDirectionAngle = 0;
+  isShotOnTime = timeToPlayShotAnimation >= 0;
+}
+
+void GameMechanics::CheckTimingForPlayer() {
+  const JudgedTiming judged = JudgeTiming(Windows(), timeToPlayShotAnimation);
+  shotDirectionAngle = DrawMistimedAngle(judged.timing);
+  if (play::IsOnlineBatting()) {
+    NetworkEventManager::Instance()->OnTimingSelected(ToInt(judged.timing), ToInt(judged.third));
+  }
+  SetShotParameters(judged);
+}
+
+void GameMechanics::SetShotParameters(JudgedTiming judged) {
+  shotTiming = judged.timing;
+  shotDirectionAngle += DrawShotScatter() + ShotAngleOf(battingBallDir);
+  swippedInRightTime = shotTiming != ShotTiming::MISS || play::IsComputer(play::Striker());
+  shot = DrawShotPower({.judged = judged,
+                        .isLofted = selectedShotType == ShotType::LOFT,
+                        .isDefensive = userSwipeInput == SwipeDirection::Up,
+                        .isHitSixer = play::IsMode(GameMode::HitSixer)},
+                       ballSpeedForBatting, shot);
+  if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
+
+  if (!play::IsTutorial()) return;
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  tutorial.SetShotType(shotTiming);
+  if (IsWellTimed(shotTiming) && tutorial.currentState == TutorialStates::TrailABall) {
+    events::Queue(TutorialActionDoneEvent{TutorialActions::ConnectShot});
+  }
+}
+
+int GameMechanics::TakeSpeedBonus() {
+  const bool isPowerBat = equippedBatType == BatSkillType::Power || equippedBatType == BatSkillType::Both;
+  const int batBonus = isPowerBat ? equippedBatEffectVal : 0;
+  const InGameManager* match = InGameManager::Instance();
+  StoreManager& store = *StoreManager::Instance();
+  if (!match || !match->isPowerShotActive || !store.IsPowerShotsAvailable()) return batBonus;
+  store.AddPowerShots(-1);
+  return std::max(kPowerShotSpeed, batBonus);
+}
+
+void GameMechanics::DecideContact() {
+  const bool isPlayable = playableShots && playableShots->IsShotAvailable(currGridVal, userSwipeInput);
+  const bool isOffered = isPlayable && shotTiming != ShotTiming::MISS;
+  const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
+  isConnectionPossibleWithBat = isOffered && !isDucked;
+  byesType = isOffered ? ByesType::None : ByesType::Bye;
+}
+
+bool GameMechanics::IsTimelyContactDue() const {
+  return isConnectionPossibleWithBat && isShotOnTime && IsBallOnItsWay();
+}
+
+void GameMechanics::EnableBattingBall() {
+  if (play::IsOnline()) NetworkEventManager::Instance()->StartRunCounter();
+  time::SetScale(1);
+  if (!isConnectionPossibleWithBat || !IsBallOnItsWay()) return;
+
+  isConnectedWithBat = true;
+  PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
+  if (ballType != BallType::LegNoBall) ballType = BallType::Valid;
+  batContactPos = Cells()[ToInt(actualGridVal)];
+  bowlingBallObj->SetPosition(batContactPos);
+  if (ParticleManager* effects = ParticleManager::Instance()) {
+    effects->PlayParticles(ParticleManager::ParticleType::BAT_HIT, batContactPos);
+  }
+  ballMovementScriptObj->angleOfElevationFromBat = shot.elevation;
+  ballMovementScriptObj->batSpeed = shot.speed;
+  ballMovementScriptObj->ChangeBallState(BallMovement::BallState::BAT_HIT);
+  Invoke(&GameMechanics::StartAIRun, kComputerRunSeconds);
+  ShowTimingText();
+}
+
+void GameMechanics::ShowTimingText() {
+  if (play::IsComputer(play::Striker())) return PlayAudio(SoundOf(shotTiming));
+  if (HUD* hud = HUD::Instance()) hud->UpdateTimingText(TimingText(shotTiming));
+  const bool isAttacking = battingBallDir != SwipeDirection::Up;
+  if (isAttacking && IsWellTimed(shotTiming)) InitiateDeviceVibration();
+  if (shotTiming != ShotTiming::PERFECT) return;
+
+  if (selectedShotType == ShotType::GROUNDED) {
+    ballMovementScriptObj->EnableBallTrail(GameManager::Instance()->projectSettings.enableBallTrailAlways);
+  } else if (isAttacking) {
+    isGoingForSIX = true;
+    ballMovementScriptObj->EnableBallTrail(true);
+  }
+}
+
+SwipeDirection GameMechanics::GetBatHitBallDir() const { return ClassifySwipe({velocityFromBat.x, velocityFromBat.z}); }
+
+void GameMechanics::StartAIRun() {
+  const PlayerManagement* players = PlayerManagement::Instance();
+  if (!players || ballMovementScriptObj->curBallState != BallMovement::BallState::BAT_HIT) return;
+  if (!bowlingBallObj->IsActive()) return;
+  const bool isBotBatting = play::IsOnlineBowling() && MatchMaker::Instance()->IsBot();
+  if (!play::IsComputer(players->batsman) && !isBotBatting) return;
+  const MyPlayer* fielder = players->selectedPlayer;
+  if (fielder && Distance(fielder->fieldingTargetPos, ScoreManager::kScoringCenter) < kSafeSingleMetres) return;
+  play::SendBatsmenRunning();
+}
+
+}  // namespace taviq
