@@ -145,8 +145,11 @@ SceneObject& UIScreenTutorial::LiftElement(SceneObject& element) {
     return copy;
   }
   standIn = SceneObject::Create("TutorialStandIn");
+  standIn->SetActive(false);  // or the layout would make room for both
   TakePlaceOf(*standIn, element);
+  RectOf(*standIn).SetSize(RectOf(element).Size());
   RectOf(element).LiftTo(*tutorialPanel);
+  standIn->SetActive(true);
   return element;
 }
 
