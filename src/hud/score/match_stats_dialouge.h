@@ -16,7 +16,6 @@ class MatchStatsDialouge : public Component {
   void ShowRandomMatchInfo(bool val);
 
  private:
-  void OnCreate() override;
   void OnDisable() override { Close(); }
   Routine DisplayInfo(std::string text);
   void Close();
