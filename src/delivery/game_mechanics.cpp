@@ -34,6 +34,8 @@ constexpr float kNextBallSeconds = 0.1f;
 constexpr float kHushedCrowdDecibels = -14;
 constexpr float kCrowdFadeDecibelsPerSecond = 10;
 
+MeshRenderer* LeatherOf(const SceneObject* ball) { return ball ? ball->Get<MeshRenderer>() : nullptr; }
+
 void SetStateOf(MyPlayer* player, PlayerAction action) {
   if (player) player->SetStateTo(action);
 }
@@ -112,14 +114,13 @@ void GameMechanics::SetEquippedItems(bool isBatting) {
 
 void GameMechanics::ShowBallLook(int index) {
   if (!HasIndex(ballTextures, index)) return log::Warn("There is no ball look {}", index);
-  ballLook = ballTextures[index];
-  DressBall(bowlingBallObj);
+  if (MeshRenderer* leather = LeatherOf(bowlingBallObj)) leather->material.texture = ballTextures[index];
   DressBall(fakeBall);
 }
 
 void GameMechanics::DressBall(const SceneObject* ball) const {
-  MeshRenderer* leather = ball ? ball->GetInChildren<MeshRenderer>(Inactive::Include) : nullptr;
-  if (leather && ballLook) leather->material.texture = ballLook;
+  MeshRenderer* standIn = LeatherOf(ball);
+  if (const MeshRenderer* real = LeatherOf(bowlingBallObj); real && standIn) standIn->material = real->material;
 }
 
 void GameMechanics::EnableTimerModeElements(bool isOn) {

@@ -276,7 +276,6 @@ class GameMechanics : public Component {
   BallSkillType equippedBallType = BallSkillType::None;
   int equippedBatEffectVal = 0;
   int equippedBallEffectVal = 0;
-  TexturePtr ballLook;
   float spinFactor = 0;
   float crowdDecibels = 0;
 

@@ -1,0 +1,132 @@
+#include "content/delivery/balls.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/effects/effects.h"
+#include "content/stadium/ground_plan.h"
+#include "content/stadium/props.h"
+#include "content/theme/palette.h"
+#include "delivery/ball/ball_movement.h"
+#include "delivery/ball/batting_ball.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particles.h"
+#include "engine/scene/scenes.h"
+
+namespace taviq::content {
+namespace {
+
+constexpr const char* kShowBall = "Match/BattingBall";
+constexpr const char* kHitSixerShowBall = "Match/HitSixerBall";
+constexpr float kShowBallScale = 2.2f;
+
+struct Leather {
+  int upperHalf, lowerHalf, seam;
+};
+
+/// White for coloured kits, red for whites, and then the store's from its third ball on.
+constexpr std::array<Leather, 9> kLeathers = {{
+    {0xffffff, 0xffffff, 0x4a6a52},
+    {0xd41f2a, 0xbd1822, 0xfff3dc},
+    {0xff7a1a, 0xff5a14, 0xffffff},
+    {0xff4fa8, 0xff3d96, 0x2a1030},
+    {0xdfe6f0, 0x9aa6b8, 0x20242c},
+    {0x37c4ff, 0xffffff, 0x12306e},
+    {0xa45bff, 0xffe03a, 0xffffff},
+    {0xb8662c, 0x9c5220, 0xf2dcb0},
+    {0xe8ff2e, 0xe8ff2e, 0xe02430},
+}};
+
+TexturePtr LeatherTexture(Leather leather) {
+  return Texture::FromPainter([leather] {
+    return Bitmap::Paint(16, 64, [leather](Vec2 uv) {
+      const float fromSeam = std::abs(uv.y - 0.5f);
+      if (fromSeam > 0.015f && fromSeam < 0.05f) return Color::Hex(leather.seam);
+      return Color::Hex(uv.y < 0.5f ? leather.upperHalf : leather.lowerHalf);
+    });
+  });
+}
+
+Material TrailMaterial() { return {.blend = Blend::Alpha, .lit = false, .doubleSided = true}; }
+
+void AddLeather(SceneObject& ball) {
+  // Brighter than the light would make it, so that its shaded side still stands out from the pitch.
+  ball.Add<MeshRenderer>(
+      BallMesh(),
+      Material{.texture = LeatherTexture(kLeathers.front()), .tint = colors::kWhite.Shade(1.35f), .gloss = 0.5f});
+  ball.Add<Body>();
+  ball.Add<Collider>().Sphere(ground::kBallRadius);
+  Trail& trail = ball.Add<Trail>();
+  trail.material = TrailMaterial();
+  trail.seconds = 0.7f;
+  trail.startWidth = 0.16f;
+  trail.startColor = Color::Hex(0xfff2b8, 0.9f);
+  trail.endColor = palette::kOrange.WithAlpha(0);
+}
+
+SceneObject& AddShadow(SceneObject& ball) {
+  SceneObject& object = ball.AddChild("Ball_shadow");
+  BlobShadow& shadow = object.Add<BlobShadow>();
+  shadow.radius = 0.13f;
+  shadow.opacity = 0.65f;
+  shadow.fadeHeight = 25;
+  return object;
+}
+
+/// Keeps a ball that is only a few pixels wide easy to find.
+void AddRing(SceneObject& ball) {
+  const TexturePtr halo = Texture::FromPainter([] {
+    return Bitmap::Paint(64, 64, [](Vec2 uv) {
+      const float radius = 2 * Distance(uv, Vec2(0.5f));
+      return colors::kWhite.WithAlpha(Smooth(1.4f - std::abs(radius - 0.8f) / 0.12f));
+    });
+  });
+  SceneObject& ring = ball.AddChild("Ball_ring");
+  ring.SetLocalScale(Vec3(0.42f));
+  const Material look{.texture = halo, .tint = palette::kGold.WithAlpha(0.85f), .blend = Blend::Alpha, .lit = false};
+  ring.Add<MeshRenderer>(Mesh::UprightSquare(), look).facesCamera = true;
+}
+
+void AddSparks(SceneObject& ball) {
+  ParticleEmitter& sparks = ball.AddChild("Ball_star_fx").Add<ParticleEmitter>();
+  sparks.material.texture = SparkSprite();
+  sparks.material.blend = Blend::Additive;
+  sparks.rate = 45;
+  sparks.loop = sparks.playOnEnable = true;
+  sparks.life = {0.3f, 0.6f};
+  sparks.speed = {0.2f, 0.9f};
+  sparks.size = {0.18f, 0.36f};
+  sparks.growth = 0.2f;
+  sparks.spreadDegrees = 180;
+  sparks.palette = {palette::kGold, palette::kOrange, palette::kWhite};
+}
+
+template <class Flyer>
+SceneObject& BuildShowBall(SceneObject* parent) {
+  SceneObject& ball = SceneObject::Create("BattingBall", parent);
+  ball.tag = "FAKEBALL";
+  ball.SetLocalScale(Vec3(kShowBallScale));
+  AddLeather(ball);
+  AddShadow(ball);
+  ball.Add<Flyer>();
+  return ball;
+}
+
+}  // namespace
+
+void AddBalls(GameMechanics& mechanics) {
+  SceneObject& ball = mechanics.Object().AddChild("BowlingBall");
+  ball.SetActive(false);
+  AddLeather(ball);
+  AddRing(ball);
+  AddSparks(ball);
+  ball.Add<BallMovement>().blobShadowObj = AddShadow(ball);
+
+  mechanics.bowlingBallObj = ball;
+  mechanics.trailMat = TrailMaterial();
+  for (const Leather& leather : kLeathers) mechanics.ballTextures.push_back(LeatherTexture(leather));
+  templates::Register(mechanics.pfBattingBall = kShowBall, BuildShowBall<BattingBall>);
+  templates::Register(mechanics.hitSixerFakeBall = kHitSixerShowBall, BuildShowBall<HitSixerModeBattingBall>);
+}
+
+}  // namespace taviq::content
