@@ -42,6 +42,7 @@ void UIScreen::SetUpAnimator() {
     canvasGroup->alpha = 0;
   }
   animator->realTime = isUnscaleTimeAnimation;
+  SetInteractable(false);
 }
 
 void UIScreen::OnFrame() {

@@ -16,9 +16,9 @@ constexpr float kRevealSeconds = 1.5f;
 constexpr float kRevealZoom = 0.08f;
 constexpr float kFadeInShare = 0.3f;
 
-Node Night() { return Box("Night", palette::kNavy).Radius(0).Stretch(); }
+Node Night() { return Box("Night", palette::kInk).Radius(0).Stretch(); }
 
-Node GameLogo(float width) { return Picture("Logo", "art/logo", width, width / 2); }
+Node GameLogo(float width) { return Picture("Logo", "art/logo", width, width * 9 / 16); }
 
 Node Waiting(std::string name) {
   return Row(std::move(name),
@@ -61,7 +61,7 @@ Node PermissionsLayout() {
 }
 
 Node LogosLayout() {
-  Node studio = Group("StudioLogo", {Revealed(Picture("Logo", "art/studio_logo", 560, 320))});
+  Node studio = Group("StudioLogo", {Revealed(Picture("Logo", "art/studio_logo", 640, 360))});
   Node game = Group("GameLogo", {Backdrop(), Revealed(GameLogo(760))});
   return Group("Logos", {Night(), studio.Bind(&Logos::logos), game.Hidden().Bind(&Logos::logos),
                          Waiting("LoadingScreen").Hidden()})

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drive/driver.h"
+#include "engine/storage/bundle.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "framework/downloads/content_links.h"
+#include "framework/downloads/game_parameters.h"
+#include "framework/game_consts.h"
+#include "framework/game_manager.h"
+#include "framework/startup/bundle_version_checker.h"
+#include "framework/startup/permission_granter.h"
+#include "framework/startup/server_time.h"
+#include "framework/ui/ui_screen_manager.h"
+#include "server/content_server.h"
+
+namespace taviq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kVersionDocument = "taviq/VersionControl/14.7/versionControl.json";
+
+/// Launches the game against a server whose content the test writes, always with the same data folder.
+class LaunchTest : public testing::Test {
+ protected:
+  LaunchTest() {
+    fs::create_directories(root / "server");
+    fs::create_directories(root / "data");
+    server.emplace(std::vector<std::string>{root / "server"});
+    server->Start("127.0.0.1");
+    options.server = "http://127.0.0.1:" + std::to_string(server->Port());
+    options.engine.dataFolder = root / "data";
+  }
+  ~LaunchTest() override {
+    game.reset();
+    fs::remove_all(root);
+  }
+
+  void Serve(const std::string& path, const std::string& text) {
+    fs::create_directories((root / "server" / path).parent_path());
+    std::ofstream(root / "server" / path) << text;
+  }
+  void ServeVersions(const std::string& platform, const std::string& files = "") {
+    Serve(kVersionDocument, R"({"build":{"android":{)" + platform + R"(}},"filesVersion":{)" + files + "}}");
+  }
+
+  void Start() {
+    game.reset();
+    *BundleVersionInfo::Instance() = {};
+    *ServerTimerInfo::Instance() = {};
+    game.emplace(options);
+  }
+  bool ReachesMenu(float seconds = 3.5f) {
+    return game->Until([] { return scenes::Current() == SceneNames::kMainMenu; }, seconds);
+  }
+  void Launch() {
+    Start();
+    ASSERT_TRUE(ReachesMenu()) << game->Failure();
+    game->Wait(0.5f);
+  }
+
+  const fs::path root = fs::temp_directory_path() / ("taviq-launch-test-" + std::to_string(getpid()));
+  std::optional<ContentServer> server;
+  GameOptions options;
+  std::optional<Driver> game;
+};
+
+TEST_F(LaunchTest, OfflineItPassesTheLogosToTapToPlayAndLaterReturnsStraightToTheMainMenu) {
+  options.offline = true;
+  Start();
+  ASSERT_TRUE(ReachesMenu());
+  EXPECT_GT(time::Now(), 3);
+  EXPECT_EQ(game->Screen(), UIScreenID::TapToPlay);
+
+  for (const Scenes scene : {Scenes::MainMenu, Scenes::NONE, Scenes::Demo, static_cast<Scenes>(99)}) {
+    GameManager::Instance()->LoadLevel(scene);
+    game->Step();
+    EXPECT_EQ(scenes::Current(), SceneNames::kLoading);
+    ASSERT_TRUE(ReachesMenu()) << ToInt(scene);
+    EXPECT_EQ(UIScreenManager::Instance()->screenToStart, UIScreenID::MainMenu);
+    EXPECT_FALSE(scenes::Find("LevelLoadManager"));
+  }
+}
+
+TEST_F(LaunchTest, TheGamesOwnServerGivesTheTimeAndNoPopUp) {
+  options.server.clear();
+  options.engine.unixTime = DateTime{2027, 3, 5, 17, 4, 9}.ToUnix();
+  Launch();
+  EXPECT_EQ(ServerTimerInfo::Instance()->serverDateTimeAtLaunch, (DateTime{2027, 3, 5, 17, 4, 9}));
+  EXPECT_FALSE(scenes::Find("VersionChecker"));
+}
+
+TEST_F(LaunchTest, AServerThatNeverAnswersHoldsTheLogosForTenSeconds) {
+  httplib::Server mute;  // bound, so that it is connected to, but never listening
+  options.server = "http://127.0.0.1:" + std::to_string(mute.bind_to_any_port("127.0.0.1"));
+  Start();
+  EXPECT_TRUE(game->UntilText("LOADING", 3.5f));
+  EXPECT_FALSE(ReachesMenu(6));
+  EXPECT_TRUE(ReachesMenu(3));
+}
+
+TEST_F(LaunchTest, NonsenseInTheVersionDocumentOpensBothGatesWithoutAPopUp) {
+  Serve("taviq/time.txt", "ServerTimeStamp#yesterday");
+  for (const char* text :
+       {"", "<html>", R"({"build":{"andr)", R"({"build":7})",
+        R"({"build":{"android":{"updateCheck":"yes","curVersion":99,"forceUpdateVersion":99}}})",
+        R"({"build":{"android":{"updateCheck":1,"curVersion":"new","forceUpdateVersion":99}},"filesVersion":[1]})"}) {
+    Serve(kVersionDocument, text);
+    Launch();
+    EXPECT_FALSE(scenes::Find("VersionChecker")) << text;
+  }
+}
+
+TEST_F(LaunchTest, AnOptionalUpdateCanBeSkippedAndANoticeIsShownOnce) {
+  ServeVersions(R"("updateCheck":1,"curVersion":15,"forceUpdateVersion":"14","updateMessage":"Fresh",
+                   "comingSoonCheck":1,"comingSoonVersionNumber":3,"comingSoonMessage":"Soon")");
+  Launch();
+  EXPECT_TRUE(game->Shows("Fresh"));
+  ASSERT_TRUE(game->Press("Skip")) << game->Failure();
+  EXPECT_TRUE(game->Shows("Soon"));
+  ASSERT_TRUE(game->Press("ComingSoonOk")) << game->Failure();
+  EXPECT_FALSE(scenes::Find("VersionChecker"));
+
+  Launch();
+  game->Back();
+  EXPECT_FALSE(scenes::Find("VersionChecker"));
+  EXPECT_TRUE(UIScreenManager::Instance()->considerDeviceBackBtn);
+}
+
+TEST_F(LaunchTest, AForcedUpdateCannotBeClosedEvenWhenItsPictureNeverComes) {
+  ServeVersions(R"("updateCheck":1,"curVersion":15,"forceUpdateVersion":15,"updateMessage":"Must","loadImage":1)");
+  Launch();
+  game->Back();
+  EXPECT_TRUE(game->Shows("Must"));
+  EXPECT_EQ(game->Dump().controls, std::vector<std::string>{"ForceUpdate"});
+  ASSERT_TRUE(game->Press("ForceUpdate"));
+  EXPECT_TRUE(application::LastOpenedUrl().starts_with("https://"));
+}
+
+TEST_F(LaunchTest, OnlyANewerWholeDataFileFromTheWebReplacesTheCopy) {
+  const std::string link = ContentLink("contest.json");
+  const struct {
+    int version;
+    std::string url, body, copy;
+    int storedVersion;
+  } launches[] = {
+      {0, link, R"({"a":1})", R"({"a":1})", 0},
+      {0, link, R"({"a":2})", R"({"a":1})", 0},
+      {5, link, R"({"a":)", R"({"a":1})", 0},
+      {5, link, "{}", R"({"a":1})", 0},
+      {5, link, "404", R"({"a":1})", 0},
+      {5, "file://" + (root / "server/contest.json").string(), R"({"a":3})", R"({"a":1})", 0},
+      {5, link, "[5]", "[5]", 5},
+  };
+  for (const auto& [version, url, body, copy, storedVersion] : launches) {
+    ServeVersions("", fmt::format(R"("Contest":{{"version":{},"url":"{}"}})", version, url));
+    Serve("contest.json", body);
+    Launch();
+    EXPECT_EQ(files::Read("GameData/Contest"), copy) << body;
+    EXPECT_EQ(prefs::GetInt("Contest", -1), storedVersion) << body;
+  }
+
+  files::Remove("GameData/Contest");
+  Launch();
+  EXPECT_EQ(files::Read("GameData/Contest"), "[5]");
+}
+
+TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
+  const std::string link = ContentLink("comics.zip");
+  Serve("taviq/config.json", R"({"storycomics":{"link":")" + link + R"(","version":2}})");
+  Serve("comics/panel.txt", "Howzat");
+  Launch();
+  EXPECT_EQ(prefs::GetString(Prefs::kStoryComicsBundle), link + "_2");
+
+  AssetBundleManager::Unload(link, 2);
+  fs::remove_all(root / "server/comics");
+  Serve("taviq/config.json", "<html>");
+  Launch();
+  EXPECT_TRUE(GameManager::Instance()->isStoryComicsDownloaded);
+  ASSERT_TRUE(AssetBundleManager::GetStoredBundle(Prefs::kStoryComicsBundle));
+  EXPECT_EQ(AssetBundleManager::GetAssetBundle(link, 2)->Text("panel"), "Howzat");
+}
+
+TEST_F(LaunchTest, ADownloaderHearsOfFailureAndFindsTheBundleReadyOnSuccess) {
+  Launch();
+  const std::string link = ContentLink("race.zip");
+  float last = 0;
+  bool wasReady = false;
+  const auto download = [&] {
+    GameManager::Instance()->DownloadAssetBundle(link, 1, "race", [&](auto&, auto&, float progress) {
+      last = progress;
+      wasReady = AssetBundleManager::GetAssetBundle(link, 1) != nullptr;
+    });
+    game->Wait(0.2f);
+  };
+  download();
+  EXPECT_EQ(last, AssetBundleManager::kFailed);
+  Serve("race/track.txt", "oval");
+  download();
+  EXPECT_EQ(last, 1);
+  EXPECT_TRUE(wasReady);
+}
+
+TEST_F(LaunchTest, OnlyACompleteDifficultyTableReplacesTheOneInUse) {
+  const auto easy = [](GameParameters::Type type) {
+    return GameParameters::Instance()->GetParamterValue(GameDiffulty::Easy, type, -1);
+  };
+  Serve("Kestova/gamediff.json", R"({"Easy":{"TimingGood":9}})");
+  Launch();
+  EXPECT_EQ(easy(GameParameters::Type::TimingGood), 3);
+
+  Serve("Kestova/gamediff.json", R"({"Version":0,"Easy":{"TimingGood":9},"Hard":{}})");
+  Launch();
+  options.offline = true;
+  Launch();
+  EXPECT_EQ(easy(GameParameters::Type::TimingGood), 9);
+  EXPECT_EQ(easy(GameParameters::Type::AILate), 0);
+}
+
+struct RefusingPlugin : PermissionPlugin {
+  bool IsPermissionGranted(AndroidPermission permission) const override {
+    return permission == AndroidPermission::android_permission_READ_EXTERNAL_STORAGE;
+  }
+  void GrantPermission(const PermissionRequest& request) override {
+    asked += request.nameInAppSettings + " ";
+    PermissionGranter::OnPluginAnswer("PERMISSION_DENIED");
+  }
+
+  std::string asked;
+};
+
+TEST_F(LaunchTest, RefusedPermissionsDoNotBlockAndTheNoteComesOnlyOnce) {
+  RefusingPlugin plugin;
+  PermissionGranter::plugin = &plugin;
+  Start();
+  EXPECT_FALSE(ReachesMenu(10));
+  EXPECT_TRUE(game->Press("okBtn") && ReachesMenu(8));
+  Start();
+  EXPECT_TRUE(ReachesMenu(8));
+  EXPECT_EQ(plugin.asked, "Location Phone Location Phone ");
+  PermissionGranter::plugin = nullptr;
+}
+
+TEST(VersionTest, VersionsCompareAsDecimalNumbers) {
+  EXPECT_EQ(UpdateDue("14.7", "14.7", "14.7"), std::nullopt);
+  EXPECT_EQ(UpdateDue("14.10", "14.9", "14"), UpdateType::UPDATEINFO);
+  EXPECT_EQ(UpdateDue("14.7", "", "15"), std::nullopt);
+}
+
+TEST(ServerTimeTest, ReadsOnlyAnExactStamp) {
+  const std::pair<const char*, std::optional<DateTime>> cases[] = {
+      {"TestMatch#2,ServerTimeStamp#05/3/2026==17:04:09", DateTime{2026, 3, 5, 17, 4, 9}},
+      {"Multiplayer#ServerTimeStamp,ServerTimeStamp#21/12/2026==05:58:14\n", DateTime{2026, 12, 21, 5, 58, 14}},
+      {"ServerTimeStamp#05/03/2026 17:04:09", {}},
+      {"ServerTimeStamp#5/03/2026==17:04:09", {}},
+      {"ServerTimeStamp#31/2/2026==17:04:09", {}},
+      {"ServerTimeStamp#05/3/2026==17:04:09#", {}},
+      {"", {}},
+  };
+  for (const auto& [text, moment] : cases) {
+    ServerTimerInfo info;
+    info.SetServerTimerData(text);
+    EXPECT_EQ(info.serverDateTimeAtLaunch, moment) << text;
+  }
+}
+
+}  // namespace
+}  // namespace taviq
