@@ -2,6 +2,7 @@
 
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
+#include "content/screens/services/service_pages.h"
 #include "content/stadium/stadium.h"
 
 namespace taviq::content {
@@ -10,6 +11,7 @@ void RegisterContent() {
   RegisterLaunchScenes();
   RegisterMatchScenes();
   RegisterGroundTextures();
+  RegisterServicePages();
 }
 
 }  // namespace taviq::content

@@ -14,8 +14,10 @@ class AdsFPSChecker : public Component {
   float minFPS = 20;
 
  private:
-  void OnStart() override;
+  void OnStart() override { ResetTimer(); }
   void OnFrame() override;
+  void OnDestroy() override { isAdsBlocked = isReplayBlock = false; }
+  void Judge();
   void ResetTimer();
 
   float smoothedFrameSeconds = 0;
@@ -23,6 +25,19 @@ class AdsFPSChecker : public Component {
   int frameCount = 0;
   float windowSeconds = 0;
   bool isMeasuring = false;
+};
+
+/// Counts adverts up to a maximum.
+class OmbrelAdsLimiter {
+ public:
+  explicit OmbrelAdsLimiter(int maximum) : maximum(maximum) {}
+
+  void IncrementCounter() { ++counter; }
+  bool IsMaxLimitReached() const { return counter >= maximum; }
+
+ private:
+  int maximum;
+  int counter = 0;
 };
 
 }  // namespace taviq

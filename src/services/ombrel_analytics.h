@@ -26,7 +26,14 @@ class OmbrelAnalytics : public Component {
   void BeginLogEvent(std::string_view name);
   void EndLogEvent(std::string_view name);
 
+  std::string analyticsKey;  ///< Never recorded.
+  bool debug = true;         ///< Also writes each event to the debug log.
+
+  /// In the data folder: this run's events, one JSON object a line. Nothing leaves the machine.
+  static constexpr const char* kEventsFile = "Analytics/events.jsonl";
+
  private:
+  void Record(std::string_view kind, std::string_view name, const Parameters& parameters = {}) const;
   void OnCreate() override;
   void OnStart() override;
 

@@ -41,6 +41,9 @@ class OmbrelGames : public Component {
 
  private:
   void OnCreate() override;
+  Routine ShowScreen(const char* screen);
+
+  std::optional<std::string> userMailid;
 
   static inline Ref<OmbrelGames> instance;
 };

@@ -4,6 +4,7 @@
 #include "content/screens/launch/launch_screens.h"
 #include "content/screens/launch/overlays.h"
 #include "content/screens/menu/menu_screens.h"
+#include "content/screens/services/service_pages.h"
 #include "content/theme/theme.h"
 #include "engine/audio/audio.h"
 #include "framework/game_consts.h"
@@ -25,6 +26,7 @@ constexpr float kMenuMusicVolume = 0.45f;
 void BuildFirstScene() {
   GameManager::Instance();
   UIHelper::Instance();
+  AddServices();
   Canvas("Canvas", {PermissionsLayout()}).Build(nullptr);
 }
 

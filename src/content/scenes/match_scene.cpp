@@ -29,6 +29,7 @@
 #include "match/score_manager.h"
 #include "match/session_manager.h"
 #include "players/player_management.h"
+#include "services/ads_fps_checker.h"
 
 namespace taviq::content {
 namespace {
@@ -92,6 +93,7 @@ void MarkForReplays(const GameMechanics& delivery, const PlayerManagement& playe
 void AddManagers(SceneObject& world) {
   world.AddChild("SessionManager").Add<SessionManager>();
   world.AddChild("ScoreManager").Add<ScoreManager>();
+  world.AddChild("AdsFPSChecker").Add<AdsFPSChecker>();
 
   SceneObject& object = world.AddChild("InGameManager");
   InGameManager& match = object.Add<InGameManager>();

@@ -17,6 +17,7 @@ struct Clock {
   float scale = 1;
   int frame = 0;
   bool inPhysicsStep = false;
+  bool suspended = false;
 } clock;
 
 }  // namespace
@@ -28,6 +29,7 @@ float RealNow() { return static_cast<float>(clock.realNow); }
 int Frame() { return clock.frame; }
 float Scale() { return clock.scale; }
 void SetScale(float scale) { clock.scale = std::max(scale, 0.0f); }
+void SetSuspended(bool suspended) { clock.suspended = suspended; }
 int64_t UnixNow() { return clock.unixStart + static_cast<int64_t>(clock.realNow); }
 
 void Reset(int64_t unixSeconds) { clock = {.unixStart = unixSeconds}; }
@@ -38,7 +40,7 @@ void BeginFrame(float realSeconds) {
   ++clock.frame;
   clock.realDelta = realSeconds;
   clock.realNow += realSeconds;
-  clock.delta = std::min(realSeconds, kLongestFrame) * clock.scale;
+  clock.delta = clock.suspended ? 0 : std::min(realSeconds, kLongestFrame) * clock.scale;
   clock.now += clock.delta;
   clock.physicsOwed += clock.delta;
 }

@@ -19,6 +19,8 @@ int Frame();
 
 float Scale();
 void SetScale(float scale);
+/// Stops scaled time whatever the scale, which stays the game's to set: for something that covers the game.
+void SetSuspended(bool suspended);
 
 /// The device's clock, in seconds since 1970 (UTC).
 int64_t UnixNow();

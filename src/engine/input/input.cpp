@@ -94,6 +94,7 @@ const Pointer& Primary() { return state.lastUsedFinger ? state.finger : state.mo
 float Wheel() { return state.wheel; }
 bool KeyPressed(Key key) { return state.pressed[Bit(key)]; }
 bool KeyHeld(Key key) { return state.held[Bit(key)] || KeyPressed(key); }
+void Consume(Key key) { state.pressed.reset(Bit(key)); }
 const std::string& TypedText() { return state.text; }
 
 void Push(Event event) { state.queue.push_back(std::move(event)); }

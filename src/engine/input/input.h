@@ -38,6 +38,8 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 /// The device's back key; Escape on a desktop.
 inline bool BackPressed() { return KeyPressed(Key::Back); }
+/// Hides this frame's press from later readers.
+void Consume(Key key);
 /// UTF-8.
 const std::string& TypedText();
 

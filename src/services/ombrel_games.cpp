@@ -1,0 +1,69 @@
+#include "services/ombrel_games.h"
+
+#include "services/first_instance.h"
+#include "services/local/local_games_service.h"
+#include "services/local/service_overlay.h"
+
+namespace taviq {
+namespace {
+
+constexpr int kStepsPerIncrement = 5;
+
+}  // namespace
+
+void OmbrelGames::OnCreate() { KeepFirstInstance(instance, *this); }
+
+void OmbrelGames::Activate(std::function<void(bool)> onResult, bool isSilentAuth) {
+  isTryingToLoggingIn = true;
+  Invoke(
+      [this, isSilentAuth, onResult = std::move(onResult)] {
+        const bool isSignedIn = local_games::Authenticate(isSilentAuth);
+        isTryingToLoggingIn = false;
+        if (onResult) onResult(isSignedIn);
+      },
+      0);
+}
+
+void OmbrelGames::SignOut() { local_games::SignOut(); }
+bool OmbrelGames::IsLoggedIn() const { return local_games::IsAuthenticated(); }
+
+// The local profile has no picture, e-mail address or friends.
+std::string OmbrelGames::GetUserId() const { return IsLoggedIn() ? local_games::UserId() : ""; }
+std::string OmbrelGames::GetUserDisplayName() const { return IsLoggedIn() ? local_games::DisplayName() : ""; }
+std::string OmbrelGames::GetProfilePicUrl() const { return {}; }
+std::vector<std::string> OmbrelGames::GetFriendsList() const { return {}; }
+
+std::optional<std::string> OmbrelGames::GetUserEmail() const {
+  return IsLoggedIn() ? std::optional(userMailid.value_or("")) : std::nullopt;
+}
+
+bool OmbrelGames::IsEmailRetrived() {
+  if (!userMailid) userMailid = GetUserEmail();
+  return userMailid && !userMailid->empty();
+}
+
+Routine OmbrelGames::ShowAchievements() { return ShowScreen(local_games::kAchievementsScreen); }
+Routine OmbrelGames::ShowLeaderBoards() { return ShowScreen(local_games::kLeaderboardsScreen); }
+
+Routine OmbrelGames::ShowScreen(const char* screen) {
+  if (!IsLoggedIn()) Activate();
+  co_await Until([this] { return IsLoggedIn() || !isTryingToLoggingIn; });
+  if (IsLoggedIn()) ServiceOverlay::Open(screen);
+}
+
+Routine OmbrelGames::UnlockAchievement(std::string achievementId) {
+  if (IsLoggedIn()) local_games::Unlock(achievementId);
+  co_await NextFrame();
+}
+
+Routine OmbrelGames::IncrementAchievement(std::string achievementId) {
+  if (IsLoggedIn()) local_games::Increment(achievementId, kStepsPerIncrement);
+  co_await NextFrame();
+}
+
+Routine OmbrelGames::PostToLeaderBoards(std::string leaderboardId, int64_t score) {
+  if (IsLoggedIn()) local_games::ReportScore(leaderboardId, score);
+  co_await NextFrame();
+}
+
+}  // namespace taviq

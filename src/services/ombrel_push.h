@@ -1,0 +1,34 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace taviq {
+
+/// Receives push messages and writes them to the log. They come from a file in the data folder, one JSON object a
+/// line: {"topic", "from", "notification": {"title", "body"}, "data": {...}}.
+class OmbrelPush : public Component {
+ public:
+  struct Topics {
+    static constexpr const char* kCommonPushMessage = "PushTaviq";
+  };
+  static constexpr const char* kInboxFile = "Push/inbox.jsonl";
+
+  static OmbrelPush* Instance() { return instance; }
+
+  bool IsInitlized() const { return isInitlized; }
+  void SubscribeToTopic(const std::string& topic);
+  void UnsubscribeToTopic(const std::string& topic);
+
+ private:
+  void OnStart() override;
+  void ReadInbox();
+
+  static inline Ref<OmbrelPush> instance;
+  std::set<std::string> topics;
+  bool isInitlized = false;
+};
+
+}  // namespace taviq
