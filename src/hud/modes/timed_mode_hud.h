@@ -23,6 +23,7 @@ class TimedModeHUD : public Component {
   void SetPowerupActivated(bool on);
   bool PowerupActivated() const { return powerUpSeconds > 0; }
   int Score() const { return tally.score; }
+  int Best() const { return tally.best; }
 
  protected:
   void OnCreate() override;
