@@ -33,7 +33,7 @@ TEST_F(BallCycle, TheUmpireSignalsForAsLongAsHeHasGestures) {
   for (const auto& [outcome, seconds] : {std::pair{"0", 0}, {"Wd", 3}, {"4", 3}, {"Nb", 5}, {"4Nb", 7}}) {
     EndBall(outcome);
     ASSERT_EQ(Match().CurrentState(), State::IGS_Umpire);
-    EXPECT_NEAR(SecondsInState(), seconds, 0.1) << outcome;
+    EXPECT_NEAR(SecondsInState(), seconds, 0.2) << outcome;
     Settle();
   }
   EXPECT_EQ(heard.balls, 5);

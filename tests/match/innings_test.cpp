@@ -24,7 +24,7 @@ TEST_F(Innings, BooksAnOverForTheSideAndItsPlayers) {
 
   Play("0 1 2lb Wd W");
   EXPECT_THAT(Sessions().currentOverInfo, ElementsAre("0", "1", "2lb", "1Wd", "W"));
-  EXPECT_TRUE(game.Shows("2lb") && game.Shows("0.4"));
+  EXPECT_TRUE(game.UntilText("2lb") && game.UntilText("0.4")) << game.Failure();
   EXPECT_EQ(Sessions().GetScoreInfo(), "4/1");
   EXPECT_EQ(opener.GetBattingInfo(), "_2_1_0_0_50.00");
   EXPECT_EQ(partner.wicketInfo, "b " + bowler.name);

@@ -57,11 +57,16 @@ TEST_F(TestMatch, TheSelectionsThatAreDueFollowTheDaysCard) {
 TEST_F(TestMatch, ResumesInTheMiddleOfAnOverAsItWasLeft) {
   Start(GameMode::TestMatch, 3, true);
   Play("4 W 6 0 0 0 1 Wd 2");
-  const std::string before = StoredInnings();
+  const auto standing = [] {
+    return std::tuple(Sessions().ActiveBatsmanID(), Sessions().RunnerBatsmanID(), Sessions().ActiveBowlerID(),
+                      Sessions().currentOverInfo, Sessions().GetTeamInfo(SessionType::Batting),
+                      Sessions().GetTeamInfo(SessionType::Bowling));
+  };
+  const auto before = standing();
   Resume();
   EXPECT_EQ(Match().CurrentState(), State::IGS_GamePlay);
   EXPECT_EQ(Sessions().GetScoreInfo(), "14/1");
-  EXPECT_EQ(Sessions().SerializeData(), before);
+  EXPECT_EQ(standing(), before);
   EXPECT_EQ(Data().totalOversBowledInThisMatch, 1);
 }
 

@@ -25,7 +25,10 @@ void CameraUnit::Init() {
 }
 
 void CameraUnit::Activate(bool isOn) {
-  if (assosiatedAnimator) return assosiatedAnimator->SetObjectActive(isOn);
+  if (assosiatedAnimator) {
+    HoldAnimator(false);  // Only a running animator is rewound by a cut.
+    return assosiatedAnimator->SetObjectActive(isOn);
+  }
   SceneObject* branch = &Object();
   while (branch->Parent() && !Contains(branch->Parent()->name, "SceneCameras")) branch = branch->Parent();
   branch->SetActive(isOn);

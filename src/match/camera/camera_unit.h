@@ -15,7 +15,7 @@ class CameraUnit : public Component {
  public:
   /// Finds the lens and the nearest animator on or above this object.
   void Init();
-  /// Switches the animator's object or, without one, this unit's branch of the rig.
+  /// Switches the animator's object, which then starts afresh, or without one this unit's branch of the rig.
   void Activate(bool isOn);
 
   /// Stops the animator where it is, so that the unit can be placed by hand, or lets it go on.
