@@ -3,19 +3,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/storage/files.h"
 #include "server/content_server.h"
 
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 8080;
-  std::vector<std::string> folders;
+  std::vector<std::string> folders = taviq::resources::Folders();
+  for (std::string& folder : folders) folder += "/server";
   CLI::App app("Serves Taviq Cricket's downloadable content. Play against it with: taviq --server URL", "taviq-server");
   app.add_option("--host", host, "Address to listen on")->capture_default_str();
   app.add_option("--port", port, "Port to listen on; 0 takes any free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
-  app.add_option("folders", folders, "Content folders, such as assets/server; the first that holds a file wins")
-      ->required()
+  app.add_option("folders", folders, "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 

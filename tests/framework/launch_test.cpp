@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/data_manager.h"
 #include "drive/driver.h"
+#include "engine/core/text.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -168,6 +170,32 @@ TEST_F(LaunchTest, OnlyANewerWholeDataFileFromTheWebReplacesTheCopy) {
   files::Remove("GameData/Contest");
   Launch();
   EXPECT_EQ(files::Read("GameData/Contest"), "[5]");
+}
+
+TEST_F(LaunchTest, FetchedPlayersAreUsedAtTheNextLaunchEvenOffline) {
+  ServeVersions("", R"("PlayerProps":{"version":1,"url":")" + ContentLink("players.json") + R"("})");
+  Launch();
+  const std::string builtInName = DataManager::Instance()->GetPlayerName(1);
+  Serve("players.json", Replace(*resources::Text("GameData/PlayerProps"), builtInName, "New Cap"));
+  Launch();
+  options.offline = true;
+  Launch();
+  EXPECT_EQ(DataManager::Instance()->GetPlayerName(1), "New Cap");
+}
+
+TEST_F(LaunchTest, TheTestingDocumentShowsItsPictureInPlaceOfTheMessage) {
+  options.server.clear();
+  Start();
+  ASSERT_TRUE(game->Until([] { return scenes::Current() == SceneNames::kIntro; }));
+  {
+    const WakeHold hold;
+    BundleVersionChecker& checker = SceneObject::Create("Tester").Add<BundleVersionChecker>();
+    checker.isTestJson = true;
+    checker.currentVersion = "14.7";
+  }
+  ASSERT_TRUE(ReachesMenu() && game->UntilText("UPDATE AVAILABLE", 1));
+  EXPECT_TRUE(BundleVersionInfo::Instance()->versionInfotexture);
+  EXPECT_FALSE(game->Shows(BundleVersionInfo::Instance()->versionUpdateMessage));
 }
 
 TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {

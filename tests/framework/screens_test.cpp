@@ -46,7 +46,7 @@ TEST_F(ScreensTest, AScreenTakesInputOnlyWhileOpenAndLeavesWhenItHasClosed) {
 
   ASSERT_TRUE(game.Press("Back")) << game.Failure();
   EXPECT_TRUE(IsShown(kB));
-  EXPECT_EQ(audio::TimesPlayed("sounds/ui_click") + audio::TimesPlayed("ui_click"), 1);
+  EXPECT_EQ(audio::TimesPlayed("sounds/ui_click"), 1);
   game.Wait(0.5f);
   EXPECT_TRUE(IsShown(kA));
   EXPECT_FALSE(IsShown(kB));

@@ -40,10 +40,10 @@ Node Revealed(Node logo) {
   });
 }
 
-/// "BG" shows a mode's picture above the message, or a downloaded one in place of both.
-Node Notice(std::string name, const char* title, const std::string& tile, Nodes buttons) {
+/// "BG" shows the logo above the message, or a downloaded one in place of both.
+Node Notice(std::string name, const char* title, Nodes buttons) {
   return Dialog(std::move(name), title,
-                {Picture("BG", "art/tiles/" + tile, 540, 220), Body("Message_Txt"), Row(std::move(buttons))})
+                {Picture("BG", "art/logo", 540, 220), Body("Message_Txt"), Row(std::move(buttons))})
       .Hidden();
 }
 
@@ -83,9 +83,9 @@ Node LoadingLayout() {
 }
 
 Node VersionPopUpsLayout() {
-  Node update = Notice("UpdatePopup", "UPDATE AVAILABLE", "rewards",
+  Node update = Notice("UpdatePopup", "UPDATE AVAILABLE",
                        {SecondaryButton("Skip", "SKIP"), PrimaryButton("ForceUpdate", "UPDATE", "download")});
-  Node comingSoon = Notice("ComingSoonPopup", "COMING SOON", "daily", {PrimaryButton("ComingSoonOk", "OK")});
+  Node comingSoon = Notice("ComingSoonPopup", "COMING SOON", {PrimaryButton("ComingSoonOk", "OK")});
   return Group("VersionPopUps", {Group("VersionChecker", {update, comingSoon}).Hidden()}).With<VersionCheckerUI>();
 }
 

@@ -30,7 +30,9 @@ Node PopUpLayout() {
 
 Node ToastLayout() { return Group("Toast", {Bubble("Bubble", {Label("Text")}).At(Anchor::Bottom, 0, 120)}); }
 
-Node CoolDownLayout() { return Box("CoolDownFiller", palette::kNavy.WithAlpha(0.7f), {Heading("Timer").Outlined()}); }
+Node CoolDownLayout() {
+  return Box("CoolDownFiller", palette::kNavy.WithAlpha(0.7f), {Heading("Timer").At(Anchor::Right, 14)});
+}
 
 }  // namespace
 
