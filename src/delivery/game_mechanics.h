@@ -93,7 +93,8 @@ class GameMechanics : public Component {
   GridPos GetTheGrid();
   /// Empty when the ball is out of reach. Calls GetTheGrid().
   std::vector<SwipeDirection> GetCurrentPlayableShotList();
-  bool IsShotDecided() const { return playShotAnim; }
+  /// He has only one stroke, except in a lesson, which waits for the right one.
+  bool IsShotDecided() const;
   /// Decides the shot. With timing NONE it is a person's swipe, and is timed now.
   void BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing);
   /// Plays the online opponent's shot; false while the batsman is not ready for it.

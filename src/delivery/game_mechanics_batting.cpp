@@ -189,9 +189,10 @@ bool GameMechanics::IsBallOnItsWay() const {
   return ballMovementScriptObj && ballMovementScriptObj->curBallState == BallMovement::BallState::BOWLING;
 }
 
+bool GameMechanics::IsShotDecided() const { return playShotAnim && !(play::IsTutorial() && time::Scale() == 0); }
+
 void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
-  // He stays ready until a timed shot starts, but he has only one stroke.
-  if (play::IsUserBatting() && IsBallOnItsWay() && !playShotAnim) BattingDecision(swipe, ShotTiming::NONE);
+  if (play::IsUserBatting() && IsBallOnItsWay() && !IsShotDecided()) BattingDecision(swipe, ShotTiming::NONE);
 }
 
 void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing) {

@@ -2,14 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 
 namespace taviq {
@@ -106,6 +109,25 @@ bool Monkey(const Call& call) {
   return seconds ? RunMonkey(call.driver, seconds->front(), call.seed) : call.Misused();
 }
 
+bool PlayMatch(const Call& call) {
+  const auto balls = call.Numbers(0, 1, 1);
+  const auto skill = call.words.empty() ? std::nullopt : ParseEnum<Skill>(call.words[0]);
+  if (!balls || !skill) return call.Misused();
+  const auto wallStart = std::chrono::steady_clock::now();
+  const float start = time::RealNow();
+
+  // The frame number keeps a second autoplay in one script from repeating the first one's choices.
+  Autoplay player(call.driver, *skill, call.seed + time::Frame());
+  player.onDelivery = [&](const DeliveryReport& delivery) { call.Print(delivery.ToJson()); };
+  if (!player.Play(balls->empty() ? std::nullopt : std::optional(RoundToInt(balls->front())))) return false;
+  if (!player.IsAtResult()) return true;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+  return call.Print(Document{{"result", Autoplay::Result()},
+                             {"simulated_s", RoundToInt(time::RealNow() - start)},
+                             {"wall_s", RoundToInt(wall.count() * 100) / 100.0}}
+                        .dump());
+}
+
 struct Command {
   std::string_view usage;  ///< Its first word is the command's name.
   bool (*run)(const Call&);
@@ -124,6 +146,7 @@ constexpr Command kCommands[] = {
     {"dump", [](const Call& call) { return call.Print(call.driver.Dump().ToJson()); }},
     {"pref KEY", Pref},
     {"set-pref KEY JSON", SetPref},
+    {"autoplay novice|expert [BALLS]", PlayMatch},
     {"monkey SECONDS", Monkey},
 };
 

@@ -1,0 +1,173 @@
+#include "drive/autoplay.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "delivery/game_mechanics.h"
+#include "delivery/play_context.h"
+#include "engine/core/ranges.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
+#include "framework/game_manager.h"
+#include "match/in_game_manager.h"
+#include "match/records/team_session.h"
+#include "match/session_manager.h"
+#include "match/test_match/test_match_data.h"
+#include "modes/challenges/challenge.h"
+#include "modes/current_challenge.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
+#include "players/my_player.h"
+
+namespace taviq {
+namespace {
+
+constexpr float kStuckSeconds = 120;
+constexpr float kLookSeconds = 0.7f;
+
+constexpr std::array kResultScreens = {UIScreenID::GameOver, UIScreenID::ChallengeComplete,
+                                       UIScreenID::ChallengeFriendGameOver, UIScreenID::TaskEndScreen};
+
+/// The answers that carry a match on and spend nothing.
+constexpr std::array<std::string_view, 12> kAnswers = {
+    "AdClose",         "VideoAdFailedClose", "cancelRevive",    "DominatorcancelRevive",
+    "PowershotDescOk", "StumpingOk",         "LoftMeterDescOK", "Heads",
+    "Continue",        "BatsmanNext",        "BowlerNext",      "GO_Continue"};
+
+/// A briefing's way on is known by one of these words in its name.
+bool LeadsOn(const ui::ControlInfo& control) {
+  const std::string name = ToLower(control.name);
+  const auto isInName = [&](const char* word) { return Contains(name, word); };
+  return dynamic_cast<ui::Button*>(control.control) &&
+         std::ranges::any_of(std::array{"play", "start", "next", "continue", "ok", "skip"}, isInName);
+}
+
+}  // namespace
+
+std::string DeliveryReport::ToJson() const {
+  const BallData::ScoringData score = ball.scoreInfo.value_or(BallData::ScoringData{});
+  return nlohmann::ordered_json{{"innings", innings},
+                                {"user", isUserBatting ? "bat" : "bowl"},
+                                {"type", EnumName(ball.ballType)},
+                                {"runs", score.playerScored},
+                                {"extras", score.extrasScored},
+                                {"wicket", EnumName(ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None)},
+                                {"total", total},
+                                {"wickets", wickets}}
+      .dump();
+}
+
+bool Autoplay::Play(std::optional<int> balls) {
+  const int before = Count(deliveries);
+  return PlayUntil([&] { return balls && Count(deliveries) - before >= *balls; });
+}
+
+bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
+  lastProgress = time::RealNow();
+  while (!isDone() && !IsAtResult()) {
+    if (time::RealNow() - lastProgress > kStuckSeconds) {
+      const InGameManager* match = InGameManager::Instance();
+      return driver.Fail(match ? "the match is stuck in " + EnumName(match->CurrentState()) : "no match has begun");
+    }
+    Act();
+    Report();
+  }
+  return true;
+}
+
+bool Autoplay::IsAtResult() const { return Includes(kResultScreens, driver.Screen()); }
+
+std::string Autoplay::Result() {
+  if (play::IsMode(GameMode::TestMatch)) {
+    using Condition = WinningCondition;
+    const Condition result = TestMatchData::Instance()->result;
+    return result == Condition::WON ? "won" : result == Condition::LOST ? "lost" : "draw";
+  }
+  if (play::IsMode(GameMode::HitSixer)) {
+    const SuperSixesChallenge* challenge = SuperSixesModeManager::Instance()->currentChallenge;
+    return challenge && challenge->challengeStatus == ChallengeStatus::Completed ? "won" : "lost";
+  }
+  if (const Challenge* challenge = CurrentChallenge()) {
+    return challenge->challengeStatus == ChallengeStatus::Completed ? "won" : "lost";
+  }
+  const std::string winner = SessionManager::Instance()->GetWinningTeamName();
+  if (winner.empty() || play::IsSpecialMode()) return "draw";
+  return winner == "DRAW" ? "tie" : winner == EnumName(GameManager::Instance()->teamA) ? "won" : "lost";
+}
+
+void Autoplay::Act() {
+  const InGameManager* match = InGameManager::Instance();
+  const bool isPlaying = match && match->CurrentState() == InGameStateType::IGS_GamePlay;
+  if (match) WatchBall();
+  if (match && time::RealNow() >= nextLook &&
+      (!isPlaying || time::Scale() == 0 || driver.Screen() != UIScreenID::HUD)) {
+    nextLook = time::RealNow() + kLookSeconds;
+    if (AnswerPrompt() || hands.FollowLesson()) return;
+  }
+  if (isPlaying && time::Scale() > 0) {
+    if (play::Bowler()->CurrentPlayerAction() == PlayerAction::PA_BowlingIdle && time::RealNow() >= nextLook) {
+      nextLook = time::RealNow() + kLookSeconds;
+      if (!AnswerPrompt()) hands.TapField();
+      return;
+    }
+    if (hands.Bat() || hands.Run() || hands.Bowl()) return;
+  }
+  driver.Step();
+}
+
+void Autoplay::WatchBall() {
+  const bool isInPlay = GameMechanics::Instance()->bowlingBallObj->IsActive();
+  if (std::exchange(wasBallInPlay, isInPlay) == isInPlay) return;
+  lastProgress = time::RealNow();
+  if (!isInPlay) return hands.NextBall();
+
+  events::AddListener(this, &Autoplay::OnBallCompleted);
+  const SessionManager& session = *SessionManager::Instance();
+  if (!battingSide) current.innings = session.IsSecondSession() ? 2 : 1;
+  if (battingSide && battingSide != session.BattingSide()) ++current.innings;
+  battingSide = session.BattingSide();
+  current.isUserBatting = session.IsUserSideBatting();
+}
+
+void Autoplay::OnBallCompleted(const BallCompleted& event) {
+  // The balls of a lesson do not count.
+  if (!GameManager::Instance()->isTutorialActive) unreported.push_back(event.ballData);
+}
+
+void Autoplay::Report() {
+  for (const BallData& ball : std::exchange(unreported, {})) {
+    const SessionManager* session = SessionManager::Instance();
+    current.ball = ball;
+    current.total = session ? session->GetCurrentBattingTeamScore() : 0;
+    current.wickets = session ? session->GetBattingTeamWicketsFallenCount() : 0;
+    deliveries.push_back(current);
+    if (onDelivery) onDelivery(current);
+  }
+}
+
+bool Autoplay::AnswerPrompt() {
+  std::vector<ui::ControlInfo> offered = ui::Controls();
+  std::erase_if(offered, [](const ui::ControlInfo& control) { return !control.interactable || control.covered; });
+  const auto press = [&](std::string_view name) {
+    return std::ranges::count(offered, name, &ui::ControlInfo::name) > 0 && driver.Press(name);
+  };
+  if (std::ranges::any_of(kAnswers, press)) return true;
+
+  const UIScreenID screen = driver.Screen();
+  if (screen == UIScreenID::Toss) {
+    return press(hands.OneIn(2) ? "Batting" : "Bowling") ||
+           press(EnumName(GameManager::Instance()->BattingControlType()));
+  }
+  if (screen == UIScreenID::HUD || screen == UIScreenID::NONE || offered.empty()) return false;
+  if (const auto onward = std::ranges::find_if(offered, LeadsOn); onward != offered.end()) return press(onward->name);
+  // A selection whose button is still disabled wants a row picked.
+  for (const ui::ControlInfo& control : offered) {
+    if (!control.scrollView || !hands.OneIn(3)) continue;
+    driver.Tap(control.touchPoint / Vec2(application::ScreenSize()));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace taviq
