@@ -4,6 +4,7 @@
 #include "delivery/game_mechanics.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "hud/children.h"
@@ -113,6 +114,7 @@ void HUD::StartGlassBreakEffect() {
   }
   if (auto* glass = Part<GlassBreak>()) {
     glass->Restart();
+    AudioManager::Instance()->PlayOneShot(Sound::Load("sounds/glass_break"));
     glass->SetObjectActive(true);
   }
   if (GameMechanics* delivery = GameMechanics::Instance()) delivery->InitiateDeviceVibration();

@@ -123,6 +123,9 @@ void PlayerManagement::OnCompleteSequence() {
   keeper->Object().SetLocalScale(Vec3(keeperScale));
   keeper->Object().SetEulerAngles(kFacingBowler);
   bowler->Object().SetRotation({});
+  // Where a throw finds them if it comes before they have been sent anywhere.
+  keeper->fieldingTargetPos = Ground().battingStumpsPos + kForward;
+  bowler->fieldingTargetPos = Ground().bowlingStumpsPos - kForward;
   Match().isPowerShotActive = false;
 
   ApplyFieldingPreset(presetType);

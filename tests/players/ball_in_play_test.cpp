@@ -11,7 +11,7 @@ namespace {
 using enum PlayerAction;
 
 constexpr int kOutSignal = 10, kNotOutSignal = 12;
-constexpr Vec3 kDeepMidOff{-35, 0, -45}, kDeepFineLeg{25, 0, 50};
+constexpr Vec3 kDeepMidOff{-35, 0, -58}, kDeepFineLeg{25, 0, 50};
 
 class BallInPlay : public PitchTest {
  protected:
@@ -29,7 +29,7 @@ class BallInPlay : public PitchTest {
     Face(kGoodLength);
     ClearFieldExcept(place);
     const Vec3 way = place - Players().batsman->Object().Position();
-    Strike(16, 0, RoundToInt(std::atan2(way.x, way.z) * kRadToDeg));
+    Strike(22, 0, RoundToInt(std::atan2(way.x, way.z) * kRadToDeg));
   }
 
   void Run() {
@@ -99,7 +99,7 @@ TEST_F(BallInPlay, ALateSecondRunIsOutAtTheEndThatIsBroken) {
 
 TEST_F(BallInPlay, ABatsmanWhoIsHomeWhenTheBailsComeOffIsNotOut) {
   PushTo(kDeepMidOff);
-  RunAgainstThrow(1.8f);
+  RunAgainstThrow(1.7f);
   const BallData ball = Finish();
   EXPECT_EQ(ball.wicketInfo->wicketType, WicketType::None);
   EXPECT_TRUE(UmpireShows("Score", kNotOutSignal));

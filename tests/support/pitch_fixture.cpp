@@ -21,7 +21,7 @@ void PitchTest::StartBowling() { Begin(false); }
 void PitchTest::LeaveTheMark() {
   const auto action = [] { return Players().bowler->CurrentPlayerAction(); };
   for (int taps = 0; action() == PA_Spawned || action() == PA_BowlingIdle; ++taps) {
-    ASSERT_LT(taps, 200) << "stuck in " << EnumName(Match().CurrentState());
+    ASSERT_LT(taps, 200) << EnumName(Match().CurrentState()) << game.Dump().ToJson();
     game.Wait(0.2f);
     game.Tap({0.5f, 0.6f});
   }

@@ -17,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/resource_items.h"
 #include "framework/scenes/scene_names.h"
@@ -106,6 +107,22 @@ void AddManagers(SceneObject& world) {
     commentator.voiceClips.push_back(Sound::Load("commentary/" + EnumName(type)));
 }
 
+AudioSource& AddLoop(SceneObject& world, std::string name, std::string_view sound) {
+  AudioSource& source = world.AddChild(std::move(name)).Add<AudioSource>();
+  source.clip = Sound::Load(sound);
+  source.loop = true;
+  return source;
+}
+
+void AddAmbience(SceneObject& world) {
+  AudioSource& crowd = AddLoop(world, "CrowdAudio", "sounds/crowd_bed");
+  crowd.group = AudioManager::kCrowdGroup;
+  crowd.playOnEnable = true;
+  AudioManager& audio = *scenes::FindFirst<AudioManager>();
+  audio.timerSlowAudioSource = AddLoop(world, "TimerAudio_Slow", "sounds/tick_slow");
+  audio.timerFastAudioSource = AddLoop(world, "TimerAudio_Fast", "sounds/tick_fast");
+}
+
 void BuildMatchScene(std::string_view sceneName) {
   SceneObject& screens = AddCommonObjects();
   BuildStadium(sceneName).Add<PitchSelection>();
@@ -116,6 +133,7 @@ void BuildMatchScene(std::string_view sceneName) {
   const GameMechanics& delivery = AddDelivery(world);
   MarkForReplays(delivery, AddPlayers(world), world);
   AddEffects(world);
+  AddAmbience(world);
   if (GameManager::Instance()->gameMode == GameMode::TimerMode) AddTimerPickups(&world);
   AddMatchScreens(screens);
 }

@@ -8,6 +8,7 @@
 #include "delivery/game_mechanics.h"
 #include "engine/core/ranges.h"
 #include "engine/ui/image.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "framework/ui/ui_screen_manager.h"
@@ -125,6 +126,8 @@ void GameComplete::OnEnable() {
   }
   if (verdict == Verdict::Won) PluginController::CallAchivementID(AchievementNames::First_win);
 
+  AudioManager::Instance()->PlayOneShot(
+      Sound::Load(verdict == Verdict::Lost ? "sounds/fanfare_lose" : "sounds/fanfare_win"));
   BuildResult();
   if (EndsWithAdvert(gameCompleteType)) ShowBreakAdvert();
   OmbrelAnalytics::Log("OMBREL CONTEST: GameOver Screen");

@@ -4,6 +4,7 @@
 #include "data/store_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/core/text_utils.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
@@ -160,6 +161,7 @@ void TossUI::ShowLoss() {
 void TossUI::Call(TossSide side) {
   if (IsOnlineMatch()) NetworkEventManager::Instance()->SetTossSelected();
   calledSide = side;
+  AudioManager::Instance()->PlayOneShot(Sound::Load("sounds/coin_toss"));
   SetStateTo(TossState::Tossing);
   ResumeStagedToss();
 }

@@ -39,6 +39,21 @@ Vec3 StumpsOf(const MyPlayer& player) {
   return player.playerType == PT_Keeper ? Ground().battingStumpsPos : Ground().bowlingStumpsPos;
 }
 
+/// One frame's run to his place at the stumps, at least `speed` m/s. True once he is there.
+bool HurryToTarget(MyPlayer& player, float speed = 0) {
+  constexpr float kHurry = 1.2f;
+  const float step = std::max(speed, kHurry * player.GetRunningSpeed()) * time::Delta();
+  const Vec3 position = MoveTowards(player.Object().Position(), player.fieldingTargetPos, step);
+  player.Object().SetPosition(position);
+  return position == player.fieldingTargetPos;
+}
+
+void StandReady(MyPlayer& player) {
+  player.Object().SetPosition(player.fieldingTargetPos);
+  player.PlayerAnimationSys().SetPlayerState(PA_FieldingIdle);
+  player.Face(Ball().Object().Position());
+}
+
 class KeepingIdle : public PlayerState {
  public:
   explicit KeepingIdle(MyPlayer& player) : PlayerState(player, PA_KeepingIdle) {}
@@ -189,27 +204,18 @@ class RunToStumps : public PlayerState {
   }
 
   void UpdateState() override {
-    constexpr float kHurry = 1.2f;
     if (hasArrived) return;
-    const float step = kHurry * player.GetRunningSpeed() * time::Delta();
-    const Vec3 position = MoveTowards(Figure().Position(), player.fieldingTargetPos, step);
-    Figure().SetPosition(position);
-    if (position == player.fieldingTargetPos) Arrive();
+    hasArrived = HurryToTarget(player);
+    if (hasArrived) StandReady(player);
   }
 
   void DoBeforeLeaving() override {
-    if (IsToOwnEnd()) Arrive();
+    // When the throw comes early he finishes the run while it is in the air.
+    if (IsToOwnEnd() && player.currentPlayerAction != PA_WicketStumping) StandReady(player);
   }
 
  private:
   bool IsToOwnEnd() const { return static_cast<PlayerAction>(stateID) == PA_BatsmanSideKeeping; }
-
-  void Arrive() {
-    hasArrived = true;
-    Figure().SetPosition(player.fieldingTargetPos);
-    Show(PA_FieldingIdle);
-    player.Face(Ball().Object().Position());
-  }
 
   bool hasArrived = false;
 };
@@ -222,7 +228,7 @@ class WicketStumping : public PlayerState {
 
   void DoBeforeEntering() override {
     phase = Phase::Waiting;
-    isBroken = false;
+    isBroken = isInPlace = false;
     Match().SetCameraToRunout(0.8f * player.timeLeft);
   }
 
@@ -231,9 +237,11 @@ class WicketStumping : public PlayerState {
     player.timeLeft += phase <= Phase::Taking ? -time::Delta() : time::Delta();
     switch (phase) {
       case Phase::Waiting:
+        if (!isInPlace) FinishRun();
         if (player.timeLeft <= kFrameTimeToGrab) Reach();
         break;
       case Phase::Taking:
+        HurryToTarget(player, SpeedToMeetThrow());
         if (player.timeLeft <= 0) Take();
         break;
       case Phase::Breaking:
@@ -256,6 +264,15 @@ class WicketStumping : public PlayerState {
   void Begin(Phase next) {
     phase = next;
     player.timeLeft = 0;
+  }
+
+  float SpeedToMeetThrow() const {
+    return Distance(Figure().Position(), player.fieldingTargetPos) / std::max(player.timeLeft, kFrameTimeToGrab);
+  }
+
+  void FinishRun() {
+    isInPlace = HurryToTarget(player, SpeedToMeetThrow());
+    if (isInPlace) StandReady(player);
   }
 
   void Reach() {
@@ -294,6 +311,7 @@ class WicketStumping : public PlayerState {
   }
 
   Phase phase = Phase::Done;
+  bool isInPlace = false;
   bool isBroken = false;
 };
 
