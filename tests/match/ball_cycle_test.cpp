@@ -97,6 +97,8 @@ TEST_F(BallCycle, EveryThirdCloseStumpingGoesToTheThirdUmpire) {
   Start(GameMode::Exibition, 5, false);
   std::vector<bool> referred;
   for (int ball = 0; ball < 4; ++ball) {
+    GameMechanics::Instance()->batsmanIDRunnigToWickets = Sessions().ActiveBatsmanID();
+    GameMechanics::Instance()->timeWhenPlayerReachedStumps = time::Now();
     GameMechanics::Instance()->SetIsStumped(true);
     ASSERT_TRUE(GameMechanics::Instance()->CanShowThirdUmpire());
     EndBall("0");

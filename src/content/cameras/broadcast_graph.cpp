@@ -19,6 +19,8 @@ constexpr float kMilestoneSeconds = 4.5f;
 // The zoom ends a moment before the ball is released, so that the batsman times his shot in a steady picture.
 constexpr float kPaceZoomSeconds = 1.9f;
 constexpr float kSpinZoomSeconds = 1.2f;
+/// Outlasts any delivery, so that the stroke is seen through before the camera goes after the ball.
+constexpr float kHoldSeconds = 4;
 
 // From high behind the bowler's arm, with a long lens.
 constexpr Vec3 kGantry{kLine, 6.6f, -39};
@@ -27,8 +29,8 @@ constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14};
 constexpr Framing kOnStrike{kGantry, {kLine, 0, 2.4f}, 9.2f};
 // Steeper for the user's bowling: the pitch has to be long enough on screen to place the marker on.
 constexpr Vec3 kHighGantry{kLine, 9.5f, -31};
-constexpr Framing kAiming{kHighGantry, {kLine, 0, -4.2f}, 21};
-constexpr Framing kBowling{kHighGantry, {kLine, 0, -2.2f}, 17};
+constexpr Framing kAiming{kHighGantry, {kLine, 0, -3.2f}, 21};
+constexpr Framing kBowling{kHighGantry, {kLine, 0, -1.4f}, 18};
 // Over the striker's shoulder.
 constexpr Framing kBehindAtMark{{kLine, 4.2f, 14.6f}, {kLine, 0, -2.5f}, 38};
 constexpr Framing kBehindOnStrike{{kLine, 4.2f, 14.6f}, {kLine, 0, 0}, 34};
@@ -129,9 +131,10 @@ void AddDelivery(AnimatorGraph& graph) {
   graph.State("AtMark").To("RunUp").When("Bowl").If(IsUserBowling);
   graph.State("AtMark").To("BowlingAI").When("Bowl");
 
-  const AnimatorState::Chooser zoom =
-      ByEnd(Glide(kSpinZoomSeconds, kBehindAtMark, kBehindOnStrike), Glide(kSpinZoomSeconds, kAiming, kBowling),
-            Glide(kSpinZoomSeconds, kSpinAtMark, kOnStrike), Glide(kPaceZoomSeconds, kPaceAtMark, kOnStrike));
+  const AnimatorState::Chooser zoom = ByEnd(Glide(kSpinZoomSeconds, kBehindAtMark, kBehindOnStrike, kHoldSeconds),
+                                            Glide(kSpinZoomSeconds, kAiming, kBowling, kHoldSeconds),
+                                            Glide(kSpinZoomSeconds, kSpinAtMark, kOnStrike, kHoldSeconds),
+                                            Glide(kPaceZoomSeconds, kPaceAtMark, kOnStrike, kHoldSeconds));
   graph.State("BowlingAI").Chooses(zoom);
   graph.State("RunUp").Chooses(zoom).To("BowlingPlayer").AtExit();
   graph.State("BowlingPlayer").Plays(Still(kBowling));

@@ -21,8 +21,10 @@ void Frame(SceneObject& object, const Framing& framing) {
 
 ClipPtr Still(const Framing& framing) { return Dolly(1, framing, framing); }
 
-ClipPtr Glide(float seconds, const Framing& from, const Framing& to) {
-  return MakeClip(seconds, [from, to](SceneObject& object, float t) { Frame(object, Between(from, to, Smooth(t))); });
+ClipPtr Glide(float seconds, const Framing& from, const Framing& to, float holdSeconds) {
+  const float haste = (seconds + holdSeconds) / seconds;
+  return MakeClip(seconds + holdSeconds,
+                  [=](SceneObject& object, float t) { Frame(object, Between(from, to, Smooth(t * haste))); });
 }
 
 ClipPtr Dolly(float seconds, const Framing& from, const Framing& to) {

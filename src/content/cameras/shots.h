@@ -22,8 +22,8 @@ void Frame(SceneObject& object, const Framing& framing);
 
 /// Holds one framing of the ground.
 ClipPtr Still(const Framing& framing);
-/// Eases from one framing of the ground to another, and stays there.
-ClipPtr Glide(float seconds, const Framing& from, const Framing& to);
+/// Eases from one framing of the ground to another, and then holds that for `holdSeconds` more.
+ClipPtr Glide(float seconds, const Framing& from, const Framing& to, float holdSeconds);
 /// Travels at an even pace, as a shot does that is cut into and out of.
 ClipPtr Dolly(float seconds, const Framing& from, const Framing& to);
 /// The same, in the subject's own terms: x to his right, z in front of him, mirrored for a left-hander.

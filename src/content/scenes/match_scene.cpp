@@ -62,6 +62,20 @@ SceneObject& BuildTossCoin(SceneObject* parent) {
   return root;
 }
 
+/// What the big screen shows between decisions. It lies just behind the third umpire's board.
+void AddScreenSaver(SceneObject& world) {
+  constexpr Vec3 kLogoSize{12, 6, 1};
+  SceneObject& screen = world.AddChild("BigScreen", ground::kBigScreen - kForward * 0.1f);
+  screen.SetLocalEuler({0, 180, 0});
+  SceneObject& face = screen.AddChild("Face");
+  face.SetLocalScale({ground::kBigScreenSize, 1});
+  face.Add<MeshRenderer>(Mesh::UprightSquare(), Material{.texture = Texture::Load("art/backdrop"), .lit = false});
+  SceneObject& logo = screen.AddChild("Logo", kForward * -0.1f);
+  logo.SetLocalScale(kLogoSize);
+  logo.Add<MeshRenderer>(Mesh::UprightSquare(),
+                         Material{.texture = Texture::Load("art/logo"), .blend = Blend::Alpha, .lit = false});
+}
+
 void AddSceneData(SceneObject& world) {
   SceneObject& object = world.AddChild("SceneData", ground::kCentre);
   SceneData& data = object.Add<SceneData>();
@@ -127,6 +141,7 @@ void BuildMatchScene(std::string_view sceneName) {
   SceneObject& screens = AddCommonObjects();
   BuildStadium(sceneName).Add<PitchSelection>();
   SceneObject& world = SceneObject::Create("Match");
+  AddScreenSaver(world);
   AddSceneData(world);
   AddManagers(world);
   AddCameraRig(world);
