@@ -63,15 +63,15 @@ void HUD::OnCreate() {
   events::AddListener(this, &HUD::OnHUDReArranged);
 
   const GameManager& game = *GameManager::Instance();
-  skipInningsCoinsCost = SkipInningsPrice(game.numberOfOvers);
+
   ShowChild(this, "TimerModeHUD", game.gameMode == GameMode::TimerMode);
   ShowChild(this, "DominatorModeHUD", game.gameMode == GameMode::Dominator);
   ShowChild(this, "HitSixerHUD", game.gameMode == GameMode::HitSixer);
-  ShowChild(this, "TestBG", game.gameMode == GameMode::TestMatch);
 }
 
 void HUD::OnEnable() {
   const GameMode mode = GameManager::Instance()->gameMode;
+  skipInningsCoinsCost = SkipInningsPrice(GameManager::Instance()->numberOfOvers);
   ApplyBannerRule(mode);
 
   SessionManager* session = SessionManager::Instance();

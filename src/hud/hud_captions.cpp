@@ -44,6 +44,7 @@ void HUD::UpdateOversInfo(const std::string& info) {
   writeLine("TargetInfoText", test.PrepareScoreText(true));
   writeLine("OppInfoText", test.PrepareScoreText(false));
   writeLine("leadInfo", test.GetLeadText());
+  ShowChild(this, "TestBG", !test.inningsScoreInfo.empty());
 }
 
 void HUD::UpdateScoreInfo(Nation nation, const std::string& data) {

@@ -15,6 +15,8 @@ namespace taviq {
 
 class HudTest : public MatchTest {
  protected:
+  using MatchTest::MatchTest;
+
   static StoreManager& Store() { return *StoreManager::Instance(); }
   static void SetCoins(int coins) { Store().AddCoins(coins - Store().GetCoins()); }
   template <class T>

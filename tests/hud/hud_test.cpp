@@ -1,10 +1,7 @@
 #include "delivery/game_mechanics.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/widgets/list_item.h"
-#include "hud/children.h"
-#include "hud/panels/offer_panels.h"
 #include "hud/score/score_display.h"
-#include "hud/screens/default_ui.h"
 #include "hud_fixture.h"
 #include "modes/tournament/world_cup.h"
 
@@ -67,19 +64,6 @@ TEST_F(ReviveTest, CoinsReviveOnlyWhenThereAreEnoughAndTheWindowIsNeverPausedOve
   EXPECT_EQ(Sessions().GetScoreInfo(), "0/1");
 }
 
-TEST_F(HudTest, AFailedVideoSkipsNothing) {
-  Start(GameMode::Exibition, 2, false);
-  Play("1");
-  HUD& hud = *HUD::Instance();
-  game.Wait(1);
-  hud.isVideoAvailable = true;
-  hud.ShowSkipInnings(true);
-  DO(Press("SkipInnings"));
-  DO(Press("VideoAdFailedClose"));
-  EXPECT_FALSE(GameMechanics::Instance()->isSkipInnings);
-  EXPECT_EQ(time::Scale(), 1);
-}
-
 TEST_F(HudTest, TheLoftMeterIsExplainedOnceAndNothingPausesOverThat) {
   Game().isTestModePro = true;
   Start(GameMode::TestMatch, 5, true);
@@ -97,7 +81,7 @@ TEST_F(HudTest, TheLoftMeterIsExplainedOnceAndNothingPausesOverThat) {
 
 TEST_F(HudTest, ASelectionScreenWaitsUntilItsPlacesAreFilled) {
   Start(GameMode::Exibition, 5, true);
-  Store().AddRevives(-Store().GetRevivesCount());
+
   for (auto [screen, next] :
        {std::pair{UIScreenID::ScoreCard, "BatsmanNext"}, {UIScreenID::BowlerSelection, "BowlerNext"}}) {
     UIScreenManager::Instance()->GoToScreen(screen);
@@ -112,6 +96,16 @@ TEST_F(HudTest, ASelectionScreenWaitsUntilItsPlacesAreFilled) {
     EXPECT_EQ(list.parentPanel->ChildCount(), rows);
     EXPECT_GT(rows, 0);
   }
+}
+
+TEST_F(HudTest, TappingAnotherBowlerAlwaysPicksHim) {
+  Load(GameMode::Exibition, 5);
+  Match().OnTossSelected(false, true);
+  DO(UntilScreen(UIScreenID::BowlerSelection));
+  const std::vector<int> bowlers = Sessions().GetAvailablePlayers(SessionType::Bowling);
+  for (int i = 0; i < 3; ++i) DO(Press(std::to_string(bowlers[i])));
+  DO(Press("BowlerNext"));
+  EXPECT_EQ(Sessions().ActiveBowlerID(), bowlers[2]);
 }
 
 TEST_F(HudTest, ATournamentCannotBeRestartedAndTheBackKeyLeavesThePauseMenuStepByStep) {
@@ -133,6 +127,8 @@ TEST_F(HudTest, ATournamentCannotBeRestartedAndTheBackKeyLeavesThePauseMenuStepB
 TEST_F(HudTest, OnlyTheTutorialButtonForgetsTheTutorialAndEveryResumeRestartsTheSounds) {
   Start(GameMode::Exibition, 2, false);
   AudioSource& ticking = *AudioManager::Instance()->timerSlowAudioSource;
+  ticking.clip = GameMechanics::Instance()->audioFiles[ToInt(AudioStates::Timer_Slow)];
+  ticking.loop = true;
   ticking.Play();
   ASSERT_TRUE(ticking.IsPlaying());
 

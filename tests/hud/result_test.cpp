@@ -83,10 +83,28 @@ TEST_F(ResultTest, ATournamentBooksAResultOnce) {
   DO(Press("ClaimReward"));
 
   GameComplete& result = ScreenOf<GameComplete>(UIScreenID::GameOver);
-  for (const char* button : {"Menu", "Menu"}) result.OnClick(*result.GetButton(button));
+  for (const char* button : {"Next", "Next", "Menu"}) result.OnClick(*result.GetButton(button));
   const TeamStats* line = cup.poolATable.Find(Nation::India);
   if (!line) line = cup.poolBTable.Find(Nation::India);
   EXPECT_EQ(line->matchesPlayed, 1);
+}
+
+TEST_F(ResultTest, TheFinalIsBookedOnce) {
+  WorldCup& cup = *WorldCup::Instance();
+  cup.StartTournament(Nation::India, 1);
+  while (cup.currentState != TournamentStage::Finals) {
+    cup.OnMatchComplete({{Nation::India, 30, 0, 6, false}, {Game().teamB, 1, 0, 6, true}});
+  }
+
+  Start(GameMode::Tournament, 1, true);
+  PlayOneOverEach("6 0 0 0 0 0", "0 0 0 0 0 0");
+  EXPECT_SHOWN("TOURNAMENT WON!");
+  EXPECT_SHOWN("1000 Claim");
+  const TournamentProgress booked = cup;
+  DO(Press("ClaimReward"));
+  DO(Press("Menu"));
+  EXPECT_TRUE(booked == cup);
+  EXPECT_EQ(cup.winningTeams, std::vector{Nation::India});
 }
 
 TEST_F(ResultTest, TheEndOfADayKeepsTheInningsInProgress) {

@@ -14,16 +14,16 @@
 namespace taviq {
 namespace {
 
-GameOptions AtTheMenu() {
+GameOptions AtTheMenu(bool isOffline) {
   GameOptions options;
-  options.offline = true;
+  options.offline = isOffline;
   options.firstScene = SceneNames::kMainMenu;
   return options;
 }
 
 }  // namespace
 
-MatchTest::MatchTest() : game(AtTheMenu()) {
+MatchTest::MatchTest(bool isOffline) : game(AtTheMenu(isOffline)) {
   game.Wait(0.1f);
   for (TutorialType type : {TutorialType::BattingSwipe, TutorialType::BattingTap}) {
     TutorialManager::Instance()->SetTutorialStatus(type, true);

@@ -28,7 +28,7 @@ class MatchTest : public testing::Test {
     std::vector<MatchCompletedEvent> results;
   };
 
-  MatchTest();
+  explicit MatchTest(bool isOffline = true);
   void TearDown() override;
 
   static GameManager& Game() { return *GameManager::Instance(); }

@@ -27,6 +27,12 @@ bool PickScheme(const std::string& name) {
 
 }  // namespace
 
+void InitialScreen::OnStart() {
+  auto* length = Find<ui::Toggle>(std::to_string(GameManager::Instance()->numberOfOvers) + "Overs");
+  if (length) length->SetOnSilently(true);
+  DrawTarget();
+}
+
 void InitialScreen::OnValueChange(ui::Toggle& toggle, bool value) {
   if (!value) return;
   if (const std::optional<int> overs = ParseInt(Replace(toggle.Object().name, "Overs", ""))) {

@@ -12,7 +12,7 @@ class InitialScreen : public MatchScreen {
   void OnValueChange(ui::Toggle& toggle, bool value) override;
 
  private:
-  void OnStart() override { DrawTarget(); }
+  void OnStart() override;
   void DrawTarget();
 };
 

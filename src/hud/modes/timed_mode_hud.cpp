@@ -6,11 +6,12 @@
 
 #include "data/save_manager.h"
 #include "delivery/game_mechanics.h"
-#include "engine/audio/audio.h"
+#include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
@@ -26,16 +27,15 @@ constexpr int kLastSeconds = 9;  ///< From here on the clock is red.
 constexpr float kPopUpGrowSeconds = 0.4f;
 constexpr float kPopUpHoldSeconds = 1;
 
-void SetTicking(std::string_view sourceName, bool isOn) {
-  const SceneObject* object = scenes::Find(sourceName);
-  auto* source = object ? object->Get<AudioSource>() : nullptr;
-  if (!source) {
-    log::Warn("The scene has no sound source {}", sourceName);
-  } else if (!isOn) {
-    source->Stop();
-  } else if (!source->IsPlaying()) {
-    source->Play();
+void SetTicking(AudioSource* source, AudioStates sound, bool isOn) {
+  const std::vector<SoundPtr>& sounds = GameMechanics::Instance()->audioFiles;
+  if (!source || !HasIndex(sounds, ToInt(sound))) {
+    log::Warn("The scene cannot play the clock's {}", EnumName(sound));
+    return;
   }
+  source->clip = sounds[ToInt(sound)];
+  source->loop = true;
+  isOn ? source->Play() : source->Stop();
 }
 
 }  // namespace
@@ -74,8 +74,9 @@ void TimedModeHUD::ShowClock(float secondsLeft) {
 void TimedModeHUD::Tick(ClockTick tick) {
   if (tick == ClockTick::Unchanged || tick == ticking) return;
   ticking = tick;
-  SetTicking("TimerAudio_Slow", tick == ClockTick::Slow);
-  SetTicking("TimerAudio_Fast", tick == ClockTick::Fast);
+  const AudioManager& audio = *AudioManager::Instance();
+  SetTicking(audio.timerSlowAudioSource, AudioStates::Timer_Slow, tick == ClockTick::Slow);
+  SetTicking(audio.timerFastAudioSource, AudioStates::Timer_Fast, tick == ClockTick::Fast);
   if (tick != ClockTick::TimeUp) return;
 
   OnTimeUp();

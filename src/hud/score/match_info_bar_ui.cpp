@@ -65,6 +65,7 @@ void MatchInfoBarUI::UpdateOversInfo(const std::string& info) {
   WriteText(this, "OversBG",
             fmt::format("{}: {}\n {}: {}", Locale::kOvers, info, Locale::kOversLeft, test.OversLeftForThisDay()));
   WriteText(this, "dayTxt", EnumName(test.day));
+  ShowChild(this, "dayTxt", true);
 }
 
 void MatchInfoBarUI::UpdatePlayers() {

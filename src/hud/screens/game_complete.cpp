@@ -205,6 +205,7 @@ void GameComplete::ShowPage(const ResultPage& page) {
   const std::string summary = Summary(gameCompleteType);
   WriteText(this, "Summary", summary);
   ShowChild(this, "Summary", !summary.empty());
+  ShowChild(this, "Confetti", verdict == Verdict::Won && gameCompleteType != TournamentKnockOut);
   ShowFlag(Find("Flag"), GameManager::Instance()->teamA);
   ShowChild(this, "BtnShare", CanBeShared(gameCompleteType));
   ShowChild(this, "DoubleRewards", reward.toClaim > 0 && AdManager::Instance()->IsVideoAdAvailable());

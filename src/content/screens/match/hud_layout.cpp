@@ -43,8 +43,7 @@ Node CornerButtons() {
 
 Node TestMatchCard() {
   const auto line = [](const char* name) { return Label(name).FontSize(18).Hidden(); };
-  return Card("TestBG", {Heading("dayTxt").FontSize(26).Tint(kGold), line("TargetInfoText"), line("OppInfoText"),
-                         line("leadInfo").Tint(kSky)})
+  return Card("TestBG", {line("TargetInfoText"), line("OppInfoText"), line("leadInfo").Tint(kSky)})
       .HugWidth()
       .Gap(2)
       .Padding(14, 6)
@@ -105,7 +104,7 @@ Node HelpLayout() {
   return Group("HelpText",
                {
                    Entering(line).At(Anchor::Top, 0, kCornerInset).Hidden(),
-                   Breathing(prompt).At(Anchor::Bottom, 0, 132).Hidden(),
+                   Breathing(prompt).At(Anchor::Bottom, 0, 104).Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),
                })

@@ -20,16 +20,16 @@ constexpr const char* kComics[] = {
 }  // namespace
 
 Node InitialLayout() {
-  return Screen("Initial", {.title = "BATTING CHALLENGE", .back = ""},
-                {
-                    Spacer(),
-                    Segments("", {Choice("3Overs", "3 OVERS"), Choice("5Overs", "5 OVERS").On(),
-                                  Choice("10Overs", "10 OVERS")})
-                        .Width(520),
-                    Plate("", {Label("ObjectiveInfo").FontSize(26)}).HugWidth(828).Height(64),
-                    ControlSchemeChoice(),
-                    Spacer(),
-                })
+  return Screen(
+             "Initial", {.title = "BATTING CHALLENGE", .back = ""},
+             {
+                 Spacer(),
+                 Segments("", {Choice("3Overs", "3 OVERS"), Choice("5Overs", "5 OVERS"), Choice("10Overs", "10 OVERS")})
+                     .Width(520),
+                 Plate("", {Label("ObjectiveInfo").FontSize(26)}).HugWidth(828).Height(64),
+                 ControlSchemeChoice(),
+                 Spacer(),
+             })
       .With<InitialScreen>();
 }
 

@@ -63,7 +63,7 @@ Node QuestionWindow() {
 Node HelpWindow() {
   const auto topic = [](const char* picture, const char* title, const char* text) {
     return Card("", {Picture("", picture, 304, 190), Heading("", title).Tint(kGold), Body("", text).FontSize(18)})
-        .Size(336, 370)
+        .Size(336, 344)
         .Align(Anchor::Top);
   };
   return Dialog(

@@ -34,7 +34,7 @@ Node ReviveWindow() {
 Node DominatorReviveWindow() {
   return Dialog("DominatorReviveWindow", "KEEP GOING?",
                 {
-                    Body("", "Play on with twenty more seconds, or one more miss."),
+                    Body("", "Play on with more time, or one more miss."),
                     Row({ByCoins("DominatorReviveByCoins"), ByVideo("DominatorReviveByVideo")}),
                     DangerButton("DominatorcancelRevive", "GIVE UP"),
                 })

@@ -1,6 +1,7 @@
 #include "content/screens/match/layouts.h"
 #include "content/screens/match/motions.h"
 #include "content/theme/theme.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
 #include "framework/locale.h"
 #include "hud/screens/game_complete.h"
@@ -16,6 +17,22 @@ using namespace palette;
 Node Stage(const char* name, Nodes column) {
   Node glow = Picture("", "art/glow", 1100, 1100).Tint(kBlue.WithAlpha(0.45f));
   return Shade(name, {glow, Column("stage", std::move(column)).Gap(20).Width(1100)});
+}
+
+/// Two sheets, one above the other, that fall by one sheet's height and begin again.
+Node Confetti() {
+  constexpr float kSheetWidth = 1600, kSheetHeight = 960, kFallSeconds = 9;
+  const auto sheet = [](float y) {
+    return Picture("", "art/match/confetti", kSheetWidth, kSheetHeight).At(Anchor::Centre, 0, y);
+  };
+  return Node("Confetti", {sheet(0), sheet(kSheetHeight)}).At(Anchor::Centre).With<Animator>([](Animator& animator) {
+    AnimatorGraph graph;
+    graph.State("Fall").Plays(MakeLoop(kFallSeconds, [](SceneObject& object, float t) {
+      object.Get<ui::Rect>()->SetAnchoredPosition({0, -kSheetHeight * t});
+    }));
+    animator.realTime = true;
+    animator.SetGraph(std::move(graph));
+  });
 }
 
 Node Offer() {
@@ -51,6 +68,8 @@ Node GameCompleteLayout() {
                {
                    Entering(Row("TitleBG", {Banner("Text").FontSize(112).Width(1100)})),
                    Flag("Flag", "", 130),
+                   Column("TelvaneCoins",
+                          {Photo("", "art/tiles/timer").Size(320, 220), Counter("", "coin", "Coins_Txt")}),
                    Breathing(Icon("WorldCupImg", "trophy", 190)),
                    Stars("Stars", 0, 110),
                    Plate("SuperSixesChallengeBG", {Heading("Text")}, kRaised).HugWidth(),
@@ -66,7 +85,7 @@ Node GameCompleteLayout() {
                })
       .Add({
           Counter("CoinsHolder", "coin", "Text").At(Anchor::TopRight, kMargin, kMargin),
-          Counter("TelvaneCoins", "coin", "Coins_Txt").At(Anchor::TopRight, kMargin, kMargin),
+          Confetti(),
           SpecialButtons().At(Anchor::BottomRight, kMargin, kMargin),
           contestPoints.Hidden(),
       })

@@ -29,7 +29,7 @@ Node Batsmen() {
 
 Node ThisOver() {
   Node ball =
-      Plate("Ball", {Heading("Text").FontSize(22)}).Radius(ui::Shape::kRound).HugWidth(28).Height(28).Padding(6, 0);
+      Plate("Ball", {Label("Text").FontSize(15)}).Radius(ui::Shape::kRound).HugWidth(28).Height(28).Padding(6, 0);
   ball.With<ui::Image>([](ui::Image& face) { face.shape.slant = 0; });
   return Row("ThisOver", {Row("LayoutParent", {}).Gap(4), ball.Hidden().Bind(&CurrentOverInfoUI::itemPrefab)})
       .With<CurrentOverInfoUI>([](CurrentOverInfoUI& over) {
@@ -60,7 +60,8 @@ Node ScoreStripLayout() {
   Node target = Plate("TargetDialog", {Heading("Text").FontSize(24)}, kRed).Height(kTabHeight).Padding(18, 0);
   Node fact = Plate("MatchStats", {Heading("Text").FontSize(24)}, kRaised).HugHeight(kTabHeight).Padding(18, 0);
 
-  Node tabs = Row({target.Hidden(), Unfolding(fact, "Open").With<MatchStatsDialouge>()});
+  Node day = Plate("dayTxt", {Heading("Text").FontSize(24)}, kRed).Height(kTabHeight).Padding(18, 0);
+  Node tabs = Row({day.Hidden(), target.Hidden(), Unfolding(fact, "Open").With<MatchStatsDialouge>()});
   return Group("MatchInfoBar",
                {
                    tabs.Gap(2).Width(kBarWidth - 16).Align(Anchor::BottomLeft).At(Anchor::Bottom, 0, kTabLift),

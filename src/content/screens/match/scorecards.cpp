@@ -91,7 +91,7 @@ Node ChoiceTable(std::span<const Field> fields, bool showsRoles) {
 }
 
 Node Scorecard(const char* name, std::span<const Field> fields) {
-  Node row = TableRow("Row", Cells(fields, 17)).Height(34).With<ui::Toggle>([](ui::Toggle& toggle) {
+  Node row = TableRow("Row", Cells(fields, 18)).Height(39).With<ui::Toggle>([](ui::Toggle& toggle) {
     toggle.transition = ui::Control::Transition::None;
   });
   return Table(name, TableHeader(Titles(fields)), row).With<ListItem>();
@@ -121,8 +121,8 @@ Node BatsmanSelectionLayout() {
 }
 
 Node BowlerSelectionLayout() {
-  return SelectionScreen("BowlerSelection", "BowlerSelectionText", ChoiceTable(kBowlingChoice, false),
-                         "The one in gold bowls next. Tap him to make room for another.", "BowlerNext", 1)
+  return SelectionScreen("BowlerSelection", "BowlerSelectionText", ChoiceTable(kBowlingChoice, false).AsToggleGroup(),
+                         "The one in gold bowls the next over.", "BowlerNext", 1)
       .With<BowlerSelectionUI>();
 }
 

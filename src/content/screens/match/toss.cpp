@@ -84,7 +84,7 @@ Node ControlSchemeChoice() {
 Node TossLayout() {
   Node coin = Node("coin", {Picture("", "art/glow", 380, 380).Tint(kGold.WithAlpha(0.35f)),
                             Picture("CoinAtRest", kHeads, kCoinSize, kCoinSize), SpinningCoin().Hidden()});
-  Node message = Plate("message", {Label("TossResult").FontSize(26).Wrapped().Width(900)}).HugWidth().HugHeight(72);
+  Node message = Plate("message", {Label("TossResult").FontSize(26).Wrapped().Width(1040)}).HugWidth().HugHeight(72);
   return Screen("Toss", {.title = "THE TOSS", .back = ""},
                 {
                     Spacer(),
