@@ -21,16 +21,6 @@ std::vector<TexturePtr> Pictures(const std::vector<std::string>& paths) {
   return pictures;
 }
 
-void AddResources() {
-  ResourceItems& items = SceneObject::Create("Resources").Add<ResourceItems>();
-  for (const Nation nation : EnumValues<Nation>()) {
-    if (nation != Nation::None) items.teamImagesEdge.push_back(Texture::Load("art/teams/" + EnumName(nation)));
-  }
-  items.playerType = Pictures({"art/icons/bat", "art/icons/ball", "art/icons/all_rounder", "art/icons/gloves"});
-  items.stadiumType = Pictures({"art/stadiums/day", "art/stadiums/cloudy", "art/stadiums/night"});
-  items.storeItems = Pictures(resources::List("art/store"));
-}
-
 void AddAudio() {
   SceneObject& object = SceneObject::Create("AudioManager");
   object.Add<AudioManager>();
@@ -47,6 +37,16 @@ Node BaseScreen() {
 }
 
 }  // namespace
+
+void AddResources() {
+  ResourceItems& items = SceneObject::Create("Resources").Add<ResourceItems>();
+  for (const Nation nation : EnumValues<Nation>()) {
+    if (nation != Nation::None) items.teamImagesEdge.push_back(Texture::Load("art/teams/" + EnumName(nation)));
+  }
+  items.playerType = Pictures({"art/icons/bat", "art/icons/ball", "art/icons/all_rounder", "art/icons/gloves"});
+  items.stadiumType = Pictures({"art/stadiums/day", "art/stadiums/cloudy", "art/stadiums/night"});
+  items.storeItems = Pictures(resources::List("art/store"));
+}
 
 SceneObject& AddCommonObjects() {
   SceneObject::Create("EventManager").Add<EventManager>();

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/startup/game_version.h"
 #include "framework/scenes/level_load_manager.h"
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/server_time.h"
@@ -32,7 +33,7 @@ void BuildFirstScene() {
 
 void BuildIntro() {
   BundleVersionChecker& checker = SceneObject::Create("BundleVersionChecker").Add<BundleVersionChecker>();
-  checker.currentVersion = TAVIQ_VERSION;
+  checker.currentVersion = GameVersion();
   checker.storeLink = kStoreLink;
 
   Logos& logos = *Canvas("Canvas", {LogosLayout()}).Build(nullptr).GetInChildren<Logos>();
@@ -57,6 +58,7 @@ void BuildMenu() {
 
 void BuildLoading() {
   SceneObject::Create("LevelLoadManager").Add<LevelLoadManager>();
+  AddResources();
   Canvas("Canvas", {LoadingLayout()}).Build(nullptr);
 }
 

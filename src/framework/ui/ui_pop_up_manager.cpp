@@ -7,6 +7,8 @@ namespace taviq {
 
 UIPopUpManager* UIPopUpManager::Instance() { return SceneInstance<UIPopUpManager>(); }
 
+bool UIPopUpManager::IsShowing() { return Instance() && Instance()->Object().GetInChildren<UIPopupPanel>(); }
+
 void UIPopUpManager::ShowPopup(Popup popup) {
   SceneObject* object = templates::Instantiate(kTemplate, &Object());
   UIPopupPanel* panel = object ? object->Get<UIPopupPanel>() : nullptr;

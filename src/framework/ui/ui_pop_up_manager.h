@@ -30,6 +30,9 @@ class UIPopUpManager : public Component {
   /// Null in a scene without one.
   static UIPopUpManager* Instance();
 
+  /// Whether one of its pop-ups is up, and so takes the back key.
+  static bool IsShowing();
+
   void ShowPopup(Popup popup);
   /// With one button.
   void ShowInfo(std::string title, std::string message, Action closeEvent = {});

@@ -36,6 +36,7 @@ class UIScreenManager : public Component {
   bool IsPrevScreenThis(UIScreenID screen) const;
   /// Swaps the last two ids of the back stack.
   void SwapScreens();
+  void ClearBackStack() { previousScreens.clear(); }
 
   UIScreenID currentScreen = UIScreenID::NONE;
   UIScreenID screenToStart = UIScreenID::NONE;

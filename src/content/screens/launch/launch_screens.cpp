@@ -1,10 +1,12 @@
 #include "content/screens/launch/launch_screens.h"
 
+#include "content/screens/menu/menu_widgets.h"
 #include "content/theme/theme.h"
 #include "engine/anim/animator.h"
 #include "framework/startup/empty_scene.h"
 #include "framework/startup/version_checker_ui.h"
 #include "framework/widgets/rotators.h"
+#include "frontend/exhibition/display_teams.h"
 #include "frontend/launch/loading_tips.h"
 #include "frontend/launch/logos.h"
 #include "frontend/launch/opening_screen.h"
@@ -74,7 +76,7 @@ Node LoadingLayout() {
   Node tip = Bubble("Tip", {Heading("TipTitle", "COACH'S TIP").Tint(palette::kGold), Body("TipsTxt")}).Hidden();
   Node progress = Row({Icon("Ball", "ball", 40).With<RotateUI>(), ProgressBar("Progress").FillWidth(),
                        Heading("Percentage", "0%").Width(64)});
-  return Group("LoadingScreen", {Backdrop(), GameLogo(520).At(Anchor::Top, 0, 90),
+  return Group("LoadingScreen", {Backdrop(), GameLogo(440).At(Anchor::Centre, 0, 220), MatchUp(110).With<DisplayTeams>().At(Anchor::Centre),
                                  Column({tip, progress}).Width(860).At(Anchor::Bottom, 0, 56)})
       .With<LoadingTips>([](LoadingTips& tips) {
         tips.fillImg = Named(tips, "Fill");

@@ -1,9 +1,23 @@
 #include "content/screens/menu/menu_screens.h"
 
 #include "content/screens/match/match_screens.h"
+#include "content/screens/menu/exhibition_screens.h"
+#include "content/screens/menu/main_menu_screen.h"
+#include "content/screens/menu/options_screen.h"
 
 namespace taviq::content {
 
-void AddMenuScreens(SceneObject& screens) { AddSharedPopUps(screens); }
+void AddMenuScreens(SceneObject& screens) {
+  const auto add = [&screens](Node page) { page.Hidden().Build(screens); };
+  add(MainMenuLayout());
+  add(TeamSelectionLayout(false));
+  add(TeamSelectionLayout(true));
+  add(MatchSetUpLayout());
+  add(TournamentOversLayout());
+  add(OptionsLayout());
+
+  AddSharedPopUps(screens);
+  NotOnlineLayout().Build(screens.Parent());
+}
 
 }  // namespace taviq::content

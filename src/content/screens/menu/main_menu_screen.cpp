@@ -1,0 +1,200 @@
+#include "content/screens/menu/main_menu_screen.h"
+
+#include "content/screens/menu/menu_widgets.h"
+#include "content/screens/menu/star_portrait.h"
+#include "content/theme/picker.h"
+#include "content/theme/style.h"
+#include "content/theme/theme.h"
+#include "framework/game_manager.h"
+#include "framework/widgets/circular_scroll.h"
+#include "framework/widgets/scroll_controller.h"
+#include "frontend/main_menu/main_menu.h"
+#include "frontend/widgets/story_progression_filler.h"
+#include "multiplayer/onlined_connectivity.h"
+
+namespace taviq::content {
+namespace {
+
+using namespace palette;
+using namespace style;
+
+constexpr float kStageWidth = 400;  // where the star stands, at half the screen's height
+constexpr float kDockHeight = 92;
+constexpr Vec2 kTileSize{268, 326};
+
+struct Mode {
+  const char* button;
+  const char* tile;
+  const char* title;
+  const char* blurb;
+};
+
+std::vector<Mode> Modes() {
+  std::vector<Mode> modes{
+      {"spBtnQuickPlay", "quick_play", "QUICK PLAY", "Three overs, straight in"},
+      {"spBtnExhibition", "exhibition", "EXHIBITION", "Your teams, your ground"},
+      {"spBtnTournament", "tournament", "TOURNAMENTS", "Five trophies to lift"},
+      {"spBtnZorl", "league", "PREMIER LEAGUE", "Lead a franchise to the title"},
+      {"spBtnTestMatch", "test_match", "TEST MATCH", "Five days, four innings"},
+      {"spBtnBeachCricket", "beach", "BEACH CRICKET", "All-stars on the sand"},
+      {"Challenges", "challenges", "CHALLENGES", "Three stars to earn in each"},
+      {"spBtnLiveEvents", "daily", "LIVE EVENTS", "Fresh challenges every day"},
+      {"spbtnSuperSixes", "sixes", "SUPER SIXES", "How far can you hit it?"},
+      {"spBtnChampionMode", "timer", "CHAMPION MODE", "Bat against the clock"},
+      {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
+      {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
+      {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},
+      {"spBtnStory", "story", "CAREER", ""},
+  };
+  // That edition downloads nothing, and the dominator's pictures are a download.
+  if (GameManager::Instance()->projectSettings.gameType == GameType::Corvane)
+    std::erase_if(modes, [](const Mode& mode) { return mode.button == std::string_view("spBtnDominator"); });
+  return modes;
+}
+
+Node ModeTile(const Mode& mode) { return Tile(mode.button, std::string("art/tiles/") + mode.tile, mode.title).AsButton(); }
+
+Node StoryMeter() {
+  return Row("StoryProgress", {ProgressBar("Bar").Height(10).FillWidth(), Caption("Progress").FontSize(15).Width(124)})
+      .Gap(4)
+      .Padding(12, 0)
+      .With<StoryProgressionFiller>();
+}
+
+Node CarouselTile(const Mode& mode) {
+  const Node frame = Shaped(Node("HighLight"), WithBorder({.radius = 14, .gradient = kHollow}, kGold, 4)).Stretch();
+  Node footnote = *mode.blurb ? Caption("Blurb", mode.blurb) : StoryMeter();
+  return ModeTile(mode)
+      .Add({footnote.Height(22), Space(4), frame})
+      .Size(kTileSize.x, kTileSize.y)
+      .FontSize(40)
+      .Bind(&MainMenu::menu);
+}
+
+Node CarouselArrow(std::string name, std::string icon, int direction) {
+  return IconButton(std::move(name), std::move(icon), 52).Then([direction](SceneObject& arrow) {
+    CircularScroll* carousel = Ref<CircularScroll>(Named(arrow.Root(), "Menu_Scroll_panel"));
+    arrow.Get<ui::Button>()->clicked.Connect(carousel, [=] { carousel->Step(direction); });
+  });
+}
+
+/// All of the screen to the right of the stage, with its children placed as in a `Group`.
+Node BesideStage(std::string name, Nodes children) {
+  return Group(std::move(name), std::move(children)).Then([](SceneObject& object) {
+    object.Get<ui::Rect>()->SetOffsets({kStageWidth, kDockHeight}, {});
+  });
+}
+
+Node ModeCarousel() {
+  Nodes tiles;
+  for (const Mode& mode : Modes()) tiles.push_back(CarouselTile(mode));
+  // It reaches under the stage, from behind which the tiles slide out.
+  Node carousel = Picker("Menu_Scroll_panel").Height(kTileSize.y + 24).At(Anchor::Centre, 0, -44);
+  carousel.With<ui::Clip>([](ui::Clip& clip) { clip.margin.x = kStageWidth / 2; });
+  Node steering = Row({CarouselArrow("ModesPrev", "back", -1),
+                       SecondaryButton("spBtnCricket", "ALL MODES", "menu").Height(52).FontSize(28),
+                       CarouselArrow("ModesNext", "next", 1)});
+  return BesideStage("Modes", {Picture("Logo", "art/logo", 372, 186).At(Anchor::Centre, 0, 218), carousel,
+                               steering.At(Anchor::Centre, 0, -254), Templates(std::move(tiles))});
+}
+
+/// A leaning slab that starts off the left of the screen and ends at `right`.
+Node Slab(float right, ui::Gradient face) {
+  constexpr float kOverhang = 400;
+  return Shaped(Node("slab"), {.radius = 1, .slant = kSlant, .gradient = face})
+      .Width(right + kOverhang)
+      .Height(1000)
+      .At(Anchor::Left, -kOverhang);
+}
+
+Node Stage() {
+  constexpr float kReach = kStageWidth + 70;
+  return Group("Stage", {Slab(kReach + 20, kGoldFace), Slab(kReach + 10, {kInk, kInk}),
+                         Slab(kReach + 4, {Color::Hex(0x2f74ee), Color::Hex(0x0b1a55)}),
+                         Node("touches").Width(kStageWidth - 30).FillHeight().At(Anchor::Left).Blocking(),
+                         Picture("glow", "art/glow", 640, 640).Tint(kSky.WithAlpha(0.8f)).At(Anchor::Left, -120, 60),
+                         StarPortrait().Size(kStageWidth - 20, 600).At(Anchor::Left, 0, kDockHeight / 2)});
+}
+
+Node UnclaimedBadge() {
+  return Badge("UnClaimBg", "0").At(Anchor::TopRight, -8, -12).Then([](SceneObject& badge) {
+    badge.Child("Text")->name = "UnClaimCount";
+  });
+}
+
+Node VideoButton() {
+  return RewardButton("WatchVideoBtn", "WATCH VIDEO", "video")
+      .Add({Icon("Coin", "coin", 28), Heading("RewardCoinsAmt").Tint(kGold)})
+      .Hidden();
+}
+
+Node Dock() {
+  Node buttons = Row({SecondaryButton("MyTeam", "MY TEAM", "team"), SecondaryButton("Storebutton", "STORE", "store"),
+                      SecondaryButton("Rewards", "REWARDS", "gift").Add({UnclaimedBadge()}),
+                      SecondaryButton("Profile", "PROFILE", "profile"), Spacer(), VideoButton()});
+  return Box("Dock", kInk.WithAlpha(0.92f),
+             {Box("rule", kGold).Height(2).At(Anchor::Top), buttons.Padding(kMargin, 0).Stretch()})
+      .Height(kDockHeight)
+      .At(Anchor::Bottom);
+}
+
+Node Corner() {
+  return Row("corner", {CoinCounter(), IconButton("Options", "settings")}).Gap(12).At(Anchor::TopRight, kMargin, 16);
+}
+
+Node HomePanel() {
+  const Node veil = Shaped(Group("veil"), {.gradient = {kInk.WithAlpha(0), kInk.WithAlpha(0.7f)}});
+  return Group("HomePanel", {veil, ModeCarousel(), Stage(), Dock(), Corner()});
+}
+
+Node AllModesPanel() {
+  constexpr size_t kColumns = 5;
+  const std::vector<Mode> modes = Modes();
+  Nodes rows;
+  for (size_t i = 0; i < modes.size(); ++i) {
+    if (i % kColumns == 0) rows.push_back(Row({}).Fill());
+    rows.back().Add({ModeTile(modes[i]).Fill()});
+  }
+  for (size_t i = modes.size(); i % kColumns != 0; ++i)
+    rows.back().Add({Group("filler", {Picture("Logo", "art/logo", 220, 110)})});
+  return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows);
+}
+
+Nodes PopUps() {
+  return {
+      Group("BGPanel").Blocking().Hidden().Bind(&MainMenu::bgPanel),
+      Dialog("ContinueOrNew", {.titleName = "Header", .close = "newBack"},
+             {Body({}, "Pick up where you left off, or start again?"),
+              Row({SecondaryButton("NewGame", "NEW GAME", "replay"), PrimaryButton("ContinueGame", "CONTINUE", "play")})})
+          .Hidden(),
+      Dialog("LiveEventInternetPopUp", "LIVE EVENTS",
+             {Icon({}, "wifi", 72).Tint(kSky),
+              Body({}, "Today's challenges have not arrived yet. Check your internet connection and try again."),
+              Row({PrimaryButton("OkBtn", "OK")})})
+          .Hidden(),
+      Dialog("ExitPopUp", "EXIT", {Body("Message_Txt"), Row({SecondaryButton("No", "NO"), PrimaryButton("Yes", "YES")})})
+          .Hidden()
+          .Bind(&MainMenu::exitPoup),
+  };
+}
+
+}  // namespace
+
+Node MainMenuLayout() {
+  return Group("MainMenu", {HomePanel(), AllModesPanel().Hidden()})
+      .Add(PopUps())
+      .With<ScrollCheck>()
+      .With<MainMenu>([](MainMenu& menu) {
+        menu.modesPanels[ToInt(MMMode::Story)] = Named(menu, "HomePanel");
+        menu.modesPanels[ToInt(MMMode::Cricket)] = Named(menu, "CricketPanel");
+      });
+}
+
+Node NotOnlineLayout() {
+  Node popUp = Dialog("NotOnlinePopup", "NO CONNECTION",
+                      {Icon({}, "wifi", 72).Tint(kSky), Body({}, "Please check your internet connection."),
+                       Row({PrimaryButton("OnlineOk", "OK")})});
+  return Group("OnlinedConnectivity", {popUp.Hidden()}).With<OnlinedConnectivity>();
+}
+
+}  // namespace taviq::content

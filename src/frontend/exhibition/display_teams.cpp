@@ -1,0 +1,39 @@
+#include "frontend/exhibition/display_teams.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/global_helper.h"
+#include "framework/game_manager.h"
+#include "framework/resource_items.h"
+
+namespace taviq {
+
+void TeamsBanner::OnEnable() {
+  const GameManager& game = *GameManager::Instance();
+  for (const auto& [name, team] : {std::pair{"TeamA", game.teamA}, {"TeamB", game.teamB}}) {
+    auto* flag = GlobalHelper::FindChild<ui::Image>(Object(), name);
+    if (!flag) continue;
+    flag->texture = ResourceItems::Badge(team);
+    ui::SetText(GlobalHelper::FindChild<ui::Text>(flag->Object(), "TeamName"), game.GetTeamDisplayName(team));
+  }
+}
+
+void DisplayTeams::OnStart() {
+  using enum GameMode;
+  const GameManager& game = *GameManager::Instance();
+  const bool hasSides = game.gameMode == QuickPlay || game.gameMode == Exibition || game.gameMode == Tournament;
+  const bool isShown = hasSides && !game.comingToMainmenu;
+  Object().GetOrAdd<ui::InputGroup>().alpha = isShown ? 1 : 0;
+  if (auto* animator = Object().Get<Animator>(); animator && isShown) animator->SetTrigger("ShowTeams");
+}
+
+void FlagAnimation::OnStart() {
+  const GameManager& game = *GameManager::Instance();
+  const Nation team = random::Int(0, 2) == 0 ? game.teamA : game.teamB;
+  if (auto* cloth = GlobalHelper::FindChild<Renderer>(Object(), "flag"))
+    cloth->material.texture = ResourceItems::Badge(team);
+}
+
+}  // namespace taviq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/ui_screen.h"
+
+namespace taviq {
+
+class OmbrelGames;
+
+/// A page of the menu on which the back key makes exactly one step: it closes a pop-up, or else does `StepBack`.
+class MenuPage : public UIScreen {
+ protected:
+  explicit MenuPage(UIScreenID id);
+
+  /// Leaves the page. One with inner views closes those first.
+  virtual void StepBack();
+  /// Runs a page of the games service, such as `&OmbrelGames::ShowAchievements`, if there is such a service.
+  void ShowGamesPage(Routine (OmbrelGames::*page)());
+};
+
+void OpenScreen(UIScreenID screen);
+
+bool IsSignedInToGames();
+/// Signs out of the games service, or else in.
+void ToggleGamesSignIn();
+
+}  // namespace taviq
