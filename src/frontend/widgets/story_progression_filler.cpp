@@ -27,7 +27,8 @@ void StoryProgressionFiller::OnFrame() {
   if (currentLevel == story.StoryModeCurrentIndex()) return;
   currentLevel = story.StoryModeCurrentIndex();
   const int chapters = Count(story.storyModeChallenges);
-  if (auto* fill = GlobalHelper::FindChild<ui::Image>(Object(), "Fill")) fill->fillAmount = Fraction(currentLevel, chapters);
+  if (auto* fill = GlobalHelper::FindChild<ui::Image>(Object(), "Fill"))
+    fill->fillAmount = Fraction(currentLevel, chapters);
   ui::SetText(GlobalHelper::FindChild<ui::Text>(Object(), "Progress"), StoryProgressText(currentLevel, chapters));
 }
 

@@ -76,7 +76,8 @@ Node LoadingLayout() {
   Node tip = Bubble("Tip", {Heading("TipTitle", "COACH'S TIP").Tint(palette::kGold), Body("TipsTxt")}).Hidden();
   Node progress = Row({Icon("Ball", "ball", 40).With<RotateUI>(), ProgressBar("Progress").FillWidth(),
                        Heading("Percentage", "0%").Width(64)});
-  return Group("LoadingScreen", {Backdrop(), GameLogo(440).At(Anchor::Centre, 0, 220), MatchUp(110).With<DisplayTeams>().At(Anchor::Centre),
+  return Group("LoadingScreen", {Backdrop(), GameLogo(440).At(Anchor::Centre, 0, 220),
+                                 MatchUp(110).With<DisplayTeams>().At(Anchor::Centre),
                                  Column({tip, progress}).Width(860).At(Anchor::Bottom, 0, 56)})
       .With<LoadingTips>([](LoadingTips& tips) {
         tips.fillImg = Named(tips, "Fill");

@@ -85,8 +85,9 @@ Node Grounds() {
 
 Node TestMatchNote() {
   Node rules = Column({MatchUp(110).With<TeamsBanner>(), Divider(),
-                       Body({}, "Each side bats twice over five days. Bowl them out twice for fewer runs than yours, "
-                                "or it ends in a draw."),
+                       Body({},
+                            "Each side bats twice over five days. Bowl them out twice for fewer runs than yours, "
+                            "or it ends in a draw."),
                        Caption({}, "The match is saved as you play.")});
   return Panel("TestMatchNote", {Row({Photo("Picture", "art/tiles/test_match"), rules.Gap(20).Fill()}).Gap(32).Fill()})
       .Fill()
@@ -115,11 +116,10 @@ Node OversItem() {
 }
 
 Node OversPanel() {
-  Node carousel = Picker("Overs_Block_Panel").With<CircularScroll>([](CircularScroll& scroll) {
-    scroll.duplicate = true;
-  });
-  return Panel("Overs", {Section("LENGTH OF THE MATCH"), WithArrows("Overs", carousel).FillHeight(),
-                         Templates({OversItem()})})
+  Node carousel =
+      Picker("Overs_Block_Panel").With<CircularScroll>([](CircularScroll& scroll) { scroll.duplicate = true; });
+  return Panel("Overs",
+               {Section("LENGTH OF THE MATCH"), WithArrows("Overs", carousel).FillHeight(), Templates({OversItem()})})
       .FillWidth()
       .Height(300);
 }
@@ -129,16 +129,19 @@ constexpr const char* kOversHint = "Slide the number of overs into the frame.";
 }  // namespace
 
 Node TeamSelectionLayout(bool isBeach) {
-  Node sides = Row({TeamPanel("YOUR TEAM", "User"), Banner({}, "VS").FontSize(72).Width(84), TeamPanel("OPPONENT", "Opp")});
-  return SetUpScreen(isBeach ? UIScreenID::BeachExhibition : UIScreenID::Exibition, Job::Teams,
-                     {Spacer(), sides.Gap(8).Height(470), Spacer(),
-                      Footer("Slide two different teams into the frames.", {PrimaryButton("NextScreen", "NEXT", "next")}),
-                      Templates({TeamItem()})});
+  Node sides =
+      Row({TeamPanel("YOUR TEAM", "User"), Banner({}, "VS").FontSize(72).Width(84), TeamPanel("OPPONENT", "Opp")});
+  return SetUpScreen(
+      isBeach ? UIScreenID::BeachExhibition : UIScreenID::Exibition, Job::Teams,
+      {Spacer(), sides.Gap(8).Height(470), Spacer(),
+       Footer("Slide two different teams into the frames.", {PrimaryButton("NextScreen", "NEXT", "next")}),
+       Templates({TeamItem()})});
 }
 
 Node MatchSetUpLayout() {
-  Node stadium = Column("StadiumPanel", {Grounds(), TestMatchNote(),
-                                         Footer("Next, choose the overs.", {PrimaryButton("OverSelection", "NEXT", "next")})});
+  Node stadium =
+      Column("StadiumPanel", {Grounds(), TestMatchNote(),
+                              Footer("Next, choose the overs.", {PrimaryButton("OverSelection", "NEXT", "next")})});
   Node overs = Column("OverPanel", {Spacer(), MatchUp(110).With<TeamsBanner>(), Spacer(), OversPanel(),
                                     Footer(kOversHint, {SecondaryButton("StadiumSelection", "BACK", "back"),
                                                         PrimaryButton("NextScreen", "PLAY", "play")})});
@@ -150,8 +153,8 @@ Node MatchSetUpLayout() {
 
 Node TournamentOversLayout() {
   return SetUpScreen(UIScreenID::TournamentOverScreen, Job::TournamentOvers,
-                     {Spacer(), Icon({}, "trophy", 110), Heading({}, "EVERY MATCH OF THE TOURNAMENT IS THIS LONG"), Spacer(),
-                      OversPanel(), Footer(kOversHint, {PrimaryButton("NextScreen", "NEXT", "next")})});
+                     {Spacer(), Icon({}, "trophy", 110), Heading({}, "EVERY MATCH OF THE TOURNAMENT IS THIS LONG"),
+                      Spacer(), OversPanel(), Footer(kOversHint, {PrimaryButton("NextScreen", "NEXT", "next")})});
 }
 
 }  // namespace taviq::content

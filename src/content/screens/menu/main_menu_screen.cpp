@@ -52,7 +52,9 @@ std::vector<Mode> Modes() {
   return modes;
 }
 
-Node ModeTile(const Mode& mode) { return Tile(mode.button, std::string("art/tiles/") + mode.tile, mode.title).AsButton(); }
+Node ModeTile(const Mode& mode) {
+  return Tile(mode.button, std::string("art/tiles/") + mode.tile, mode.title).AsButton();
+}
 
 Node StoryMeter() {
   return Row("StoryProgress", {ProgressBar("Bar").Height(10).FillWidth(), Caption("Progress").FontSize(15).Width(124)})
@@ -163,16 +165,18 @@ Node AllModesPanel() {
 Nodes PopUps() {
   return {
       Group("BGPanel").Blocking().Hidden().Bind(&MainMenu::bgPanel),
-      Dialog("ContinueOrNew", {.titleName = "Header", .close = "newBack"},
-             {Body({}, "Pick up where you left off, or start again?"),
-              Row({SecondaryButton("NewGame", "NEW GAME", "replay"), PrimaryButton("ContinueGame", "CONTINUE", "play")})})
+      Dialog(
+          "ContinueOrNew", {.titleName = "Header", .close = "newBack"},
+          {Body({}, "Pick up where you left off, or start again?"),
+           Row({SecondaryButton("NewGame", "NEW GAME", "replay"), PrimaryButton("ContinueGame", "CONTINUE", "play")})})
           .Hidden(),
       Dialog("LiveEventInternetPopUp", "LIVE EVENTS",
              {Icon({}, "wifi", 72).Tint(kSky),
               Body({}, "Today's challenges have not arrived yet. Check your internet connection and try again."),
               Row({PrimaryButton("OkBtn", "OK")})})
           .Hidden(),
-      Dialog("ExitPopUp", "EXIT", {Body("Message_Txt"), Row({SecondaryButton("No", "NO"), PrimaryButton("Yes", "YES")})})
+      Dialog("ExitPopUp", "EXIT",
+             {Body("Message_Txt"), Row({SecondaryButton("No", "NO"), PrimaryButton("Yes", "YES")})})
           .Hidden()
           .Bind(&MainMenu::exitPoup),
   };

@@ -41,25 +41,28 @@ Node TwoWay(std::string name, Side left, Side right) {
 }
 
 Node Option(std::string icon, std::string title, std::string note, Node control) {
-  Node words = Column({Label({}, std::move(title)).Align(Anchor::Left),
-                       Caption({}, std::move(note)).FontSize(15).Align(Anchor::Left)});
+  Node words = Column(
+      {Label({}, std::move(title)).Align(Anchor::Left), Caption({}, std::move(note)).FontSize(15).Align(Anchor::Left)});
   return Row("option", {Icon({}, std::move(icon), 40).Tint(kSky), words.Gap(2), std::move(control)}).FillHeight();
 }
 
 Node PlayPanel() {
-  return Panel("Play",
-               {Section("PLAY"),
-                Option("swipe", "Batting controls", "How you play a shot",
-                       TwoWay("SwipeTapToggle", {"Swipe_Input", "SWIPE"}, {"Tap_Input", "TAP"}).Bind(&Options::inputToggle)),
-                Divider(),
-                Option("speed", "Difficulty", "How good the computer is",
-                       TwoWay("Difficulty", {"EasyBTN", "EASY"}, {"HardBTN", "HARD"}).Bind(&Options::difficultyToggle)),
-                Divider(),
-                Option("camera", "Camera", "Face the batsman, or stand behind him",
-                       TwoWay("CameraView", {"FrontBTN", "FRONT"}, {"BackBTN", "BACK"}).Bind(&Options::cameraViewToggle)),
-                Divider(),
-                Option("book", "Tutorial", "Press ON to take the lessons again",
-                       TwoWay("TutorialToggle", {"Tutorial_On", "ON"}, {"Tutorial_Off", "OFF"}).Bind(&Options::tutorialToggle))})
+  return Panel(
+             "Play",
+             {Section("PLAY"),
+              Option(
+                  "swipe", "Batting controls", "How you play a shot",
+                  TwoWay("SwipeTapToggle", {"Swipe_Input", "SWIPE"}, {"Tap_Input", "TAP"}).Bind(&Options::inputToggle)),
+              Divider(),
+              Option("speed", "Difficulty", "How good the computer is",
+                     TwoWay("Difficulty", {"EasyBTN", "EASY"}, {"HardBTN", "HARD"}).Bind(&Options::difficultyToggle)),
+              Divider(),
+              Option("camera", "Camera", "Face the batsman, or stand behind him",
+                     TwoWay("CameraView", {"FrontBTN", "FRONT"}, {"BackBTN", "BACK"}).Bind(&Options::cameraViewToggle)),
+              Divider(),
+              Option("book", "Tutorial", "Press ON to take the lessons again",
+                     TwoWay("TutorialToggle", {"Tutorial_On", "ON"}, {"Tutorial_Off", "OFF"})
+                         .Bind(&Options::tutorialToggle))})
       .Fill();
 }
 
@@ -96,7 +99,8 @@ Node CreditsDialog() {
     credits.creditsTextFile = "Credits";
     credits.speed = 1.2f;
   });
-  return Dialog("Credits_Panel", {.title = "CREDITS", .close = "Credits_B"}, {Picture({}, "art/logo", 280, 140), window})
+  return Dialog("Credits_Panel", {.title = "CREDITS", .close = "Credits_B"},
+                {Picture({}, "art/logo", 280, 140), window})
       .Hidden();
 }
 
