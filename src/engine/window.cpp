@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/render/gl.h"
 #include "engine/ui/ui.h"
 
 namespace taviq {
@@ -134,6 +135,10 @@ void Window::PumpEvents(const std::function<void(bool paused)>& onPause) {
   application::SetScreenSize(size);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window);
+  // Off the screen a swap waits for nothing, and frames would pile up undrawn.
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) glFinish();
+}
 
 }  // namespace taviq

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/autoplay.h"
+#include "drive/bench.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "engine/core/ranges.h"
@@ -128,6 +129,13 @@ bool PlayMatch(const Call& call) {
                         .dump());
 }
 
+bool Bench(const Call& call) {
+  const auto seconds = call.Numbers(1, 1);
+  if (!seconds) return call.Misused();
+  const std::optional<BenchReport> report = RunBench(call.driver, seconds->front());
+  return report && call.Print(report->ToJson());
+}
+
 struct Command {
   std::string_view usage;  ///< Its first word is the command's name.
   bool (*run)(const Call&);
@@ -148,6 +156,7 @@ constexpr Command kCommands[] = {
     {"set-pref KEY JSON", SetPref},
     {"autoplay novice|expert [BALLS]", PlayMatch},
     {"monkey SECONDS", Monkey},
+    {"bench SECONDS", Bench},
 };
 
 bool RunLine(Driver& driver, const std::string& line, std::ostream& out, uint64_t seed) {

@@ -9,7 +9,8 @@ namespace taviq {
 namespace scenes {
 namespace {
 
-constexpr int kBackgroundFrames = 6;
+/// Building takes a blink, but a loading screen that only flashed could not be read.
+constexpr int kBackgroundFrames = 45;
 
 std::map<std::string, std::function<void()>, std::less<>> builders;
 std::string current;
