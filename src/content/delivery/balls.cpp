@@ -73,17 +73,18 @@ SceneObject& AddShadow(SceneObject& ball) {
   return object;
 }
 
-/// Keeps a ball that is only a few pixels wide easy to find.
-void AddRing(SceneObject& ball) {
-  const TexturePtr halo = Texture::FromPainter([] {
-    return Bitmap::Paint(64, 64, [](Vec2 uv) {
-      const float radius = 2 * Distance(uv, Vec2(0.5f));
-      return colors::kWhite.WithAlpha(Smooth(1.4f - std::abs(radius - 0.8f) / 0.12f));
+/// A circle round the ball that always faces the camera. Sizes are metres.
+void AddHalo(SceneObject& ball, std::string name, float radius, float thickness, Color color) {
+  const float outer = radius + thickness;
+  const TexturePtr halo = Texture::FromPainter([=] {
+    return Bitmap::Paint(64, 64, [=](Vec2 uv) {
+      const float metres = 2 * outer * Distance(uv, Vec2(0.5f));
+      return colors::kWhite.WithAlpha(Smooth(2 - 2 * std::abs(metres - radius) / thickness));
     });
   });
-  SceneObject& ring = ball.AddChild("Ball_ring");
-  ring.SetLocalScale(Vec3(0.42f));
-  const Material look{.texture = halo, .tint = palette::kGold.WithAlpha(0.85f), .blend = Blend::Alpha, .lit = false};
+  SceneObject& ring = ball.AddChild(std::move(name));
+  ring.SetLocalScale(Vec3(2 * outer));
+  const Material look{.texture = halo, .tint = color, .blend = Blend::Alpha, .lit = false};
   ring.Add<MeshRenderer>(Mesh::UprightSquare(), look).facesCamera = true;
 }
 
@@ -118,7 +119,9 @@ void AddBalls(GameMechanics& mechanics) {
   SceneObject& ball = mechanics.Object().AddChild("BowlingBall");
   ball.SetActive(false);
   AddLeather(ball);
-  AddRing(ball);
+  // The dark edge holds a white ball against a pale pitch, and the ring finds it when it is a few pixels wide.
+  AddHalo(ball, "Ball_edge", ground::kBallRadius, 0.024f, palette::kInk.WithAlpha(0.8f));
+  AddHalo(ball, "Ball_ring", 0.19f, 0.035f, palette::kGold.WithAlpha(0.9f));
   AddSparks(ball);
   ball.Add<BallMovement>().blobShadowObj = AddShadow(ball);
 

@@ -30,7 +30,7 @@ constexpr Vec3 kFullLengthCorner{kStumpLineX - 1, 0, 5};
 constexpr Vec3 kShortLengthCorner{kStumpLineX + 1, 0, -2.64f};
 constexpr Vec3 kMarkerStart{kStumpLineX, 0, 2};
 /// The pitch is seen nearly edge on, so the marker is drawn out along it.
-constexpr Vec3 kMarkerSize{0.62f, 1, 1.25f};
+constexpr Vec3 kMarkerSize{0.7f, 1, 1.5f};
 /// Far larger than the marker, so that a thumb need not cover it.
 constexpr Vec3 kMarkerTouchSize{4, 2, 9};
 

@@ -27,6 +27,7 @@ constexpr float kAboveScoreStrip = 112;
 constexpr float kMeterWidth = 260;
 constexpr float kMeterHeight = 28;
 constexpr float kMeterInset = 16;
+constexpr float kPowerShotY = 32;  // It is the hub of the tap scheme's wheel.
 constexpr int kMapDots = 12;
 
 Node Animated(Node node, AnimatorGraph graph) {
@@ -68,7 +69,7 @@ Node SwipeArrow(std::string name) {
 
 Node SwipeScheme() {
   const auto choice = [](const char* name, const char* text, const char* icon, float x) {
-    return Throbbing(RoundChoice(name, text, icon, 140), "Blink", 0.16f).At(Anchor::Centre, x, -104);
+    return Throbbing(RoundChoice(name, text, icon, 140), "Blink", 0.16f).At(Anchor::Centre, x, -76);
   };
   return Group("SwipeControl",
                {choice("Ground", Locale::kGround, "ground_shot", -82), choice("Loft", Locale::kLoft, "loft", 82).On()})
@@ -81,6 +82,7 @@ Node TapScheme() {
   constexpr std::array kAnticlockwise = {Right, UpRight, Up, Upleft, Left, DownLeft, Down, DownRight};
   constexpr float kRadius = 120;
   Node wheel = Group("TapControl", {Ring("track", 2 * kRadius + 40, 40, kInk.WithAlpha(0.45f))});
+  wheel.Size(2 * kRadius).At(Anchor::Centre, 0, kPowerShotY);
   float degrees = 0;
   for (const SwipeDirection direction : kAnticlockwise) {
     Node toggle = Throbbing(RoundChoice("Aim" + EnumName(direction), "", "arrow_right", 78), "Blink", 0.2f);
@@ -97,8 +99,9 @@ Node TapScheme() {
 }
 
 Node PowerShotSwitch() {
-  return Group("PowerShotPanel", {RoundChoice("PowerShot", "POWER", "lightning", 112).At(Anchor::Centre, 0, 4),
-                                  Badge("PowerShotCount", "0").FontSize(26).At(Anchor::Centre, 42, 46)})
+  return Group("PowerShotPanel",
+               {RoundChoice("PowerShot", "POWER", "lightning", 112).At(Anchor::Centre, 0, kPowerShotY),
+                Badge("PowerShotCount", "0").FontSize(26).At(Anchor::Centre, 42, kPowerShotY + 42)})
       .With<PowerShotIngameUI>();
 }
 
@@ -135,8 +138,9 @@ Node FieldMap() {
 }
 
 Node PresetRing() {
-  constexpr float kArm = 136;
-  Node arm = Group("PresetSelector", {RoundChoice("Preset", "1", "", 48).FontSize(26).At(Anchor::Top)})
+  constexpr float kArm = 112;
+  Node arm = Group("PresetSelector",
+                   {RoundChoice("Preset", "1", "", 48).Padding(4).FontSize(30).At(Anchor::Centre, 0, kArm / 2)})
                  .Size(0, kArm)
                  .At(Anchor::Centre)
                  .Then([](SceneObject& object) {

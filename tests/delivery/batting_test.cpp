@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "data/player_stats.h"
+#include "data/store_manager.h"
+#include "delivery/batting/player_loft_manager.h"
+#include "delivery/controls/hud_controller.h"
+#include "delivery/controls/hud_controller_tutorial.h"
+#include "delivery_fixture.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/rect.h"
+#include "hud/hud.h"
+#include "multiplayer/network_event_manager.h"
+
+namespace taviq {
+namespace {
+
+using BattingTest = DeliveryTest;
+
+Color MarkerColor() {
+  return BowlingMarker::Instance()->Object().Find("MarkerMesh")->Get<MeshRenderer>()->material.tint;
+}
+
+TEST_F(BattingTest, SwipeIsJudgedInItsOwnFrameAndAimsTheShot) {
+  StartBatting();
+  const struct {
+    float SwipeTimings::*from, SwipeTimings::*to;
+    ShotTiming timing;
+    const char* text;
+  } kSwipes[] = {{&SwipeTimings::lateButGood, &SwipeTimings::perfect, ShotTiming::PERFECT, "Perfect Timing!"},
+                 {&SwipeTimings::perfect, &SwipeTimings::good, ShotTiming::GOOD, "Good Timing!"},
+                 {&SwipeTimings::good, &SwipeTimings::early, ShotTiming::EARLY, "Timed Early!"},
+                 {&SwipeTimings::late, &SwipeTimings::late, ShotTiming::LATE, "Late Timing!"}};
+  for (const auto& swipe : kSwipes) {
+    RunIn(1);
+    EXPECT_EQ(MarkerColor(), colors::kWhite);
+    ASSERT_TRUE(game.Press("Ground"));
+    const float seconds = (Mechanics().Windows().*swipe.from + Mechanics().Windows().*swipe.to) / 2;
+    StrokeAt(swipe.timing == ShotTiming::LATE ? -0.02f : seconds, kRightwards);
+    EXPECT_EQ(Mechanics().shotTiming, swipe.timing);
+    if (swipe.timing != ShotTiming::LATE) {
+      EXPECT_EQ(MarkerColor(), colors::kGreen);
+    }
+    ASSERT_TRUE(UntilBall(BallState::BAT_HIT)) << swipe.text;
+    EXPECT_TRUE(game.Shows(swipe.text));
+    if (IsWellTimed(swipe.timing)) {
+      EXPECT_LE(Angle(Mechanics().velocityFromBat, kRight), 15.01f);
+    }
+    Finish();
+  }
+}
+
+TEST_F(BattingTest, FarTooEarlyUnplayableAndDuckedShotsMiss) {
+  StartBatting();
+  const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {kUpwards, false}, {Vec2(0), false}};
+  for (const auto& [direction, isFarTooEarly] : kSwipes) {
+    RunIn(-2.6f, -0.5f);
+    StrokeAt(isFarTooEarly ? 0.6f : MiddleOfPerfect(), direction);
+    EXPECT_EQ(Mechanics().shotTiming, isFarTooEarly ? ShotTiming::MISS : ShotTiming::PERFECT);
+    Finish();
+    EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
+  }
+}
+
+TEST_F(BattingTest, PerfectLoftIsASixAndByesAfterItAreOnlyFour) {
+  StartBatting();
+  RunIn();
+  ASSERT_TRUE(game.Press("Loft"));
+  StrokeAt(MiddleOfPerfect(), kDown);
+  ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+  EXPECT_TRUE(Ball().Object().Get<Trail>()->Enabled());
+  const auto isPraised = [&] {
+    return game.Shows("Pumped") || game.Shows("Massive") || game.Shows("Tonked") || game.Shows("Go Fetch");
+  };
+  EXPECT_TRUE(game.Until(isPraised, 12));
+  EXPECT_EQ(Mechanics().ballData->scoreInfo->playerScored, 6);
+  game.Until([] { return !Ball().IsRunning(); });
+  game.Wait(0.2f);
+
+  RunIn(kGoodLength, -1);
+  ASSERT_TRUE(game.Until([] { return Ball().IsRunning() && Ball().Object().Position().z > 8; }));
+  Ball().Object().SetPosition({-9, 0.06f, 70});
+  Ball().BallOnCollision({-9, 0.06f, 70}, {}, 1, BallState::KEEPER_MISSED);
+  const BallData byes = Finish();
+  EXPECT_EQ(byes.scoreInfo->playerScored, 0);
+  EXPECT_EQ(byes.scoreInfo->extrasScored, 4);
+  EXPECT_EQ(byes.scoreInfo->byesType, ByesType::Bye);
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfRuns, 6);
+}
+
+TEST_F(BattingTest, DriveIntoTheBowlersStumpsIsNotBowled) {
+  StartBatting();
+  RunIn(kFullLength);
+  ASSERT_TRUE(game.Press("Ground"));
+  StrokeAt(MiddleOfPerfect(), kDown);
+  ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+  Ball().BallOnCollision({kStumpLine, 0.4f, -12}, {}, 1, BallState::OUT_OF_BOUNDARY);
+  Ball().velocityVector = {0, 0, -30};
+  Ball().curBallState = BallState::BAT_HIT;
+  game.Wait(0.2f);
+  EXPECT_LT(Ball().Object().Position().z, -13);
+  EXPECT_EQ(Mechanics().wicketType, WicketType::None);
+}
+
+TEST_F(BattingTest, FourIsPraised) {
+  StartBatting();
+  RunIn();
+  ClearField();
+  ASSERT_TRUE(game.Press("Ground"));
+  StrokeAt(MiddleOfPerfect(), kRightwards);
+  EXPECT_TRUE(game.Until([&] { return game.Shows("Punished") || game.Shows("Firing up"); }, 10));
+  EXPECT_EQ(Mechanics().ballData->scoreInfo->playerScored, 4);
+}
+
+TEST_F(BattingTest, TapSchemeAimsByTheWheelAndLoftsByTheHalf) {
+  Game().SetBattingControlType(BattingControlsType::Tap);
+  StartBatting();
+  for (const bool isUpperHalf : {false, true}) {
+    RunIn();
+    ASSERT_TRUE(game.Press("AimDownLeft")) << game.Failure();
+    StrokeAt(MiddleOfPerfect(), {}, {0.55f, isUpperHalf ? 0.52f : 0.48f});
+    ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+    EXPECT_EQ(Mechanics().velocityFromBat.y > 0, isUpperHalf);
+    EXPECT_LE(Angle(WithY(Mechanics().velocityFromBat, 0), {-1, 0, -1}), 15.01f);
+    EXPECT_FALSE(game.CanPress("AimDownLeft"));
+    ASSERT_TRUE(game.Press("RUN"));
+    EXPECT_TRUE(game.CanPress("CANCEL") && game.Shows("CANCEL"));
+    Finish();
+  }
+}
+
+TEST_F(BattingTest, PowerShotIsSpentOnlyWhenSwitchedOnAndLeavesTheBatAsItWas) {
+  StoreManager& store = *StoreManager::Instance();
+  const auto isMildPowerBat = [](const StoreData* bat) {
+    return bat && bat->batSkillType == BatSkillType::Power && bat->effectVal < kPowerShotSpeed;
+  };
+  while (!isMildPowerBat(DataManager::Instance()->GetStoreData(store.equippedBatId)))
+    ASSERT_LT(++store.equippedBatId, 23);
+  const int bat = store.equippedBatId;
+  const float bonus = DataManager::Instance()->GetStoreData(bat)->effectVal;
+  StartBatting();
+  store.equippedBatId = bat;
+  Mechanics().SetEquippedItems(true);
+
+  const auto speedOfEarlyShot = [&](bool isPowered) {
+    RunIn(1);
+    EXPECT_TRUE(game.Press("Ground") && (!isPowered || game.Press("PowerShot"))) << game.Failure();
+    StrokeAt(0.42f, kRightwards);
+    EXPECT_TRUE(UntilBall(BallState::BAT_HIT));
+    const float speed = Length(Mechanics().velocityFromBat);
+    Finish();
+    return speed - BallSpeedForBatting{}.early;
+  };
+  EXPECT_NEAR(speedOfEarlyShot(true), 20, 0.01f);
+  EXPECT_EQ(store.GetPowerShotsCount(), 4);
+  EXPECT_NEAR(speedOfEarlyShot(false), bonus, 0.01f);
+  EXPECT_EQ(store.GetPowerShotsCount(), 4);
+
+  store.AddPowerShots(-4);
+  RunIn();
+  EXPECT_TRUE(game.CanPress("Loft"));
+  EXPECT_FALSE(game.CanPress("PowerShot"));
+}
+
+TEST_F(BattingTest, OnlineOpponentsShotIsCheckedAndCostsThisPlayerNothing) {
+  StartBatting();
+  RunIn();
+  UntilReleased();
+  Game().gameMode = GameMode::MultiPlayer;
+  Match().isPowerShotActive = true;
+  NetworkEventManager& network = *NetworkEventManager::Instance();
+  network.isBatting = false;
+  network.battingAttribs = {.timing = 99,
+                            .swipe = -7,
+                            .connectionWithBat = true,
+                            .subPart = 12,
+                            .ballLengthType = 40,
+                            .ballDirection = 9,
+                            .position = Vec3(NAN),
+                            .velocity = Vec3(NAN)};
+  EXPECT_TRUE(Mechanics().MultiplayerBattingDecision());
+  Mechanics().EnableBattingBall();
+  EXPECT_TRUE(IsFinite(Ball().velocityVector + Ball().Object().Position()));
+  EXPECT_EQ(Mechanics().curBallDir, BallDirection::STRAIGHT);
+
+  Mechanics().runsScoredForTheBall = 3;
+  Mechanics().SetBallData();
+  EXPECT_EQ(PlayerStats::Instance()->totalNoOfRuns, 0);
+  EXPECT_EQ(StoreManager::Instance()->GetPowerShotsCount(), 5);
+  Game().gameMode = GameMode::Exibition;
+}
+
+TEST_F(BattingTest, ProTestBatsmanMayLoftOnlyOnceHeIsSet) {
+  Game().isTestModePro = true;
+  StartBatting(GameMode::TestMatch);
+  PlayerLoftManager& levels = *PlayerLoftManager::Instance();
+  const int striker = Sessions().ActiveBatsmanID();
+  levels.Initialize();
+  levels.AddNewPlayerLoftLevel(striker, 2);
+  TapToContinue();
+  ASSERT_TRUE(game.Press("LoftMeterDescOK")) << game.Failure();
+  EXPECT_TRUE(game.Shows("50"));
+  EXPECT_FALSE(game.CanPress("Loft"));
+  EXPECT_EQ(Mechanics().selectedShotType, ShotType::GROUNDED);
+
+  levels.AddToPlayerLoftLevel(striker, 3);
+  HUD::Instance()->EnableBattingUI(true);
+  EXPECT_TRUE(game.Press("Loft")) << game.Failure();
+  EXPECT_EQ(Mechanics().selectedShotType, ShotType::LOFT);
+  EXPECT_FALSE(HUD::Instance()->IsLoftMeterFull());
+
+  for (const auto& [runs, level] : {std::pair{6, 10}, {PlayerLoftManager::kExtraBall, 10}, {1, 9}, {0, 8}, {4, 10}}) {
+    levels.AddToPlayerLoftLevel(striker, runs);
+    EXPECT_EQ(levels.GetLoftLevelForPlayerId(striker), level) << runs;
+  }
+}
+
+TEST_F(BattingTest, ResettingALessonInMidSlideSendsTheControlsHome) {
+  StartBatting();
+  HUDController& controls = *HUD::Instance()->HudController();
+  controls.OnHUDReArranged(false);
+  controls.HudControllerTutorial()->HighlightSetup(true);
+  game.Step();
+  controls.HudControllerTutorial()->ResetAll();
+  game.Wait(0.5f);
+  EXPECT_EQ(controls.CompleteSetup()->Pivot(), Vec2(1, 0));
+  EXPECT_LT(Distance(controls.CompleteSetup()->AnchoredPosition(), {-50, 100}), 0.01f);
+}
+
+}  // namespace
+}  // namespace taviq
