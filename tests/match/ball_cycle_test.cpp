@@ -10,6 +10,8 @@
 #include "match/replay/replay_system.h"
 #include "match/score_manager.h"
 #include "match/team_maker.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
 #include "support/match_fixture.h"
 
 namespace taviq {
@@ -97,6 +99,8 @@ TEST_F(BallCycle, EveryThirdCloseStumpingGoesToTheThirdUmpire) {
   Start(GameMode::Exibition, 5, false);
   std::vector<bool> referred;
   for (int ball = 0; ball < 4; ++ball) {
+    // He has not set off, so his run still ends at the origin.
+    PlayerManagement::Instance()->batsman->Object().SetPosition({});
     GameMechanics::Instance()->batsmanIDRunnigToWickets = Sessions().ActiveBatsmanID();
     GameMechanics::Instance()->timeWhenPlayerReachedStumps = time::Now();
     GameMechanics::Instance()->SetIsStumped(true);

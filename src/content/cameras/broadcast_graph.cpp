@@ -28,12 +28,10 @@ constexpr Framing kPaceAtMark{kGantry, {kLine, 0, -13.5f}, 21};
 constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14};
 constexpr Framing kOnStrike{kGantry, {kLine, 0, 2.4f}, 9.2f};
 // Steeper for the user's bowling: the pitch has to be long enough on screen to place the marker on.
-constexpr Vec3 kHighGantry{kLine, 9.5f, -31};
-constexpr Framing kAiming{kHighGantry, {kLine, 0, -3.2f}, 21};
-constexpr Framing kBowling{kHighGantry, {kLine, 0, -1.4f}, 18};
+constexpr Framing kAiming{{kLine, 9.5f, -31}, {kLine, 0, -3.2f}, 21};
 // Over the striker's shoulder.
-constexpr Framing kBehindAtMark{{kLine, 4.2f, 14.6f}, {kLine, 0, -2.5f}, 38};
-constexpr Framing kBehindOnStrike{{kLine, 4.2f, 14.6f}, {kLine, 0, 0}, 34};
+constexpr Framing kBehindAtMark{{kLine, 4.8f, 14}, {kLine, 0, -1}, 42};
+constexpr Framing kBehindOnStrike{{kLine, 4.8f, 14}, {kLine, 0, 0.6f}, 38};
 
 PlayerManagement& Players() { return *PlayerManagement::Instance(); }
 
@@ -101,11 +99,10 @@ ClipPtr MilestoneShot() {
   return Circle(kMilestoneSeconds, {batsman + Vec3(-3, -0.4f, -4.2f), batsman, 34}, -70);
 }
 
-/// Picks among the clips for the view from behind the striker, the user's bowling, and facing spin or pace.
-AnimatorState::Chooser ByEnd(ClipPtr behind, ClipPtr bowling, ClipPtr spin, ClipPtr pace) {
-  return [=](const Animator& animator) {
+/// Picks among the clips for the view from behind the striker, and for spin and pace from the gantry.
+AnimatorState::Chooser ByEnd(ClipPtr behind, ClipPtr spin, ClipPtr pace) {
+  return [=](const Animator&) {
     if (GameCamera::IsViewedFromBehind()) return behind;
-    if (IsUserBowling(animator)) return bowling;
     return Players().bowler->IsSpinner() ? spin : pace;
   };
 }
@@ -127,22 +124,26 @@ void AddIdleCycle(AnimatorGraph& graph) {
 }
 
 void AddDelivery(AnimatorGraph& graph) {
-  graph.State("AtMark").Chooses(ByEnd(Still(kBehindAtMark), Still(kAiming), Still(kSpinAtMark), Still(kPaceAtMark)));
-  graph.State("AtMark").To("RunUp").When("Bowl").If(IsUserBowling);
-  graph.State("AtMark").To("BowlingAI").When("Bowl");
+  const AnimatorState::Chooser atMark = ByEnd(Still(kBehindAtMark), Still(kSpinAtMark), Still(kPaceAtMark));
+  AnimatorState& waiting = graph.State("AtMark").Chooses([atMark, aiming = Still(kAiming)](const Animator& animator) {
+    return IsUserBowling(animator) ? aiming : atMark(animator);
+  });
+  waiting.To("RunUp").When("Bowl").If(IsUserBowling);
+  waiting.To("BowlingAI").When("Bowl");
 
   const AnimatorState::Chooser zoom = ByEnd(Glide(kSpinZoomSeconds, kBehindAtMark, kBehindOnStrike, kHoldSeconds),
-                                            Glide(kSpinZoomSeconds, kAiming, kBowling, kHoldSeconds),
                                             Glide(kSpinZoomSeconds, kSpinAtMark, kOnStrike, kHoldSeconds),
                                             Glide(kPaceZoomSeconds, kPaceAtMark, kOnStrike, kHoldSeconds));
   graph.State("BowlingAI").Chooses(zoom);
   graph.State("RunUp").Chooses(zoom).To("BowlingPlayer").AtExit();
-  graph.State("BowlingPlayer").Plays(Still(kBowling));
+  graph.State("BowlingPlayer").Plays(Still(kOnStrike));
 }
 
 }  // namespace
 
 Framing OpeningView() { return {ground::kCentre + Vec3(30, 13, 48), ground::kCentre + Vec3(0, 5, 0), 42}; }
+
+Framing StrikersView() { return kBehindOnStrike; }
 
 AnimatorGraph BroadcastGraph() {
   AnimatorGraph graph;

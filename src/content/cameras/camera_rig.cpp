@@ -20,7 +20,7 @@ namespace {
 
 /// At the usual time scale of the freeze, a quarter turn in two seconds.
 constexpr float kEyeFreezeDegreesPerSecond = 90000;
-constexpr unsigned kInsetFrameLayer = 1u << 7;
+constexpr unsigned kInsetLayer = 1u << 7;
 
 const SceneObject* TheUmpire() { return &PlayerManagement::Instance()->umpire->Object(); }
 
@@ -42,26 +42,26 @@ void Play(SceneObject& unit, ClipPtr clip) {
   unit.Add<Animator>().SetGraph(std::move(graph));
 }
 
-/// Both ends of the pitch from square of the wicket, in a framed strip above the score.
+/// Both ends of the pitch from square of the wicket, in a framed strip at the top of the screen.
 void AddRunningInset(SceneObject& rig) {
   constexpr float kDistance = 9;
-  constexpr float kHalfHeight = 2.7f;
+  constexpr float kHalfHeight = 2.3f;
   constexpr float kFrameWidth = 0.12f;
-  const Vec3 middle = ground::kCentre + Vec3(0, 0.8f, 0);
+  const Vec3 middle = ground::kCentre + Vec3(0, 0.6f, 0);
   SceneObject& unit = AddUnit(rig, "RunningOrtho", CameraID::RunningOrtho, {middle + Vec3(kDistance, 4, 0), middle});
   Camera& camera = *unit.Get<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = kHalfHeight;
   camera.farPlane = 3 * kDistance;
-  camera.viewport = {0.33f, 0.855f, 0.34f, 0.125f};
+  camera.viewport = {0.3f, 0.855f, 0.4f, 0.125f};
   camera.order = 1;
-  camera.layers |= kInsetFrameLayer;
+  camera.layers = kInsetLayer;
+  camera.background = palette::kRaised;
 
   const MeshPtr edges = Mesh::Make([](Geometry& mesh) {
     for (float y : {-kHalfHeight, kHalfHeight}) mesh.Box({0, y, 1}, {20 * kHalfHeight, 2 * kFrameWidth, 0.01f});
   });
-  unit.AddChild("Frame").Add<MeshRenderer>(edges, Material{.tint = palette::kGold, .lit = false}).layers =
-      kInsetFrameLayer;
+  unit.AddChild("Frame").Add<MeshRenderer>(edges, Material{.tint = palette::kGold, .lit = false}).layers = kInsetLayer;
 }
 
 /// The match hangs it on a catcher, and has a camera follow it round him.
@@ -84,6 +84,10 @@ void AddCelebrationHolder(SceneObject& rig) {
 
 }  // namespace
 
+void ShowInRunningInset(SceneObject& object) {
+  for (Renderer* part : object.GetAllInChildren<Renderer>(Inactive::Include)) part->layers |= kInsetLayer;
+}
+
 CameraManager& AddCameraRig(SceneObject& parent) {
   SceneObject& rig = parent.AddChild("SceneCameras");
   CameraManager& manager = rig.Add<CameraManager>();
@@ -98,8 +102,7 @@ CameraManager& AddCameraRig(SceneObject& parent) {
   const Framing squareOn{stumps + Vec3(-11, 4, -1), stumps, 34};
   Play(AddUnit(rig, "UmpireCam", CameraID::Default, OpeningView()),
        DollyOn(TheUmpire, 7, {{1.7f, 1.3f, 6.2f}, {0, 1.25f, 0}, 28}, {{0.9f, 1.4f, 5.4f}, {0, 1.3f, 0}, 28}));
-  AddUnit(rig, "ThirdPersonCam", CameraID::BattingThirdPerson,
-          {stumps + Vec3(0, 3.3f, 7), stumps + Vec3(0, 0, -9), 34});
+  AddUnit(rig, "ThirdPersonCam", CameraID::BattingThirdPerson, StrikersView());
   Play(AddUnit(rig, "StadiumIntroCam", CameraID::StadiumIntro, OpeningView()),
        Dolly(6, {{-49.5f, 1.2f, 59}, {-54, 1.1f, 66.5f}, 34}, {{-41.5f, 1.8f, 62}, {-49.5f, 1.1f, 69.5f}, 38}));
   AddUnit(rig, "RunoutCam", CameraID::Runout, squareOn);

@@ -64,7 +64,7 @@ SceneObject& BuildTossCoin(SceneObject* parent) {
 
 /// What the big screen shows between decisions. It lies just behind the third umpire's board.
 void AddScreenSaver(SceneObject& world) {
-  constexpr Vec3 kLogoSize{12, 6, 1};
+  constexpr Vec3 kLogoSize{12.8f, 7.2f, 1};
   SceneObject& screen = world.AddChild("BigScreen", ground::kBigScreen - kForward * 0.1f);
   screen.SetLocalEuler({0, 180, 0});
   SceneObject& face = screen.AddChild("Face");
@@ -105,6 +105,12 @@ void MarkForReplays(const GameMechanics& delivery, const PlayerManagement& playe
   for (SceneObject* figure : players.Object().Children()) figure->Add<ReplayRecorded>();
 }
 
+void CastRunningInset(SceneObject& stadium, const PlayerManagement& players, SceneObject& world) {
+  ShowInRunningInset(*stadium.Find("Cricket_Ground_Pitch1"));
+  for (Stumps* wicket : world.GetAllInChildren<Stumps>(Inactive::Include)) ShowInRunningInset(wicket->Object());
+  for (const char* name : {"Batsman", "Runner"}) ShowInRunningInset(*players.Object().Child(name));
+}
+
 void AddManagers(SceneObject& world) {
   world.AddChild("SessionManager").Add<SessionManager>();
   world.AddChild("ScoreManager").Add<ScoreManager>();
@@ -139,14 +145,17 @@ void AddAmbience(SceneObject& world) {
 
 void BuildMatchScene(std::string_view sceneName) {
   SceneObject& screens = AddCommonObjects();
-  BuildStadium(sceneName).Add<PitchSelection>();
+  SceneObject& stadium = BuildStadium(sceneName);
+  stadium.Add<PitchSelection>();
   SceneObject& world = SceneObject::Create("Match");
   AddScreenSaver(world);
   AddSceneData(world);
   AddManagers(world);
   AddCameraRig(world);
   const GameMechanics& delivery = AddDelivery(world);
-  MarkForReplays(delivery, AddPlayers(world), world);
+  const PlayerManagement& players = AddPlayers(world);
+  MarkForReplays(delivery, players, world);
+  CastRunningInset(stadium, players, world);
   AddEffects(world);
   AddAmbience(world);
   if (GameManager::Instance()->gameMode == GameMode::TimerMode) AddTimerPickups(&world);

@@ -44,8 +44,9 @@ bool DrawList::Sees(Vec4 sphere) const {
 }
 
 float DrawList::ScreenFraction(Vec4 sphere) const {
-  if (camera.orthographic) return sphere.w / camera.orthographicSize;
-  return sphere.w / std::max(Distance(eye, Vec3(sphere)) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
+  const float radius = sphere.w * camera.viewport.w;  // An inset needs less detail.
+  if (camera.orthographic) return radius / camera.orthographicSize;
+  return radius / std::max(Distance(eye, Vec3(sphere)) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
 }
 
 const std::vector<Mat4>* DrawList::PaletteOf(Skin& skin) {

@@ -42,6 +42,8 @@ constexpr int kFramesAfterUmpire = 2;
 
 constexpr float kWalkOffSeconds = 3.8f;
 constexpr Vec3 kWalkOffStart{-7.39f, 0, 0.22f};
+/// Square of the wicket, where he came on; it also keeps his partner out of the picture.
+constexpr float kWalkOffHeading = 100;
 constexpr float kWalkOffCameraDistance = 15;
 
 float SignalSeconds(int gestures) { return static_cast<float>(1 + 2 * std::min(gestures, 3)); }
@@ -252,6 +254,7 @@ void IGS_PlayerExit::DoBeforeEntering() {
   if (!isStrikerOut) players.batsman->PlayerAnimationSys().PlayQuitHit();
   walker = isStrikerOut ? players.batsman : players.runner;
   walker->Object().SetPosition(kWalkOffStart);
+  walker->Object().SetEulerAngles({0, kWalkOffHeading, 0});
   walker->PlayerAnimationSys().PlayExit(true);
 
   Cameras().SetCamStateTo(CameraStates::BattingBroadCast);
