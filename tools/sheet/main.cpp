@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "sheet/baked_pictures.h"
 #include "sheet/people_sheets.h"
 
 namespace {
@@ -29,16 +31,20 @@ int Fail(const std::string& reason) {
 int main(int argc, char** argv) {
   using namespace taviq;
   std::string output = "sheet.png";
+  std::string folder;
   std::vector<std::string> patterns;
   sheet::ClipSheetOptions options;
 
-  CLI::App app("Draws contact sheets of the game's art.");
+  CLI::App app("Draws contact sheets of the game's art, and bakes the pictures that are made from it.");
   app.require_subcommand(1)->fallthrough();
   app.add_option("-o,--output", output, "The PNG file to write")->capture_default_str();
   CLI::App* list = app.add_subcommand("list", "Prints the name of every clip");
   CLI::App* models = app.add_subcommand("models", "Everyone, at each level of detail");
   CLI::App* clips = app.add_subcommand("clips", "A row of frames for each clip; prints the rows' names");
-  app.add_subcommand("portraits", "Faces, headgear and bats");
+  CLI::App* venues = app.add_subcommand("venues", "A wide view of every stadium");
+ CLI::App* bake = app.add_subcommand("bake", "Renders the venue pictures, comics and portraits that the game shows");
+ bake->add_option("folder", folder, "The assets folder to write into")->required();
+ app.add_subcommand("portraits", "Faces, headgear and bats");
   clips->add_option("names", patterns, "Clips; * and ? are wild")->required();
   clips->add_option("--frames", options.frames, "Frames in a row")->check(CLI::Range(1, 64));
   clips->add_option("--at", options.seconds, "The seconds to show, such as 0,0.17,0.5")->delimiter(',');
@@ -53,8 +59,17 @@ int main(int argc, char** argv) {
   }
   if (!engine.EnsureGraphics()) return Fail(engine.Failure());
 
-  Bitmap picture;
-  if (*clips) {
+  if (*bake) {
+ sheet::Stage stage(engine);
+ sheet::BakePictures(stage, folder);
+ return log::Count(log::Level::Error) == 0 ? 0 : Fail("some pictures went wrong");
+}
+
+Bitmap picture;
+if (*venues) {
+ sheet::Stage stage(engine);
+ picture = sheet::VenueSheet(stage);
+} else if (*clips) {
     const std::vector<std::string> names = Matching(patterns, sheet::ClipNames());
     if (names.empty()) return Fail("no clip has such a name; see \"taviq-sheet list\"");
     fmt::print("{}\n", fmt::join(names, "\n"));

@@ -1,49 +1,26 @@
 #include "sheet/people_sheets.h"
 
-#include <fmt/format.h>
+
 
 #include <array>
-#include <map>
+
 
 #include "content/cricketer/cricketer.h"
-#include "content/cricketer/face_textures.h"
-#include "content/cricketer/kit_textures.h"
+
+
 #include "content/cricketer/motion/motion_library.h"
-#include "content/cricketer/play_clips.h"
-#include "engine/anim/animator.h"
+
+
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/renderers.h"
+#include "sheet/cast.h"
 #include "sheet/contact_sheet.h"
 
 namespace taviq::sheet {
 namespace {
 
 using namespace content;
-
-enum class Dress { Batsman, Bowler, Fielder, Keeper, Whites, Umpire, Dancer };
-
-std::map<std::string, ClipPtr> AllClips() {
-  std::map<std::string, ClipPtr> clips;
-  for (const std::string& name : MotionNames()) clips[name] = FindClip(name);
-  constexpr std::array kDirections{"block", "leg", "straight", "off", "fine_leg", "third_man", "on", "cover"};
-  constexpr std::array kHeights{"short", "good", "full"};
-  constexpr std::array kLines{"off", "straight", "leg"};
-  for (int i = 0; i < 8 * 3 * 3 * 2; ++i) {
-    const int direction = i / 18, height = i / 6 % 3, line = i / 2 % 3, variant = i % 2;
-    clips[fmt::format("shot/{}/{}/{}/{}", kDirections[direction], kHeights[height], kLines[line], variant)] =
-        ShotClip({static_cast<SwipeDirection>(direction + 1), height, line, variant == 1});
-  }
-  for (int i = 0; i < 16; ++i) {
-    const DeliveryChoice choice{(i & 8) != 0, (i & 4) != 0, (i & 2) != 0, (i & 1) != 0};
-    clips[fmt::format("delivery/{}/{}_arm/from_{}/{:d}", choice.isSpin ? "spin" : "pace",
-                      choice.isLeftArm ? "left" : "right", choice.fromLeft ? "left" : "right", choice.isVariant)] =
-        DeliveryClip(choice);
-  }
-  for (int i = 0; i < 9; ++i)
-    clips[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
-  return clips;
-}
 
 Dress DressFor(const std::string& clip) {
   if (clip.starts_with("signal") || clip.starts_with("umpire")) return Dress::Umpire;
@@ -52,32 +29,6 @@ Dress DressFor(const std::string& clip) {
   if (clip.starts_with("shot/")) return Dress::Batsman;
   if (clip.find("delivery") != std::string::npos || clip.starts_with("bowler")) return Dress::Bowler;
   return FindMotion(clip).keys.front().pose.blade != Vec3(0) ? Dress::Batsman : Dress::Fielder;
-}
-
-void DressCricketer(const Cricketer& cricketer, Dress dress, int look) {
-  constexpr std::array kShirts{0x1f6fe0, 0xf2c318, 0x1d9a4b, 0xb3202e};
-  constexpr std::array kTrims{0xff8c1a, 0x0b6b3a, 0xe9f27a, 0xf5c542};
-  constexpr std::array kRoles{PlayerRole::PT_Batsman, PlayerRole::PT_Bowler, PlayerRole::PT_Fielder,
-                              PlayerRole::PT_Keeper, PlayerRole::PT_Batsman};
-  const Color shirt = Color::Hex(kShirts[look % 4]);
-  const bool isWhites = dress == Dress::Whites;
-  const TexturePtr kit = isWhites ? BaseKitTexture()
-                                  : KitTexture(shirt, shirt.Shade(0.8f), Color::Hex(kTrims[look % 4]),
-                                               static_cast<KitPattern>((look + 1) % kKitPatternCount));
-  const Outfit& outfit = cricketer.outfit;
-  std::vector<TexturePtr> digits;
-  for (int digit = 0; digit < 10; ++digit) digits.push_back(DigitTexture(digit));
-  outfit.Equip(kRoles[static_cast<int>(dress)]);
-  outfit.Wear({.shirt = kit,
-               .trousers = kit,
-               .badge = {},
-               .pads = isWhites ? colors::kWhite : shirt,
-               .isWhites = isWhites,
-               .jacket = {}});
-  outfit.ShowFace(look == kFaceCount ? FaceType::SpecificPlayer : FaceType::Other, FaceTexture(look));
-  outfit.ShowNumber((18 + 27 * look) % 100, false, digits);
-  if (dress == Dress::Batsman || isWhites) outfit.ShowBat(look);
-  cricketer.wrist.Child("Ball")->SetActive(dress == Dress::Bowler);
 }
 
 /// A chequered lawn, a camera and one figure at a time.
@@ -95,20 +46,15 @@ class Studio {
     SceneObject::Create("Sun").Add<Environment>().toSun = {0.45f, 0.75f, 0.5f};
   }
 
-  void Call(Dress dress, int look) {
-    SetActive(figure, false);
-    figure = &SceneObject::Create("Figure");
-    if (dress == Dress::Umpire) {
-      BuildUmpire(*figure);
-    } else if (dress == Dress::Dancer) {
-      BuildDancer(*figure, look);
-    } else {
-      DressCricketer(BuildCricketer(*figure), dress, look);
-    }
-  }
+  /// `look` varies the face, the kit and the bat.
+void Call(Dress dress, int look) {
+ constexpr std::array kSides{Nation::India, Nation::Australia, Nation::Pakistan, Nation::WestIndies, Nation::None};
+ SetActive(figure, false);
+ figure = &AddActor(nullptr, {dress, kSides[look % kSides.size()], look % (Actor::kStar + 1), look});
+}
 
   void Strike(const ClipPtr& clip, float seconds) {
-    figure->Get<Animator>()->Show({{clip, seconds}});
+    sheet::Strike(*figure, clip, seconds);
     figure->SetPosition(clip->rootMotion.At(seconds));
   }
 
@@ -118,7 +64,7 @@ class Studio {
     }
   }
 
-  Vec3 Bone(content::Bone bone) const { return figure->Find(Skeleton()[bone].name)->Position(); }
+  Vec3 Bone(content::Bone bone) const { return BonePosition(*figure, bone); }
 
   /// Frames `metres` of height round `subject`.
   Bitmap Shoot(Vec3 subject, float metres, float yaw, IVec2 size) {
@@ -143,12 +89,12 @@ std::vector<std::string> ClipNames() {
 
 Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& options) {
   Studio studio;
-  const auto clips = AllClips();
+  
   const IVec2 cell{options.cellHeight * 9 / 10, options.cellHeight};
   const int frames = options.seconds.empty() ? options.frames : static_cast<int>(options.seconds.size());
   return ContactSheet({frames, static_cast<int>(names.size())}, cell, [&](int column, int row) {
-    const ClipPtr& clip = clips.at(names[row]);
-    if (column == 0) studio.Call(DressFor(names[row]), row % kFaceCount);
+    const ClipPtr& clip = AllClips().at(names[row]);
+    if (column == 0) studio.Call(DressFor(names[row]), row % Actor::kStar);
     const float spread = clip->seconds * static_cast<float>(column) / static_cast<float>(frames);
     studio.Strike(clip, options.seconds.empty() ? spread : options.seconds[column]);
     return studio.Shoot(WithY(studio.Bone(kChest), 1.08f), 2.55f, options.yaw, cell);
@@ -158,11 +104,11 @@ Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& 
 Bitmap ModelSheet() {
   constexpr IVec2 kCell{270, 400};
   constexpr std::array kPoses{"showcase", "bowler_tosses_ball", "field_idle", "keeper_hold",
-                              "stance",   "signal_out",         "dance_sway"};
+                              "signal_out",         "dance_sway"};
   constexpr std::array kYaws{20.0f, 160.0f, 20.0f, 20.0f};
   Studio studio;
   return ContactSheet({kPoses.size(), kYaws.size()}, kCell, [&](int column, int row) {
-    studio.Call(static_cast<Dress>(column), column == 0 ? kFaceCount : column);
+    studio.Call(static_cast<Dress>(column), column == 0 ? Actor::kStar : column);
     studio.Strike(FindClip(kPoses[column]), 1.25f);
     studio.UseLevelOfDetail(std::max(row - 1, 0));
     return studio.Shoot({0, 0.97f, 0}, 2.1f, kYaws[row], kCell);
@@ -172,7 +118,7 @@ Bitmap ModelSheet() {
 Bitmap PortraitSheet() {
   constexpr IVec2 kCell{240, 260};
   constexpr int kColumns = 8;
-  constexpr std::array kSecondRow{Dress::Bowler, Dress::Batsman, Dress::Whites, Dress::Fielder,
+  constexpr std::array kSecondRow{Dress::Bowler, Dress::Batsman, Dress::Keeper, Dress::Fielder,
                                   Dress::Umpire, Dress::Dancer,  Dress::Dancer, Dress::Dancer};
   Studio studio;
   return ContactSheet({kColumns, 5}, kCell, [&](int column, int row) {
@@ -181,7 +127,7 @@ Bitmap PortraitSheet() {
       studio.Strike(FindClip("raise_bat"), 0.8f);
       return studio.Shoot(studio.Bone(kBat) + kUp * 0.2f, 1.05f, column % 2 == 0 ? 10 : 190, kCell);
     }
-    studio.Call(row == 0 ? Dress::Bowler : kSecondRow[column], row == 1 && column == 0 ? kFaceCount : column);
+    studio.Call(row == 0 ? Dress::Bowler : kSecondRow[column], row == 1 && column == 0 ? Actor::kStar : column);
     studio.Strike(FindClip("field_idle"), 0);
     return studio.Shoot(studio.Bone(kHead) + kUp * 0.05f, 0.46f, static_cast<float>(column % 4) * 22, kCell);
   });

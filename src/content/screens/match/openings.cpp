@@ -5,19 +5,9 @@
 #include "framework/locale.h"
 #include "frontend/in_match/in_match_screens.h"
 #include "hud/screens/comic_panel_screen.h"
+#include "modes/story/built_in_comics.h"
 
 namespace taviq::content {
-namespace {
-
-/// By chapter.
-constexpr const char* kComics[] = {
-    "ferry",          "village_drive", "village_rain", "village_bowling", "village_fifty", "state_drive",
-    "overcast_block", "long_day",      "league_six",   "league_bowling",  "india_drive",   "india_night",
-    "overcast_block", "india_bowling", "india_six",    "india_night",     "flood",         "league_six",
-    "india_drive",    "india_bowling", "long_day",     "india_six",       "india_bowling", "india_night",
-    "india_bowling",  "world_cup"};
-
-}  // namespace
 
 Node InitialLayout() {
   return Screen(
@@ -37,7 +27,7 @@ Node ComicLayout() {
   Node prompt = Plate("", {Icon("", "tap", 30).Tint(palette::kGold), Heading("", Locale::kTapToContinue)});
   return Box("StoryComicPanel", palette::kInk,
              {
-                 Photo("Image", "art/backdrop").Radius(0),
+                 Picture("Image", "art/backdrop").Fill(),
                  Plate("", {Title("ChapterTitle").Tint(palette::kInk)}, palette::kGold)
                      .HugHeight(68)
                      .At(Anchor::TopLeft, kMargin, kMargin),
@@ -45,7 +35,9 @@ Node ComicLayout() {
              })
       .Blocking()
       .With<ComicPanelScreen>([](ComicPanelScreen& comic) {
-        for (const char* picture : kComics) comic.comicPanelImgs.push_back(std::string("art/comics/") + picture);
+        for (int page = 1; page <= kBuiltInComicCount; ++page) {
+ comic.comicPanelImgs.push_back(fmt::format("{}/{}", kBuiltInComicFolder, page));
+}
       });
 }
 

@@ -1,0 +1,111 @@
+#include "sheet/cast.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "content/cricketer/cricketer.h"
+#include "content/cricketer/face_textures.h"
+#include "content/cricketer/kit_textures.h"
+#include "content/cricketer/motion/motion_library.h"
+#include "content/cricketer/play_clips.h"
+#include "content/players/team_objects.h"
+#include "engine/anim/animator.h"
+#include "match/scene_data.h"
+#include "players/kit/jersey.h"
+
+namespace taviq::sheet {
+namespace {
+
+using namespace content;
+
+std::map<std::string, ClipPtr> MakeAllClips() {
+  std::map<std::string, ClipPtr> clips;
+  for (const std::string& name : MotionNames()) clips[name] = FindClip(name);
+  constexpr std::array kDirections{"block", "leg", "straight", "off", "fine_leg", "third_man", "on", "cover"};
+  constexpr std::array kHeights{"short", "good", "full"};
+  constexpr std::array kLines{"off", "straight", "leg"};
+  for (int i = 0; i < 8 * 3 * 3 * 2; ++i) {
+    const int direction = i / 18, height = i / 6 % 3, line = i / 2 % 3, variant = i % 2;
+    clips[fmt::format("shot/{}/{}/{}/{}", kDirections[direction], kHeights[height], kLines[line], variant)] =
+        ShotClip({static_cast<SwipeDirection>(direction + 1), height, line, variant == 1});
+  }
+  for (int i = 0; i < 16; ++i) {
+    const DeliveryChoice choice{(i & 8) != 0, (i & 4) != 0, (i & 2) != 0, (i & 1) != 0};
+    clips[fmt::format("delivery/{}/{}_arm/from_{}/{:d}", choice.isSpin ? "spin" : "pace",
+                      choice.isLeftArm ? "left" : "right", choice.fromLeft ? "left" : "right", choice.isVariant)] =
+        DeliveryClip(choice);
+  }
+  for (int i = 0; i < 9; ++i)
+    clips[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
+  return clips;
+}
+
+Kit MakeKit(Nation side) {
+  constexpr Color kHelmetOfWhites = Color::Hex(0xf4f6fa);
+  Kit kit;
+  kit.shirt = kit.trousers = BaseKitTexture();
+  kit.pads = kHelmetOfWhites;
+  kit.isWhites = side == Nation::None;
+
+  SceneData scene;
+  FillKits(scene);
+  const auto record = std::ranges::find(scene.teamJerseyData, side, &TeamJerseyData::team);
+  if (kit.isWhites || record == scene.teamJerseyData.end()) return kit;
+  const auto dyed = [&](Color color) {
+    return PrepareJersy(BaseKitTexture(), record->patternTex, color, record->patternColor, WhiteTrim::Kept);
+  };
+  kit.shirt = dyed(record->jerseyMat);
+  kit.trousers = dyed(record->pantColor);
+  kit.pads = record->padsColor;
+  return kit;
+}
+
+const Kit& KitOf(Nation side) {
+  static std::map<Nation, Kit> kits;
+  if (!kits.contains(side)) kits[side] = MakeKit(side);
+  return kits[side];
+}
+
+void DressCricketer(const Cricketer& cricketer, const Actor& actor) {
+  constexpr std::array kRoles{PlayerRole::PT_Batsman, PlayerRole::PT_Bowler, PlayerRole::PT_Fielder, PlayerRole::PT_Keeper};
+  constexpr int kStarNumber = 1;
+  const bool isStar = actor.face == Actor::kStar;
+  std::vector<TexturePtr> digits;
+  for (int digit = 0; digit < 10; ++digit) digits.push_back(DigitTexture(digit));
+
+  const Outfit& outfit = cricketer.outfit;
+  outfit.Equip(kRoles[static_cast<int>(actor.dress)]);
+  outfit.Wear(KitOf(actor.side));
+  outfit.ShowFace(isStar ? FaceType::SpecificPlayer : FaceType::Other, FaceTexture(actor.face));
+  outfit.ShowNumber(isStar ? kStarNumber : (18 + 27 * actor.face) % 100, false, digits);
+  if (actor.dress == Dress::Batsman) outfit.ShowBat(actor.bat);
+  if (actor.isBareheaded) outfit.helmet->SetActive(false);
+  cricketer.wrist.Child("Ball")->SetActive(actor.dress == Dress::Bowler && actor.holdsBall);
+}
+
+}  // namespace
+
+SceneObject& AddActor(SceneObject* parent, const Actor& actor) {
+  SceneObject& figure = SceneObject::Create("Actor", parent);
+  if (actor.dress == Dress::Umpire) {
+    BuildUmpire(figure);
+  } else if (actor.dress == Dress::Dancer) {
+    BuildDancer(figure, actor.face);
+  } else {
+    DressCricketer(BuildCricketer(figure), actor);
+  }
+  figure.Get<Animator>()->SetEnabled(false);
+  return figure;
+}
+
+void Strike(SceneObject& actor, const ClipPtr& clip, float seconds) { actor.Get<Animator>()->Show({{clip, seconds}}); }
+
+Vec3 BonePosition(const SceneObject& actor, content::Bone bone) { return actor.Find(Skeleton()[bone].name)->Position(); }
+
+const std::map<std::string, ClipPtr>& AllClips() {
+  static const std::map<std::string, ClipPtr> kClips = MakeAllClips();
+  return kClips;
+}
+
+}  // namespace taviq::sheet

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sheet/stage.h"
+
+namespace taviq::sheet {
+
+/// One chapter of assets/pictures/comics.json as a page of three panels that fills the screen. The top left and bottom
+/// right corners stay free of text, for the screen's title and prompt.
+Bitmap ComicPage(Stage& stage, const Json& chapter);
+
+}  // namespace taviq::sheet
