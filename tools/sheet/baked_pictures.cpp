@@ -40,10 +40,12 @@ void BakeComics(Stage& stage, const fs::path& builtIn, const fs::path& bundle) {
 
 void BakeStars(Stage& stage, const fs::path& bundle) {
   for (const auto& [name, portrait] : ReadDocument("pictures/dominator").Members()) {
-    const Casting casting{.venue = portrait["venue"].String(),
-                          .hero = {.side = SideNamed(portrait["side"]), .face = portrait["face"].Int(), .bat = portrait["bat"].Int()}};
+    const Casting casting{
+        .venue = portrait["venue"].String(),
+        .hero = {.side = SideNamed(portrait["side"]), .face = portrait["face"].Int(), .bat = portrait["bat"].Int()}};
     const bool isCategory = portrait["isCategory"].Bool();
-    Save(stage.Shoot(portrait["setup"].String(), casting, isCategory ? kCategorySize : kStarSize).picture, bundle / name);
+    Save(stage.Shoot(portrait["setup"].String(), casting, isCategory ? kCategorySize : kStarSize).picture,
+         bundle / name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "content/cricketer/cricketer.h"
@@ -42,10 +43,9 @@ std::map<std::string, ClipPtr> MakeAllClips() {
 }
 
 Kit MakeKit(Nation side) {
-  constexpr Color kHelmetOfWhites = Color::Hex(0xf4f6fa);
   Kit kit;
   kit.shirt = kit.trousers = BaseKitTexture();
-  kit.pads = kHelmetOfWhites;
+
   kit.isWhites = side == Nation::None;
 
   SceneData scene;
@@ -68,7 +68,8 @@ const Kit& KitOf(Nation side) {
 }
 
 void DressCricketer(const Cricketer& cricketer, const Actor& actor) {
-  constexpr std::array kRoles{PlayerRole::PT_Batsman, PlayerRole::PT_Bowler, PlayerRole::PT_Fielder, PlayerRole::PT_Keeper};
+  constexpr std::array kRoles{PlayerRole::PT_Batsman, PlayerRole::PT_Bowler, PlayerRole::PT_Fielder,
+                              PlayerRole::PT_Keeper};
   constexpr int kStarNumber = 1;
   const bool isStar = actor.face == Actor::kStar;
   std::vector<TexturePtr> digits;
@@ -80,6 +81,7 @@ void DressCricketer(const Cricketer& cricketer, const Actor& actor) {
   outfit.ShowFace(isStar ? FaceType::SpecificPlayer : FaceType::Other, FaceTexture(actor.face));
   outfit.ShowNumber(isStar ? kStarNumber : (18 + 27 * actor.face) % 100, false, digits);
   if (actor.dress == Dress::Batsman) outfit.ShowBat(actor.bat);
+  if (actor.side == Nation::None) SetTint(outfit.helmet, Color::Hex(0x1b2f66));
   if (actor.isBareheaded) outfit.helmet->SetActive(false);
   cricketer.wrist.Child("Ball")->SetActive(actor.dress == Dress::Bowler && actor.holdsBall);
 }
@@ -101,7 +103,9 @@ SceneObject& AddActor(SceneObject* parent, const Actor& actor) {
 
 void Strike(SceneObject& actor, const ClipPtr& clip, float seconds) { actor.Get<Animator>()->Show({{clip, seconds}}); }
 
-Vec3 BonePosition(const SceneObject& actor, content::Bone bone) { return actor.Find(Skeleton()[bone].name)->Position(); }
+Vec3 BonePosition(const SceneObject& actor, content::Bone bone) {
+  return actor.Find(Skeleton()[bone].name)->Position();
+}
 
 const std::map<std::string, ClipPtr>& AllClips() {
   static const std::map<std::string, ClipPtr> kClips = MakeAllClips();

@@ -13,11 +13,12 @@ namespace {
 
 // Pixels.
 constexpr IVec2 kPage{1280, 720};
+constexpr int kTitleBand = 104;
 constexpr int kGutter = 14;
-constexpr int kInkLine = 4;
+constexpr int kBorder = 4;
 constexpr float kInset = 12;
 constexpr Vec2 kPadding{16, 9};
-constexpr float kTextSize = 22;
+constexpr float kTextSize = 21;
 
 constexpr Color kPaper = Color::Hex(0xfbf3dd);
 constexpr Color kCaption = Color::Hex(0xffe488);
@@ -30,12 +31,12 @@ struct Frame {
 
 /// In reading order: one large panel, and two small ones above each other before or after it.
 std::array<Frame, 3> Frames(bool opensLarge) {
-  constexpr IVec2 kSmall{530, (kPage.y - 3 * kGutter) / 2};
-  constexpr IVec2 kLarge{kPage.x - 3 * kGutter - kSmall.x, kPage.y - 2 * kGutter};
+  constexpr IVec2 kSmall{530, (kPage.y - kTitleBand - 2 * kGutter) / 2};
+  constexpr IVec2 kLarge{kPage.x - 3 * kGutter - kSmall.x, kPage.y - kTitleBand - kGutter};
   const int smallX = opensLarge ? 2 * kGutter + kLarge.x : kGutter;
-  const Frame large{{opensLarge ? kGutter : 2 * kGutter + kSmall.x, kGutter}, kLarge};
-  const Frame upper{{smallX, kGutter}, kSmall};
-  const Frame lower{{smallX, 2 * kGutter + kSmall.y}, kSmall};
+  const Frame large{{opensLarge ? kGutter : 2 * kGutter + kSmall.x, kTitleBand}, kLarge};
+  const Frame upper{{smallX, kTitleBand}, kSmall};
+  const Frame lower{{smallX, kTitleBand + kGutter + kSmall.y}, kSmall};
   return opensLarge ? std::array{large, upper, lower} : std::array{upper, lower, large};
 }
 
@@ -94,18 +95,18 @@ Bitmap ComicPage(Stage& stage, const Json& chapter) {
   casting.hero.side = SideNamed(chapter["side"]);
   casting.hero.bat = chapter["bat"].Int();
 
-  Bitmap page(kPage.x, kPage.y, kPaper);
+  Bitmap page(kPage.x, kPage.y, kInk);
   const std::array frames = Frames(chapter["opensLarge"].Bool());
   for (int i = 0; i < std::ssize(frames); ++i) {
     const Json panel = chapter["panels"][i];
     const Frame& frame = frames[i];
-    const IVec2 inside = frame.size - 2 * kInkLine;
+    const IVec2 inside = frame.size - 2 * kBorder;
     Still still = panel["drawing"] ? Drawing(panel["drawing"].String(), inside)
                                    : stage.Shoot(panel["setup"].String(), casting, inside);
     if (panel["caption"]) AddCaption(still.picture, panel["caption"].String(), i + 1 == std::ssize(frames));
     if (panel["says"]) AddSpeech(still.picture, panel["says"].String(), still.speaker);
-    Paste(page, Bitmap(frame.size.x, frame.size.y, kInk), frame.corner);
-    Paste(page, still.picture, frame.corner + kInkLine);
+    Paste(page, Bitmap(frame.size.x, frame.size.y, kPaper), frame.corner);
+    Paste(page, still.picture, frame.corner + kBorder);
   }
   return page;
 }

@@ -4,8 +4,8 @@
 
 namespace taviq::sheet {
 
-/// One chapter of assets/pictures/comics.json as a page of three panels that fills the screen. The top left and bottom
-/// right corners stay free of text, for the screen's title and prompt.
+/// One chapter of assets/pictures/comics.json as a page of three panels that fills the screen. A band along the top and
+/// the bottom right corner stay free, for the screen's title and prompt.
 Bitmap ComicPage(Stage& stage, const Json& chapter);
 
 }  // namespace taviq::sheet

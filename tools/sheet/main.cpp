@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   CLI::App* models = app.add_subcommand("models", "Everyone, at each level of detail");
   CLI::App* clips = app.add_subcommand("clips", "A row of frames for each clip; prints the rows' names");
   CLI::App* venues = app.add_subcommand("venues", "A wide view of every stadium");
- CLI::App* bake = app.add_subcommand("bake", "Renders the venue pictures, comics and portraits that the game shows");
- bake->add_option("folder", folder, "The assets folder to write into")->required();
- app.add_subcommand("portraits", "Faces, headgear and bats");
+  CLI::App* bake = app.add_subcommand("bake", "Renders the venue pictures, comics and portraits that the game shows");
+  bake->add_option("folder", folder, "The assets folder to write into")->required();
+  app.add_subcommand("portraits", "Faces, headgear and bats");
   clips->add_option("names", patterns, "Clips; * and ? are wild")->required();
   clips->add_option("--frames", options.frames, "Frames in a row")->check(CLI::Range(1, 64));
   clips->add_option("--at", options.seconds, "The seconds to show, such as 0,0.17,0.5")->delimiter(',');
@@ -60,16 +60,16 @@ int main(int argc, char** argv) {
   if (!engine.EnsureGraphics()) return Fail(engine.Failure());
 
   if (*bake) {
- sheet::Stage stage(engine);
- sheet::BakePictures(stage, folder);
- return log::Count(log::Level::Error) == 0 ? 0 : Fail("some pictures went wrong");
-}
+    sheet::Stage stage(engine);
+    sheet::BakePictures(stage, folder);
+    return log::Count(log::Level::Error) == 0 ? 0 : Fail("some pictures went wrong");
+  }
 
-Bitmap picture;
-if (*venues) {
- sheet::Stage stage(engine);
- picture = sheet::VenueSheet(stage);
-} else if (*clips) {
+  Bitmap picture;
+  if (*venues) {
+    sheet::Stage stage(engine);
+    picture = sheet::VenueSheet(stage);
+  } else if (*clips) {
     const std::vector<std::string> names = Matching(patterns, sheet::ClipNames());
     if (names.empty()) return Fail("no clip has such a name; see \"taviq-sheet list\"");
     fmt::print("{}\n", fmt::join(names, "\n"));

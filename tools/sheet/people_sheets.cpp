@@ -1,16 +1,9 @@
 #include "sheet/people_sheets.h"
 
-
-
 #include <array>
 
-
 #include "content/cricketer/cricketer.h"
-
-
 #include "content/cricketer/motion/motion_library.h"
-
-
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/renderers.h"
@@ -47,11 +40,11 @@ class Studio {
   }
 
   /// `look` varies the face, the kit and the bat.
-void Call(Dress dress, int look) {
- constexpr std::array kSides{Nation::India, Nation::Australia, Nation::Pakistan, Nation::WestIndies, Nation::None};
- SetActive(figure, false);
- figure = &AddActor(nullptr, {dress, kSides[look % kSides.size()], look % (Actor::kStar + 1), look});
-}
+  void Call(Dress dress, int look) {
+    constexpr std::array kSides{Nation::India, Nation::Australia, Nation::Pakistan, Nation::WestIndies, Nation::None};
+    SetActive(figure, false);
+    figure = &AddActor(nullptr, {dress, kSides[look % kSides.size()], look % (Actor::kStar + 1), look});
+  }
 
   void Strike(const ClipPtr& clip, float seconds) {
     sheet::Strike(*figure, clip, seconds);
@@ -89,7 +82,7 @@ std::vector<std::string> ClipNames() {
 
 Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& options) {
   Studio studio;
-  
+
   const IVec2 cell{options.cellHeight * 9 / 10, options.cellHeight};
   const int frames = options.seconds.empty() ? options.frames : static_cast<int>(options.seconds.size());
   return ContactSheet({frames, static_cast<int>(names.size())}, cell, [&](int column, int row) {
@@ -103,8 +96,8 @@ Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& 
 
 Bitmap ModelSheet() {
   constexpr IVec2 kCell{270, 400};
-  constexpr std::array kPoses{"showcase", "bowler_tosses_ball", "field_idle", "keeper_hold",
-                              "signal_out",         "dance_sway"};
+  constexpr std::array kPoses{"showcase",    "bowler_tosses_ball", "field_idle",
+                              "keeper_hold", "signal_out",         "dance_sway"};
   constexpr std::array kYaws{20.0f, 160.0f, 20.0f, 20.0f};
   Studio studio;
   return ContactSheet({kPoses.size(), kYaws.size()}, kCell, [&](int column, int row) {

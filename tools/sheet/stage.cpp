@@ -55,6 +55,10 @@ Still Stage::Shoot(const std::string& setup, const Casting& casting, IVec2 size)
   camera.Object().SetPosition(set.TransformPoint(Point(plan["camera"])));
   camera.Object().LookAt(set.TransformPoint(Point(plan["target"])));
 
+  // As a photographer would, it keeps the sun over one shoulder.
+  const Vec3 behind = Euler(0, 35, 0) * Normalized(WithY(-camera.Object().Forward(), 0));
+  stadiums[casting.venue]->GetInChildren<Environment>()->toSun = Normalized(behind + kUp * 0.9f);
+
   Still still{render::CaptureCamera(camera, size), Vec2(size) / 2.0f};
   if (plan["cast"].Size() > 0) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
@@ -79,7 +83,9 @@ void Stage::Place(SceneObject& set, const Json& part, const Casting& casting) {
   if (who != "hero") {
     const Nation side = who == "rival" ? casting.rivals : casting.hero.side;
     const int variety = set.ChildCount();
-    actor = {.side = side, .face = FaceTextureIndex(side == Nation::None ? Nation::India : side, variety), .bat = variety + 1};
+    actor = {.side = side,
+             .face = FaceTextureIndex(side == Nation::None ? Nation::India : side, variety),
+             .bat = variety + 1};
   }
   actor.dress = DressNamed(part["as"].String());
   actor.isBareheaded = part["bareheaded"].Bool();

@@ -106,7 +106,7 @@ TexturePtr Lettering(IVec2 size, std::string_view path, int weight) {
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
       R"(<g fill="none" stroke-linecap="round" stroke-linejoin="round">)"
       R"(<path d="{2}" stroke="#1b2233" stroke-width="{3}"/><path d="{2}" stroke="#fff" stroke-width="{4}"/></g></svg>)",
-      size.x, size.y, path, weight + 5, weight));
+      size.x, size.y, path, weight + 8, weight));
 }
 
 struct BatLivery {

@@ -27,7 +27,7 @@ Node ComicLayout() {
   Node prompt = Plate("", {Icon("", "tap", 30).Tint(palette::kGold), Heading("", Locale::kTapToContinue)});
   return Box("StoryComicPanel", palette::kInk,
              {
-                 Picture("Image", "art/backdrop").Fill(),
+                 Picture("Image", "art/backdrop", 0, 0).Fill(),
                  Plate("", {Title("ChapterTitle").Tint(palette::kInk)}, palette::kGold)
                      .HugHeight(68)
                      .At(Anchor::TopLeft, kMargin, kMargin),
@@ -36,8 +36,8 @@ Node ComicLayout() {
       .Blocking()
       .With<ComicPanelScreen>([](ComicPanelScreen& comic) {
         for (int page = 1; page <= kBuiltInComicCount; ++page) {
- comic.comicPanelImgs.push_back(fmt::format("{}/{}", kBuiltInComicFolder, page));
-}
+          comic.comicPanelImgs.push_back(fmt::format("{}/{}", kBuiltInComicFolder, page));
+        }
       });
 }
 
