@@ -1,6 +1,7 @@
 #include "content/screens/match/layouts.h"
 #include "content/screens/match/motions.h"
 #include "content/theme/theme.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
 #include "framework/locale.h"
 #include "hud/effects/overlays.h"
@@ -13,6 +14,9 @@ namespace {
 using namespace palette;
 
 constexpr float kAboveStrip = 112;
+constexpr float kWipeSeconds = 0.3f;
+/// Keeps the leaning edges of the wipe off the screen once it is in.
+constexpr float kWipeOverhang = 140;
 
 /// A lower third: the flag and the name over a line of details.
 Node PlayerCard(const char* name, Nodes figure, Nodes details) {
@@ -46,15 +50,10 @@ Node Milestone() {
                       .Gap(2));
 }
 
-Node ReplayMask() {
-  constexpr float kBand = 44;
-  return Group(
-      "ReplayMask",
-      {
-          Box("", kInk.WithAlpha(0.85f)).Height(kBand).At(Anchor::Top),
-          Box("", kInk.WithAlpha(0.85f)).Height(kBand).At(Anchor::Bottom),
-          Plate("", {Icon("", "replay", 30), Heading("", "ACTION REPLAY")}, kRed).At(Anchor::Top, 0, kBand / 2),
-      });
+/// Sweeps in from the left and stays, to cover the cut to the replay.
+void Wipe(SceneObject& mask, float t) {
+  const float distance = ui::CanvasSize().x + kWipeOverhang;
+  mask.Child("wipe")->Get<ui::Rect>()->SetAnchoredPosition({-distance * (1 - Smooth(t)), 0});
 }
 
 Node Outcome() {
@@ -64,11 +63,24 @@ Node Outcome() {
 
 }  // namespace
 
+Node ReplayMaskLayout() {
+  Node sheet = Plate(
+      "wipe", {Picture("", "art/logo", 380, 200), Box("", kGold).Size(6, 150), Banner("", "ACTION REPLAY")}, kRaised);
+  sheet.Gap(36).Stretch(-kWipeOverhang).With<ui::Image>([](ui::Image& face) {
+    face.shape.borderColor = kGold;
+    face.shape.borderWidth = 18;
+  });
+  return Group("ReplayMask", {sheet}).With<Animator>([](Animator& animator) {
+    AnimatorGraph graph;
+    graph.State("Wipe").Plays(MakeClip(kWipeSeconds, Wipe));
+    animator.SetGraph(std::move(graph));
+  });
+}
+
 Nodes CaptionLayouts() {
   Node overComplete = Plate("OverCompleteImg", {Icon("", "ball", 44), Title("", "OVER COMPLETE")}, kBlue.Shade(0.8f));
   Node freeHit = Plate("FreeHitRibbon", {Icon("", "lightning", 34), Heading("", "FREE HIT").FontSize(38)}, kRed);
   return {
-      ReplayMask().Hidden(),
       Photo("GlassBreak", "art/match/cracked_glass").Radius(0).Hidden().With<GlassBreak>(),
       Outcome(),
       Breathing(freeHit).At(Anchor::Left, kMargin, 60).Hidden(),

@@ -128,6 +128,7 @@ Node HudLayout() {
           CornerButtons(),
           SecondaryButton("Skip", "SKIP", "skip").At(Anchor::BottomRight, kMargin, 108).Hidden(),
           LoftMeterLayout(),
+          ReplayMaskLayout().Hidden(),
       })
       .Add(QuestionLayouts())
       .With<ui::InputGroup>([](ui::InputGroup& group) { group.alpha = 0; })

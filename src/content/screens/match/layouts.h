@@ -13,6 +13,7 @@ Node ScoreStripLayout();
 Node StripBar(Nodes plates);
 /// Everything that the broadcast lays over the picture for a moment.
 Nodes CaptionLayouts();
+Node ReplayMaskLayout();
 /// The windows that stop the game for an answer.
 Nodes QuestionLayouts();
 /// The panels of the timer, dominator and super-sixes modes.
