@@ -19,6 +19,19 @@ void MenuPage::ShowGamesPage(Routine (OmbrelGames::*page)()) {
   if (OmbrelGames* games = OmbrelGames::Instance()) StartRoutine((games->*page)());
 }
 
+SceneObject& MenuPage::AddRow(const SceneObject& prefab, SceneObject& list, std::string name) {
+  SceneObject& row = prefab.Clone(&list);
+  row.name = std::move(name);
+  row.SetActive(true);
+  for (ui::Button* button : row.GetAllInChildren<ui::Button>(Inactive::Include)) Hook(*button);
+  return row;
+}
+
+void MenuPage::ClearRows(SceneObject& list) {
+  for (SceneObject* row : list.Children()) row->SetActive(false);  // they are destroyed only as the frame ends
+  list.DestroyChildren();
+}
+
 void OpenScreen(UIScreenID screen) { UIScreenManager::Instance()->GoToScreen(screen); }
 
 bool IsSignedInToGames() { return OmbrelGames::Instance() && OmbrelGames::Instance()->IsLoggedIn(); }

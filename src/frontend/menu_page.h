@@ -15,6 +15,10 @@ class MenuPage : public UIScreen {
   virtual void StepBack();
   /// Runs a page of the games service, such as `&OmbrelGames::ShowAchievements`, if there is such a service.
   void ShowGamesPage(Routine (OmbrelGames::*page)());
+
+  /// Shows a copy of `prefab` at the end of a list, with its buttons wired to `OnClick`.
+  SceneObject& AddRow(const SceneObject& prefab, SceneObject& list, std::string name);
+  static void ClearRows(SceneObject& list);
 };
 
 void OpenScreen(UIScreenID screen);

@@ -4,6 +4,7 @@
 #include "framework/game_consts.h"
 #include "framework/startup/bundle_version_info.h"
 #include "framework/startup/server_time.h"
+#include "frontend/branding/branding.h"
 #include "modes/daily/daily_task_manager.h"
 
 namespace taviq {
@@ -12,6 +13,7 @@ void Logos::OnStart() {
   ShowCurrentImage(0);
   if (!bundleVersionChecker) BundleVersionInfo::Instance()->isFilesVersionCheckDone = true;
   if (!serverTimerGetter) ServerTimerInfo::Instance()->isTimeGettingDone = true;
+  Branding::Instance();
   DailyTaskManager::Instance();  // so that it fetches the day's tasks behind the logos
 }
 

@@ -68,7 +68,7 @@ void MainMenu::OnCreate() {
   rechargePoup = Find("RechargePopUP");
   liveEventInternetPopup = Find("LiveEventInternetPopUp");
   inboxTxt = Find<ui::Text>("recvCount");
-  gamesImg = Find<ui::Image>("GamesBtn");
+  gamesImg = GlobalHelper::FindChild<ui::Image>(Find("GamesBtn"), "Icon");
   FillCarousel();
 
   GameManager& game = *GameManager::Instance();

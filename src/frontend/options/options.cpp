@@ -5,6 +5,7 @@
 #include "engine/core/ranges.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
@@ -41,6 +42,7 @@ void Options::OnCreate() {
   MenuPage::OnCreate();
   creditsPanel = Find("Credits_Panel");
   socialBtn = Find("logOutSocial");
+  signInTxt = GlobalHelper::FindChild<ui::Text>(Find("G_SignIn"), "Text");
   const auto* scores = scenes::FindFirst<CustomScores>(Inactive::Include);
   SetActive(contestScores, scores && scores->currentStatus == CustomScores::ContestStatus::AVAILABLE);
 }
@@ -48,6 +50,7 @@ void Options::OnCreate() {
 void Options::OnFrame() {
   MenuPage::OnFrame();
   SetActive(socialBtn, OmbrelSocial::Instance()->IsLoggedIn());
+  ui::SetText(signInTxt, IsSignedInToGames() ? "SIGN OUT" : "SIGN IN");
 }
 
 void Options::OnClick(ui::Button& button) {

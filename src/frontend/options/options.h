@@ -10,6 +10,7 @@ namespace taviq {
 
 namespace ui {
 class Slider;
+class Text;
 }
 
 /// The settings. Each is a pair of buttons over a switch, which reads 0 for the left one and 1 for the right; a press
@@ -38,6 +39,7 @@ class Options : public MenuPage {
   void ShowSettings();
 
   Ref<SceneObject> creditsPanel, socialBtn;
+  Ref<ui::Text> signInTxt;
 };
 
 }  // namespace taviq

@@ -38,6 +38,9 @@ Node SettingsLayout();
 Node SwipeLessonLayout();
 Node InitialLayout();
 Node ComicLayout();
+Node TimerBriefingLayout();
+Node DominatorBriefingLayout();
+Node SuperSixesBriefingLayout();
 
 /// The buttons "Swipe" and "Tap", each a picture of its scheme.
 Node ControlSchemeChoice();

@@ -38,7 +38,7 @@ void AddMatchScreens(SceneObject& screens) {
   HudLayout().Build(screens);
   for (Node (*layout)() : {TossLayout, BatsmenIntroLayout, BatsmanSelectionLayout, BowlerSelectionLayout,
                            SessionOverLayout, GameCompleteLayout, ShareLayout, MultiplayerExitLayout, PauseLayout,
-                           SettingsLayout, SwipeLessonLayout, InitialLayout, ComicLayout}) {
+                           SettingsLayout, SwipeLessonLayout, InitialLayout, ComicLayout, TimerBriefingLayout, DominatorBriefingLayout, SuperSixesBriefingLayout}) {
     layout().Hidden().Build(screens);
   }
   StoryUpgradePanel().Build(screens);

@@ -20,7 +20,7 @@ using namespace style;
 
 constexpr float kStageWidth = 400;  // where the star stands, at half the screen's height
 constexpr float kDockHeight = 92;
-constexpr Vec2 kTileSize{268, 326};
+constexpr Vec2 kTileSize{264, 310};
 
 struct Mode {
   const char* button;
@@ -69,7 +69,7 @@ Node CarouselTile(const Mode& mode) {
   return ModeTile(mode)
       .Add({footnote.Height(22), Space(4), frame})
       .Size(kTileSize.x, kTileSize.y)
-      .FontSize(40)
+      .FontSize(38)
       .Bind(&MainMenu::menu);
 }
 
@@ -91,13 +91,13 @@ Node ModeCarousel() {
   Nodes tiles;
   for (const Mode& mode : Modes()) tiles.push_back(CarouselTile(mode));
   // It reaches under the stage, from behind which the tiles slide out.
-  Node carousel = Picker("Menu_Scroll_panel").Height(kTileSize.y + 24).At(Anchor::Centre, 0, -44);
+  Node carousel = Picker("Menu_Scroll_panel").Height(kTileSize.y + 24).At(Anchor::Centre, 0, -48);
   carousel.With<ui::Clip>([](ui::Clip& clip) { clip.margin.x = kStageWidth / 2; });
   Node steering = Row({CarouselArrow("ModesPrev", "back", -1),
                        SecondaryButton("spBtnCricket", "ALL MODES", "menu").Height(52).FontSize(28),
                        CarouselArrow("ModesNext", "next", 1)});
-  return BesideStage("Modes", {Picture("Logo", "art/logo", 372, 186).At(Anchor::Centre, 0, 218), carousel,
-                               steering.At(Anchor::Centre, 0, -254), Templates(std::move(tiles))});
+  return BesideStage("Modes", {Picture("Logo", "art/logo", 368, 184).At(Anchor::Centre, 0, 210), carousel,
+                               steering.At(Anchor::Centre, 0, -256), Templates(std::move(tiles))});
 }
 
 /// A leaning slab that starts off the left of the screen and ends at `right`.
@@ -110,12 +110,13 @@ Node Slab(float right, ui::Gradient face) {
 }
 
 Node Stage() {
-  constexpr float kReach = kStageWidth + 70;
-  return Group("Stage", {Slab(kReach + 20, kGoldFace), Slab(kReach + 10, {kInk, kInk}),
-                         Slab(kReach + 4, {Color::Hex(0x2f74ee), Color::Hex(0x0b1a55)}),
-                         Node("touches").Width(kStageWidth - 30).FillHeight().At(Anchor::Left).Blocking(),
-                         Picture("glow", "art/glow", 640, 640).Tint(kSky.WithAlpha(0.8f)).At(Anchor::Left, -120, 60),
-                         StarPortrait().Size(kStageWidth - 20, 600).At(Anchor::Left, 0, kDockHeight / 2)});
+  constexpr float kReach = kStageWidth - 4;
+  constexpr ui::Gradient kFace{Color::Hex(0x14225f), Color::Hex(0x070f28)};
+  return Group("Stage", {Slab(kReach + 26, {kGold.WithAlpha(0.55f), kGold.WithAlpha(0.55f)}), Slab(kReach + 20, {kInk, kInk}),
+                         Slab(kReach + 14, kGoldFace), Slab(kReach, kFace),
+                         Node("touches").Width(kStageWidth).FillHeight().At(Anchor::Left).Blocking(),
+                         Picture("burst", "art/star_burst", 520, 520).At(Anchor::Left, -70, 110),
+                         StarPortrait().Size(kStageWidth - 20, 610).At(Anchor::Left, 0, kDockHeight / 2)});
 }
 
 Node UnclaimedBadge() {
@@ -126,7 +127,7 @@ Node UnclaimedBadge() {
 
 Node VideoButton() {
   return RewardButton("WatchVideoBtn", "WATCH VIDEO", "video")
-      .Add({Icon("Coin", "coin", 28), Heading("RewardCoinsAmt").Tint(kGold)})
+      .Add({Icon("Coin", "coin", 28), Heading("RewardCoinsAmt")})
       .Hidden();
 }
 
@@ -134,14 +135,14 @@ Node Dock() {
   Node buttons = Row({SecondaryButton("MyTeam", "MY TEAM", "team"), SecondaryButton("Storebutton", "STORE", "store"),
                       SecondaryButton("Rewards", "REWARDS", "gift").Add({UnclaimedBadge()}),
                       SecondaryButton("Profile", "PROFILE", "profile"), Spacer(), VideoButton()});
-  return Box("Dock", kInk.WithAlpha(0.92f),
+  return Box("Dock", kInk,
              {Box("rule", kGold).Height(2).At(Anchor::Top), buttons.Padding(kMargin, 0).Stretch()})
       .Height(kDockHeight)
       .At(Anchor::Bottom);
 }
 
 Node Corner() {
-  return Row("corner", {CoinCounter(), IconButton("Options", "settings")}).Gap(12).At(Anchor::TopRight, kMargin, 16);
+  return Row("corner", {CoinCounter(), IconButton("GamesBtn", "medal"), IconButton("Options", "settings")}).Gap(12).At(Anchor::TopRight, kMargin, 16);
 }
 
 Node HomePanel() {
@@ -191,6 +192,8 @@ Node MainMenuLayout() {
       .With<MainMenu>([](MainMenu& menu) {
         menu.modesPanels[ToInt(MMMode::Story)] = Named(menu, "HomePanel");
         menu.modesPanels[ToInt(MMMode::Cricket)] = Named(menu, "CricketPanel");
+        menu.highLightGames = Texture::Load("art/icons/medal");
+        menu.grayGames = Texture::Load("art/icons/globe");
       });
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/options_screen.h"
+#include "content/screens/menu/player_screens.h"
 
 namespace taviq::content {
 
@@ -15,6 +16,10 @@ void AddMenuScreens(SceneObject& screens) {
   add(MatchSetUpLayout());
   add(TournamentOversLayout());
   add(OptionsLayout());
+  add(ProfileLayout());
+  add(GamesLayout());
+  add(RewardsLayout());
+  add(DailyChallengesLayout());
 
   AddSharedPopUps(screens);
   NotOnlineLayout().Build(screens.Parent());

@@ -57,7 +57,7 @@ Node PlayPanel() {
               Option("speed", "Difficulty", "How good the computer is",
                      TwoWay("Difficulty", {"EasyBTN", "EASY"}, {"HardBTN", "HARD"}).Bind(&Options::difficultyToggle)),
               Divider(),
-              Option("camera", "Camera", "Face the batsman, or stand behind him",
+              Option("camera", "Camera", "Where you see the batsman from",
                      TwoWay("CameraView", {"FrontBTN", "FRONT"}, {"BackBTN", "BACK"}).Bind(&Options::cameraViewToggle)),
               Divider(),
               Option("book", "Tutorial", "Press ON to take the lessons again",
@@ -72,7 +72,7 @@ Node SoundPanel() {
                 Option("sound", "Sound", "Music, crowd and commentary",
                        TwoWay("MusicToggle", {"Sound_On", "ON"}, {"Sound_Off", "OFF"}).Bind(&Options::musicToggle)),
                 Divider(),
-                Option("vibrate", "Vibration", "On a device that can",
+                Option("vibrate", "Vibration", "Feel the big moments",
                        TwoWay("Vibration_ON_OFF_Toggle", {"Vibration_On", "ON"}, {"Vibration_Off", "OFF"})
                            .Bind(&Options::vibrationToggle))});
   // That edition downloads nothing, and the Hindi commentary is a download.
@@ -108,7 +108,7 @@ Node CreditsDialog() {
 
 Node OptionsLayout() {
   Nodes footer{Caption({}, std::string("Version ") + GameVersion()).Align(Anchor::Left).FillWidth(),
-               SecondaryButton("logOutSocial", "LOG OUT", "exit").Hidden(),
+               SecondaryButton("G_SignIn", "SIGN IN", "globe"), SecondaryButton("logOutSocial", "LOG OUT", "exit").Hidden(),
                SecondaryButton("ContestHighScores", "HIGH SCORES", "trophy").Bind(&Options::contestScores),
                SecondaryButton("Credits", "CREDITS", "info")};
   return Screen("Options", {.title = "OPTIONS", .corner = {CoinCounter()}, .footer = footer},
