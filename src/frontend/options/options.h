@@ -11,7 +11,7 @@ namespace taviq {
 namespace ui {
 class Slider;
 class Text;
-}
+}  // namespace ui
 
 /// The settings. Each is a pair of buttons over a switch, which reads 0 for the left one and 1 for the right; a press
 /// is stored at once.

@@ -33,8 +33,8 @@ void FillRow(SceneObject& row, const RewardItemTemplate& reward) {
     bar->SetValue(task.target > 0 ? static_cast<float>(count) / static_cast<float>(task.target) : 0);
 
   const bool isClaimable = task.statusCompletion == RewardCompletionStatus::CompletedAndUnclaimed;
-  const bool isFinished = task.statusCompletion == RewardCompletionStatus::RewardCollected &&
-                          &task == &reward.subTasks.back();
+  const bool isFinished =
+      task.statusCompletion == RewardCompletionStatus::RewardCollected && &task == &reward.subTasks.back();
   SetActive(row.Find("ClaimBtn"), isClaimable);
   SetActive(row.Find("Completed"), isFinished);
   for (const char* part : {"RewardsTxt", "Reward", "RewardImg"}) SetActive(row.Find(part), !isFinished);

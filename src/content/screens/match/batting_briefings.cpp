@@ -23,7 +23,8 @@ Node TimerBriefingLayout() {
 
 Node DominatorBriefingLayout() {
   return Briefing("DominatorChallenge", "DOMINATOR", "dominator",
-                  {Title("InfoText").Tint(palette::kGold).FillWidth(), Divider(), Body("TimerInfoText")}, "StartCountDown")
+                  {Title("InfoText").Tint(palette::kGold).FillWidth(), Divider(), Body("TimerInfoText")},
+                  "StartCountDown")
       .With<TimerModeScreenUI>([](TimerModeScreenUI& screen) { screen.screenID = UIScreenID::DominatorChallenge; });
 }
 

@@ -36,9 +36,10 @@ void OnPress(DefaultUI& popUps, const char* button, std::function<void()> action
 
 void AddMatchScreens(SceneObject& screens) {
   HudLayout().Build(screens);
-  for (Node (*layout)() : {TossLayout, BatsmenIntroLayout, BatsmanSelectionLayout, BowlerSelectionLayout,
-                           SessionOverLayout, GameCompleteLayout, ShareLayout, MultiplayerExitLayout, PauseLayout,
-                           SettingsLayout, SwipeLessonLayout, InitialLayout, ComicLayout, TimerBriefingLayout, DominatorBriefingLayout, SuperSixesBriefingLayout}) {
+  for (Node (*layout)() :
+       {TossLayout, BatsmenIntroLayout, BatsmanSelectionLayout, BowlerSelectionLayout, SessionOverLayout,
+        GameCompleteLayout, ShareLayout, MultiplayerExitLayout, PauseLayout, SettingsLayout, SwipeLessonLayout,
+        InitialLayout, ComicLayout, TimerBriefingLayout, DominatorBriefingLayout, SuperSixesBriefingLayout}) {
     layout().Hidden().Build(screens);
   }
   StoryUpgradePanel().Build(screens);

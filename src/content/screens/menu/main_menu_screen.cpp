@@ -112,8 +112,8 @@ Node Slab(float right, ui::Gradient face) {
 Node Stage() {
   constexpr float kReach = kStageWidth - 4;
   constexpr ui::Gradient kFace{Color::Hex(0x14225f), Color::Hex(0x070f28)};
-  return Group("Stage", {Slab(kReach + 26, {kGold.WithAlpha(0.55f), kGold.WithAlpha(0.55f)}), Slab(kReach + 20, {kInk, kInk}),
-                         Slab(kReach + 14, kGoldFace), Slab(kReach, kFace),
+  return Group("Stage", {Slab(kReach + 26, {kGold.WithAlpha(0.55f), kGold.WithAlpha(0.55f)}),
+                         Slab(kReach + 20, {kInk, kInk}), Slab(kReach + 14, kGoldFace), Slab(kReach, kFace),
                          Node("touches").Width(kStageWidth).FillHeight().At(Anchor::Left).Blocking(),
                          Picture("burst", "art/star_burst", 520, 520).At(Anchor::Left, -70, 110),
                          StarPortrait().Size(kStageWidth - 20, 610).At(Anchor::Left, 0, kDockHeight / 2)});
@@ -135,14 +135,15 @@ Node Dock() {
   Node buttons = Row({SecondaryButton("MyTeam", "MY TEAM", "team"), SecondaryButton("Storebutton", "STORE", "store"),
                       SecondaryButton("Rewards", "REWARDS", "gift").Add({UnclaimedBadge()}),
                       SecondaryButton("Profile", "PROFILE", "profile"), Spacer(), VideoButton()});
-  return Box("Dock", kInk,
-             {Box("rule", kGold).Height(2).At(Anchor::Top), buttons.Padding(kMargin, 0).Stretch()})
+  return Box("Dock", kInk, {Box("rule", kGold).Height(2).At(Anchor::Top), buttons.Padding(kMargin, 0).Stretch()})
       .Height(kDockHeight)
       .At(Anchor::Bottom);
 }
 
 Node Corner() {
-  return Row("corner", {CoinCounter(), IconButton("GamesBtn", "medal"), IconButton("Options", "settings")}).Gap(12).At(Anchor::TopRight, kMargin, 16);
+  return Row("corner", {CoinCounter(), IconButton("GamesBtn", "medal"), IconButton("Options", "settings")})
+      .Gap(12)
+      .At(Anchor::TopRight, kMargin, 16);
 }
 
 Node HomePanel() {

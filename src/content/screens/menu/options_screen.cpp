@@ -108,7 +108,8 @@ Node CreditsDialog() {
 
 Node OptionsLayout() {
   Nodes footer{Caption({}, std::string("Version ") + GameVersion()).Align(Anchor::Left).FillWidth(),
-               SecondaryButton("G_SignIn", "SIGN IN", "globe"), SecondaryButton("logOutSocial", "LOG OUT", "exit").Hidden(),
+               SecondaryButton("G_SignIn", "SIGN IN", "globe"),
+               SecondaryButton("logOutSocial", "LOG OUT", "exit").Hidden(),
                SecondaryButton("ContestHighScores", "HIGH SCORES", "trophy").Bind(&Options::contestScores),
                SecondaryButton("Credits", "CREDITS", "info")};
   return Screen("Options", {.title = "OPTIONS", .corner = {CoinCounter()}, .footer = footer},

@@ -16,7 +16,11 @@ using namespace palette;
 
 /// The picture and the few words that stand beside a page's list.
 Node SidePanel(const char* tile, Nodes words) {
-  return Panel("Side", {Photo("Picture", std::string("art/tiles/") + tile).Height(330), Spacer()}).Add(std::move(words)).Add({Spacer()}).Width(340).FillHeight();
+  return Panel("Side", {Photo("Picture", std::string("art/tiles/") + tile).Height(330), Spacer()})
+      .Add(std::move(words))
+      .Add({Spacer()})
+      .Width(340)
+      .FillHeight();
 }
 
 /// A title over a line of explanation, which take the room that a row has left.
@@ -40,8 +44,9 @@ Node Total(const char* tile, const char* caption, const char* valueName) {
 
 Node RewardRow() {
   Node count = Row({Label("CurrentCount").Tint(kGold), Label("Target").Tint(kMuted)}).Gap(0);
-  Node status = Column("status", {Label("ID").Hidden(), count, Meter("StatusBar").Height(12),
-                                  RewardButton("ClaimBtn", "CLAIM").Height(52), Badge("Completed", "COMPLETED", kGreen)});
+  Node status =
+      Column("status", {Label("ID").Hidden(), count, Meter("StatusBar").Height(12),
+                        RewardButton("ClaimBtn", "CLAIM").Height(52), Badge("Completed", "COMPLETED", kGreen)});
   Node prize = Row("prize", {Caption("RewardsTxt", "Reward").HugWidth(), Icon("RewardImg", "coin", 30),
                              Heading("Reward").Tint(kGold).Width(56).Align(Anchor::Left)});
   return ListRow("ItemTemplate", 76,
@@ -73,14 +78,16 @@ Node TaskRow() {
 }  // namespace
 
 Node ProfileLayout() {
-  Node club = Panel("Club", {Row({Flag("Crest", "Custom", 96), Title("TeamNameTxt").FontSize(64).FillWidth().Align(Anchor::Left),
-                                  SecondaryButton("Svc_Achievements", "ACHIEVEMENTS", "lock"),
-                                  SecondaryButton("Svc_LeaderBoards", "LEADERBOARDS", "lock")})});
+  Node club = Panel(
+      "Club", {Row({Flag("Crest", "Custom", 96), Title("TeamNameTxt").FontSize(64).FillWidth().Align(Anchor::Left),
+                    SecondaryButton("Svc_Achievements", "ACHIEVEMENTS", "lock"),
+                    SecondaryButton("Svc_LeaderBoards", "LEADERBOARDS", "lock")})});
   Node totals = Row({Total("tournament", "WINS", "Wins_Text"), Total("quick_play", "RUNS", "RunsScoredTxt"),
                      Total("fours", "FOURS", "FoursTxt"), Total("sixes", "SIXES", "SixesTxt"),
                      Total("test_match", "WICKETS", "WicketsTxt")});
-  return Screen("PlayerProfile", {.title = "PROFILE", .corner = {CoinCounter()}},
-                {Spacer(), club, Panel("Career", {Section("CAREER RECORD"), totals.FillHeight()}).Height(420), Spacer()})
+  return Screen(
+             "PlayerProfile", {.title = "PROFILE", .corner = {CoinCounter()}},
+             {Spacer(), club, Panel("Career", {Section("CAREER RECORD"), totals.FillHeight()}).Height(420), Spacer()})
       .With<PlayerProfile>([](PlayerProfile& profile) {
         profile.gamesLeaderOn = Texture::Load("art/icons/chart");
         profile.gamesAchiveOn = Texture::Load("art/icons/medal");
@@ -95,10 +102,12 @@ Node GamesLayout() {
   return Screen("GamesScreen", {.title = "GAMES SERVICE"},
                 {Spacer(),
                  Row({page("AchievementsBtn", "art/tiles/series", "ACHIEVEMENTS"),
-                      page("LeaderboardBtn", "art/tiles/contest", "LEADERBOARDS")}).Gap(32),
+                      page("LeaderboardBtn", "art/tiles/contest", "LEADERBOARDS")})
+                     .Gap(32),
                  Body("gamesInfoMessage").Height(60), Spacer()})
       .Add({Dialog("Overlay", "NOT SIGNED IN",
-                   {Body({}, "The games service did not sign you in."), Row({PrimaryButton("OKBtn", "OK")})}).Hidden()})
+                   {Body({}, "The games service did not sign you in."), Row({PrimaryButton("OKBtn", "OK")})})
+                .Hidden()})
       .With<GamesScreen>([](GamesScreen& games) {
         games.buttonNormal = Texture::Load("art/icons/next");
         games.buttonDisabled = Texture::Load("art/icons/lock");
@@ -117,8 +126,9 @@ Node RewardsLayout() {
 }
 
 Node DailyChallengesLayout() {
-  Node side = SidePanel("daily", {Body({}, "Every win pays"), Counter("Prize", "coin", "PrizeTxt",
-                                                                      std::to_string(DailyTaskManager::kRewardsPerTask))});
+  Node side =
+      SidePanel("daily", {Body({}, "Every win pays"),
+                          Counter("Prize", "coin", "PrizeTxt", std::to_string(DailyTaskManager::kRewardsPerTask))});
   Node series = Panel("SeriesView", {Section("CHOOSE A SERIES"), List("SeriesList", "SeriesHolder")});
   Node tasks = Panel("TasksView", {Section({}, "SeriesName"), List("TasksList", "TasksHolder")});
   Nodes corner{CoinCounter(), IconButton("Help", "help").Bind(&OptionalTutorial::helpButton)};
