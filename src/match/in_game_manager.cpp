@@ -77,6 +77,11 @@ bool IsShowing(UIScreenID screen) {
   return screens && screens->currentScreen == screen;
 }
 
+void BowlInStyleOf(int bowlerID) {
+  const PlayerData* bowler = DataManager::Instance()->GetPlayerData(bowlerID);
+  Tell(&GameMechanics::SetBowlingParameters, bowler ? bowler->bowlingStyle : BowlingStyle::None);
+}
+
 /// Starts a batsman who is new to the crease on `runs`. False for one who is already in, or out.
 bool SendIn(int playerID, int runs) {
   TeamSession* side = Sessions().BattingSide();
@@ -236,8 +241,7 @@ void InGameManager::OnBowlerSelected(int bowlerID) {
 void InGameManager::SelectBowler(int bowlerID) {
   Sessions().SetActiveBowlerID(bowlerID);
   Tell(&PlayerManagement::AssignBowlingProperties);
-  const PlayerData* bowler = DataManager::Instance()->GetPlayerData(bowlerID);
-  Tell(&GameMechanics::SetBowlingParameters, bowler ? bowler->bowlingStyle : BowlingStyle::None);
+  BowlInStyleOf(bowlerID);
 }
 
 int InGameManager::ValidateBatsman(int playerID) const {
@@ -357,7 +361,8 @@ void InGameManager::OnOverComplete(const OverCompletedEvent& event) {
   }
   if (!IsScriptedMode() && !IsMode(GameMode::MultiPlayer)) return AddScreenToShow(UIScreenID::BowlerSelection, true);
   Tell(&HUD::ShowStoryModeOverComplete);
-  if (IsMode(GameMode::MultiPlayer)) sessions.BowlingSide()->SetDefaultPlayers();
+  if (IsScriptedMode()) return BowlInStyleOf(sessions.ActiveBowlerID());  // The side has chosen him by itself.
+  sessions.BowlingSide()->SetDefaultPlayers();
   SelectBowler(sessions.ActiveBowlerID());
 }
 

@@ -160,7 +160,7 @@ TEST_F(BallCycle, AContestTargetReachedAsTimeRunsOutEndsTheMatchOnce) {
   contest.isPlayingContestTask = true;
   contest.currentTask.type = ContestTaskType::ChampionMode;
   StartClock(0.001f);
-  game.Wait(10);
+  ASSERT_TRUE(game.Until([] { return Match().IsMatchOver(); })) << game.Failure();
   EXPECT_EQ(heard.results.size(), 1u);
 }
 

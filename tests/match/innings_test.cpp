@@ -82,6 +82,16 @@ TEST_F(Innings, RotatesTheBowlersWithinTheirQuotaAndNeverRunsOut) {
   }
 }
 
+TEST_F(Innings, TheBowlerListOffersEveryoneButTheLastBowler) {
+  Start(GameMode::Exibition, 20, false);
+  const std::string last = std::to_string(Sessions().ActiveBowlerID());
+  PlayRepeatedly("0", kBallsPerOver - 1);
+  EndBall("0");
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::BowlerSelection)) << game.Failure();
+  EXPECT_FALSE(game.CanPress(last));
+  for (int id : Sessions().GetAvailablePlayers(SessionType::Bowling)) EXPECT_TRUE(game.CanPress(std::to_string(id)));
+}
+
 TEST_F(Innings, TheChaseEndsOnTheBallThatReachesTheTarget) {
   Start(GameMode::Exibition, 5, false);
   PlayRepeatedly("6", 23);

@@ -311,7 +311,9 @@ void GameCamera::FollowHitSixer() {
 
   if (!std::exchange(ball->peakPointReached ? fov2Set : fov1Set, true)) {
     assosiatedCamera->fieldOfView = 25;
-    const Vec3 sideOn = ball->firstPeakPosition + Normalized(ball->normalVector) * 50.f;
+    // Square on to the flight, but never behind the stands.
+    const Vec3 wanted = WithY(ball->firstPeakPosition + Normalized(ball->normalVector) * 50.f, 0);
+    const Vec3 sideOn = MoveTowards(kCentre, wanted, ScoreManager::Instance()->fourRadius);
     if (ball->peakPointReached) Object().SetPosition(WithY(sideOn, kCameraHeight));
   }
   EaseFieldOfView(15, 1);

@@ -51,7 +51,7 @@ void FillTheSilence() {
   }
 }
 
-/// The gate of this edition is beside the pitch, and the clip's own turn is what aims the batsman at it.
+/// Undoes the turn that the walking clip has built in, which heads him from the gate to the pitch.
 void FaceTheMiddle(MyPlayer& batsman) {
   const SceneObject* hips = batsman.Object().Find("Transform_J");
   if (hips && batsman.PlayerAnimationSys().IsIntroPlaying())
@@ -66,7 +66,6 @@ void TakeGuard() {
 }
 
 void EndWalkOn() {
-  // The intro trigger, fired during the walk, is what takes a batsman out of it.
   const int variant = Edition() == GameType::Pendro ? 0 : random::Int(0, 3);
   PlayerAnimation& striker = Players().batsman->PlayerAnimationSys();
   PlayerAnimation& runner = Players().runner->PlayerAnimationSys();

@@ -1,0 +1,88 @@
+#include "delivery/game_mechanics.h"
+#include "drive/autoplay.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "match/camera/camera_manager.h"
+#include "match/commentary/commentator.h"
+#include "match/replay/replay_system.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
+#include "support/match_fixture.h"
+
+namespace taviq {
+namespace {
+
+using Broadcast = MatchTest;
+
+TEST_F(Broadcast, AtEveryReleaseTheBatsmanSeesAllThatHeNeeds) {
+  Start(GameMode::Exibition, 10, true);
+  Autoplay player(game, Skill::expert);
+  const GameMechanics& mechanics = *GameMechanics::Instance();
+  const SceneObject& striker = PlayerManagement::Instance()->batsman->Object();
+  int releases = 0;
+  bool wasInPlay = false;
+  game.afterFrame = [&] {
+    if (std::exchange(wasInPlay, mechanics.startTimer) || !wasInPlay) return;
+    ++releases;
+    const GameCamera& camera = *CameraManager::Instance()->currentCamera;
+    const Vec3 feet = striker.Position(), head = WithY(feet, 1.8f);
+    for (Vec3 point : {feet, head, mechanics.markerPos, mechanics.bowlingBallObj->Position()}) {
+      EXPECT_TRUE(camera.IsVisible(point)) << "ball " << releases;
+    }
+    EXPECT_GT(camera.GetFieldOfView(feet, 1.8f) / camera.assosiatedCamera->fieldOfView, 0.15f) << "ball " << releases;
+  };
+  for (CameraView view : {CameraView::Front, CameraView::Back}) {
+    Game().SetCameraView(view);
+    ASSERT_TRUE(player.Play(12)) << game.Failure();
+  }
+  EXPECT_GE(releases, 24);
+}
+
+TEST_F(Broadcast, AReplayShowsCopiesThatMoveAsTheOriginalsDidAndDoNothingElse) {
+  Start(GameMode::Exibition, 5, false);
+  SceneObject& bowler = PlayerManagement::Instance()->bowler->Object();
+  bowler.SetPosition({});
+  ReplaySystem::StartRecording();
+  game.afterFrame = [&] { bowler.Move({0.1f, 0, 0}); };
+  game.Wait(2);
+  game.afterFrame = {};
+  ReplaySystem::StopRecording();
+
+  const SceneObject* copy = ReplaySystem::GetChildByName("Bowler");
+  ASSERT_TRUE(copy && ReplaySystem::GetChildByName("BowlingBall"));
+  ReplaySystem::Replay(-1, 30, 45);
+  game.Wait(0.5f);
+  EXPECT_NEAR(copy->Position().x, bowler.Position().x * 37.5f / 60, 0.3f) << "half speed, from the middle";
+  EXPECT_EQ(copy->Get<MyPlayer>(), nullptr);
+  game.Wait(0.7f);
+  EXPECT_FALSE(ReplaySystem::IsReplay());
+  ReplaySystem::StopReplay();
+  EXPECT_FALSE(copy->IsActive());
+}
+
+TEST_F(Broadcast, TheCommentatorSurvivesMissingLinesAndKeepsToTheMode) {
+  Start(GameMode::Exibition, 5, false);
+  Commentator& voice = *Match().CommentatorVO();
+  voice.voiceClips.resize(ToInt(CommentType::SIX_1));
+  voice.Play(CommentType::HitSixerIntro_1, true);
+  voice.Play(CommentType::FOUR_1, true);
+  for (GameMode mode : {GameMode::TimerMode, GameMode::HitSixer}) {
+    Game().gameMode = mode;
+    voice.Play(CommentType::FOUR_1, true);
+  }
+  EXPECT_EQ(audio::TimesPlayed("commentary/FOUR_1"), 1);
+}
+
+TEST_F(Broadcast, EveryEditionGetsFromItsTossToAResult) {
+  for (GameType edition : {GameType::Taviq, GameType::Pendro, GameType::Corvane}) {
+    Game().projectSettings.gameType = edition;
+    Load(GameMode::Exibition, 1);
+    EXPECT_EQ(Match().CurrentState(), edition == GameType::Pendro ? State::IGS_Toss : State::IGS_UI);
+    Autoplay player(game, Skill::novice);
+    ASSERT_TRUE(player.Play()) << EnumName(edition) << ": " << game.Failure();
+    EXPECT_EQ(Match().gameCompleteType, GameCompleteType::ExhibitionMatchComplete);
+  }
+}
+
+}  // namespace
+}  // namespace taviq
