@@ -203,7 +203,7 @@ void Hands::DragMarker() {
 }
 
 void Hands::StopSpeedMeter() {
-  const float stopAt = IsExpert() ? 0.66f : 0.55f + Error(0.1f);
+  const float stopAt = IsExpert() ? 0.62f : 0.5f + Error(0.1f);
   const auto isDue = [stopAt] {
     return !IsIn(play::Bowler(), PlayerAction::PA_BowlingMeter) ||
            GameMechanics::Instance()->GetBowlingSpeed() >= stopAt;

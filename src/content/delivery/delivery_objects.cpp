@@ -37,6 +37,9 @@ constexpr Vec3 kMarkerTouchSize{4, 2, 9};
 constexpr float kGridColumnGap = 0.55f;
 constexpr std::array kGridRowHeights = {1.5f, 0.9f, 0.45f};
 
+/// A good shot beats the ring along the ground, but lofted it drops short of it. Any faster and it is caught there.
+constexpr BallSpeedForBatting kShotSpeeds{.good = 28, .lateButGood = 26};
+
 constexpr Vec3 kMachinePosition{kStumpLineX, 0, -10.7f};
 constexpr float kBoardsHeight = 1;
 
@@ -47,19 +50,20 @@ constexpr std::array kSounds = {"ball_body",     "ball_pad",      "ball_pitch", 
                                 "crowd_wicket",  "crowd_roar",    "appeal",       "bowling_machine", "tick_slow",
                                 "tick_fast",     "horn",          "ball_release", "crowd_chant",     "siren"};
 
-/// Left is the off side. The block comes last, where the computer never picks it.
+/// Left is the off side. The computer never picks the last of a list: mostly the straight hit, which he would keep
+/// chipping back to the bowler.
 void FillPlayableShots(PlayableShots& shots) {
   using enum SwipeDirection;
   shots.gridsList = {{
       {Left, Upleft, DownLeft, Up},
-      {Right, DownRight, UpRight, Left, Upleft, DownLeft, Down, Up},
+      {Right, DownRight, UpRight, Left, Upleft, DownLeft, Up, Down},
       {Right, UpRight, DownRight, Up},
-      {Left, DownLeft, Upleft, Down, Up},
-      {Down, DownLeft, DownRight, Right, Left, UpRight, Upleft, Up},
-      {Right, DownRight, UpRight, Down, Up},
-      {DownLeft, Left, Down, Upleft, Up},
-      {Down, DownLeft, DownRight, Right, UpRight, Left, Up},
-      {DownRight, Right, UpRight, Down, Up},
+      {Left, DownLeft, Upleft, Up, Down},
+      {DownLeft, DownRight, Right, Left, UpRight, Upleft, Up, Down},
+      {Right, DownRight, UpRight, Up, Down},
+      {DownLeft, Left, Upleft, Up, Down},
+      {Down, DownLeft, DownRight, Right, UpRight, Up, Left},
+      {DownRight, Right, UpRight, Up, Down},
   }};
 }
 
@@ -160,6 +164,7 @@ GameMechanics& AddDelivery(SceneObject& parent) {
   GameMechanics& mechanics = object.Add<GameMechanics>();
   for (const char* sound : kSounds) mechanics.audioFiles.push_back(Sound::Load(std::string("sounds/") + sound));
   for (int bat = 0; bat < kBatCount; ++bat) mechanics.batTextures.push_back(BatTexture(bat));
+  mechanics.ballSpeedForBatting = kShotSpeeds;
   mechanics.crowdCameraFlashEffect = AddCrowdFlashes(object);
 
   AddWicket(object, "pfWickets", ground::kBattingStumps);

@@ -74,7 +74,7 @@ ShotTiming AIController::PickTiming() const { return battingSkill.TimingFor(Roll
 
 SwipeDirection AIController::PickDirection() const {
   const std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();
-  // The last of a list is the block, which he never plays.
+  // Never the last of a list: that is a shot for people only.
   if (!shots.empty()) return shots[random::Int(0, Count(shots) - 1)];
   return static_cast<SwipeDirection>(
       PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE));
