@@ -9,6 +9,10 @@
 namespace taviq {
 namespace {
 
+/// A view with more than this is gathered again with everything a step coarser.
+constexpr int kTriangleBudget = 29000;
+constexpr float kDetailSteps[] = {1, 0.8f, 0.62f, 0.48f, 0.36f, 0.25f};
+
 std::vector<Renderer*> renderers;
 
 /// Solid things near to far, so that hidden pixels are skipped; then decals; then what is see-through, far to near.
@@ -34,9 +38,26 @@ DrawList::DrawList(const Camera& camera, float aspect)
     const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 == 0 ? 1.0f : -1.0f);
     planes[i] = plane / Length(Vec3(plane));
   }
+  for (const float step : kDetailSteps) {
+    detail = step;
+    Gather();
+    if (TriangleCount() <= kTriangleBudget) break;
+  }
+  std::ranges::stable_sort(items, {}, DrawOrder);
+}
+
+void DrawList::Gather() {
+  items.clear();
+  shadows.clear();
   for (Renderer* renderer : std::vector(renderers))
     if (renderer->layers & camera.layers) renderer->Submit(*this);
-  std::ranges::stable_sort(items, {}, DrawOrder);
+}
+
+int DrawList::TriangleCount() const {
+  int count = 0;
+  for (const std::vector<Item>* list : {&items, &shadows})
+    for (const Item& item : *list) count += item.mesh->Data().TriangleCount();
+  return count;
 }
 
 bool DrawList::Sees(Vec4 sphere) const {
@@ -44,7 +65,7 @@ bool DrawList::Sees(Vec4 sphere) const {
 }
 
 float DrawList::ScreenFraction(Vec4 sphere) const {
-  const float radius = sphere.w * camera.viewport.w;  // An inset needs less detail.
+  const float radius = sphere.w * detail * camera.viewport.w;  // An inset needs less detail.
   if (camera.orthographic) return radius / camera.orthographicSize;
   return radius / std::max(Distance(eye, Vec3(sphere)) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
 }

@@ -29,7 +29,7 @@ class DrawList {
 
   // Spheres are a centre in xyz and a radius in w.
   bool Sees(Vec4 sphere) const;
-  /// How much of the view's height it would fill.
+  /// How much of the view's height it would fill; in a crowded view, less than that.
   float ScreenFraction(Vec4 sphere) const;
   /// Worked out once for all the meshes of a skin.
   const std::vector<Mat4>* PaletteOf(Skin& skin);
@@ -44,6 +44,10 @@ class DrawList {
   std::vector<Item> shadows;
 
  private:
+  void Gather();
+  int TriangleCount() const;
+
+  float detail = 1;
   std::array<Vec4, 6> planes;
   std::map<const Skin*, const std::vector<Mat4>*> palettes;
 };

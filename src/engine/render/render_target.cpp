@@ -1,15 +1,19 @@
 #include "engine/render/render_target.h"
 
-#include <cstdlib>
+#include <thread>
 
 namespace taviq {
 namespace {
 
-const int kSamples = getenv("MS") ? atoi(getenv("MS")) : 4;
+/// Multisampling more than doubles a software rasteriser's work, which takes several cores to hide.
+int Samples() {
+  constexpr unsigned kCoresToSmoothInSoftware = 6;
+  return gl::IsSoftware() && std::thread::hardware_concurrency() < kCoresToSmoothInSoftware ? 0 : 4;
+}
 
 void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples(), format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 

@@ -59,6 +59,11 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, Material look) {
 void MeshRenderer::Submit(DrawList& list) {
   const bool skinned = skin && !skin->bones.empty() && skin->bones[0];
   if (levels.empty() || !levels[0].mesh || material.tint.a <= 0) return;
+  // Whatever it may come to need is made with the scene's first frame, rather than as a hitch in play.
+  for (const Level& level : levels)
+    if (level.mesh) level.mesh->Data();
+  if (material.texture) material.texture->GlHandle();
+
   const Mat4 model = skinned ? skin->Object().WorldMatrix() : DrawnMatrix(Object(), list, facesCamera);
   const Vec4 sphere = skinned ? Vec4(skin->bones[0]->Position(), skin->radius * ScaleOf(model).y)
                               : Transformed(levels[0].mesh->Bounds(), model);
