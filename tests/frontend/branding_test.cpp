@@ -1,0 +1,53 @@
+#include "frontend/branding/branding.h"
+
+#include "engine/storage/files.h"
+#include "frontend/menu_fixture.h"
+#include "server/content_server.h"
+
+namespace taviq {
+namespace {
+
+class BrandingTest : public MenuTest {
+ protected:
+  /// Serves a document whose hoarding has this name, with its pictures, and has the game fetch it.
+  void Publish(int version, std::string_view hoarding) {
+    files::Write("site/corvane_branding.json",
+                 fmt::format(R"({{"Version": {}, "Splash": "s.png", "MainMenu": "m.png", "Boundary": "b.png",
+                                  "Hoarding": "{}"}})",
+                             version, hoarding));
+    for (const char* name : {"s", "m", "b", "h"})
+      files::Write(fmt::format("site/{}.png", name), Bitmap(version, 2).EncodePng());
+    ContentServer server({files::DataFolder() + "/site"});
+    ASSERT_TRUE(server.Start("127.0.0.1"));
+    Branding& branding = *Branding::Instance();
+    branding.rootUrl = fmt::format("http://127.0.0.1:{}/", server.Port());
+    branding.LoadFromPlayerPrefs();
+    branding.StartRoutine(branding.DownloadVersionFile());
+    game.Wait(2);
+  }
+};
+
+TEST(BrandingNameTest, OnlyAPlainFileNameIsAccepted) {
+  EXPECT_TRUE(Branding::IsPlainFileName("board-2.png"));
+  for (const char* name : {"", " ", "..", "../prefs.db", "/etc/passwd", "a\\b.png", "a_b.png", "http://x/a.png"})
+    EXPECT_FALSE(Branding::IsPlainFileName(name)) << name;
+}
+
+TEST_F(BrandingTest, AVersionIsRecordedOnlyOnceAllItsPicturesAreStored) {
+  Publish(3, "x/../h.png");
+  EXPECT_FALSE(prefs::Has("Cm@Lc3rM"));
+  EXPECT_EQ(Branding::Instance()->GetTextureByType(BrandPlacement::Hoarding), nullptr);
+
+  Publish(4, "h.png");
+  EXPECT_EQ(prefs::GetString("Cm@Lc3rM"), "4_s.png_m.png_b.png_h.png");
+  const TexturePtr hoarding = Branding::Instance()->GetTextureByType(BrandPlacement::Hoarding);
+  ASSERT_NE(hoarding, nullptr);
+  EXPECT_EQ(hoarding->Size().x, 4);
+
+  files::Remove("branding/s.png");
+  Publish(4, "h.png");
+  EXPECT_FALSE(files::Exists("branding/s.png"));
+}
+
+}  // namespace
+}  // namespace taviq

@@ -1,0 +1,77 @@
+#include "frontend/exhibition/exhibition_mode_ui.h"
+#include "frontend/menu_fixture.h"
+
+namespace taviq {
+namespace {
+
+using ExhibitionTest = MenuTest;
+
+TEST(ExhibitionStadiumTest, MapsEachTypeToItsScene) {
+  using enum Scenes;
+  const std::tuple<int, bool, std::optional<Scenes>> cases[] = {
+      {0, false, InGameStadiumA_DAY},  {1, false, InGameStadiumA_NIGHT}, {4, false, std::nullopt},
+      {5, false, InGameStadium_Galle}, {10, false, InGameStadium_Ice},   {13, false, InGameStadium_Parkland},
+      {14, false, std::nullopt},       {0, true, InGameStadium_Beach},   {7, true, InGameStadium_City}};
+  for (const auto& [type, isBeach, scene] : cases) EXPECT_EQ(ExhibitionStadium(type, isBeach), scene) << type;
+}
+
+TEST_F(ExhibitionTest, TeamsGroundAndOversReachTheToss) {
+  Press({"spBtnExhibition", "UserTeamNext"});
+  EXPECT_TRUE(game.Shows("EXHIBITION TEAM SELECTION"));
+  EXPECT_EQ(Page().Find("Opp_Custom"), nullptr);
+  for (int step = 0; step < 12 && Settings().teamB != Settings().teamA; ++step) Press({"OppTeamNext"});
+  EXPECT_FALSE(game.CanPress("NextScreen"));
+  Press({"OppTeamNext"});
+  const Nation opponent = Settings().teamB;
+
+  Press({"NextScreen"});
+  EXPECT_TRUE(game.Shows("EXHIBITION  SELECTION"));
+  Press({"Stadium_2", "OverSelection"});
+  for (const int overs : {50, 30, 20, 10, 3, 50}) {
+    Press({"OversNext"});
+    EXPECT_EQ(Settings().numberOfOvers, overs);
+  }
+  Press({"NextScreen"});
+  ASSERT_TRUE(game.UntilScreen(Screen::Toss)) << game.Failure();
+  EXPECT_EQ(scenes::Current(), "InGameStadiumA_NIGHT");
+  EXPECT_EQ(Settings().numberOfOvers, 50);
+  EXPECT_EQ(Settings().teamA, Nation::India);
+  EXPECT_EQ(Settings().teamB, opponent);
+}
+
+TEST_F(ExhibitionTest, EachBackPressMakesOneStep) {
+  const std::function<void()> ways[] = {[&] { Back(); }, [&] { Press({"Back"}); }};
+  for (const auto& stepBack : ways) {
+    for (const auto& [tile, teams] :
+         {std::pair{"spBtnExhibition", Screen::Exibition}, {"spBtnBeachCricket", Screen::BeachExhibition}}) {
+      Press({tile, "NextScreen", "OverSelection"});
+      stepBack();
+      EXPECT_TRUE(game.CanPress("OverSelection"));
+      stepBack();
+      EXPECT_EQ(game.Screen(), teams);
+      stepBack();
+      EXPECT_TRUE(game.CanPress("Options"));
+      EXPECT_FALSE(Settings().isBeachMode);
+      Press({"Options", "Back"});
+      EXPECT_EQ(game.Screen(), Screen::MainMenu);
+    }
+  }
+}
+
+TEST_F(ExhibitionTest, OneModeLeavesNothingBehindForTheNext) {
+  Press({"spBtnExhibition", "NextScreen", "Stadium_7", "OverSelection", "Back", "Back", "Back"});
+  Press({"spBtnBeachCricket", "NextScreen"});
+  EXPECT_FALSE(game.CanPress("Stadium_1"));
+  EXPECT_EQ(Settings().stadiumType, 0);
+  Press({"Stadium_4"});
+  EXPECT_EQ(Settings().stadiumType, 1);
+
+  Press({"Back", "Back", "spBtnTestMatch", "NextScreen", "proTestBtn", "OverSelection"});
+  EXPECT_EQ(prefs::GetString("Lo8pAzmrX@m@"), "pro");
+  EXPECT_EQ(Page().Find("Three"), nullptr);
+  EXPECT_EQ(Settings().numberOfOvers, 10);
+  EXPECT_EQ(Settings().teamA, Nation::Custom);
+}
+
+}  // namespace
+}  // namespace taviq
