@@ -11,11 +11,12 @@
 namespace taviq::content {
 namespace {
 
-// A well-timed lofted shot passes between 6 and 9 metres up at this distance from the batsman.
-constexpr float kDistance = 25;
-constexpr float kHeight = 7.5f;
-constexpr float kStarRadius = 1.6f;
-constexpr float kTriggerRadius = 2.6f;
+// In metres. They must be in the batsman's view, which ends a little above the boards, and in the way of a lofted
+// straight drive, which strays up to 15 degrees.
+constexpr float kDistance = 11;
+constexpr float kHeight = 3.3f;
+constexpr float kStarRadius = 0.6f;
+constexpr float kTriggerRadius = 2.4f;
 
 /// An upright five-pointed star, faceted towards a raised centre on either face.
 void BuildStar(Geometry& star) {
@@ -38,7 +39,7 @@ SceneObject& AddTimerPickups(SceneObject* parent) {
   const WakeHold hold;
   SceneObject& pickups = SceneObject::Create("TimerPickups", parent);
   const MeshPtr star = Mesh::Make(BuildStar);
-  for (const float degreesFromStraight : {-45.f, 0.f, 45.f}) {
+  for (const float degreesFromStraight : {-14.f, 14.f}) {
     const Vec3 direction = Euler({0, degreesFromStraight, 0}) * -kForward;
     SceneObject& pickup =
         pickups.AddChild("TimerBonus", ground::kBattingStumps + direction * kDistance + kUp * kHeight);
@@ -47,7 +48,7 @@ SceneObject& AddTimerPickups(SceneObject* parent) {
     pickup.AddChild("Shadow").Add<BlobShadow>().radius = kStarRadius;
     TimerBonus& bonus = pickup.Add<TimerBonus>();
     bonus.allowMovement = true;
-    bonus.floatStrength = 0.5f;
+    bonus.floatStrength = 0.15f;
   }
   return pickups;
 }

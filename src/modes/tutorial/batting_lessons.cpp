@@ -6,6 +6,7 @@
 #include "delivery/controls/hud_controller_tutorial.h"
 #include "delivery/controls/swipe_batting_control.h"
 #include "delivery/controls/tap_batting_control.h"
+#include "delivery/rules/shot_timing.h"
 #include "engine/core/time.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
@@ -139,6 +140,7 @@ void PlayShotTutorial::DoBeforeEntering() {
   PauseGame(true);
   step = IsTapTutorial() ? TapStep() : SwipeStep();
   secondsToHint = kHintDelaySeconds;
+  manager.prevShotTiming = ShotTiming::NONE;
 
   if (Visit() == kFirstShot) manager.SetNextBallType(BallDirection::STRAIGHT, BallLength::SHORT_LENGTH);
   if (Visit() == kSecondShot) manager.SetNextBallType(BallDirection::STRAIGHT, BallLength::GOOD_LENGTH);
@@ -200,6 +202,9 @@ void TrailBallState::DoBeforeEntering() {
   manager.SetupTutorialState(TutorialActions::ConnectShot);
   secondsSinceSuccess = 0;
   isAnnounced = false;
+  // The shot that answered the lesson is the first try, although it was judged a moment before this state began.
+  manager.noOfShotsPlayed = 1;
+  manager.isCurrentStateSuccess = IsWellTimed(manager.prevShotTiming);
 }
 
 void TrailBallState::UpdateState() {

@@ -144,8 +144,8 @@ void TutorialManager::SetNextBallType(BallDirection line, BallLength length) {
 }
 
 void TutorialManager::SetShotType(ShotTiming timing) {
-  if (!IsTutorialActive() || currentState != TutorialStates::TrailABall) return;
-  ++noOfShotsPlayed;
+  if (currentState != TutorialStates::TrailABall && currentState != TutorialStates::PlayShot) return;
+  if (currentState == TutorialStates::TrailABall) ++noOfShotsPlayed;
   prevShotTiming = timing;
 }
 

@@ -56,7 +56,7 @@ class TutorialManager : public SingleTon<TutorialManager> {
   void ResetActions() { SetupTutorialState(TutorialActions::None); }
   bool IsActionRequired(TutorialActions action) const;
   void SetNextBallType(BallDirection line, BallLength length);
-  /// Told of every shot; those of a trial ball are remembered for the timing advice.
+  /// Told of every shot; those of a lesson or a trial ball are remembered.
   void SetShotType(ShotTiming timing);
 
   TutorialType activeTutorial = TutorialType::MAX;

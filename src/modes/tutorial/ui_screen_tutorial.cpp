@@ -158,8 +158,9 @@ void UIScreenTutorial::PlacePointer() {
   const Vec3 tip = ui::ScreenToWorld(RectOf(*shownElement).ScreenBounds().At(pointing.point));
   arrow->SetPosition(tip);
   arrow->SetLocalEuler({0, 0, pointing.degrees});
-  const Vec2 reach = RectOf(*arrow).Height() + RectOf(*messageBox).Size() / 2.f;
-  messageBox->SetPosition(tip + Vec3(pointing.outward * reach, 0));
+  const Vec2 half = RectOf(*messageBox).Size() / 2.f;
+  const Vec2 centre = Vec2(tip) + pointing.outward * (RectOf(*arrow).Height() + half);
+  messageBox->SetPosition({glm::clamp(centre, half, ui::CanvasSize() - half), 0});
 }
 
 void UIScreenTutorial::ListenForAnswer(SceneObject& shown) {
