@@ -46,6 +46,18 @@ TEST_F(ReviveTest, AReviveTakesTheWicketBackAndDecliningShowsTheCard) {
   EXPECT_EQ(heard.balls, 2);
 }
 
+TEST_F(ReviveTest, ABatsmanWhoNeverPlaysAShotSeesThatHeIsBowled) {
+  Start(GameMode::Exibition, 20, true);
+  for (int second = 0; second < 600 && !game.Until([&] { return game.Shows("Bowled"); }, 1); ++second) {
+    if (game.Shows("Tap To Continue")) game.Tap({0.5f, 0.5f});
+    for (const char* button : {"BowlerNext", "BatsmanNext", "cancelRevive"}) {
+      if (game.CanPress(button)) game.Press(button);
+    }
+  }
+  ASSERT_TRUE(game.Shows("Bowled"));
+  DO(Until([] { return HUD::Instance()->IsReviveActive(); }));
+}
+
 TEST_F(ReviveTest, CoinsReviveOnlyWhenThereAreEnoughAndTheWindowIsNeverPausedOver) {
   SetCoins(399);
   Start(GameMode::Exibition, 5, true);

@@ -7,6 +7,12 @@
 #include "match/session_manager.h"
 
 namespace taviq {
+namespace {
+
+/// The strip has room for no more; in a longer over the oldest make way.
+constexpr size_t kMostBallsShown = 9;
+
+}  // namespace
 
 CurrentOverInfoUI* CurrentOverInfoUI::Instance() { return SceneInstance<CurrentOverInfoUI>(Inactive::Include); }
 
@@ -23,6 +29,7 @@ void CurrentOverInfoUI::ShowBallData(const std::string& data) {
   if (!itemPrefab || !parent || GameManager::Instance()->IsSpecialMode()) return;
   if (shownCount == items.size()) items.emplace_back(itemPrefab->Clone(parent));
 
+  if (shownCount >= kMostBallsShown) items[shownCount - kMostBallsShown]->SetActive(false);
   SceneObject& item = *items[shownCount++];
   item.SetActive(true);
   item.Get<ui::Image>()->color = ColorOf(data);

@@ -88,7 +88,7 @@ Nodes CaptionLayouts() {
       Unfolding(Plate("BowlerInfo", {Heading("Text")}), "Open").At(Anchor::Right, kMargin, 40),
       NameLabel("PlayerIntroName").At(Anchor::BottomLeft, kMargin, kAboveStrip).Hidden(),
       NameLabel("RunnerIntroName").At(Anchor::BottomRight, kMargin, kAboveStrip).Hidden(),
-      Milestone().At(Anchor::Bottom, 0, kAboveStrip + 52).Hidden(),
+      Milestone().At(Anchor::Bottom, 0, kAboveStrip + 68).Hidden(),
       IntroCard("BatsmenOutIntroStats").At(Anchor::Bottom, 0, kMargin / 2).Hidden().With<BatsmenOutIntroStats>(),
       OutCard().At(Anchor::Bottom, 0, kAboveStrip).Hidden().With<BatsmenOutStats>(),
   };

@@ -104,7 +104,7 @@ Node HelpLayout() {
   return Group("HelpText",
                {
                    Entering(line).At(Anchor::Top, 0, kCornerInset).Hidden(),
-                   Breathing(prompt).At(Anchor::Bottom, 0, 104).Hidden(),
+                   Breathing(prompt).At(Anchor::Bottom, 0, 126).Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),
                })
@@ -116,7 +116,7 @@ Node HelpLayout() {
 
 Node HudLayout() {
   Node sideCards = Column("SideCards", {TestMatchCard(), ChallengeCountersLayout()}).Align(Anchor::TopLeft).HugWidth();
-  Node praise = Unfolding(Banner("TutorialGratiffTxt").FontSize(80), "Open").At(Anchor::Top, 0, 130);
+  Node praise = Unfolding(Banner("TutorialGratiffTxt").FontSize(80), "Open").At(Anchor::Centre, 0, -70);
   return Group("HUD", CaptionLayouts())
       .Add({ScoreStripLayout(), sideCards.At(Anchor::TopLeft, kCornerInset, kUnderCorner)})
       .Add(ModePanelLayouts())

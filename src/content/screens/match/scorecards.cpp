@@ -97,32 +97,42 @@ Node Scorecard(const char* name, std::span<const Field> fields) {
   return Table(name, TableHeader(Titles(fields)), row).With<ListItem>();
 }
 
-Node SelectionScreen(const char* name, const char* titleName, Node table, const char* hint, const char* next,
-                     int count) {
+/// A choice of players. `promptName` is the label that asks for it, which stays empty when the computer chooses.
+struct Selection {
+  const char* title;
+  const char* promptName;
+  const char* hint;
+  const char* nextName;
+  int count;
+};
+
+Node SelectionScreen(const char* name, const Selection& selection, Node table) {
+  constexpr float kSideTextWidth = 196;
   Node side = Panel("side", {
                                 Flag("InningsFlag", "", 96),
-                                Title("InningsState").FontSize(40).Width(196),
+                                Title("InningsState").FontSize(40).Width(kSideTextWidth),
                                 Divider(),
-                                Caption("", hint).Width(196),
+                                Heading(selection.promptName).Tint(kGold),
+                                Caption("", selection.hint).Width(kSideTextWidth),
                                 Spacer(),
-                                PrimaryButton(next, "PLAY", "play").Bind(&ListItem::next),
+                                PrimaryButton(selection.nextName, "PLAY", "play").Bind(&ListItem::next),
                             });
-  return Screen(name, {.titleName = titleName, .back = ""},
+  return Screen(name, {.title = selection.title, .back = ""},
                 {Row({std::move(table), side.Width(236).FillHeight()}).Gap(20).Fill()})
-      .With<ListItem>([count](ListItem& list) { list.itemsNeeded = count; });
+      .With<ListItem>([count = selection.count](ListItem& list) { list.itemsNeeded = count; });
 }
 
 }  // namespace
 
 Node BatsmanSelectionLayout() {
-  return SelectionScreen("ScoreCard", "BatsmanSelectionText", ChoiceTable(kBattingChoice, true),
-                         "The two in gold bat next. Tap one to make room for another.", "BatsmanNext", 2)
-      .With<ScoreCardUI>();
+  const Selection pair{"BATTING CARD", "BatsmanSelectionText", "The two in gold bat next.", "BatsmanNext", 2};
+  return SelectionScreen("ScoreCard", pair, ChoiceTable(kBattingChoice, true)).With<ScoreCardUI>();
 }
 
 Node BowlerSelectionLayout() {
-  return SelectionScreen("BowlerSelection", "BowlerSelectionText", ChoiceTable(kBowlingChoice, false).AsToggleGroup(),
-                         "The one in gold bowls the next over.", "BowlerNext", 1)
+  const Selection bowler{"BOWLING CARD", "BowlerSelectionText", "The one in gold bowls the next over.", "BowlerNext",
+                         1};
+  return SelectionScreen("BowlerSelection", bowler, ChoiceTable(kBowlingChoice, false).AsToggleGroup())
       .With<BowlerSelectionUI>();
 }
 
