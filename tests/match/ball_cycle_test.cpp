@@ -155,6 +155,14 @@ TEST_F(BallCycle, TheClockCountsInGainsASecondForASixAndEndsTheMatch) {
   EXPECT_EQ(heard.balls, ballsPlayed) << "the last ball was counted again";
 }
 
+TEST_F(BallCycle, ALongTimedInningsCountsEachBallOnceAndLosesRunsForWickets) {
+  Start(GameMode::TimerMode, 100, true);
+  PlayRepeatedly("1", 150);
+  Play("W");
+  EXPECT_EQ(heard.balls, 151);
+  EXPECT_EQ(Sessions().GetScoreInfo(), "146/0");
+}
+
 TEST_F(BallCycle, AContestTargetReachedAsTimeRunsOutEndsTheMatchOnce) {
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   contest.isPlayingContestTask = true;

@@ -161,6 +161,25 @@ TEST_F(Innings, InAChallengeTheNextBatsmanIsNeverOneAtTheCrease) {
   EXPECT_EQ(Sessions().GetBattingTeamWicketsFallenCount(), 3);
 }
 
+TEST_F(Innings, ABowlingChallengeWithoutItsDataStillOpens) {
+  StoryModeManager::Instance()->StartStoryMode(false);
+  Challenge& chapter = *StoryModeManager::Instance()->currentStoryChallenge;
+  chapter.challengeType = ChallengeType::TakeWickets;
+  chapter.primaryConditions.wickets = 5;
+  chapter.matchData.reset();
+  chapter.playerOrderList.clear();
+  AwaitStadium();
+  Match().ClearScreens();
+  Match().OnTossSelected(false, true);
+  Play("2");
+  EXPECT_EQ(Sessions().GetScoreInfo(), "2/0");
+
+  TeamSession tooFew(Nation::India, {1, 2, 3});
+  tooFew.StartInnings(SessionType::Batting, false);
+  tooFew.UpdatePlayer();
+  EXPECT_EQ(tooFew.activeBatsmanID, -1);
+}
+
 TEST_F(Innings, SkippingPlaysItOutToTheInningsCard) {
   Start(GameMode::Exibition, 10, true);
   Play("4");

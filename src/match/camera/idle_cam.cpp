@@ -4,6 +4,7 @@
 #include "delivery/controls/hud_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "framework/effects/particle_manager.h"
 #include "framework/game_manager.h"
@@ -42,8 +43,8 @@ bool IsBowlerNamed() {
 void FillTheSilence() {
   const SessionManager& sessions = *SessionManager::Instance();
   Commentator& commentator = *InGameManager::Instance()->CommentatorVO();
-  const bool isLastOver =
-      GameManager::Instance()->numberOfOvers - sessions.GetNumberOfBallsBowled() / kBallsPerOver == 1;
+  const int oversBowled = RoundToInt(ParseDouble(sessions.GetTotalOversBowled()).value_or(0));
+  const bool isLastOver = GameManager::Instance()->numberOfOvers - oversBowled == 1;
   if (isLastOver && random::Int(0, 2) == 0) {
     commentator.Play(CommentType::IDLE_7, false);
   } else if (isLastOver || sessions.GetCurrentBattingTeamScore() > 0) {

@@ -52,6 +52,16 @@ bool HasFieldCeremony() {
   return !IsShowSkipped() && !IsMode(GameMode::MultiPlayer, GameMode::Story, GameMode::Series);
 }
 
+/// The bowler would stand in front of him.
+void CutToUmpire() {
+  PlayerManagement::Instance()->bowler->SetObjectActive(false);
+  CameraManager::Instance()->SetCamStateTo(CameraStates::Default);
+}
+
+void BringBowlerBack() {
+  if (!IsSpecialMode()) PlayerManagement::Instance()->bowler->SetObjectActive(true);
+}
+
 bool IsReviveWindowOpen() { return HUD::Instance() && HUD::Instance()->IsReviveActive(); }
 
 }  // namespace
@@ -144,7 +154,7 @@ void IGS_ThirdUmpire::DoBeforeEntering() {
   timer = isReplayVisit ? kReferralSeconds : 0;
   Tell(&HUD::SetBottomBarActive, false);
   Tell(&HUD::EnableSkip, true);
-  Cameras().SetCamStateTo(CameraStates::Default);
+  CutToUmpire();
 }
 
 bool IGS_ThirdUmpire::IsReferred() {
@@ -182,6 +192,7 @@ void IGS_ThirdUmpire::Skip() {
   Tell(&HUD::EnableSkip, false);
   if (!IsMode(GameMode::Dominator, GameMode::HitSixer)) Tell(&HUD::SetBottomBarActive, true);
   Mechanics().PlayThirdUmpireHoardingAnim(false);
+  BringBowlerBack();
   match.SetStateTo(IsReplayDue() ? State::IGS_Replay : State::IGS_Umpire);
 }
 
@@ -196,8 +207,7 @@ void IGS_Umpire::DoBeforeEntering() {
   delay = SignalSeconds(gestures);
   if (gestures == 0) return End(Count::Ball);
   Tell(&HUD::EnableSkip, !IsMode(GameMode::MultiPlayer));
-  Players().bowler->SetObjectActive(false);
-  Cameras().SetCamStateTo(CameraStates::Default);
+  CutToUmpire();
 }
 
 void IGS_Umpire::UpdateState() {
@@ -240,7 +250,7 @@ void IGS_Umpire::Leave() {
 }
 
 void IGS_Umpire::DoBeforeLeaving() {
-  if (!IsSpecialMode()) Players().bowler->SetObjectActive(true);
+  BringBowlerBack();
   GameManager::Instance()->animateCrowd = false;
 }
 
