@@ -89,9 +89,8 @@ Node TestMatchNote() {
                             "Each side bats twice over five days. Bowl them out twice for fewer runs than yours, "
                             "or it ends in a draw."),
                        Caption({}, "The match is saved as you play.")});
-  return Panel("TestMatchNote", {Row({Photo("Picture", "art/tiles/test_match"), rules.Gap(20).Fill()}).Gap(32).Fill()})
-      .Fill()
-      .Bind(&Exibition::testMatchNote);
+  Node panel = Panel("Rules", {Row({Photo("Picture", "art/tiles/test_match"), rules.Gap(20).Fill()}).Gap(32).Fill()});
+  return Group("TestMatchNote", {panel.FillWidth().Height(500)}).Bind(&Exibition::testMatchNote);
 }
 
 Node TestKindDialog() {

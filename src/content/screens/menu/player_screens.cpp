@@ -23,6 +23,9 @@ Node SidePanel(const char* tile, Nodes words) {
       .FillHeight();
 }
 
+/// As high as a 16:9 screen allows, and in the middle of a higher one.
+Node Spread(Nodes panels) { return Group("spread", {Row(std::move(panels)).FillWidth().Height(604)}); }
+
 /// A title over a line of explanation, which take the room that a row has left.
 Node Words(std::string titleName, std::string noteName) {
   return Column({Heading(std::move(titleName)).Align(Anchor::Left), Caption(std::move(noteName)).Align(Anchor::Left)})
@@ -120,7 +123,7 @@ Node RewardsLayout() {
                                     SecondaryButton("SocialShare", "SHARE", "share").FillWidth(),
                                     SecondaryButton("SocialInvite", "INVITE", "mail").FillWidth()});
   return Screen("RewardsScreen", {.title = "REWARDS", .corner = {CoinCounter()}},
-                {Row({side, Panel("Milestones", {List("Rewards", "ItemsParent")}).Padding(20, 14).Fill()}).Fill(),
+                {Spread({side, Panel("Milestones", {List("Rewards", "ItemsParent")}).Padding(20, 14).Fill()}),
                  Templates({RewardRow()})})
       .With<RewardsUI>([](RewardsUI& rewards) { rewards.itemsParent = Named(rewards, "ItemsParent"); });
 }
@@ -133,7 +136,7 @@ Node DailyChallengesLayout() {
   Node tasks = Panel("TasksView", {Section({}, "SeriesName"), List("TasksList", "TasksHolder")});
   Nodes corner{CoinCounter(), IconButton("Help", "help").Bind(&OptionalTutorial::helpButton)};
   return Screen("DailyChallengeScreen", {.title = "LIVE EVENTS", .back = "DailyBack", .corner = corner},
-                {Row({side, series.Fill(), tasks.Fill()}).Fill(), Templates({SeriesRow(), TaskRow()})})
+                {Spread({side, series.Fill(), tasks.Fill()}), Templates({SeriesRow(), TaskRow()})})
       .With<DailyChallengeScreen>()
       .With<OptionalTutorial>([](OptionalTutorial& help) {
         help.message = "Pick a series, then one of its challenges.Locked ones open on their day.Every win pays coins";
