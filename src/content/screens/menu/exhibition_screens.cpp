@@ -2,9 +2,9 @@
 
 #include "content/screens/menu/menu_widgets.h"
 #include "content/theme/picker.h"
+#include "content/theme/style.h"
 #include "content/theme/theme.h"
 #include "delivery/helpers/over_check.h"
-#include "engine/ui/text.h"
 #include "framework/game_consts.h"
 #include "framework/widgets/circular_scroll.h"
 #include "frontend/exhibition/display_teams.h"
@@ -71,7 +71,10 @@ Node GroundRow(std::initializer_list<int> numbers) {
   Node row = Row("grounds", {}).Gap(12).Fill();
   for (const int number : numbers) {
     const Ground& ground = kGrounds[number - 1];
-    row.Add({Tile("Stadium_" + std::to_string(number), VenuePicture(ground.scene), ground.name).Fill().AsToggle()});
+    const Node tick = Disc("tick", 40, palette::kGold, {Icon("mark", "tick", 26).Tint(palette::kInk)});
+    Node tile = Tile("Stadium_" + std::to_string(number), VenuePicture(ground.scene), ground.name).Fill().AsToggle();
+    tile.Add({Node(tick).At(Anchor::TopRight, 12, 12)}).Then(style::Marking("tick")).Then(style::Marking("tick/mark"));
+    row.Add({tile});
   }
   return row;
 }
