@@ -5,6 +5,7 @@
 #include "delivery/bowling/bowling_marker.h"
 #include "delivery/game_mechanics.h"
 #include "delivery/play_context.h"
+#include "delivery/rules/release_point.h"
 #include "delivery/rules/swipes.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
@@ -26,8 +27,7 @@
 namespace taviq {
 namespace {
 
-constexpr Vec3 kReleaseFromLeft{-9.77f, 2.084f, -10.739f};
-constexpr Vec3 kReleaseFromRight{-7.77f, 2.084f, -10.739f};
+
 constexpr float kMarkerCueSeconds = 0.5f;
 constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
@@ -93,7 +93,7 @@ float GameMechanics::GetTheXOffset() {
   const MyPlayer* bowler = play::Bowler();
   const bool isFromLeft = bowler && bowler->bowlerCurrentSide == PlayerSide::Left;
   const auto expected =
-      flight::Delivery::Plan(isFromLeft ? kReleaseFromLeft : kReleaseFromRight, bowlingMarkerTransform->Position(),
+      flight::Delivery::Plan(ReleasePoint(isFromLeft), bowlingMarkerTransform->Position(),
                              randomballSpeed, swing, GameManager::Instance()->projectSettings.ballFriction);
   const Vec3 atBat = expected.PositionAfterPitching(expected.TimeFromPitchTo(ballPostionsTransform->Position().z));
   return GuardX(atBat.x, stumpsX, isLeftHanded);

@@ -85,11 +85,11 @@ float Cloth(Vec2 uv) {
 
 bool IsPureWhite(Vec2 uv) {
   if (!Covers(layout::kTorso, uv)) return Covers(layout::kPlainWhite, uv);
-  // Our mark, a ball and its trail, on the right breast.
+  // A little wicket on the right breast.
   const ShirtPlace at(uv);
-  const Vec2 mark = Vec2(at.x + 0.3f, at.y - 0.29f) / Vec2(0.2f, 0.1f);
-  const bool isTrail = mark.x > -0.55f && mark.x < 0 && std::abs(mark.y + 0.25f * mark.x) < 0.2f * (mark.x + 0.55f);
-  return at.isFront && (isTrail || Distance(mark, Vec2(0.22f, -0.04f)) < 0.19f);
+  const Vec2 mark = glm::abs(Vec2(at.x + 0.3f, at.y - 0.29f));
+  const bool isStumpOrBails = mark.x < 0.011f || mark.x > 0.034f || at.y < 0.26f;
+  return at.isFront && mark.x < 0.056f && mark.y < 0.04f && isStumpOrBails;
 }
 
 TexturePtr KitPicture(std::function<Color(Vec2)> shade) {

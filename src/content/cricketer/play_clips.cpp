@@ -5,14 +5,16 @@
 
 #include "content/cricketer/motion/aiming.h"
 #include "content/cricketer/motion/motion_library.h"
+#include "content/delivery/grid_plan.h"
 #include "content/stadium/ground_plan.h"
+#include "delivery/rules/release_point.h"
 #include "players/player_action.h"
 
 namespace taviq::content {
 namespace {
 
-constexpr float kContactSeconds = 0.1667f;
-static_assert(kContactSeconds - kFrameTimeToPlayBattingAnim < 1e-4f);
+constexpr float kContactSeconds = kFrameTimeToPlayBattingAnim;
+
 
 /// A written shot, and how many degrees further to the off side it is played.
 struct Stroke {
@@ -63,7 +65,7 @@ Motion DeliveryMotion(const DeliveryChoice& delivery) {
                                     : (delivery.isVariant ? "pace_delivery_slingy" : "pace_delivery");
   const Motion written = FindMotion(name);
   return SteeredDelivery(delivery.isLeftArm ? Mirrored(written) : written,
-                         ReleasePoint(delivery) - RunUpStart(delivery));
+                         ReleasePoint(delivery.fromLeft) - RunUpStart(delivery));
 }
 
 /// Each lambda has a type, and so a store, of its own.
@@ -78,9 +80,8 @@ ClipPtr Kept(const Key& key, Make make) {
 }  // namespace
 
 Vec3 ContactPoint(int height, int line) {
-  constexpr std::array kRowHeights{1.5f, 0.9f, 0.45f};
-  constexpr std::array kColumnsToOff{0.95f, 0.4f, -0.15f};
-  return {kColumnsToOff[std::clamp(line, 0, 2)], kRowHeights[std::clamp(height, 0, 2)], 0};
+  constexpr float kMiddleToOff = 0.4f;
+ return {kMiddleToOff + kGridColumnGap * static_cast<float>(1 - line), kGridRowHeights[height], 0};
 }
 
 ClipPtr ShotClip(ShotChoice shot) {
@@ -95,7 +96,7 @@ Vec3 RunUpStart(const DeliveryChoice& delivery) {
   return ground::kBowlingStumps + offset * Vec3(delivery.fromLeft ? -1 : 1, 1, 1);
 }
 
-Vec3 ReleasePoint(const DeliveryChoice& delivery) { return {delivery.fromLeft ? -9.77f : -7.77f, 2.084f, -10.739f}; }
+
 
 ClipPtr DeliveryClip(DeliveryChoice delivery) {
   return Kept(delivery, [&] { return DeliveryMotion(delivery); });

@@ -33,9 +33,9 @@ struct DeliveryChoice {
   auto operator<=>(const DeliveryChoice&) const = default;
 };
 
-/// Where the run-up starts and where the ball leaves the hand, in the world.
+/// In the world.
 Vec3 RunUpStart(const DeliveryChoice& delivery);
-Vec3 ReleasePoint(const DeliveryChoice& delivery);
+
 
 /// Raises "InitBall" at the release.
 ClipPtr DeliveryClip(DeliveryChoice delivery);

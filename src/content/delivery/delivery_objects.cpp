@@ -7,6 +7,7 @@
 #include "content/cricketer/kit_textures.h"
 #include "content/delivery/balls.h"
 #include "content/delivery/decision_board.h"
+#include "content/delivery/grid_plan.h"
 #include "content/delivery/wickets.h"
 #include "content/effects/effects.h"
 #include "content/stadium/ground_plan.h"
@@ -34,8 +35,7 @@ constexpr Vec3 kMarkerSize{0.7f, 1, 1.5f};
 /// Far larger than the marker, so that a thumb need not cover it.
 constexpr Vec3 kMarkerTouchSize{4, 2, 9};
 
-constexpr float kGridColumnGap = 0.55f;
-constexpr std::array kGridRowHeights = {1.5f, 0.9f, 0.45f};
+
 
 /// A good shot beats the ring along the ground, but lofted it drops short of it. Any faster and it is caught there.
 constexpr BallSpeedForBatting kShotSpeeds{.good = 28, .lateButGood = 26};
