@@ -27,7 +27,6 @@
 namespace taviq {
 namespace {
 
-
 constexpr float kMarkerCueSeconds = 0.5f;
 constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
@@ -93,8 +92,8 @@ float GameMechanics::GetTheXOffset() {
   const MyPlayer* bowler = play::Bowler();
   const bool isFromLeft = bowler && bowler->bowlerCurrentSide == PlayerSide::Left;
   const auto expected =
-      flight::Delivery::Plan(ReleasePoint(isFromLeft), bowlingMarkerTransform->Position(),
-                             randomballSpeed, swing, GameManager::Instance()->projectSettings.ballFriction);
+      flight::Delivery::Plan(ReleasePoint(isFromLeft), bowlingMarkerTransform->Position(), randomballSpeed, swing,
+                             GameManager::Instance()->projectSettings.ballFriction);
   const Vec3 atBat = expected.PositionAfterPitching(expected.TimeFromPitchTo(ballPostionsTransform->Position().z));
   return GuardX(atBat.x, stumpsX, isLeftHanded);
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kContactSeconds = kFrameTimeToPlayBattingAnim;
 
-
 /// A written shot, and how many degrees further to the off side it is played.
 struct Stroke {
   std::string_view motion;
@@ -81,7 +80,7 @@ ClipPtr Kept(const Key& key, Make make) {
 
 Vec3 ContactPoint(int height, int line) {
   constexpr float kMiddleToOff = 0.4f;
- return {kMiddleToOff + kGridColumnGap * static_cast<float>(1 - line), kGridRowHeights[height], 0};
+  return {kMiddleToOff + kGridColumnGap * static_cast<float>(1 - line), kGridRowHeights[height], 0};
 }
 
 ClipPtr ShotClip(ShotChoice shot) {
@@ -95,8 +94,6 @@ Vec3 RunUpStart(const DeliveryChoice& delivery) {
   const Vec3 offset = delivery.isSpin ? Vec3(2.5f, 0, -1.8f) : Vec3(1.25f, 0, -10);
   return ground::kBowlingStumps + offset * Vec3(delivery.fromLeft ? -1 : 1, 1, 1);
 }
-
-
 
 ClipPtr DeliveryClip(DeliveryChoice delivery) {
   return Kept(delivery, [&] { return DeliveryMotion(delivery); });

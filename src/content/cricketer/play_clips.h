@@ -36,7 +36,6 @@ struct DeliveryChoice {
 /// In the world.
 Vec3 RunUpStart(const DeliveryChoice& delivery);
 
-
 /// Raises "InitBall" at the release.
 ClipPtr DeliveryClip(DeliveryChoice delivery);
 ClipPtr BowlerIdleClip(bool isVariant, bool isLeftArm);

@@ -35,8 +35,6 @@ constexpr Vec3 kMarkerSize{0.7f, 1, 1.5f};
 /// Far larger than the marker, so that a thumb need not cover it.
 constexpr Vec3 kMarkerTouchSize{4, 2, 9};
 
-
-
 /// A good shot beats the ring along the ground, but lofted it drops short of it. Any faster and it is caught there.
 constexpr BallSpeedForBatting kShotSpeeds{.good = 28, .lateButGood = 26};
 
