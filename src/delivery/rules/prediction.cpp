@@ -29,8 +29,9 @@ struct PredictedBall {
   }
 
   void Land() {
-    const bool isFirst = !firstLanding && request.kind != PathRequest::Kind::Loose;
+    const bool isFirst = !hasLanded && request.kind != PathRequest::Kind::Loose;
     if (isFirst) firstLanding = position;
+    hasLanded |= isFirst;
     if (isFirst && request.kind == PathRequest::Kind::Delivery) {
       velocity = request.pitchedVelocity;
     } else {
@@ -50,7 +51,8 @@ struct PredictedBall {
   float segmentSeconds;
   float segmentTime = 0;
   float time = 0;
-  std::optional<Vec3> firstLanding;
+  Vec3 firstLanding{};
+  bool hasLanded = false;
 };
 
 }  // namespace
@@ -60,10 +62,10 @@ PathSummary PredictPath(const PathRequest& request, std::span<PosNTime> points) 
   size_t count = 0;
   for (int step = 0; step < kStepLimit && count < points.size(); ++step) {
     ball.Step();
-    if (step % kSampleInterval == 0) points[count++] = {ball.time, ball.position, ball.firstLanding.has_value()};
+    if (step % kSampleInterval == 0) points[count++] = {ball.time, ball.position, ball.hasLanded};
     if (glm::dot(ball.velocity, ball.velocity) <= kRestSpeedSquared) break;
   }
-  return {static_cast<int>(count) - 1, ball.firstLanding};
+  return {static_cast<int>(count) - 1, ball.hasLanded ? std::optional(ball.firstLanding) : std::nullopt};
 }
 
 std::optional<Vec3> LastPointInFlight(std::span<const PosNTime> path) {
