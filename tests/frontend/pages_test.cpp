@@ -9,6 +9,7 @@
 #include "frontend/pages/rewards_ui.h"
 #include "match/in_game_manager.h"
 #include "modes/daily/daily_task_manager.h"
+#include "modes/dominator/dominator_mode_manager.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
@@ -131,6 +132,16 @@ TEST_F(PagesTest, TheTimerBriefingShowsTheBestScoreAndStartsTheGame) {
   Back();
   Press({"StartCountDown"});
   EXPECT_TRUE(game.UntilScreen(Screen::HUD)) << game.Failure();
+}
+
+TEST_F(PagesTest, TheDominatorBriefingNamesTheChallengeAndItsReward) {
+  DominatorModeManager& dominator = *DominatorModeManager::Instance();
+  Challenge& challenge = dominator.dominatorChallengeList.at(0);
+  Settings().gameMode = GameMode::Dominator;
+  dominator.StartDominatorMode(&challenge);
+  ASSERT_TRUE(game.UntilScreen(Screen::DominatorChallenge)) << game.Failure();
+  EXPECT_EQ(TextOf("InfoText"), challenge.name);
+  EXPECT_EQ(TextOf("TimerInfoText"), challenge.storyGameplay + "\n \n REWARD : " + challenge.rewardItem + " coins");
 }
 
 TEST_F(PagesTest, TheSuperSixesBriefingNeverCountsPastTheLastLevel) {
