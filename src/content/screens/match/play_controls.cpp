@@ -253,7 +253,7 @@ Node BowlingControlsLayout() {
                    SwingMeter(),
                    SpeedMeter(),
                    SideChoice(),
-                   Banner("TimingLabel").FontSize(56).Width(700).At(Anchor::Top, 0, 12),
+                   Banner("TimingLabel").FontSize(56).Width(700).At(Anchor::Bottom, 0, kAboveScoreStrip + 24),
                    SwipeArrow("RightSwipe").At(Anchor::Centre).Hidden(),
                    speedHint.At(Anchor::BottomRight, kMargin, kAboveScoreStrip + 116).Hidden(),
                    Bubble("TutorialMessage", {Body("Text").Width(480)}).At(Anchor::Top, 0, kMargin).Hidden(),

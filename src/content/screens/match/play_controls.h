@@ -11,7 +11,7 @@ namespace taviq::content {
 Node BattingControlsLayout();
 
 /// The `BowlingControls`: the swing and speed meters at the right edge, the choice of side at the left, and the
-/// "TimingLabel" at the top.
+/// "TimingLabel" above the score strip.
 Node BowlingControlsLayout();
 
 /// The slider "BattingTimingSlider", which counts the ball down to the shot, with its child "TimingTutorial".
