@@ -138,18 +138,6 @@ Signal Siren(Dice&) {
   return InStadium(Filtered(wail, {Filter::kLowPass, 1700}), 0.3f);
 }
 
-Signal Fireworks(Dice& dice) {
-  Signal sky;
-  for (float at : {0.0f, 0.35f, 0.6f}) {
-    Mix(sky, Burst(dice, 110, 0.7f, 0.11f), at);
-    Mix(sky, Burst(dice, 900, 0.5f, 0.03f), at, 0.7f);
-    for (int spark = 0; spark < 45; ++spark) {
-      Mix(sky, Burst(dice, 4500, 1, 0.002f), at + dice.Between(0.2f, 1), dice.Between(0.03f, 0.25f));
-    }
-  }
-  return InStadium(sky, 0.4f);
-}
-
 Signal GlassBreak(Dice& dice) {
   Signal glass = Burst(dice, 4200, 0.5f, 0.05f);
   Mix(glass, Ring(190, 0.025f), 0, 0.7f);
@@ -194,7 +182,6 @@ std::vector<Recipe> FieldRecipes() {
       {"sounds/bowling_machine", 0.8f, BowlingMachine},
       {"sounds/horn", 0.6f, Horn},
       {"sounds/siren", 0.45f, Siren},
-      {"sounds/fireworks", 0.7f, Fireworks},
       {"sounds/glass_break", 0.7f, GlassBreak},
       {"sounds/engine_start", 0.5f, EngineStart},
       {"sounds/engine_loop", 0.45f, EngineLoop, true},

@@ -78,18 +78,6 @@ std::vector<Recipe> InterfaceRecipes() {
       {"sounds/tick_fast", 0.5f, [](Dice& dice) { return Clock(dice, 0.25f, 1650); }, true},
       {"sounds/coins", 0.5f, Coins},
       {"sounds/coin_toss", 0.45f, CoinToss},
-      {"sounds/pickup", 0.55f,
-       [](Dice&) {
-         return Chime({1047, 1568, 2093}, 0.05f, 0.09f);
-       }},
-      {"sounds/answer_right", 0.55f,
-       [](Dice&) {
-         return Chime({880, 1319}, 0.11f, 0.16f);
-       }},
-      {"sounds/answer_wrong", 0.55f,
-       [](Dice&) {
-         return Chime({233, 165}, 0.16f, 0.14f);
-       }},
   };
 }
 

@@ -22,12 +22,9 @@ bool Bake(const Recipe& recipe, const fs::path& assets) {
   const Signal made = recipe.make(dice);
   const Signal sound = Normalised(recipe.loops ? made : Trimmed(made), recipe.peak);
   const fs::path file = assets / fmt::format("{}.ogg", recipe.resource);
-  if (!WriteOgg(file, sound)) {
-    fmt::print(stderr, "Cannot write {}\n", file.string());
-    return false;
-  }
-  // A language's bundle replaces the whole commentary, the crowd's part in it too.
-  return !recipe.resource.starts_with("commentary/") || WriteOgg(assets / kHindiBundle / file.filename(), sound);
+  if (WriteOgg(file, sound)) return true;
+  fmt::print(stderr, "Cannot write {}\n", file.string());
+  return false;
 }
 
 bool BakeAll(const fs::path& lines, const fs::path& assets) {

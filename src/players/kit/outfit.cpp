@@ -85,11 +85,9 @@ void Outfit::Wear(const Kit& kit) const {
   SetTexture(nationPlate, kit.badge);
   SetActive(nationPlate, kit.badge != nullptr);
   ShowNumberPlates(!kit.isWhites);
-  if (kit.isWhites) {
-    SetActive(sleeves, false);
-    SetActive(pam, false);
-    SetActive(hand, true);
-  }
+  SetActive(sleeves, !kit.isWhites);
+  SetActive(pam, !kit.isWhites);
+  SetActive(hand, kit.isWhites);
   if (!kit.jacket || !jacket || !pant) return;
   for (SceneObject* part : {sleeves, pam, hand, body}) SetActive(part, false);
   SetActive(jacket, true);
