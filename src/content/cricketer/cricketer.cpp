@@ -142,6 +142,18 @@ void AddPrints(Figure& figure, Outfit& outfit) {
       nullptr);
 }
 
+template <BatForm Form>
+void BatOfForm(Geometry& geometry, Detail detail) {
+  meshes::Bat(geometry, detail, Form);
+}
+
+Shape ShapeOfBat(int batId) {
+  using enum BatForm;
+  constexpr Shape kByForm[] = {BatOfForm<Blade>, BatOfForm<Belly>, BatOfForm<Plank>, BatOfForm<Barrel>,
+                               BatOfForm<Club>, BatOfForm<Hook>, BatOfForm<Golf>};
+  return kByForm[static_cast<int>(LookOfBat(batId).form)];
+}
+
 void AddEquipment(Figure& figure, Outfit& outfit) {
   outfit.batsmanPads = figure.HiddenPart("LegGuards", meshes::Pads, {.doubleSided = true});
   outfit.gloves = figure.HiddenPart("Gloves", meshes::BattingGloves);
@@ -150,7 +162,7 @@ void AddEquipment(Figure& figure, Outfit& outfit) {
   figure.Part("Grille", meshes::HelmetGrille, {.gloss = 0.6f}, outfit.helmet).Get<MeshRenderer>()->castsShadow = false;
   for (int id = 0; id < kBatCount; ++id) {
     outfit.bats.push_back(
-        figure.HiddenPart(fmt::format("Bat_{:02}", id), meshes::Bat, {.texture = BatTexture(id), .gloss = 0.15f}));
+        figure.HiddenPart(fmt::format("Bat_{:02}", id), ShapeOfBat(id), {.texture = BatTexture(id), .gloss = 0.15f}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/cricketer/bat_looks.h"
 #include "content/cricketer/cricketer.h"
 #include "content/cricketer/model/texture_layout.h"
 
@@ -109,28 +110,8 @@ TexturePtr Lettering(IVec2 size, std::string_view path, int weight) {
       size.x, size.y, path, weight + 8, weight));
 }
 
-struct BatLivery {
-  int grip, sticker, accent;
-  int wood = 0xecd3a0;
-};
-
-constexpr std::array<BatLivery, kBatCount> kBatLiveries{{
-    {0xf2f2f2, 0xc62828, 0xf2f2f2},           {0x1565c0, 0x1565c0, 0xffffff},
-    {0x222222, 0x2e9e44, 0xfff176},           {0xf57c00, 0xf57c00, 0x222222},
-    {0xc62828, 0x222222, 0xc62828},           {0xfdd835, 0x283593, 0xfdd835},
-    {0x6a1b9a, 0x6a1b9a, 0xe0e0e0},           {0x00acc1, 0xffffff, 0x00acc1},
-    {0x8d6e63, 0x4e342e, 0xe6b84a, 0xd2a86a}, {0xec407a, 0xec407a, 0x222222},
-    {0x76ff03, 0x222222, 0x76ff03},           {0x222222, 0xe6b84a, 0x222222, 0xf5e3bb},
-    {0xe53935, 0xffb300, 0xe53935, 0xe2b877}, {0xffffff, 0x0d47a1, 0x4fc3f7, 0xdff1fb},
-    {0x004d40, 0x00897b, 0xe6b84a},           {0xc62828, 0xc62828, 0xffd54f, 0x33302e},
-    {0x90a4ae, 0x37474f, 0x00e5ff, 0xc9d1d6}, {0xff6f00, 0xffffff, 0x2e7d32},
-    {0x1a237e, 0xffd600, 0x1a237e, 0x5c7fd6}, {0x3e2723, 0xf2f2f2, 0x8e1b1b, 0xa8623a},
-    {0xd500f9, 0x311b92, 0x18ffff, 0x2a2440}, {0xffffff, 0xb71c1c, 0xffffff, 0xe0524a},
-    {0x222222, 0xffffff, 0x8a6410, 0xf0c24b},
-}};
-
 Color BatShade(int batId, Vec2 uv) {
-  const BatLivery& livery = kBatLiveries[batId];
+  const BatLook& livery = LookOfBat(batId);
   const float y = Lerp(layout::kBatTopY, layout::kBatToeY, uv.y);
   if (y > layout::kBatShoulderY) return Color::Hex(livery.grip).Shade(0.92f + 0.08f * std::sin(y * 400));
 

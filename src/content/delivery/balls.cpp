@@ -24,17 +24,17 @@ struct Leather {
   int upperHalf, lowerHalf, seam;
 };
 
-/// White for coloured kits, red for whites, and then the store's from its third ball on.
+/// The store's balls, as their pictures show them. The first is also the ball for coloured kits, the second for whites.
 constexpr std::array<Leather, 9> kLeathers = {{
     {0xffffff, 0xffffff, 0x4a6a52},
-    {0xd41f2a, 0xbd1822, 0xfff3dc},
-    {0xff7a1a, 0xff5a14, 0xffffff},
+    {0xd41f2a, 0xa3141e, 0xfff3dc},
+    {0xff3b24, 0xe02010, 0xffd91f},
     {0xff4fa8, 0xff3d96, 0x2a1030},
     {0xdfe6f0, 0x9aa6b8, 0x20242c},
-    {0x37c4ff, 0xffffff, 0x12306e},
-    {0xa45bff, 0xffe03a, 0xffffff},
+    {0xff8a1a, 0xf0480f, 0xfff3a0},
+    {0xa45bff, 0x37c4ff, 0xffffff},
     {0xb8662c, 0x9c5220, 0xf2dcb0},
-    {0xe8ff2e, 0xe8ff2e, 0xe02430},
+    {0xe8ff2e, 0xd4ee1c, 0xe02430},
 }};
 
 TexturePtr LeatherTexture(Leather leather) {

@@ -1,5 +1,6 @@
 #include "content/scenes/common_objects.h"
 
+#include "content/scenes/store_pictures.h"
 #include "content/screens/launch/overlays.h"
 #include "content/theme/theme.h"
 #include "data/player_stats.h"
@@ -45,7 +46,7 @@ void AddResources() {
   }
   items.playerType = Pictures({"art/icons/bat", "art/icons/ball", "art/icons/all_rounder", "art/icons/gloves"});
   items.stadiumType = Pictures({"art/stadiums/day", "art/stadiums/cloudy", "art/stadiums/night"});
-  items.storeItems = Pictures(resources::List("art/store"));
+  items.storeItems = StorePictures();
 }
 
 SceneObject& AddCommonObjects() {

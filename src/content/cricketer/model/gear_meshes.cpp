@@ -55,6 +55,40 @@ Vec3 GrillePoint(float around, float frontY) {
   return {0.103f * std::sin(angle), y, (0.135f + 0.06f * std::min(frontY, 0.03f)) * std::cos(angle)};
 }
 
+std::vector<Ring> BladeRings(float shoulder, float middle, float toe) {
+  return {{layout::kBatShoulderY - 0.012f, 0.034f, 0.016f, 0.02f},
+          {-0.175f, shoulder, 0.016f, 0.026f, Far},
+          {-0.48f, middle, 0.018f, 0.052f, Mid},
+          {-0.68f, toe, 0.017f, 0.026f, Far},
+          {-0.698f, toe - 0.012f, 0.014f, 0.018f},
+          {layout::kBatToeY, 0, 0, 0, Mid}};
+}
+
+std::vector<Ring> BelowTheHandle(BatForm form) {
+  const auto round = [](float y, float radius, Detail keptTo) { return Ring{y, radius, radius, radius, keptTo}; };
+  const auto head = [](float y, float halfWidth, float x) { return Ring{y, halfWidth, 0.02f, 0.024f, Far, 0, x}; };
+  const Ring toe{layout::kBatToeY, 0, 0, 0, Mid};
+  switch (form) {
+    case BatForm::Belly:
+      return BladeRings(0.056f, 0.095f, 0.066f);
+    case BatForm::Plank:
+      return BladeRings(0.1f, 0.1f, 0.1f);
+    case BatForm::Barrel:
+      return {round(-0.2f, 0.021f, Mid), round(-0.46f, 0.046f, Far), round(-0.685f, 0.046f, Far), toe};
+    case BatForm::Club:
+      return {round(-0.3f, 0.036f, Mid), round(-0.42f, 0.04f, Near), round(-0.6f, 0.074f, Far),
+              round(-0.685f, 0.055f, Far), toe};
+    case BatForm::Hook:
+      return {head(-0.56f, 0.028f, 0), head(-0.61f, 0.04f, 0.012f), head(-0.635f, 0.095f, 0.07f),
+              head(-0.69f, 0.07f, 0.075f), toe};
+    case BatForm::Golf:
+      return {round(-0.59f, 0.011f, Far), head(-0.605f, 0.06f, 0.055f), head(-0.65f, 0.08f, 0.065f),
+              head(-0.695f, 0.06f, 0.06f), toe};
+    default:
+      return BladeRings(0.056f, 0.058f, 0.058f);
+  }
+}
+
 }  // namespace
 
 void Pads(Geometry& geometry, Detail detail) {
@@ -177,26 +211,23 @@ void Sunglasses(Geometry& geometry, Detail detail) {
       .AddTo(geometry, detail);
 }
 
-void Bat(Geometry& geometry, Detail detail) {
+void Bat(Geometry& geometry, Detail detail, BatForm form) {
   // A flat face, square edges, and a back that rises to the spine.
   const auto profile = [](Vertex& vertex, float around, const Ring& ring) {
     if (ring.y > layout::kBatShoulderY || std::abs(around) < 0.6f) return;
     vertex.position.z = -0.014f - (ring.back - 0.014f) * (1 - std::abs(vertex.position.x) / (ring.halfWidth + 0.001f));
   };
-  Loft{.bone = kBat,
-       .rings = {{layout::kBatTopY, 0, 0, 0, Mid},
-                 {layout::kBatTopY - 0.002f, 0.019f, 0.019f, 0.019f, Far},
-                 {-0.11f, 0.017f, 0.017f, 0.017f, Far},
-                 {layout::kBatShoulderY - 0.012f, 0.034f, 0.016f, 0.02f},
-                 {-0.175f, 0.056f, 0.016f, 0.026f, Far},
-                 {-0.48f, 0.058f, 0.018f, 0.052f, Mid},
-                 {-0.68f, 0.058f, 0.017f, 0.026f, Far},
-                 {-0.698f, 0.046f, 0.014f, 0.018f},
-                 {layout::kBatToeY, 0, 0, 0, Mid}},
-       .segments = ByDetail(detail, 16, 8, 4),
-       .squareness = detail == Far ? 2.0f : 5.0f,
-       .sculpt = profile}
-      .AddTo(geometry, detail);
+  Loft bat{.bone = kBat,
+           .rings = {{layout::kBatTopY, 0, 0, 0, Mid},
+                     {layout::kBatTopY - 0.002f, 0.019f, 0.019f, 0.019f, Far},
+                     {-0.11f, 0.017f, 0.017f, 0.017f, Far}},
+           .segments = ByDetail(detail, 16, 8, 4)};
+  for (const Ring& ring : BelowTheHandle(form)) bat.rings.push_back(ring);
+  if (form == BatForm::Blade || form == BatForm::Belly || form == BatForm::Plank) {
+    bat.squareness = detail == Far ? 2.0f : 5.0f;
+    bat.sculpt = profile;
+  }
+  bat.AddTo(geometry, detail);
 }
 
 }  // namespace taviq::content::meshes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cricketer/bat_looks.h"
 #include "content/cricketer/model/loft.h"
 
 /// Equipment, in the bind pose. Each function adds one part, at one level of detail.
@@ -20,6 +21,6 @@ void KeeperGloves(Geometry& geometry, Detail detail);
 void Sunglasses(Geometry& geometry, Detail detail);
 
 /// With a bat texture.
-void Bat(Geometry& geometry, Detail detail);
+void Bat(Geometry& geometry, Detail detail, BatForm form);
 
 }  // namespace taviq::content::meshes

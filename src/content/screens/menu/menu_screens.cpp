@@ -1,6 +1,8 @@
 #include "content/screens/menu/menu_screens.h"
 
 #include "content/screens/match/match_screens.h"
+#include "content/screens/menu/custom_team_screen.h"
+#include "content/screens/menu/store_screens.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/options_screen.h"
@@ -16,6 +18,9 @@ void AddMenuScreens(SceneObject& screens) {
   add(MatchSetUpLayout());
   add(TournamentOversLayout());
   add(OptionsLayout());
+  add(StoreLayout());
+  add(SuperSixesLayout());
+  add(CustomTeamLayout());
   add(ProfileLayout());
   add(GamesLayout());
   add(RewardsLayout());

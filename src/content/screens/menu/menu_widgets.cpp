@@ -25,6 +25,14 @@ Node MatchUp(float height) {
   return Column("MatchUp", {flags, Space(kNameHeight)}).Gap(4);
 }
 
+Node Showcase(Color light, Nodes exhibits) { return Photo({}, "art/tiles/showcase").Tint(light).Add(std::move(exhibits)); }
+
+Node NotEnoughCoins(std::string name, std::string ok) {
+  return Dialog(std::move(name), "NOT ENOUGH COINS",
+                {Icon({}, "coins", 120), Body({}, "Win matches and claim your rewards to earn more."),
+                 PrimaryButton(std::move(ok), "OK")});
+}
+
 Node Templates(Nodes templates) { return Group("Templates", std::move(templates)).Stretch().Hidden(); }
 
 }  // namespace taviq::content
