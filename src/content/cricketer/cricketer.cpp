@@ -150,7 +150,7 @@ void BatOfForm(Geometry& geometry, Detail detail) {
 Shape ShapeOfBat(int batId) {
   using enum BatForm;
   constexpr Shape kByForm[] = {BatOfForm<Blade>, BatOfForm<Belly>, BatOfForm<Plank>, BatOfForm<Barrel>,
-                               BatOfForm<Club>, BatOfForm<Hook>, BatOfForm<Golf>};
+                               BatOfForm<Club>,  BatOfForm<Hook>,  BatOfForm<Golf>};
   return kByForm[static_cast<int>(LookOfBat(batId).form)];
 }
 

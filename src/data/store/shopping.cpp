@@ -40,7 +40,8 @@ std::vector<int> PricesOfLockedPlayers() {
 std::vector<int> PricesOfLockedItems(StoreITemType type) {
   std::vector<int> prices;
   for (const int id : ItemsOfType(type))
-    if (!Belongings().IsAlreadyPurchased(id, true)) prices.push_back(DataManager::Instance()->GetStoreData(id)->coinCost);
+    if (!Belongings().IsAlreadyPurchased(id, true))
+      prices.push_back(DataManager::Instance()->GetStoreData(id)->coinCost);
   return prices;
 }
 

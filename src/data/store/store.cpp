@@ -87,7 +87,8 @@ void Store::OnCreate() {
 
 void Store::OnEnable() {
   CloseItemInfoPopUp();
-  if (!SaveManager::HasKey(Prefs::kInterstitialCountForStore)) SaveManager::SetInt(Prefs::kInterstitialCountForStore, 1);
+  if (!SaveManager::HasKey(Prefs::kInterstitialCountForStore))
+    SaveManager::SetInt(Prefs::kInterstitialCountForStore, 1);
   if (isBuilt) {
     ShowOpeningPanel();
   } else {
@@ -165,7 +166,9 @@ void Store::UpdateTitleBar() {
   const Shelf& shelf = ShelfOf(curStoreType);
   ui::SetText(title, shelf.title);
   if (!backButton) return;
-  backButton->name = shownWindow != Window::Panels ? "CancelBTN" : shelf.type == Type::MAINSTORE ? "Back" : "BacktoStore";
+  backButton->name = shownWindow != Window::Panels   ? "CancelBTN"
+                     : shelf.type == Type::MAINSTORE ? "Back"
+                                                     : "BacktoStore";
 }
 
 void Store::OnClick(ui::Button& button) {

@@ -74,7 +74,8 @@ Routine SuperSixesScreenUI::LoadStoreItems() {
 
 void SuperSixesScreenUI::UpdateBatItems() {
   FillTiles(*carousel, StoreITemType::BAT);
-  for (const CircularItem* tile : carousel->IntialOrder()) tile->Object().name = tile->Object().Get<StoreItemID>()->itemName;
+  for (const CircularItem* tile : carousel->IntialOrder())
+    tile->Object().name = tile->Object().Get<StoreItemID>()->itemName;
   if (currentStoreItem) ShowBatItemInfo(*currentStoreItem);
   ShowEquippedBat();
 }

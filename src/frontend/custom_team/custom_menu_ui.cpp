@@ -191,9 +191,8 @@ void CustomMenuUI::ShowPool(StarType pool) {
     const int stars = GameManager::Instance()->GetStarsByRating(stat.playerData->RoleRating());
     if (stars == ToInt(pool) && !maker->IsTeamMember(id)) players.push_back(stat.playerData);
   }
-  std::ranges::stable_sort(players, {}, [this](const PlayerData* player) {
-    return std::pair(IsLocked(player->id), -player->RoleRating());
-  });
+  std::ranges::stable_sort(
+      players, {}, [this](const PlayerData* player) { return std::pair(IsLocked(player->id), -player->RoleRating()); });
   for (const PlayerData* player : players) {
     OnChosen(AddPlayerRow(*teamContainer, *playerTemplate, player->id), this, &CustomMenuUI::OnPlayerSelected);
     ShowPoolRow(player->id);

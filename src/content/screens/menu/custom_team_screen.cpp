@@ -70,7 +70,8 @@ Node PoolButton(std::string name, std::string title, int stars, Color light, std
   Node emblem = Showcase(light, {Stars({}, stars, 44, "Star", stars)}).Width(170);
   Node legend = Column({Title({}, std::move(title)).FontSize(42).Align(Anchor::Left),
                         Caption({}, std::move(ratings)).Align(Anchor::Left)});
-  return Card(std::move(name), {Row({emblem, legend.Gap(0), Icon({}, "next", 32).Tint(kMuted), Space(0)}).Gap(18).Fill()})
+  return Card(std::move(name),
+              {Row({emblem, legend.Gap(0), Icon({}, "next", 32).Tint(kMuted), Space(0)}).Gap(18).Fill()})
       .Padding(8)
       .Fill()
       .AsButton();
@@ -79,14 +80,16 @@ Node PoolButton(std::string name, std::string title, int stars, Color light, std
 Node PoolSelection() {
   Node count = Card("PoolCount", {Row({Label({}, "Players available").FillWidth().Align(Anchor::Left),
                                        Title("poolInfo").FontSize(42).Tint(kGold)})});
-  count.Padding(20, 0).Align(Anchor::Centre).Add({Pointer("availArrow", "arrow_up").At(Anchor::BottomRight, 76, -56),
-                                                  Pointer("PoolArrow", "arrow_up").At(Anchor::BottomRight, 18, -56)});
+  count.Padding(20, 0)
+      .Align(Anchor::Centre)
+      .Add({Pointer("availArrow", "arrow_up").At(Anchor::BottomRight, 76, -56),
+            Pointer("PoolArrow", "arrow_up").At(Anchor::BottomRight, 18, -56)});
   Node poolA = PoolButton("PoolA", "POOL A", 3, kOrange, "Match winners, rated 85 and over");
   Node poolC = PoolButton("PoolC", "POOL C", 1, kGreen, "Rising talent, rated under 75");
-  Node pools = Column("PlayerPool_Players",
-                      {poolA.Add({Pointer("PoolCAnim", "arrow_right").At(Anchor::Left, -60)}),
-                       PoolButton("PoolB", "POOL B", 2, kBlue, "Seasoned professionals, rated 75 to 84"),
-                       Slot(poolC.Add({Pointer("poolCTip", "arrow_right").At(Anchor::Left, -60)}))});
+  Node pools =
+      Column("PlayerPool_Players", {poolA.Add({Pointer("PoolCAnim", "arrow_right").At(Anchor::Left, -60)}),
+                                    PoolButton("PoolB", "POOL B", 2, kBlue, "Seasoned professionals, rated 75 to 84"),
+                                    Slot(poolC.Add({Pointer("poolCTip", "arrow_right").At(Anchor::Left, -60)}))});
   return Panel("PoolSelection", {Slot(count).Height(52), Slot(pools)}).Fill().Bind(&CustomMenuUI::poolSelection);
 }
 
@@ -104,10 +107,14 @@ Node PoolList() {
 
 /// Stands over the half of the screen that the lifted control is not in.
 Node TourBox(Anchor side, std::string text = {}) {
-  return Bubble("TourBox", {Icon({}, "helmet", 72),
-                            Body({}, std::move(text)).FontSize(26).Width(400).Bind(&CustomTeamTour::txt)})
+  return Bubble("TourBox",
+                {Icon({}, "helmet", 72), Body({}, std::move(text)).FontSize(26).Width(400).Bind(&CustomTeamTour::txt)})
       .Padding(28, 24)
-      .At(Anchor::Centre, side == Anchor::Left ? -330 : side == Anchor::Right ? 330 : 0, 40)
+      .At(Anchor::Centre,
+          side == Anchor::Left    ? -330
+          : side == Anchor::Right ? 330
+                                  : 0,
+          40)
       .Hidden();
 }
 
@@ -123,7 +130,9 @@ Node Tour() {
           PrimaryButton("Next", Locale::kNext, "next").At(BottomRight, kMargin, 20),
       })
       // The title bar stays clear, with the way back.
-      .Then([](SceneObject& object) { object.Get<ui::Rect>()->SetOffsets({}, {0, -kTitleBarHeight}); })
+      .Then([](SceneObject& object) {
+        object.Get<ui::Rect>()->SetOffsets({}, {0, -kTitleBarHeight});
+      })
       .Hidden()
       .Bind(&CustomTeamTour::tutorialPanel);
 }
@@ -136,10 +145,10 @@ Node SwapDialog() {
         .Padding(16)
         .FillWidth();
   };
-  return Dialog("Popup", {.title = "SWAP PLAYERS", .width = 760},
-                {Row({side("OUT", kRed, "txtMyPlayer"), Icon({}, "swap", 56).Tint(kGold),
-                      side("IN", kGreen, "txtTeamPlayer")}),
-                 Row({SecondaryButton("swapCancel", Locale::kCancel), PrimaryButton("Swap", "SWAP")})});
+  return Dialog(
+      "Popup", {.title = "SWAP PLAYERS", .width = 760},
+      {Row({side("OUT", kRed, "txtMyPlayer"), Icon({}, "swap", 56).Tint(kGold), side("IN", kGreen, "txtTeamPlayer")}),
+       Row({SecondaryButton("swapCancel", Locale::kCancel), PrimaryButton("Swap", "SWAP")})});
 }
 
 Node NameDialog() {
@@ -157,18 +166,20 @@ Node BuyDialog() {
                           Caption(std::move(style)).Align(Anchor::Left)});
     return Card({}, {Row({Icon({}, std::move(icon), 44), legend.Gap(0), Title(std::move(rating)).Tint(kGold)})});
   };
-  Node badge = Showcase(kBlue, {Column({Flag("Player_Team", {}, 84), Banner("Rating_Txt").FontSize(84),
-                                        Label({}, "OVERALL").FontSize(17)})
-                                    .Gap(2)});
+  Node badge = Showcase(
+      kBlue,
+      {Column({Flag("Player_Team", {}, 84), Banner("Rating_Txt").FontSize(84), Label({}, "OVERALL").FontSize(17)})
+           .Gap(2)});
   Node details = Column({Title("PlayerName_Txt").Align(Anchor::Left), Label("Bat").Tint(kSky).Align(Anchor::Left),
                          skill("bat", "BATTING", "BattingType", "BatRating"),
                          skill("ball", "BOWLING", "BowlingType", "BowlingRating")});
-  Node buy = RewardButton("BuyPlayer", Locale::kBuy).Then([](SceneObject& button) { button.Child("Text")->name = "BuyTxt"; });
+  Node buy =
+      RewardButton("BuyPlayer", Locale::kBuy).Then([](SceneObject& button) { button.Child("Text")->name = "BuyTxt"; });
   return Dialog("PlayerBuyWindow", {.title = "UNLOCK PLAYER", .close = "ClosePopUp", .width = 800},
                 {Row({badge.Width(240), details.Gap(8)}).Gap(24), Body("PlayerName_BuyWindow"),
                  Row({Counter("Price_Panel", "coin", "Price_Txt"),
-                      Row("VideoAd_Panel", {Icon({}, "video"), Label({}, "Watch a video and he is yours to keep")}), buy,
-                      SecondaryButton("Challenge", "NOT FOR SALE")})});
+                      Row("VideoAd_Panel", {Icon({}, "video"), Label({}, "Watch a video and he is yours to keep")}),
+                      buy, SecondaryButton("Challenge", "NOT FOR SALE")})});
 }
 
 /// A stream of coins from the balance in the corner to the middle of the screen.
@@ -179,21 +190,24 @@ void FlyCoins(SceneObject& stream, float t) {
     const float flown = Clamp((t - 0.6f * static_cast<float>(index) / kFlyingCoins) / 0.35f, 0, 1);
     const float arc = std::sin(flown * kPi);
     SceneObject& coin = *stream.Child(index);
-    coin.SetLocalPosition({glm::mix(from, to, Smooth(flown)) + Vec2(arc * static_cast<float>(index % 3 - 1) * 70, 0), 0});
+    coin.SetLocalPosition(
+        {glm::mix(from, to, Smooth(flown)) + Vec2(arc * static_cast<float>(index % 3 - 1) * 70, 0), 0});
     coin.SetLocalScale(Vec3(std::sqrt(std::max(arc, 0.f))));
   }
 }
 
 Node FlyingCoins() {
-  return Group("CoinsObject", Nodes(kFlyingCoins, Icon({}, "coin", 56))).Stretch().With<Animator>([](Animator& animator) {
-    AnimatorGraph graph;
-    graph.Bool("PlayAnim");
-    const Clip::Track rest = [](SceneObject& stream, float) { FlyCoins(stream, 0); };
-    graph.State("Rest").Plays(MakeClip(0.1f, rest)).To("Fly").When("PlayAnim");
-    graph.State("Fly").Plays(MakeClip(kCoinFlightSeconds, FlyCoins)).To("Rest").Unless("PlayAnim");
-    animator.SetGraph(graph);
-    rest(animator.Object(), 0);
-  });
+  return Group("CoinsObject", Nodes(kFlyingCoins, Icon({}, "coin", 56)))
+      .Stretch()
+      .With<Animator>([](Animator& animator) {
+        AnimatorGraph graph;
+        graph.Bool("PlayAnim");
+        const Clip::Track rest = [](SceneObject& stream, float) { FlyCoins(stream, 0); };
+        graph.State("Rest").Plays(MakeClip(0.1f, rest)).To("Fly").When("PlayAnim");
+        graph.State("Fly").Plays(MakeClip(kCoinFlightSeconds, FlyCoins)).To("Rest").Unless("PlayAnim");
+        animator.SetGraph(graph);
+        rest(animator.Object(), 0);
+      });
 }
 
 /// Both ways back share the corner of the title bar.
@@ -219,11 +233,13 @@ Node CustomTeamLayout() {
               .Bind(&CustomMenuUI::donePopup),
           BuyDialog().Hidden().Bind(&PlayerUnlocker::playerBuyWindow),
           NotEnoughCoins("BuyCoinsPopUp", "OkCOins").Hidden().Bind(&PlayerUnlocker::buyCoinsPopUp),
-          Dialog("MessagePopup", {Icon({}, "helmet", 96), Body("msgText").FontSize(26), PrimaryButton("msgCancel", "OK")})
+          Dialog("MessagePopup",
+                 {Icon({}, "helmet", 96), Body("msgText").FontSize(26), PrimaryButton("msgCancel", "OK")})
               .Hidden()
               .Bind(&PlayerUnlocker::messagePopup),
           FlyingCoins().Bind(&PlayerUnlocker::coinsObject),
-          Templates({SquadRow().Bind(&CustomMenuUI::selectedPlayerTemplate), PoolRow().Bind(&CustomMenuUI::playerTemplate)}),
+          Templates(
+              {SquadRow().Bind(&CustomMenuUI::selectedPlayerTemplate), PoolRow().Bind(&CustomMenuUI::playerTemplate)}),
       })
       .Then(AddWayBackToPools)
       .With<TeamMaker>()
@@ -239,9 +255,10 @@ Node CustomTeamLayout() {
 Node BattingOrderLayout() {
   Node row = TableRow("OrderRow", {Cell("Item0"), Icon("Item2", {}, 32), Cell("Item3", {}, 64).Tint(kMuted),
                                    Cell("Item4", {}, 64).Tint(kGold)});
-  return Dialog("BattingOrder", "BATTING ORDER",
-                {Caption({}, "Tap two players to exchange their places."), PlayerList("Order", "BatsManList").Height(400),
-                 PrimaryButton("Play", "DONE").Bind(&BatsmanSelectList::play)})
+  return Dialog(
+             "BattingOrder", "BATTING ORDER",
+             {Caption({}, "Tap two players to exchange their places."), PlayerList("Order", "BatsManList").Height(400),
+              PrimaryButton("Play", "DONE").Bind(&BatsmanSelectList::play)})
       .Add({Templates({row.AsToggle().Bind(&BatsmanSelectList::playerTemplate)})})
       .With<BatsmanSelectList>([](BatsmanSelectList& list) {
         list.batsmanListParentObject = Named(list, "BatsManList");

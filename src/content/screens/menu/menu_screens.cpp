@@ -2,11 +2,11 @@
 
 #include "content/screens/match/match_screens.h"
 #include "content/screens/menu/custom_team_screen.h"
-#include "content/screens/menu/store_screens.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/options_screen.h"
 #include "content/screens/menu/player_screens.h"
+#include "content/screens/menu/store_screens.h"
 
 namespace taviq::content {
 

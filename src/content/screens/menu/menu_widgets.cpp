@@ -25,7 +25,9 @@ Node MatchUp(float height) {
   return Column("MatchUp", {flags, Space(kNameHeight)}).Gap(4);
 }
 
-Node Showcase(Color light, Nodes exhibits) { return Photo({}, "art/tiles/showcase").Tint(light).Add(std::move(exhibits)); }
+Node Showcase(Color light, Nodes exhibits) {
+  return Photo({}, "art/tiles/showcase").Tint(light).Add(std::move(exhibits));
+}
 
 Node NotEnoughCoins(std::string name, std::string ok) {
   return Dialog(std::move(name), "NOT ENOUGH COINS",

@@ -32,7 +32,8 @@ Node CoinsOnTop() { return CoinCounter().At(Anchor::TopRight, kMargin, 14); }
 Node PriceTag(float height, std::string owned) {
   const float lettering = height * 0.68f;
   const auto marker = [=](std::string name, std::string text, Color ground, Color ink) {
-    Node legend = Row({Icon({}, "tick", height / 2).Tint(ink), Heading({}, std::move(text)).FontSize(lettering).Tint(ink)});
+    Node legend =
+        Row({Icon({}, "tick", height / 2).Tint(ink), Heading({}, std::move(text)).FontSize(lettering).Tint(ink)});
     return Box(std::move(name), ground, {legend.Gap(6)}).Radius(kPill).Stretch().Hidden();
   };
   Node price = Row({Icon({}, "coin", lettering), Heading("Price_Data").FontSize(lettering).Tint(kGold)}).Gap(6);
@@ -67,7 +68,8 @@ Node ItemTile() {
 
 Node SmallItemTile() {
   return PickerItem("BatTile", 140, 200,
-                    {ItemStage(kBlue, 26, false), Heading("ItemName").FontSize(22).FillWidth().Height(22), PriceTag(28, "OWNED")})
+                    {ItemStage(kBlue, 26, false), Heading("ItemName").FontSize(22).FillWidth().Height(22),
+                     PriceTag(28, "OWNED")})
       .Padding(7)
       .Gap(4)
       .Then(FrameBehind)
@@ -103,11 +105,11 @@ Node Shelf(std::string name, Node wares, std::string hint) {
 Node Rack(const std::string& name) { return WithArrows(name, Picker(name + "_list")).Height(426); }
 
 Node Panels() {
-  Node categories =
-      Row("Coin_Items", {CategoryTile("BAT_Mode", "shelf_bats", kOrange, "BATS", "More power and sweeter timing"),
-                         CategoryTile("Bowl_Mode", "shelf_balls", kGreen, "BALLS", "More pace and later swing"),
-                         CategoryTile("Pack_Mode", "shelf_packs", kPurple, "PACKS", "Whole collections, 15% off"),
-                         CategoryTile("Player_Mode", "shelf_players", kBlue, "PLAYERS", "Sign stars for your own team")});
+  Node categories = Row(
+      "Coin_Items", {CategoryTile("BAT_Mode", "shelf_bats", kOrange, "BATS", "More power and sweeter timing"),
+                     CategoryTile("Bowl_Mode", "shelf_balls", kGreen, "BALLS", "More pace and later swing"),
+                     CategoryTile("Pack_Mode", "shelf_packs", kPurple, "PACKS", "Whole collections, 15% off"),
+                     CategoryTile("Player_Mode", "shelf_players", kBlue, "PLAYERS", "Sign stars for your own team")});
   return Group("Panels",
                {
                    Shelf("MainStoreItems", categories, "Win matches and claim rewards to earn coins"),
@@ -118,8 +120,8 @@ Node Panels() {
 }
 
 Node ItemWindow() {
-  Node pictures = Showcase(kBlue, {Exhibit("BatImage").Stretch(24), Exhibit("BallImage").Stretch(64),
-                                   Exhibit("PackImage").Stretch(24)});
+  Node pictures = Showcase(
+      kBlue, {Exhibit("BatImage").Stretch(24), Exhibit("BallImage").Stretch(64), Exhibit("PackImage").Stretch(24)});
   Node videoOffer = Card("VideoOffer", {Row({Body({}, "Try it free for one match").FillWidth().Align(Anchor::Left),
                                              SecondaryButton("watchvideoBtn", Locale::kWatchVideo, "video")})});
   Node details = Column({
@@ -177,9 +179,10 @@ Node BatPanel() {
                               Row({SecondaryButton("watchRVBtn", "TRY FOR A VIDEO", "video").Hidden(),
                                    RewardButton("buyBtn", Locale::kBuy, "coin").Hidden(),
                                    SecondaryButton("equippedBtn", Locale::kEquip)})});
-  return Panel("BatPanel", {advice, Section("CHOOSE YOUR BAT"),
-                            Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows),
-                                           Spinner("LoadingSpinner")})})
+  return Panel(
+             "BatPanel",
+             {advice, Section("CHOOSE YOUR BAT"),
+              Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows), Spinner("LoadingSpinner")})})
       .Fill();
 }
 
@@ -192,7 +195,8 @@ Node StoreLayout() {
       .Add({
           window(NotEnoughCoins("NotEnoughCoinsWindow", "OK")),
           window(Confirmation<Store>("ClosePopUp")),
-          window(Success<Store>({}, {SecondaryButton("Cancel", Locale::kContinue), PrimaryButton("EquipBTN", "EQUIP")})),
+          window(
+              Success<Store>({}, {SecondaryButton("Cancel", Locale::kContinue), PrimaryButton("EquipBTN", "EQUIP")})),
           CoinsOnTop(),
           Templates({ItemTile().Bind(&Store::storeItemPrefab), PackTile().Bind(&Store::packItemPrefab)}),
       })
