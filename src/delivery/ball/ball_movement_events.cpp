@@ -64,6 +64,7 @@ void BallMovement::OnBatsmanContact(const Contact& contact, BodyHitType part) {
   // Two devices would never agree on a deflection.
   if (play::IsOnline()) return;
 
+  mechanics.DisableBowlingCtrls();
   mechanics.InitiateDeviceVibration();
   mechanics.PlayAudio(part == BodyHitType::PADS ? AudioStates::Ball_Hit_Pad : AudioStates::Ball_Body);
   if (MyPlayer* batsman = isDelivery ? play::Striker() : nullptr) {
@@ -74,7 +75,6 @@ void BallMovement::OnBatsmanContact(const Contact& contact, BodyHitType part) {
   BallOnCollision(contact.bodyPosition, contact.normal, kDeadRebound, isOut ? BODYHIT_LBW : DEFLECTED);
   if (isOut) {
     InvokeResetSequence(kWicketSeconds);
-    if (HUD* hud = HUD::Instance()) hud->EnableBattingUI(false);
   } else if (play::IsUserBatting()) {
     play::ShowRunButton(false);
   }
@@ -96,6 +96,7 @@ void BallMovement::OnBowled(const Contact& contact) {
   if (ParticleManager* effects = ParticleManager::Instance()) {
     effects->PlayParticles(ParticleManager::ParticleType::BOWLED, contact.point);
   }
+  mechanics.DisableBowlingCtrls();
   mechanics.SetBowlingSideStumping(false);
   mechanics.PlayStumps(Stumps::kBrokenByBall);
   StartRoutine(BowledSound());
