@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kShowBall = "Match/BattingBall";
 constexpr const char* kHitSixerShowBall = "Match/HitSixerBall";
 constexpr float kShowBallScale = 2.2f;
+/// In any taller view the ball is drawn as large as in this one, which makes it ten pixels of 720.
+constexpr float kTallestTrueView = 9;
 
 struct Leather {
   int upperHalf, lowerHalf, seam;
@@ -102,6 +104,19 @@ void AddSparks(SceneObject& ball) {
   sparks.palette = {palette::kGold, palette::kOrange, palette::kWhite};
 }
 
+void KeepInSight(SceneObject& ball, float scale) {
+  for (Renderer* part : ball.GetAllInChildren<Renderer>(Inactive::Include))
+    part->holdsSizeBeyond = kTallestTrueView * scale;
+}
+
+/// A thin streak, which shows the line and the bounce of every ball. The thick trail is kept for the best shots.
+void AddStreak(SceneObject& ball) {
+  Trail& streak = ball.AddChild("Ball_streak").Add<Trail>();
+  streak.seconds = 0.22f;
+  streak.startWidth = 0.09f;
+  streak.startColor = colors::kWhite.WithAlpha(0.55f);
+}
+
 template <class Flyer>
 SceneObject& BuildShowBall(SceneObject* parent) {
   SceneObject& ball = SceneObject::Create("BattingBall", parent);
@@ -109,6 +124,7 @@ SceneObject& BuildShowBall(SceneObject* parent) {
   ball.SetLocalScale(Vec3(kShowBallScale));
   AddLeather(ball);
   AddShadow(ball);
+  KeepInSight(ball, kShowBallScale);
   ball.Add<Flyer>();
   return ball;
 }
@@ -124,6 +140,8 @@ void AddBalls(GameMechanics& mechanics) {
   AddHalo(ball, "Ball_ring", 0.19f, 0.035f, palette::kGold.WithAlpha(0.9f));
   AddSparks(ball);
   ball.Add<BallMovement>().blobShadowObj = AddShadow(ball);
+  AddStreak(ball);
+  KeepInSight(ball, 1);
 
   mechanics.bowlingBallObj = ball;
   mechanics.trailMat = TrailMaterial();

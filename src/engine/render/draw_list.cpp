@@ -65,9 +65,12 @@ bool DrawList::Sees(Vec4 sphere) const {
 }
 
 float DrawList::ScreenFraction(Vec4 sphere) const {
-  const float radius = sphere.w * detail * camera.viewport.w;  // An inset needs less detail.
-  if (camera.orthographic) return radius / camera.orthographicSize;
-  return radius / std::max(Distance(eye, Vec3(sphere)) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
+  return 2 * sphere.w * detail * camera.viewport.w / ViewHeightAt(sphere);  // An inset needs less detail.
+}
+
+float DrawList::ViewHeightAt(Vec3 point) const {
+  if (camera.orthographic) return 2 * camera.orthographicSize;
+  return 2 * std::max(Distance(eye, point) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
 }
 
 const std::vector<Mat4>* DrawList::PaletteOf(Skin& skin) {

@@ -31,6 +31,8 @@ class DrawList {
   bool Sees(Vec4 sphere) const;
   /// How much of the view's height it would fill; in a crowded view, less than that.
   float ScreenFraction(Vec4 sphere) const;
+  /// Metres from the bottom of the view to its top, at the distance of `point`.
+  float ViewHeightAt(Vec3 point) const;
   /// Worked out once for all the meshes of a skin.
   const std::vector<Mat4>* PaletteOf(Skin& skin);
 

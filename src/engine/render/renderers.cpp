@@ -22,6 +22,15 @@ Mat4 DrawnMatrix(const SceneObject& object, const DrawList& list, bool facesCame
   return matrix;
 }
 
+/// Also brings it a little way up the line of sight, so that what lay on the ground does not grow into it.
+Mat4 Magnified(Mat4 matrix, float factor, Vec3 eye) {
+  constexpr float kMetresPerFactor = 0.6f;
+  if (factor == 1) return matrix;
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= factor;
+  matrix[3] = Vec4(MoveTowards(Vec3(matrix[3]), eye, (factor - 1) * kMetresPerFactor), 1);
+  return matrix;
+}
+
 Vec4 Transformed(Vec4 sphere, const Mat4& matrix) {
   const Vec3 scale = ScaleOf(matrix);
   return {Vec3(matrix * Vec4(Vec3(sphere), 1)), sphere.w * std::max({scale.x, scale.y, scale.z})};
@@ -36,6 +45,10 @@ const TexturePtr& SoftDisc() {
 }
 
 }  // namespace
+
+float Renderer::Magnification(const DrawList& list, Vec3 point) const {
+  return holdsSizeBeyond ? std::max(1.0f, list.ViewHeightAt(point) / *holdsSizeBeyond) : 1;
+}
 
 void Skin::Bind(const std::vector<SceneObject*>& skeleton) {
   bones.assign(skeleton.begin(), skeleton.end());
@@ -64,7 +77,8 @@ void MeshRenderer::Submit(DrawList& list) {
     if (level.mesh) level.mesh->Data();
   if (material.texture) material.texture->GlHandle();
 
-  const Mat4 model = skinned ? skin->Object().WorldMatrix() : DrawnMatrix(Object(), list, facesCamera);
+  Mat4 model = skinned ? skin->Object().WorldMatrix() : DrawnMatrix(Object(), list, facesCamera);
+  model = Magnified(model, Magnification(list, model[3]), list.eye);
   const Vec4 sphere = skinned ? Vec4(skin->bones[0]->Position(), skin->radius * ScaleOf(model).y)
                               : Transformed(levels[0].mesh->Bounds(), model);
   // A shadow may reach into the view from something that is just outside it.
@@ -87,8 +101,8 @@ void MeshRenderer::Submit(DrawList& list) {
 void BlobShadow::Submit(DrawList& list) {
   const Vec3 position = DrawnPosition(Object());
   const float height = Clamp01(position.y / fadeHeight);
-  const float size = radius * Lerp(1, 3, height);
   const Vec3 onGround = WithY(position, 0);
+  const float size = radius * std::max(Lerp(1, 3, height), Magnification(list, onGround));
   if (!list.Sees({onGround, size})) return;
   constexpr int kOverMarkings = 100;
   material.texture = SoftDisc();
@@ -136,7 +150,8 @@ void Trail::Submit(DrawList& list) {
       const Vec3 at = points[i].position;
       const float age = (time::Now() - points[i].time) / seconds;
       const Vec3 along = points[std::min(i + 1, last)].position - points[i > 0 ? i - 1 : 0].position;
-      const Vec3 across = Normalized(glm::cross(along, at - list.eye)) * (Lerp(startWidth, endWidth, age) / 2);
+      const float width = Lerp(startWidth, endWidth, age) * Magnification(list, at);
+      const Vec3 across = Normalized(glm::cross(along, at - list.eye)) * (width / 2);
       const Color color = Lerp(startColor, endColor, age);
       const uint32_t n = geometry.Add({.position = at - across, .uv = {age, 0}, .color = color});
       geometry.Add({.position = at + across, .uv = {age, 1}, .color = color});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,18 @@ class Renderer : public Component {
  public:
   Material material;
   unsigned layers = 1;  ///< Drawn by the cameras that share a bit with it.
+  /// Where the view is taller than this many metres, a rigid mesh, blob or trail shrinks no further on the screen.
+  std::optional<float> holdsSizeBeyond;
 
   /// Adds what one camera should draw of it.
   virtual void Submit(DrawList& list) = 0;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  /// What `holdsSizeBeyond` makes of its size at `point`: 1 or more.
+  float Magnification(const DrawList& list, Vec3 point) const;
 };
 
 /// The bones that deform the meshes of one figure, which are modelled in the space of the skin's own object. All of
