@@ -22,7 +22,7 @@ struct Lesson {
   const char* control;
   int box;
   const char* text;  // null keeps the box's own
-  std::string_view pointer;
+  const char* pointer;
   bool hasNext;
 };
 
@@ -32,11 +32,11 @@ constexpr Lesson kLessons[] = {
     {"PanelScroll", 1, Locale::kCreateTeamInfoOne, "YourTeamTut", true},
     {"PoolCount", 2, Locale::kCreateTeamInfoTwo, "PoolArrow", true},
     {"PoolCount", 3, Locale::kCreateTeamInfoThree, "availArrow", true},
-    {"PoolC", 8, nullptr, "", true},
+    {"PoolC", 8, nullptr, nullptr, true},
     {"PlayerPool_Players", 4, Locale::kCreateTeamInfoFour, "PoolCAnim", false},
-    {"PoolScroll", 5, Locale::kCreateTeamInfoFive, "", false},
-    {"PanelScroll", 6, Locale::kCreateTeamInfoSix, "", false},
-    {nullptr, 7, Locale::kCreateTeamInfoSeven, "", false},
+    {"PoolScroll", 5, Locale::kCreateTeamInfoFive, nullptr, false},
+    {"PanelScroll", 6, Locale::kCreateTeamInfoSix, nullptr, false},
+    {nullptr, 7, Locale::kCreateTeamInfoSeven, nullptr, false},
 };
 
 }  // namespace
@@ -58,6 +58,8 @@ void CustomTeamTour::Close() { ShowTutorial(TutType::MAX); }
 void CustomTeamTour::Suspend() {
   PutBack();
   SetActive(tutorialPanel, false);
+  for (const Lesson& lesson : kLessons)
+    if (lesson.pointer) ShowChild(this, lesson.pointer, false);
 }
 
 void CustomTeamTour::Resume() {
@@ -70,15 +72,14 @@ void CustomTeamTour::ShowTutorial(TutType step) {
   ShowTip(step == TutType::ONESTAR_PLAYERS ? kPoolCTip : 0);
   for (const char* pool : {"PoolB", "PoolC"})
     UIUtil::SetInteractability(ChildWith<ui::Button>(this, pool), step != TutType::POOL);
-  ShowChild(this, "doneBtn", !IsUnderWay());
+  for (const char* footer : {"Hint", "doneBtn"}) ShowChild(this, footer, !IsUnderWay());
   stepChanged.Emit();
   if (!IsUnderWay()) return;
 
   const Lesson& lesson = kLessons[ToInt(step) - ToInt(TutType::TEAMNAME)];
   SetActive(tutorialPanel, true);
   if (lesson.control) Lift(Child(this, lesson.control));
-  for (const Lesson& any : kLessons)
-    if (!any.pointer.empty()) ShowChild(this, any.pointer, any.pointer == lesson.pointer);
+  if (lesson.pointer) ShowChild(this, lesson.pointer, true);
   ShowChild(this, "Next", lesson.hasNext);
   WriteText(this, "CloseTutorial", step == TutType::CONGRATS ? "FINISH" : "SKIP TOUR");
 

@@ -43,12 +43,14 @@ Node Pointer(std::string name, std::string icon) {
 Node SquadRow() {
   return TableRow("SquadRow", {Cell("Place", {}, 28).Tint(kMuted), Flag("Flag", {}, 26), Space(0), Cell("Name"),
                                Icon("Type", {}, 32), Cell("Rating", {}, 52).Tint(kGold)})
+      .FillWidth()
       .AsToggle();
 }
 
 Node PoolRow() {
   return TableRow("PoolRow", {Flag("Flag", {}, 26), Space(0), Cell("PlayerName"), Icon("Lock", "lock", 22).Tint(kMuted),
                               Icon("Type", {}, 32), Cell("PlayerRating", {}, 52)})
+      .FillWidth()
       .AsToggle();
 }
 
@@ -88,7 +90,7 @@ Node PoolSelection() {
   Node poolC = PoolButton("PoolC", "POOL C", 1, kGreen, "Rising talent, rated under 75");
   Node pools =
       Column("PlayerPool_Players", {poolA.Add({Pointer("PoolCAnim", "arrow_right").At(Anchor::Left, -60)}),
-                                    PoolButton("PoolB", "POOL B", 2, kBlue, "Seasoned professionals, rated 75 to 84"),
+                                    PoolButton("PoolB", "POOL B", 2, kBlue, "Proven players, rated 75 to 84"),
                                     Slot(poolC.Add({Pointer("poolCTip", "arrow_right").At(Anchor::Left, -60)}))});
   return Panel("PoolSelection", {Slot(count).Height(52), Slot(pools)}).Fill().Bind(&CustomMenuUI::poolSelection);
 }
@@ -218,7 +220,7 @@ void AddWayBackToPools(SceneObject& screen) {
 }  // namespace
 
 Node CustomTeamLayout() {
-  Nodes footer{Label({}, "Tap two players to swap them. The first eleven play.").Tint(kMuted).Outlined(), Spacer(),
+  Nodes footer{Label("Hint", "Tap two players to swap them. The first eleven play.").Tint(kMuted).Outlined(), Spacer(),
                PrimaryButton("doneBtn", "SAVE TEAM", "tick")};
   return Screen("CustomTeam", {.title = "MY TEAM", .corner = {Counter({}, "coin", "Currency")}, .footer = footer},
                 {Row("CustumTeamWindow", {SquadPanel(), PoolSelection(), PoolList()}).Fill()})
@@ -259,7 +261,7 @@ Node BattingOrderLayout() {
              "BattingOrder", "BATTING ORDER",
              {Caption({}, "Tap two players to exchange their places."), PlayerList("Order", "BatsManList").Height(400),
               PrimaryButton("Play", "DONE").Bind(&BatsmanSelectList::play)})
-      .Add({Templates({row.AsToggle().Bind(&BatsmanSelectList::playerTemplate)})})
+      .Add({Templates({row.FillWidth().AsToggle().Bind(&BatsmanSelectList::playerTemplate)})})
       .With<BatsmanSelectList>([](BatsmanSelectList& list) {
         list.batsmanListParentObject = Named(list, "BatsManList");
         list.playerType = RoleIcons();
