@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/game_manager.h"
@@ -19,10 +21,14 @@ class MenuTest : public testing::Test {
   using Screen = UIScreenID;
 
   explicit MenuTest(bool isOffline = true, std::string edition = {})
-      : game({.engine = {}, .edition = std::move(edition), .server = {}, .offline = isOffline, .firstScene = {}}) {}
+      : options{.engine = {}, .edition = std::move(edition), .server = {}, .offline = isOffline, .firstScene = {}},
+        game(options) {}
 
   void SetUp() override { ASSERT_TRUE(game.UntilScreen(Screen::MainMenu)) << game.Failure(); }
-  void TearDown() override { EXPECT_EQ(log::Count(log::Level::Error), errorsBefore); }
+  void TearDown() override {
+    EXPECT_EQ(log::Count(log::Level::Error), errorsBefore);
+    if (!options.engine.dataFolder.empty()) std::filesystem::remove_all(options.engine.dataFolder);
+  }
 
   static GameManager& Settings() { return *GameManager::Instance(); }
   static UIScreen& Page() { return *UIScreenManager::Instance()->GetCurrentScreen(); }
@@ -40,8 +46,22 @@ class MenuTest : public testing::Test {
     game.Wait(kSettleSeconds);
   }
 
+  /// Quits, and launches again with what was stored as far as the main menu.
+  void Restart() {
+    const std::string kept = testing::TempDir() + "taviq-restart-" + std::to_string(getpid());
+    if (options.engine.dataFolder.empty()) {
+      game.Step();
+      std::filesystem::copy(files::DataFolder(), kept, std::filesystem::copy_options::recursive);
+      options.engine.dataFolder = kept;
+    }
+    std::destroy_at(&game);
+    std::construct_at(&game, options);
+    SetUp();
+  }
+
   static constexpr float kSettleSeconds = 0.7f;
   int errorsBefore = log::Count(log::Level::Error);
+  GameOptions options;
   Driver game;
 };
 
