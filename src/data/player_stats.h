@@ -24,6 +24,9 @@ class PlayerStats : public SingleTon<PlayerStats> {
   int totalNoOfCenturies = 0;
 
  private:
+  /// Ahead of the screens, which bring the rewards to life: those read the career as they wake.
+  static constexpr int kUpdateOrder = -10;
+  int UpdateOrder() const override { return kUpdateOrder; }
   void OnCreate() override;
 
   int challengeSlot = 0;  ///< 0 to 4

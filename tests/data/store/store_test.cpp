@@ -178,7 +178,7 @@ TEST_F(StoreTest, ButtonsDoNothingWithoutASelectedItem) {
   EXPECT_EQ(Belongings().GetCoins(), 500);
 }
 
-TEST_F(StoreTest, ABatLentInTheStoreIsGoneAtTheMainMenu) {
+TEST_F(StoreTest, ABatLentInTheStoreIsKeptUntilTheMenuIsLoadedAgain) {
   Open("Storebutton");
   Press({"BAT_Mode"});
   TapTile(kThunderBlade);
@@ -187,8 +187,10 @@ TEST_F(StoreTest, ABatLentInTheStoreIsGoneAtTheMainMenu) {
   ASSERT_TRUE(game.Until([this] { return shopping::IsOfferedForVideo(kThunderBlade); }));
   WatchVideo("watchvideoBtn");
   Press({"EquipBTN"});
-  EXPECT_EQ(Belongings().equippedBatId, kThunderBlade);
   Press({"BacktoStore", "Back"});
+  EXPECT_EQ(Belongings().equippedBatId, kThunderBlade);
+  Settings().LoadLevel(Scenes::MainMenu);
+  game.Wait(kLoadingSeconds);
   EXPECT_EQ(Belongings().equippedBatId, 0);
 }
 

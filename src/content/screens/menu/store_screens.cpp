@@ -171,7 +171,7 @@ Node ChallengePanel() {
 
 Node BatPanel() {
   using Screen = SuperSixesScreenUI;
-  Node advice = Row({Showcase(kOrange, {Exhibit({}).Stretch(4).Bind(&Screen::batImage)}).Size(124, 104),
+  Node advice = Row({Showcase(kOrange, {Exhibit({}).Stretch(4).Bind(&Screen::batImage)}).Width(180),
                      Column({Heading("recommendedBatText").FontSize(36).Tint(kGold).Align(Anchor::Left),
                              Label({}).Align(Anchor::Left).Bind(&Screen::batName)})
                          .Gap(4)});
@@ -181,8 +181,8 @@ Node BatPanel() {
                                    SecondaryButton("equippedBtn", Locale::kEquip)})});
   return Panel(
              "BatPanel",
-             {advice, Section("CHOOSE YOUR BAT"),
-              Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows), Spinner("LoadingSpinner")})})
+             {advice.Fill().Gap(24), Section("CHOOSE YOUR BAT"),
+              Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows), Spinner("LoadingSpinner")}).Height(290)})
       .Fill();
 }
 
