@@ -64,7 +64,8 @@ TEST_F(StoreTest, EveryItemHasPicturesOfItsOwn) {
   const DataManager& data = *DataManager::Instance();
   for (int id = 0; id < data.StoreItemCount(); ++id) {
     for (const char* variant : {"", "_Locked"}) {
-      const TexturePtr picture = ResourceItems::Instance()->GetStoreImageByName(data.GetStoreData(id)->imageName + variant);
+      const TexturePtr picture =
+          ResourceItems::Instance()->GetStoreImageByName(data.GetStoreData(id)->imageName + variant);
       ASSERT_TRUE(picture) << id << variant;
       EXPECT_GE(picture->Size().x, 300) << id << variant;
     }
@@ -170,7 +171,8 @@ TEST_F(StoreTest, LeavingWhileTheTilesLoadOnlyPostponesThem) {
 TEST_F(StoreTest, ButtonsDoNothingWithoutASelectedItem) {
   for (const char* screen : {"Storebutton", "spbtnSuperSixes"}) {
     Press({screen});
-    for (const char* name : {"BuyNowBTN", "buyBtn", "BuyConfirm", "EquipBTN", "equippedBtn", "watchvideoBtn", "watchRVBtn"})
+    for (const char* name :
+         {"BuyNowBTN", "buyBtn", "BuyConfirm", "EquipBTN", "equippedBtn", "watchvideoBtn", "watchRVBtn"})
       if (ui::Button* button = Page().GetButton(name)) Page().OnClick(*button);
     EXPECT_TRUE(game.Shows("LOADING"));
     Press({game.Screen() == Screen::Store ? "Back" : "DailyBack"});

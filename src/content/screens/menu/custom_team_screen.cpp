@@ -220,8 +220,8 @@ void AddWayBackToPools(SceneObject& screen) {
 }  // namespace
 
 Node CustomTeamLayout() {
-  Nodes footer{Label("Hint", "Tap two players to swap them. The first eleven play.").Tint(kMuted).Outlined(), Spacer().Height(60),
-               PrimaryButton("doneBtn", "SAVE TEAM", "tick")};
+  Nodes footer{Label("Hint", "Tap two players to swap them. The first eleven play.").Tint(kMuted).Outlined(),
+               Spacer().Height(60), PrimaryButton("doneBtn", "SAVE TEAM", "tick")};
   return Screen("CustomTeam", {.title = "MY TEAM", .corner = {Counter({}, "coin", "Currency")}, .footer = footer},
                 {Row("CustumTeamWindow", {SquadPanel(), PoolSelection(), PoolList()}).Fill()})
       .Add({

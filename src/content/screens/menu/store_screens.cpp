@@ -179,10 +179,10 @@ Node BatPanel() {
                               Row({SecondaryButton("watchRVBtn", "TRY FOR A VIDEO", "video").Hidden(),
                                    RewardButton("buyBtn", Locale::kBuy, "coin").Hidden(),
                                    SecondaryButton("equippedBtn", Locale::kEquip)})});
-  return Panel(
-             "BatPanel",
-             {advice.Fill().Gap(24), Section("CHOOSE YOUR BAT"),
-              Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows), Spinner("LoadingSpinner")}).Height(290)})
+  return Panel("BatPanel",
+               {advice.Fill().Gap(24), Section("CHOOSE YOUR BAT"),
+                Group("rack", {bats.Gap(16).Stretch().Hidden().Bind(&Screen::storeWindows), Spinner("LoadingSpinner")})
+                    .Height(290)})
       .Fill();
 }
 
