@@ -75,8 +75,8 @@ void GameMechanics::OnEnable() {
 void GameMechanics::OnStart() {
   events::AddListener(this, &GameMechanics::OnSwipe);
   GameManager::Instance()->difficulty = Difficulty::Standard;
-  if (play::IsMode(GameMode::Dominator)) SetActive(std::exchange(bowlingStumps, nullptr), false);
-  if (!play::IsSpecialMode()) {
+  if (IsMode(GameMode::Dominator)) SetActive(std::exchange(bowlingStumps, nullptr), false);
+  if (!IsSpecialMode()) {
     EnableTimerModeElements(false);
   } else if (bowlingBallObj) {
     bowlingBallObj->SetLocalScale(Vec3(kSpecialModeBallScale));
@@ -87,7 +87,7 @@ void GameMechanics::OnStart() {
 void GameMechanics::OnFrame() {
   if (startTimer) RunBattingTimer();
   if (!isCommentary) FadeCrowd();
-  if (blackPanel && ballMovementScriptObj && play::IsMode(GameMode::HitSixer)) {
+  if (blackPanel && ballMovementScriptObj && IsMode(GameMode::HitSixer)) {
     const bool isHit = ballMovementScriptObj->curBallState == BallMovement::BallState::BAT_HIT;
     blackPanel->SetActive(!(isHit && bowlingBallObj->ActiveSelf()));
   }
@@ -108,7 +108,7 @@ void GameMechanics::SetEquippedItems(bool isBatting) {
   equippedBallType = ball ? ball->ballSkillType : BallSkillType::None;
   equippedBallEffectVal = ball ? ball->effectVal : 0;
 
-  if (isBatting && play::IsMode(GameMode::HitSixer)) return;
+  if (isBatting && IsMode(GameMode::HitSixer)) return;
   ShowBallLook(ball ? store.equippedBallId - StoreManager::kDefaultBallID : isWhiteKit);
 }
 
@@ -124,7 +124,7 @@ void GameMechanics::DressBall(const SceneObject* ball) const {
 }
 
 void GameMechanics::EnableTimerModeElements(bool isOn) {
-  const bool hasBowler = play::IsMode(GameMode::HitSixer);
+  const bool hasBowler = IsMode(GameMode::HitSixer);
   for (SceneObject* element : timerModeElements) {
     SetActive(element, isOn && !(hasBowler && element == timerModeBallInitialPos));
   }

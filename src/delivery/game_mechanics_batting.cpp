@@ -264,7 +264,7 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
   shot = DrawShotPower({.judged = judged,
                         .isLofted = selectedShotType == ShotType::LOFT,
                         .isDefensive = userSwipeInput == SwipeDirection::Up,
-                        .isHitSixer = play::IsMode(GameMode::HitSixer)},
+                        .isHitSixer = IsMode(GameMode::HitSixer)},
                        ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 

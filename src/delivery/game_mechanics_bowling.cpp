@@ -38,7 +38,7 @@ float LessonSwingFactor() {
 }  // namespace
 
 void GameMechanics::SetBowlingParameters(BowlingStyle style) {
-  spinFactor = SpinFactor(ClassOf(style), play::IsSpecialMode());
+  spinFactor = SpinFactor(ClassOf(style), IsSpecialMode());
   const MyPlayer* bowler = play::Bowler();
   const float rating = bowler && bowler->playerData ? bowler->playerData->bowlingParam1 : 0;
   const int stars = GameManager::Instance()->GetStarsByRating(rating);
@@ -150,7 +150,7 @@ void GameMechanics::CheckForLegSideWide() {
   const MyPlayer* batsman = play::Striker();
   if (ballType != BallType::Valid || !batsman) return;
   const bool isLongForm =
-      play::IsMode(GameMode::TestMatch) || PlayerManagement::GetStoryModePlayerNation() == StoryModeNations::ZoneSide;
+      IsMode(GameMode::TestMatch) || PlayerManagement::GetStoryModePlayerNation() == StoryModeNations::ZoneSide;
   if (IsLegSideWide(LineOfBall(), batsman->Object().Position().x, isLongForm)) ballType = BallType::Wide;
 }
 

@@ -1,7 +1,6 @@
 #include "delivery/play_context.h"
 
 #include "framework/events/game_events.h"
-#include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
@@ -19,10 +18,6 @@ Commentator* Voice() {
 }
 
 }  // namespace
-
-bool IsMode(GameMode mode) { return GameManager::Instance()->gameMode == mode; }
-
-bool IsSpecialMode() { return GameManager::Instance()->IsSpecialMode(); }
 
 bool IsOnline() { return IsMode(GameMode::MultiPlayer); }
 

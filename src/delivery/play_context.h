@@ -2,6 +2,7 @@
 
 #include "framework/enums.h"
 #include "match/commentary/comment_type.h"
+#include "match/match_context.h"
 
 namespace taviq {
 class MyPlayer;
@@ -9,9 +10,6 @@ class MyPlayer;
 
 /// The questions about the match that a delivery asks at every turn. All are safe in a scene that lacks the answer.
 namespace taviq::play {
-
-bool IsMode(GameMode mode);
-bool IsSpecialMode();
 
 bool IsOnline();
 /// Which end of an online match this device plays.

@@ -24,6 +24,7 @@ namespace taviq {
 namespace {
 
 constexpr float kStuckSeconds = 120;
+constexpr int kMostLessonBalls = 60;
 constexpr float kLookSeconds = 0.7f;
 
 constexpr std::array kResultScreens = {UIScreenID::GameOver, UIScreenID::ChallengeComplete,
@@ -70,6 +71,7 @@ bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
       const InGameManager* match = InGameManager::Instance();
       return driver.Fail(match ? "the match is stuck in " + EnumName(match->CurrentState()) : "no match has begun");
     }
+    if (uncountedBalls > kMostLessonBalls) return driver.Fail("balls are bowled, but none of them counts");
     Act();
     Report();
   }
@@ -79,12 +81,12 @@ bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
 bool Autoplay::IsAtResult() const { return Includes(kResultScreens, driver.Screen()); }
 
 std::string Autoplay::Result() {
-  if (play::IsMode(GameMode::TestMatch)) {
+  if (IsMode(GameMode::TestMatch)) {
     using Condition = WinningCondition;
     const Condition result = TestMatchData::Instance()->result;
     return result == Condition::WON ? "won" : result == Condition::LOST ? "lost" : "draw";
   }
-  if (play::IsMode(GameMode::HitSixer)) {
+  if (IsMode(GameMode::HitSixer)) {
     const SuperSixesChallenge* challenge = SuperSixesModeManager::Instance()->currentChallenge;
     return challenge && challenge->challengeStatus == ChallengeStatus::Completed ? "won" : "lost";
   }
@@ -92,7 +94,7 @@ std::string Autoplay::Result() {
     return challenge->challengeStatus == ChallengeStatus::Completed ? "won" : "lost";
   }
   const std::string winner = SessionManager::Instance()->GetWinningTeamName();
-  if (winner.empty() || play::IsSpecialMode()) return "draw";
+  if (winner.empty() || IsSpecialMode()) return "draw";
   return winner == "DRAW" ? "tie" : winner == EnumName(GameManager::Instance()->teamA) ? "won" : "lost";
 }
 
@@ -121,6 +123,7 @@ void Autoplay::WatchBall() {
   if (std::exchange(wasBallInPlay, isInPlay) == isInPlay) return;
   lastProgress = time::RealNow();
   if (!isInPlay) return hands.NextBall();
+  ++uncountedBalls;
 
   events::AddListener(this, &Autoplay::OnBallCompleted);
   const SessionManager& session = *SessionManager::Instance();
@@ -141,6 +144,7 @@ void Autoplay::Report() {
     current.ball = ball;
     current.total = session ? session->GetCurrentBattingTeamScore() : 0;
     current.wickets = session ? session->GetBattingTeamWicketsFallenCount() : 0;
+    uncountedBalls = 0;
     deliveries.push_back(current);
     if (onDelivery) onDelivery(current);
   }

@@ -56,6 +56,7 @@ class Autoplay : public Tracked {
   std::vector<BallData> unreported;
   const TeamSession* battingSide = nullptr;
   bool wasBallInPlay = false;
+  int uncountedBalls = 0;
   float lastProgress = 0;  ///< Real seconds.
   float nextLook = 0;      ///< When to look for prompts again.
 };

@@ -89,7 +89,7 @@ bool Hands::Bat() {
   if (IsTapScheme()) {
     TapHalf(plan.isLofted);
   } else {
-    const bool isFromBehind = play::IsSpecialMode() || shot_input::IsCameraBehindBatsman();
+    const bool isFromBehind = IsSpecialMode() || shot_input::IsCameraBehindBatsman();
     const SwipeDirection shot = ChooseShot(mechanics);
     SwipeScreen(isFromBehind ? HalfTurnSwipe(shot) : shot);
   }
@@ -97,7 +97,7 @@ bool Hands::Bat() {
 }
 
 void Hands::PrepareShot() {
-  plan.isLofted = play::IsSpecialMode() || play::IsFreeHit() || OneIn(2);
+  plan.isLofted = IsSpecialMode() || play::IsFreeHit() || OneIn(2);
   if (play::IsTutorial()) return;
   if (!IsTapScheme()) {
     PressIfThere(plan.isLofted ? "Loft" : "Ground");

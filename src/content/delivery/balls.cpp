@@ -117,7 +117,6 @@ void AddStreak(SceneObject& ball) {
   streak.startColor = colors::kWhite.WithAlpha(0.55f);
 }
 
-template <class Flyer>
 SceneObject& BuildShowBall(SceneObject* parent) {
   SceneObject& ball = SceneObject::Create("BattingBall", parent);
   ball.tag = "FAKEBALL";
@@ -125,7 +124,16 @@ SceneObject& BuildShowBall(SceneObject* parent) {
   AddLeather(ball);
   AddShadow(ball);
   KeepInSight(ball, kShowBallScale);
-  ball.Add<Flyer>();
+  ball.Add<BattingBall>();
+  return ball;
+}
+
+/// Unseen: in this mode the match ball flies on beside it.
+SceneObject& BuildHitSixerShowBall(SceneObject* parent) {
+  SceneObject& ball = SceneObject::Create("HitSixerBall", parent);
+  ball.tag = "FAKEBALL";
+  ball.Add<Body>();
+  ball.Add<HitSixerModeBattingBall>();
   return ball;
 }
 
@@ -146,8 +154,8 @@ void AddBalls(GameMechanics& mechanics) {
   mechanics.bowlingBallObj = ball;
   mechanics.trailMat = TrailMaterial();
   for (const Leather& leather : kLeathers) mechanics.ballTextures.push_back(LeatherTexture(leather));
-  templates::Register(mechanics.pfBattingBall = kShowBall, BuildShowBall<BattingBall>);
-  templates::Register(mechanics.hitSixerFakeBall = kHitSixerShowBall, BuildShowBall<HitSixerModeBattingBall>);
+  templates::Register(mechanics.pfBattingBall = kShowBall, BuildShowBall);
+  templates::Register(mechanics.hitSixerFakeBall = kHitSixerShowBall, BuildHitSixerShowBall);
 }
 
 }  // namespace taviq::content

@@ -55,7 +55,7 @@ void BallMovement::OnEnable() {
   friction = Settings().ballFriction;
   StartSegment(Object().Position(), {0, 0, Mechanics().randomballSpeed}, 0);
   InitBall();
-  if (play::IsMode(GameMode::HitSixer)) {
+  if (IsMode(GameMode::HitSixer)) {
     SuperSixesModeManager::Instance()->hitSixerBallHitTheGround.Connect(this, &BallMovement::HitSixerBallHitTheGround);
   }
 }
@@ -77,7 +77,7 @@ void BallMovement::InitBall() {
   if (PlayerManagement* players = PlayerManagement::Instance())
     players->ChangeState(PlayerManagement::FieldingState::Idle);
   if (MyPlayer* bowler = play::Bowler()) bowler->EnableFakeBall(false);
-  SetActive(ringAroungBall, play::IsSpecialMode());
+  SetActive(ringAroungBall, IsSpecialMode());
 
   GameMechanics& mechanics = Mechanics();
   delivery = flight::Delivery::Plan(initialPos, mechanics.bowlingMarkerTransform->Position(), mechanics.randomballSpeed,
@@ -115,7 +115,7 @@ void BallMovement::StartSegment(Vec3 start, Vec3 velocity, float seconds) {
 
 void BallMovement::OnPhysicsStep() {
   if (curBallState == NONE || curBallState == PAUSED || curBallState == FIELDER_HANDS || isInitBallOnUpdate) return;
-  const bool isScaled = curBallState == DEFLECTED && play::IsSpecialMode();
+  const bool isScaled = curBallState == DEFLECTED && IsSpecialMode();
   const float step = time::kPhysicsStep * (isScaled ? Mechanics().ballMovementSpeed : 1);
   if (elapsedTime > timeOfFlight) {
     Land(step);
@@ -256,7 +256,7 @@ Routine BallMovement::CalculateBallPrediction(Vec3 start, Vec3 velocity, BallSta
       Mechanics().pointsArr);
   Mechanics().arrayValToConsider = path.lastIndex;
   if (path.firstLanding) (kind == Kind::Delivery ? ballPitchPos : firstGroundPos) = *path.firstLanding;
-  if (curBallState == BAT_HIT && play::IsSpecialMode()) LaunchShowBall();
+  if (curBallState == BAT_HIT && IsSpecialMode()) LaunchShowBall();
   predictionDone = true;
 }
 
@@ -265,7 +265,7 @@ Vec3 BallMovement::GetPredictedGroundPos() const {
 }
 
 void BallMovement::LaunchShowBall() {
-  const bool isHitSixer = play::IsMode(GameMode::HitSixer);
+  const bool isHitSixer = IsMode(GameMode::HitSixer);
   EnableBallTrail(true);
   showBall = templates::Instantiate(isHitSixer ? Mechanics().hitSixerFakeBall : Mechanics().pfBattingBall);
   if (BattingBall* flyer = showBall ? showBall->Get<BattingBall>() : nullptr) {

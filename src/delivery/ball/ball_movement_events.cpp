@@ -174,7 +174,7 @@ void BallMovement::FollowOnlineOpponent() {
 
 bool BallMovement::HasStopped() const {
   const float speedSquared = SquaredLength(velocityVector);
-  if (play::IsSpecialMode() && curBallState != BOWLING && curBallState != DEFLECTED) {
+  if (IsSpecialMode() && curBallState != BOWLING && curBallState != DEFLECTED) {
     if (speedSquared < kSpecialModeRestSpeedSquared) return true;
   }
   const bool isLoose = curBallState == DEFLECTED || curBallState == KEEPER_MISSED || curBallState == OUT_OF_BOUNDARY;
@@ -193,7 +193,7 @@ void BallMovement::WatchBoundary() {
   if (position.y >= kBoundaryCallHeight && distance <= kOutOfGroundMetres) return;
   isOutOfBoundary = true;
   ReplaySystem::RecordCriticalPoint(ReplayType::Boundary);
-  if (play::IsMode(GameMode::HitSixer)) return;
+  if (IsMode(GameMode::HitSixer)) return;
   InvokeResetSequence(kDeadBallSeconds);
   if (Distance(firstGroundPos, ScoreManager::kScoringCenter) >= scoring->fourRadius) {
     play::CommentVariant(CommentType::SIX_1, 5);
@@ -209,7 +209,7 @@ void BallMovement::HitSixerBallHitTheGround() {
 
 void BallMovement::InvokeResetSequence(float seconds) {
   play::ShowRunButton(false);
-  Invoke(&BallMovement::BowlerBackToBowlingMark, play::IsSpecialMode() ? 0 : seconds);
+  Invoke(&BallMovement::BowlerBackToBowlingMark, IsSpecialMode() ? 0 : seconds);
 }
 
 void BallMovement::BowlerBackToBowlingMark() {
@@ -242,7 +242,7 @@ void BallMovement::SetBallInfo() {
   predictionDone = false;
   if (std::exchange(isBallDataFilled, true)) return;
   GameMechanics& mechanics = Mechanics();
-  const bool isPlayedOut = curBallState == BAT_HIT && play::IsSpecialMode();
+  const bool isPlayedOut = curBallState == BAT_HIT && IsSpecialMode();
   if (ScoreManager* scoring = ScoreManager::Instance(); scoring && isPlayedOut) {
     scoring->BroadCastScoreEvent(mechanics.pointsArr[mechanics.PredictedPath().size()].pos, GetPredictedGroundPos());
   } else if (scoring) {

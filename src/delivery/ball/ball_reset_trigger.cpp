@@ -10,7 +10,7 @@ namespace taviq {
 
 void BallResetTrigger::OnTrigger(Collider& other) {
   BallMovement* ball = other.Object().Get<BallMovement>();
-  if (!ball || !play::IsSpecialMode() || GameMechanics::Instance()->isConnectedWithBat) return;
+  if (!ball || !IsSpecialMode() || GameMechanics::Instance()->isConnectedWithBat) return;
   ball->ChangeBallState(BallMovement::BallState::NONE);
   ball->InvokeResetSequence(0);
 }

@@ -54,7 +54,7 @@ void BowlingMarker::OnCreate() {
 
 void BowlingMarker::OnStart() {
   initialPosition = Object().Position();
-  translateSpeed = play::IsSpecialMode() ? 3 : 10;
+  translateSpeed = IsSpecialMode() ? 3 : 10;
   SetActive(tutorialTarget, false);
   ShowMarker(false);
 }

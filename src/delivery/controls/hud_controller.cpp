@@ -59,8 +59,8 @@ void HUDController::OnEnable() {
     const bool isRing = GameManager::Instance()->BattingControlType() == BattingControlsType::Tap;
     setup->Object().SetLocalScale(Vec3(isRing && !play::IsComputer(play::Striker()) ? 0.9f : 0.8f));
   }
-  if (const FieldersSetupUI* map = FielderSetupUI(); map && play::IsSpecialMode()) {
-    SetActive(map->Object().Parent(), play::IsMode(GameMode::Dominator));
+  if (const FieldersSetupUI* map = FielderSetupUI(); map && IsSpecialMode()) {
+    SetActive(map->Object().Parent(), IsMode(GameMode::Dominator));
   }
 }
 
@@ -103,7 +103,7 @@ void HUDController::ToggleBattingControlImages(bool isShown) {
 
 void HUDController::EnableRunButton(bool isShown) {
   if (play::IsBattingTutorial() && !TutorialManager::Instance()->canShowRunButton) return;
-  if (!play::IsSpecialMode()) {
+  if (!IsSpecialMode()) {
     if (isShown && CurrentBattingControl()) EnableBattingHUD(false);
     SwithRunButton(false);
     SetActive(runButton, isShown);

@@ -18,7 +18,7 @@ void PowerShotIngameUI::OnCreate() {
 }
 
 void PowerShotIngameUI::OnEnable() {
-  const bool isOffered = !play::IsSpecialMode() || play::IsMode(GameMode::Dominator);
+  const bool isOffered = !IsSpecialMode() || IsMode(GameMode::Dominator);
   SetActive(powerShotButton, isOffered);
   ShowChild(this, "PowerShotCount", isOffered);
   if (!isOffered || !powerShotButton) return;

@@ -27,14 +27,14 @@ void SwipeBattingControl::OnEnable() {
   for (const ShotType type : {ShotType::GROUNDED, ShotType::LOFT}) {
     ui::Toggle* toggle = ToggleFor(type);
     if (toggle && toggle->IsOn()) shot_input::Select(type);
-    if (play::IsSpecialMode()) SetActive(toggle, play::IsMode(GameMode::Dominator));
+    if (IsSpecialMode()) SetActive(toggle, IsMode(GameMode::Dominator));
   }
 }
 
 void SwipeBattingControl::OnReadyToTakeInput(bool isReady) { InputManager::Instance()->showSwipeParticles = isReady; }
 
 void SwipeBattingControl::OnSwipe(const SwipeEvent& event) {
-  const bool isFromBehind = play::IsSpecialMode() || shot_input::IsCameraBehindBatsman();
+  const bool isFromBehind = IsSpecialMode() || shot_input::IsCameraBehindBatsman();
   events::Queue(BatsmanSwipeEvent{isFromBehind ? HalfTurnSwipe(event.swipeDirection) : event.swipeDirection});
 }
 

@@ -22,7 +22,7 @@ void TapBattingControl::OnValueChanged(ui::Toggle& toggle, bool isOn) {
 }
 
 void TapBattingControl::OnTap(const TAPEvent& event) {
-  if (play::IsMode(GameMode::TestMatch) && !play::IsTutorial() && GameManager::Instance()->isTestModePro) {
+  if (IsMode(GameMode::TestMatch) && !play::IsTutorial() && GameManager::Instance()->isTestModePro) {
     const HUD* hud = HUD::Instance();
     shot_input::Select(hud && hud->IsLoftMeterFull() ? ShotType::LOFT : ShotType::GROUNDED);
   } else {

@@ -51,14 +51,15 @@ Node Leaderboard() {
 Node Figure(const char* name, Color color = kNavy) { return Plate("", {Heading(name)}, color).FillWidth(); }
 
 Node TimedPanel(const char* name, Nodes plates) {
-  return Group(name,
-               {
-                   Clock(),
-                   Leaderboard(),
-                   StripBar(std::move(plates)),
-                   Unfolding(Node("ScorePopup", {Banner("Text").FontSize(150)}), "ShowScore").At(Anchor::Top, 0, 170),
-                   Punching(Banner("CountDownTimer").FontSize(190), "Animate").At(Anchor::Centre, 0, 130).Hidden(),
-               })
+  return Group(
+             name,
+             {
+                 Clock(),
+                 Leaderboard(),
+                 StripBar(std::move(plates)),
+                 Unfolding(Node("ScorePopup", {Banner("Text").FontSize(150)}), "ShowScore").At(Anchor::Centre, -260, 0),
+                 Punching(Banner("CountDownTimer").FontSize(190), "Animate").At(Anchor::Centre, 0, 130).Hidden(),
+             })
       .Hidden();
 }
 
