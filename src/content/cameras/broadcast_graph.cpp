@@ -16,19 +16,23 @@ constexpr float kCloseUpSeconds = 3.2f;
 constexpr float kWideSeconds = 4;
 constexpr float kWalkOnSeconds = 4;
 constexpr float kMilestoneSeconds = 4.5f;
-// The zoom ends a moment before the ball is released, so that the batsman times his shot in a steady picture.
+// The zoom ends a moment before the ball is released, so that the batsman picks it up in a steady picture.
 constexpr float kPaceZoomSeconds = 1.9f;
 constexpr float kSpinZoomSeconds = 1.2f;
+constexpr float kReleaseSeconds = 0.3f;
+/// Then it follows the ball down the pitch.
+constexpr float kPushInSeconds = 0.8f;
 /// Outlasts any delivery, so that the stroke is seen through before the camera goes after the ball.
-constexpr float kHoldSeconds = 4;
+constexpr float kHoldSeconds = 3;
 
 // From high behind the bowler's arm, with a long lens.
-constexpr Vec3 kGantry{kLine, 6.6f, -39};
-constexpr Framing kPaceAtMark{kGantry, {kLine, 0, -13.5f}, 21};
-constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14};
-constexpr Framing kOnStrike{kGantry, {kLine, 0, 2.4f}, 9.2f};
+constexpr Vec3 kGantry{kLine, 7.4f, -39};
+constexpr Framing kPaceAtMark{kGantry, {kLine, 0, -14}, 23};
+constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14.5f};
+constexpr Framing kAtRelease{kGantry, {kLine, 0, 1}, 10};
+constexpr Framing kOnStrike{kGantry, {kLine, 0.45f, 5.6f}, 6.6f};
 // Steeper for the user's bowling: the pitch has to be long enough on screen to place the marker on.
-constexpr Framing kAiming{{kLine, 9.5f, -31}, {kLine, 0, -3.2f}, 21};
+constexpr Framing kAiming{{kLine, 9.5f, -31}, {kLine, 0, 4.4f}, 11};
 // Over the striker's shoulder.
 constexpr Framing kBehindAtMark{{kLine, 4.8f, 14}, {kLine, 0, -1}, 42};
 constexpr Framing kBehindOnStrike{{kLine, 4.8f, 14}, {kLine, 0, 0.6f}, 38};
@@ -46,6 +50,10 @@ const SceneObject* Newcomer() {
 }
 
 bool IsUserBowling(const Animator&) { return !Players().bowler->IsAIPlayer() && Players().batsman->IsAIPlayer(); }
+
+bool IsUserAiming(const Animator& animator) {
+  return IsUserBowling(animator) && Players().bowler->CurrentPlayerAction() == PlayerAction::PA_MarkerPlacement;
+}
 
 std::vector<ClipPtr> StrikerShots() {
   const auto shot = [](const Framing& from, const Framing& to) { return DollyOn(Striker, kCloseUpSeconds, from, to); };
@@ -77,11 +85,11 @@ std::vector<ClipPtr> GroundShots() {
   const Vec3 middle = ground::kCentre + Vec3(0, 1, 0);
   const auto from = [&](Vec3 offset, float fieldOfView) { return Framing{middle + offset, middle, fieldOfView}; };
   return {
-      Circle(kWideSeconds, from({-20, 7, -30}, 36), 14),
-      Circle(kWideSeconds, from({26, 5, 20}, 38), -14),
-      Dolly(kWideSeconds, from({4, 2.5f, -33}, 30), from({4, 8, -35}, 30)),
-      Circle(kWideSeconds, from({-38, 11, 12}, 40), 12),
-      Dolly(kWideSeconds, from({9, 9, 36}, 34), from({6, 5, 31}, 34)),
+      Circle(kWideSeconds, from({-6, 2.2f, 18}, 36), -9),
+      Circle(kWideSeconds, from({7, 1.6f, 17}, 36), 9),
+      Dolly(kWideSeconds, from({5, 0.8f, -19}, 34), from({5, 3, -20}, 34)),
+      Circle(kWideSeconds, from({-7, 2, -19}, 34), 9),
+      Dolly(kWideSeconds, from({4, 5, 22}, 38), from({3, 2, 17}, 36)),
   };
 }
 
@@ -123,17 +131,26 @@ void AddIdleCycle(AnimatorGraph& graph) {
   add("NonStriker", Type::Runner, "RFactor1", Portraits(NonStriker)).To("Ground").AtExit();
 }
 
-void AddDelivery(AnimatorGraph& graph) {
-  const AnimatorState::Chooser atMark = ByEnd(Still(kBehindAtMark), Still(kSpinAtMark), Still(kPaceAtMark));
-  AnimatorState& waiting = graph.State("AtMark").Chooses([atMark, aiming = Still(kAiming)](const Animator& animator) {
-    return IsUserBowling(animator) ? aiming : atMark(animator);
-  });
-  waiting.To("RunUp").When("Bowl").If(IsUserBowling);
-  waiting.To("BowlingAI").When("Bowl");
+ClipPtr FromGantry(const Framing& atMark, float zoomSeconds) {
+  return Glide(atMark, {{zoomSeconds, kAtRelease},
+                        {kReleaseSeconds, kAtRelease},
+                        {kPushInSeconds, kOnStrike},
+                        {kHoldSeconds, kOnStrike}});
+}
 
-  const AnimatorState::Chooser zoom = ByEnd(Glide(kSpinZoomSeconds, kBehindAtMark, kBehindOnStrike, kHoldSeconds),
-                                            Glide(kSpinZoomSeconds, kSpinAtMark, kOnStrike, kHoldSeconds),
-                                            Glide(kPaceZoomSeconds, kPaceAtMark, kOnStrike, kHoldSeconds));
+void AddDelivery(AnimatorGraph& graph) {
+  AnimatorState& waiting =
+      graph.State("AtMark").Chooses(ByEnd(Still(kBehindAtMark), Still(kSpinAtMark), Still(kPaceAtMark)));
+  AnimatorState& aiming = graph.State("Aiming").Plays(Still(kAiming));
+  for (AnimatorState* state : {&waiting, &aiming}) {
+    state->To("RunUp").When("Bowl").If(IsUserBowling);
+    state->To("BowlingAI").When("Bowl");
+  }
+  waiting.To("Aiming").If(IsUserAiming);
+
+  const AnimatorState::Chooser zoom = ByEnd(
+      Glide(kBehindAtMark, {{kSpinZoomSeconds, kBehindOnStrike}, {kPaceZoomSeconds + kHoldSeconds, kBehindOnStrike}}),
+      FromGantry(kSpinAtMark, kSpinZoomSeconds), FromGantry(kPaceAtMark, kPaceZoomSeconds));
   graph.State("BowlingAI").Chooses(zoom);
   graph.State("RunUp").Chooses(zoom).To("BowlingPlayer").AtExit();
   graph.State("BowlingPlayer").Plays(Still(kOnStrike));

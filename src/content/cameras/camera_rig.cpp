@@ -45,7 +45,7 @@ void Play(SceneObject& unit, ClipPtr clip) {
 /// Both ends of the pitch from square of the wicket, in a framed strip at the top of the screen.
 void AddRunningInset(SceneObject& rig) {
   constexpr float kDistance = 9;
-  constexpr float kHalfHeight = 2.3f;
+  constexpr float kHalfHeight = 2;
   constexpr float kFrameWidth = 0.12f;
   const Vec3 middle = ground::kCentre + Vec3(0, 0.6f, 0);
   SceneObject& unit = AddUnit(rig, "RunningOrtho", CameraID::RunningOrtho, {middle + Vec3(kDistance, 4, 0), middle});
@@ -53,10 +53,10 @@ void AddRunningInset(SceneObject& rig) {
   camera.orthographic = true;
   camera.orthographicSize = kHalfHeight;
   camera.farPlane = 3 * kDistance;
-  camera.viewport = {0.3f, 0.855f, 0.4f, 0.125f};
+  camera.viewport = {0.28f, 0.85f, 0.44f, 0.135f};
   camera.order = 1;
   camera.layers = kInsetLayer;
-  camera.background = palette::kRaised;
+  camera.background = Color::Hex(0xb9d8f2);  // Every kit stands out from it.
 
   const MeshPtr edges = Mesh::Make([](Geometry& mesh) {
     for (float y : {-kHalfHeight, kHalfHeight}) mesh.Box({0, y, 1}, {20 * kHalfHeight, 2 * kFrameWidth, 0.01f});

@@ -21,10 +21,18 @@ void Frame(SceneObject& object, const Framing& framing) {
 
 ClipPtr Still(const Framing& framing) { return Dolly(1, framing, framing); }
 
-ClipPtr Glide(float seconds, const Framing& from, const Framing& to, float holdSeconds) {
-  const float haste = (seconds + holdSeconds) / seconds;
-  return MakeClip(seconds + holdSeconds,
-                  [=](SceneObject& object, float t) { Frame(object, Between(from, to, Smooth(t * haste))); });
+ClipPtr Glide(const Framing& start, std::vector<Move> moves) {
+  float length = 0;
+  for (const Move& move : moves) length += move.seconds;
+  return MakeClip(length, [start, length, moves = std::move(moves)](SceneObject& object, float t) {
+    Framing framing = start;
+    float seconds = t * length;
+    for (const Move& move : moves) {
+      framing = Between(framing, move.to, Smooth(seconds / move.seconds));
+      seconds -= move.seconds;
+    }
+    Frame(object, framing);
+  });
 }
 
 ClipPtr Dolly(float seconds, const Framing& from, const Framing& to) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/anim/clip.h"
 #include "engine/core/math.h"
@@ -14,6 +15,12 @@ struct Framing {
   float fieldOfView = 30;
 };
 
+/// One leg of a shot. To where the camera already is, it is a hold.
+struct Move {
+  float seconds = 1;
+  Framing to;
+};
+
 /// Who a shot is of, asked anew in every frame. Null leaves the camera where it is.
 using Subject = std::function<const SceneObject*()>;
 
@@ -22,8 +29,8 @@ void Frame(SceneObject& object, const Framing& framing);
 
 /// Holds one framing of the ground.
 ClipPtr Still(const Framing& framing);
-/// Eases from one framing of the ground to another, and then holds that for `holdSeconds` more.
-ClipPtr Glide(float seconds, const Framing& from, const Framing& to, float holdSeconds);
+/// Eases through framings of the ground, coming to rest at each.
+ClipPtr Glide(const Framing& start, std::vector<Move> moves);
 /// Travels at an even pace, as a shot does that is cut into and out of.
 ClipPtr Dolly(float seconds, const Framing& from, const Framing& to);
 /// The same, in the subject's own terms: x to his right, z in front of him, mirrored for a left-hander.

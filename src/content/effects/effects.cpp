@@ -14,6 +14,7 @@ namespace {
 /// The FOUR and SIX effects play on a layer of their own, in a view that is 10 units high.
 constexpr unsigned kEffectsLayer = 2;
 constexpr Vec3 kStage{0, -500, 0};
+constexpr Vec3 kBadgePlace{-5, 2.2f, 10};
 
 constexpr Color kGold = Color::Hex(0xffc83d), kSky = Color::Hex(0x4fc3ff), kRose = Color::Hex(0xff5470);
 const std::vector<Color> kFestive{kGold, kSky, kRose, Color::Hex(0x5fe07a), colors::kWhite};
@@ -95,11 +96,12 @@ ParticleEmitter& Boundary(SceneObject& parent, const char* numeral, const char* 
   ParticleEmitter& badge = Pulse(parent, word, BadgeSprite(numeral, word, color), 2.5f, 1.25f, 1.8f);
   badge.material.order = 1;
   SceneObject& object = badge.Object();
-  object.SetPosition(kStage + Vec3(0, 1.9f, 10));
+  // To one side: the word of praise, the ball and then the umpire have the middle of the screen.
+  object.SetPosition(kStage + kBadgePlace);
   Burst(object, "Sparks", 3, 60, {color, colors::kWhite});
   Pulse(object, "Wave", RingSprite(), 2.5f, 3, 0.5f).palette = {color};
   for (const float side : {-1.0f, 1.0f}) {
-    ParticleEmitter& cannon = Confetti(object, "Cannon", {8 * side, -7, 0});
+    ParticleEmitter& cannon = Confetti(object, "Cannon", {8 * side - kBadgePlace.x, -7, 0});
     cannon.Object().SetLocalEuler({0, 0, 25 * side});
     cannon.burst = withCannons ? 70 : 0;
     cannon.speed = {7, 19};

@@ -74,28 +74,35 @@ Fan DrawFan(RandomSource& chance, Color home) {
 /// `seat` is the middle of the seat's foot, and `unit` a seat's width and a row's height, all in pixels.
 void PaintFan(Bitmap& sheet, const Fan& fan, Vec2 seat, Vec2 unit, int frame) {
   const bool cheering = frame != 0 && frame != fan.beat % 3 + 1;
-  const Vec2 hips = seat + unit * Vec2(fan.lean, frame == fan.beat ? -0.3f : cheering ? -0.12f : 0);
+  // He stays within his own row, which may be cut out and stood upright.
+  const Vec2 hips = seat + unit * Vec2(fan.lean, frame == fan.beat ? -0.14f : cheering ? -0.06f : 0);
   const auto at = [&](float x, float y) { return hips + unit * Vec2(x, -y); };
-  for (const float side : {-1.0f, 1.0f})
-    sheet.DrawLine(at(0.36f * side, 0.5f), cheering ? at(0.5f * side, 1.1f) : at(0.36f * side, 0.12f), unit.x * 0.17f,
-                   fan.skin);
-  sheet.FillEllipse(at(0, 0.3f), unit * Vec2(0.41f, 0.4f), fan.shirt);
-  sheet.FillEllipse(at(0, 0.86f), unit * Vec2(0.23f, 0.2f), fan.hair);
-  sheet.FillEllipse(at(0, 0.79f), unit * Vec2(0.2f, 0.17f), fan.skin);
-  if (fan.hasFlag) sheet.FillRect(at(0.3f, cheering ? 1.6f : 1.25f), unit * Vec2(1.3f, 0.55f), fan.shirt.Shade(1.25f));
+  if (fan.hasFlag) sheet.FillRect(at(0.3f, 0.86f), unit * Vec2(1.1f, 0.36f), fan.shirt.Shade(1.25f));
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec2 shoulder = at(0.3f * side, 0.46f), hand = cheering ? at(0.48f * side, 0.82f) : at(0.4f * side, 0.1f);
+    sheet.DrawLine(shoulder, hand, unit.x * 0.15f, fan.skin);
+    sheet.DrawLine(shoulder, Lerp(shoulder, hand, 0.35f), unit.x * 0.22f, fan.shirt.Shade(0.85f));
+  }
+  sheet.FillRect(at(-0.29f, 0.42f), unit * Vec2(0.58f, 0.42f), fan.shirt.Shade(0.85f));
+  sheet.FillEllipse(at(0, 0.38f), unit * Vec2(0.33f, 0.17f), fan.shirt);
+  sheet.FillEllipse(at(0, 0.55f), unit * Vec2(0.1f, 0.06f), fan.skin.Shade(0.8f));
+  sheet.FillEllipse(at(0, 0.73f), unit * Vec2(0.22f, 0.13f), fan.hair);
+  sheet.FillEllipse(at(0, 0.67f), unit * Vec2(0.18f, 0.12f), fan.skin);
+  for (const float x : {-0.08f, 0.08f})
+    sheet.FillEllipse(at(x, 0.69f), unit * Vec2(0.04f, 0.02f), fan.skin.Shade(0.3f));
 }
 
 Bitmap PaintCrowdFrame(Color seats, int frame) {
-  constexpr int kSeats = 38, kRows = 8, kAisleEvery = kSeats / 2;
+  constexpr int kSeats = 38, kAisleEvery = kSeats / 2;
   Bitmap picture(768, 384, seats.Shade(0.4f));
-  const Vec2 unit = Vec2(picture.Size()) / Vec2(kSeats, kRows + 0.4f);
+  const Vec2 unit = Vec2(picture.Size()) / Vec2(kSeats, kCrowdRows);
   RandomSource chance(7);
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= kCrowdRows; ++row) {
     for (int column = 0; column < kSeats; ++column) {
-      const Vec2 seat = unit * (Vec2(column, row) + Vec2(0.5f, 0.4f));
+      const Vec2 seat = unit * (Vec2(column, row) + Vec2(0.5f, 0));
       const Fan fan = DrawFan(chance, seats);
       if (column % kAisleEvery == 0) {
-        picture.FillRect(seat - unit * Vec2(0.5f, 1.4f), unit * Vec2(1, 1.4f), Hex(0xa9adb5));
+        picture.FillRect(seat - unit * Vec2(0.5f, 1), unit, Hex(0xa9adb5));
         picture.FillRect(seat - unit * Vec2(0.5f, 0.8f), unit * Vec2(1, 0.3f), Hex(0x7d828c));
         continue;
       }

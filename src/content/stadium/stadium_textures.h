@@ -20,6 +20,7 @@ inline constexpr Vec2 kPitchSize{4, 26};
 /// A sheet of `kCrowdFrames` frames, the first at rest. Each shows two blocks of seats side by side.
 TexturePtr CrowdTexture(Color seats);
 inline constexpr IVec2 kCrowdFrames{2, 2};
+inline constexpr int kCrowdRows = 8;
 /// People on a picnic, on a clear ground, tiling sideways.
 TexturePtr PicnicTexture();
 

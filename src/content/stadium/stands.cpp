@@ -14,6 +14,7 @@ namespace {
 constexpr int kBaysInSector = 3;
 constexpr Color kConcrete = Color::Hex(0xd9dbe0);
 constexpr Color kGlass = Color::Hex(0x27405f);
+constexpr Color kInShade{0.55f, 0.57f, 0.66f};
 constexpr Color kWhitePaint = Color::Hex(0xfaf7ef);
 
 /// A rake of seats, as (radius, height) points. Under the upper ones hangs a band of boards, and below that the boxes.
@@ -36,17 +37,30 @@ struct Sector {
   Arc Bay(int bay) const { return arc.Slice(bay, kBaysInSector); }
 };
 
+/// Stands each row of the picture upright on the rake, which by itself looks flattened from the grass.
+void BuildRows(Geometry& g, Arc bay, const Tier& tier, Vec2 corner, Vec2 block) {
+  const float rise = (tier.back.y - tier.front.y) / kCrowdRows;
+  const Vec2 strip = block / Vec2(1, kCrowdRows);
+  for (int row = 0; row < kCrowdRows; ++row) {
+    const Vec2 foot = Lerp(tier.front, tier.back, static_cast<float>(row) / kCrowdRows);
+    const Vec2 from = corner + strip * Vec2(0, kCrowdRows - 1 - row);
+    g.brush.color = Lerp(Color{}, kInShade, static_cast<float>(row) / kCrowdRows);
+    bay.Face(g, foot + Vec2(0, rise), foot, from, from + strip);
+  }
+  g.brush.color = {};
+}
+
 void BuildSeating(Geometry& g, const Sector& sector) {
   const Vec2 block = Vec2(0.5f, 1) / Vec2(kCrowdFrames);
   for (int tier = 0; tier < sector.Tiers(); ++tier) {
     for (int bay = 0; bay < kBaysInSector; ++bay) {
       const Vec2 corner(Hash({sector.index * kBaysInSector + bay, tier}) < 0.5f ? 0 : block.x, 0);
+      if (tier == 0) BuildRows(g, sector.Bay(bay), kTiers[tier], corner, block);
       sector.Bay(bay).Face(g, kTiers[tier].back, kTiers[tier].front, corner, corner + block);
       // The back rows lie in the shade of whatever is above them.
       const bool covered = tier + 1 < sector.Tiers() || sector.venue.roof != Roof::None;
       const size_t first = g.vertices.size() - 4;
-      for (const size_t back : {first, first + 1})
-        g.vertices[back].color = covered ? Color{0.55f, 0.57f, 0.66f} : Color{};
+      for (const size_t back : {first, first + 1}) g.vertices[back].color = covered ? kInShade : Color{};
     }
   }
 }

@@ -18,9 +18,8 @@ Vec4 PixelRect(const Camera& camera) {
   return camera.viewport * Vec4(screen, screen);
 }
 
-/// Half the height of the view at this distance, in metres.
-float HalfHeight(const Camera& camera, float distance) {
-  return camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDegToRad / 2);
+float PictureRadians(const Camera& camera) {
+  return Clamp(camera.fieldOfView + camera.extraBelow + camera.extraAbove, 0.5f, 170) * kDegToRad;
 }
 
 }  // namespace
@@ -40,11 +39,16 @@ Camera* Camera::Main() {
 
 bool Camera::FillsScreen() const { return viewport == Vec4(0, 0, 1, 1) && !overInterface && !seeThrough; }
 
-Mat4 Camera::View() const { return glm::inverse(Compose(Object().Position(), Object().Rotation())); }
+Quat Camera::Facing() const { return Object().Rotation() * AngleAxis((extraBelow - extraAbove) / 2, kRight); }
+
+float Camera::HalfHeight(float distance) const {
+  return orthographic ? orthographicSize : distance * std::tan(PictureRadians(*this) / 2);
+}
+
+Mat4 Camera::View() const { return glm::inverse(Compose(Object().Position(), Facing())); }
 
 Mat4 Camera::Projection(float aspect) const {
-  if (!orthographic)
-    return glm::perspectiveLH_NO(Clamp(fieldOfView, 0.5f, 170) * kDegToRad, aspect, nearPlane, farPlane);
+  if (!orthographic) return glm::perspectiveLH_NO(PictureRadians(*this), aspect, nearPlane, farPlane);
   const Vec2 half = Vec2(aspect, 1) * orthographicSize;
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
@@ -52,7 +56,7 @@ Mat4 Camera::Projection(float aspect) const {
 Vec3 Camera::WorldToScreen(Vec3 point) const {
   const Vec4 rect = PixelRect(*this);
   const Vec3 local = View() * Vec4(point, 1);
-  const float half = HalfHeight(*this, local.z);
+  const float half = HalfHeight(local.z);
   const Vec2 fromCentre = half == 0 ? Vec2() : Vec2(local) / half * (rect.w / 2);
   return {Vec2(rect) + Vec2(rect.z, rect.w) / 2.0f + fromCentre, local.z};
 }
@@ -60,7 +64,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 Vec3 Camera::ScreenToWorld(Vec3 at) const {
   const Vec4 rect = PixelRect(*this);
   const Vec2 fromCentre = Vec2(at) - Vec2(rect) - Vec2(rect.z, rect.w) / 2.0f;
-  return Object().Position() + Object().Rotation() * Vec3(fromCentre / (rect.w / 2) * HalfHeight(*this, at.z), at.z);
+  return Object().Position() + Facing() * Vec3(fromCentre / (rect.w / 2) * HalfHeight(at.z), at.z);
 }
 
 Ray Camera::ScreenRay(Vec2 pixels) const {

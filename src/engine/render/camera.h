@@ -17,6 +17,8 @@ class Camera : public Component {
   static std::vector<Camera*> All();
 
   float fieldOfView = 60;  ///< Vertical, in degrees.
+  /// Degrees that the picture takes in below and above the field of view, which leaves the object's own aim alone.
+  float extraBelow = 0, extraAbove = 0;
   float nearPlane = 0.3f;
   float farPlane = 1500;
   bool orthographic = false;
@@ -32,6 +34,10 @@ class Camera : public Component {
 
   /// Whether it hides every camera that is drawn before it.
   bool FillsScreen() const;
+  /// Towards the middle of the picture.
+  Quat Facing() const;
+  /// Half the height of the picture at this distance, in metres.
+  float HalfHeight(float distance) const;
   Mat4 View() const;
   Mat4 Projection(float aspect) const;
   /// Screen pixels in x and y; z is the distance in front of the camera.

@@ -32,7 +32,7 @@ DrawList::DrawList(const Camera& camera, float aspect)
     : camera(camera),
       viewProjection(camera.Projection(aspect) * camera.View()),
       eye(camera.Object().Position()),
-      facing(camera.Object().Rotation()) {
+      facing(camera.Facing()) {
   const Mat4 rows = glm::transpose(viewProjection);
   for (int i = 0; i < 6; ++i) {
     const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 == 0 ? 1.0f : -1.0f);
@@ -68,10 +68,7 @@ float DrawList::ScreenFraction(Vec4 sphere) const {
   return 2 * sphere.w * detail * camera.viewport.w / ViewHeightAt(sphere);  // An inset needs less detail.
 }
 
-float DrawList::ViewHeightAt(Vec3 point) const {
-  if (camera.orthographic) return 2 * camera.orthographicSize;
-  return 2 * std::max(Distance(eye, point) * std::tan(camera.fieldOfView * kDegToRad / 2), 1e-3f);
-}
+float DrawList::ViewHeightAt(Vec3 point) const { return 2 * std::max(camera.HalfHeight(Distance(eye, point)), 1e-3f); }
 
 const std::vector<Mat4>* DrawList::PaletteOf(Skin& skin) {
   const std::vector<Mat4>*& palette = palettes[&skin];

@@ -28,6 +28,8 @@ void HelpText::ShowBattingHelp(BattingControlsType controlType) {
 }
 
 void HelpText::OnFrame() {
+  // Whatever has stopped the game wants something other than a tap.
+  ShowChild(this, "Prompt", time::Scale() > 0);
   if (input::Primary().pressed && IsChildShown(this, "BattingHelpBG")) SetBattingHelp(BattingControlsType::None);
 }
 

@@ -25,6 +25,7 @@ void CameraUnit::Init() {
 }
 
 void CameraUnit::Activate(bool isOn) {
+  CloseLens();
   if (assosiatedAnimator) {
     HoldAnimator(false);  // Only a running animator is rewound by a cut.
     return assosiatedAnimator->SetObjectActive(isOn);
@@ -39,6 +40,7 @@ void CameraUnit::HoldAnimator(bool isHeld) {
 }
 
 void CameraUnit::SetPose(Vec3 position, Vec3 eulerAngles, float fieldOfView) {
+  CloseLens();
   Object().SetPosition(position);
   Object().SetEulerAngles(eulerAngles);
   if (fieldOfView > 0) assosiatedCamera->fieldOfView = fieldOfView;
@@ -52,6 +54,25 @@ float CameraUnit::GetFieldOfView(Vec3 point, float height) const {
 void CameraUnit::EaseFieldOfView(float degrees, float rate) {
   assosiatedCamera->fieldOfView = Lerp(assosiatedCamera->fieldOfView, degrees, rate * time::Delta());
 }
+
+void CameraUnit::TrackBall(Vec3 ball) {
+  constexpr float kLowMetres = 2, kHighMetres = 7;
+  constexpr float kGroundAheadMetres = 45;
+  constexpr float kBehindScoreStripDegrees = 8;
+  constexpr float kMostDegreesBelowBall = 58;
+  constexpr float kSkyOverBall = 0.36f;  // As a part of what is shown below it.
+  Object().LookAt(ball);
+  const Vec3 toBall = ball - Object().Position();
+  const float elevation = std::atan2(toBall.y, Length(WithY(toBall, 0))) * kRadToDeg;
+  const float groundDip = std::atan2(Object().Position().y, kGroundAheadMetres) * kRadToDeg + kBehindScoreStripDegrees;
+  const float below = std::min(elevation + groundDip, kMostDegreesBelowBall);
+  const float weight = Smooth(InverseLerp(kLowMetres, kHighMetres, ball.y));
+  Camera& lens = *assosiatedCamera;
+  lens.extraBelow = weight * std::max(0.f, below - lens.fieldOfView / 2);
+  lens.extraAbove = weight * std::max(0.f, below * kSkyOverBall - lens.fieldOfView / 2);
+}
+
+void CameraUnit::CloseLens() { assosiatedCamera->extraBelow = assosiatedCamera->extraAbove = 0; }
 
 bool CameraUnit::IsVisible(Vec3 point) const {
   constexpr float kAspect = 16.f / 9;
@@ -69,6 +90,7 @@ BallMovement& CameraUnit::Ball() { return *GameMechanics::Instance()->ballMoveme
 void CameraUnit::Follow(SceneObject* target) {
   followObject = target;
   if (target) return;
+  CloseLens();
   Object().SetPosition(initialPos);
   Object().SetRotation(initialRotation);
   assosiatedCamera->fieldOfView = initialFOV;

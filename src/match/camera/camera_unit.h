@@ -26,6 +26,8 @@ class CameraUnit : public Component {
   float GetFieldOfView(Vec3 point, float height) const;
   /// Moves the field of view towards `degrees` by `rate` of the difference in a second.
   void EaseFieldOfView(float degrees, float rate);
+  /// Aims at a ball. While it is high the picture opens downwards, so that there is ground in it and not only sky.
+  void TrackBall(Vec3 ball);
   bool IsVisible(Vec3 point) const;
   /// The ball is loose in the field.
   static bool CanPauseBall();
@@ -48,6 +50,8 @@ class CameraUnit : public Component {
   bool canFollow = false;
 
  private:
+  void CloseLens();
+
   Vec3 initialPos{0};
   Quat initialRotation;
   float initialFOV = 0;

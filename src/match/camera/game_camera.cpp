@@ -180,8 +180,8 @@ void GameCamera::FollowAsBroadcast() {
   if (ballState == BallState::BAT_HIT || state == BallState::KEEPER_MISSED || state == BallState::DEFLECTED) {
     TrackStruckBall();
   } else if (ballState == BallState::DIRECT_TROW || ballState == BallState::FIELDER_TO_TARGET) {
-    Object().LookAt(followObject->Position());
     assosiatedCamera->fieldOfView = 25;
+    TrackBall(followObject->Position());
   }
   ballState = state;
 }
@@ -208,7 +208,7 @@ void GameCamera::TrackStruckBall() {
 
   const Vec3 ball = followObject->Position();
   Object().SetPosition(travelCam);
-  Object().LookAt(isLookAt ? ball : kCentre);
+  TrackBall(isLookAt ? ball : kCentre);
   if (isDeep && !fielder->isBoundary && !Ball().isFirstBounce) {
     EaseFieldOfView(GetFieldOfView(ball, Rig().fovOuterCircle + 5), 2);
   } else {
@@ -249,7 +249,7 @@ bool GameCamera::RunEyeFreeze() {
       OrbitBatsman();
       break;
     case EyeFreeze::Done:
-      Object().LookAt(followObject->Position());
+      TrackBall(followObject->Position());
       EaseFieldOfView(GetFieldOfView(followObject->Position(), Rig().fovOuterCircle), 2);
       break;
   }
@@ -293,7 +293,7 @@ void GameCamera::FollowAlongside() {
   const Vec3 ball = followObject->Position();
   const Vec3 place = WithY(ball, 0) + offset;
   if (Distance(place, kCentre) < ScoreManager::Instance()->trippleRadius) Object().SetPosition(place);
-  Object().LookAt(ball);
+  TrackBall(ball);
   EaseFieldOfView(isSix ? 55 : 45, 1);
 }
 
@@ -317,7 +317,7 @@ void GameCamera::FollowHitSixer() {
     if (ball->peakPointReached) Object().SetPosition(WithY(sideOn, kCameraHeight));
   }
   EaseFieldOfView(15, 1);
-  Object().LookAt(object->Position());
+  TrackBall(object->Position());
 }
 
 void GameCamera::HitSixerBallHitTheGround() { followsHitSixerBall = fov1Set = fov2Set = false; }

@@ -160,7 +160,7 @@ void IGS_Replay::FollowBall() {
   if (Distance(WithY(goal, 0), ScoreManager::kScoringCenter) < ScoreManager::Instance()->fourRadius) {
     camera.SetPosition(Lerp(camera.Position(), goal, 0.3f * step));
   }
-  camera.LookAt(Lerp(prevPos, ball, 0.2f * step));
+  CurrentCamera().TrackBall(Lerp(prevPos, ball, 0.2f * step));
   prevPos = ball;
 }
 

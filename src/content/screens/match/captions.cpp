@@ -96,7 +96,8 @@ Nodes CaptionLayouts() {
 
 Node BatsmenIntroLayout() {
   Node prompt = Breathing(Heading("", Locale::kTapToContinue).Outlined());
-  return Group("BatsmenIntro", {IntroCard("card").At(Anchor::Bottom, 0, 72), prompt.At(Anchor::Bottom, 0, 20)})
+  return Group("BatsmenIntro",
+               {IntroCard("card").Width(600).At(Anchor::BottomLeft, kMargin, 72), prompt.At(Anchor::Bottom, 0, 20)})
       .With<BatsmenIntroStats>();
 }
 

@@ -94,8 +94,8 @@ Node SchemeCaption(const char* name, const char* text) { return Body(name, text)
 
 Node HelpLayout() {
   Node line = Bubble("HelpBG", {Body("Text").FontSize(19).Width(470)}).Padding(18, 8);
-  Node prompt = Plate("TapToContinue", {Icon("", "tap", 32).Tint(kGold), Heading("", Locale::kTapToContinue)},
-                      kInk.WithAlpha(0.8f));
+  Node prompt =
+      Plate("Prompt", {Icon("", "tap", 32).Tint(kGold), Heading("", Locale::kTapToContinue)}, kInk.WithAlpha(0.8f));
   Node picture = Column({
       Picture("HelpImg", "", 640, 400),
       SchemeCaption("SwipeTextSetup", "Swipe where you want the ball to go, just as it reaches the bat."),
@@ -104,7 +104,7 @@ Node HelpLayout() {
   return Group("HelpText",
                {
                    Entering(line).At(Anchor::Top, 0, kCornerInset).Hidden(),
-                   Breathing(prompt).At(Anchor::Bottom, 0, 126).Hidden(),
+                   Group("TapToContinue", {Breathing(prompt).At(Anchor::Bottom, 0, 126)}).Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),
                })
