@@ -15,14 +15,12 @@
 #include "framework/ui/button_click.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
-#include "frontend/menu_page.h"
+#include "frontend/tournament/tournament.h"
 
 namespace taviq {
 namespace {
 
 constexpr int kOversStep = 10, kFewestOvers = 10, kMostOvers = 50;
-/// Tells the tournament screen that the overs have been chosen.
-constexpr int kOversChosen = 120;
 
 GameManager& Game() { return *GameManager::Instance(); }
 
@@ -135,7 +133,7 @@ void ExhibitionModeUI::GoOn() {
       if (const auto stadium = ExhibitionStadium(Game().stadiumType, Game().isBeachMode)) Game().LoadLevel(*stadium);
       break;
     case Job::TournamentOvers:
-      if (Game().previousStateParamaeter == 0) Game().previousStateParamaeter = kOversChosen;
+      if (Game().previousStateParamaeter == 0) Game().previousStateParamaeter = Tournament::kOversChosen;
       OpenScreen(UIScreenID::Tournaments);
       break;
   }

@@ -7,14 +7,11 @@
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/exhibition/exhibition_mode_ui.h"
 #include "frontend/main_menu/match_starts.h"
-#include "frontend/menu_page.h"
+#include "frontend/tournament/tournament.h"
 #include "match/in_game_manager.h"
 
 namespace taviq {
 namespace {
-
-/// Tells the tournament screen that the player came back without choosing the overs.
-constexpr int kOversDeclined = 128;
 
 GameManager& Game() { return *GameManager::Instance(); }
 
@@ -132,7 +129,7 @@ void Exibition::OnBack() {
   if (screenID == UIScreenID::Exibition) OpenScreen(UIScreenID::MainMenu);
   if (screenID == UIScreenID::BeachExhibition) Game().isBeachMode = false;
   if (screenID == UIScreenID::TournamentOverScreen) {
-    Game().previousStateParamaeter = kOversDeclined;
+    Game().previousStateParamaeter = Tournament::kOversDeclined;
     OpenScreen(UIScreenID::Tournaments);
   }
 }

@@ -18,7 +18,7 @@
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
-#include "modes/challenges/challenge_manager.h"
+#include "modes/challenges/challenge.h"
 #include "modes/challenges/challenge_save_system.h"
 #include "modes/current_challenge.h"
 #include "modes/series/series_mode_manager.h"
@@ -58,11 +58,6 @@ void SubmitContestScore() {
   }
 }
 
-void CheckIsPlayerConqueror(const PointsTable& pool) {
-  const TeamStats* line = pool.Find(GameManager::Instance()->teamA);
-  if (line && line->matchesPlayed == line->matchesWon) PluginController::CallAchivementID(AchievementNames::Conqueror);
-}
-
 /// "IND 154-3 (20)    AUS 120-10 (17.2)"; empty in the modes without two innings.
 std::string Summary(GameCompleteType type) {
   constexpr GameCompleteType kTwoInnings[] = {ExhibitionMatchComplete, TournamentMatchComplete, TournamentComplete,
@@ -75,17 +70,6 @@ std::string Summary(GameCompleteType type) {
   };
   return innings(*session.BowlingSide(), *session.BattingSide()) + "      " +
          innings(*session.BattingSide(), *session.BowlingSide());
-}
-
-void StartNextChallenge() {
-  ChallengeManager& list = *ChallengeManager::Instance();
-  Challenge* next = list.NextChallenge();
-  if (!next) return;
-  list.currentChallenge = next;
-  next->ResetChallenge();
-  SessionManager::showNextChallenge = true;
-  GameManager::Instance()->numberOfOvers = next->primaryConditions.oversLimit;
-  RestartMatch();
 }
 
 void ContinueTournament() {
@@ -177,8 +161,7 @@ void GameComplete::RecordMatch() {
       return SubmitContestScore();
     case TournamentComplete:
       ReportTournamentResult();
-      CheckIsPlayerConqueror(WorldCup::Instance()->poolATable);
-      return CheckIsPlayerConqueror(WorldCup::Instance()->poolBTable);
+      return CheckIsPlayerConqueror();
     case MultiplayerModeCompleted:
       FinishOnlineMatch();
       return PlayerStats::Instance()->SaveUserDetails();

@@ -10,7 +10,6 @@
 #include "hud/children.h"
 #include "hud/screens/match_exits.h"
 #include "hud/screens/match_rewards.h"
-#include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "services/ombrel_games.h"
 
@@ -46,10 +45,7 @@ void GameOverScreen::OnEnable() {
   SetActive(specialModeWindow, game.IsSpecialMode());
   SetActive(matchWindow, !game.IsSpecialMode());
   game.IsSpecialMode() ? ShowSpecialMode() : ShowMatch();
-
-  constexpr GameMode kCommented[] = {GameMode::Tournament, GameMode::Exibition, GameMode::QuickPlay};
-  Commentator* voice = InGameManager::Instance()->CommentatorVO();
-  if (voice && Includes(kCommented, game.gameMode)) voice->Play(CommentType::Ing_end, true);
+  CommentOnResult();
 }
 
 void GameOverScreen::ShowSpecialMode() {

@@ -2,18 +2,21 @@
 
 #include <utility>
 
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "framework/game_manager.h"
 #include "match/camera/camera_manager.h"
+#include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
-#include "modes/challenges/challenge.h"
+#include "modes/challenges/challenge_manager.h"
 #include "modes/current_challenge.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/network_event_manager.h"
 #include "services/ad_manager.h"
+#include "services/plugin_controller.h"
 
 namespace taviq {
 namespace {
@@ -52,11 +55,36 @@ void RestartMatch() {
   GameManager::Instance()->RestartLevel();
 }
 
+void StartNextChallenge() {
+  ChallengeManager& list = *ChallengeManager::Instance();
+  Challenge* next = list.NextChallenge();
+  if (!next) return;
+  list.currentChallenge = next;
+  next->ResetChallenge();
+  SessionManager::showNextChallenge = true;
+  GameManager::Instance()->numberOfOvers = next->primaryConditions.oversLimit;
+  RestartMatch();
+}
+
 void ReportTournamentResult() {
   InGameManager* match = InGameManager::Instance();
   if (!match || GameManager::Instance()->gameMode != GameMode::Tournament || !match->worldCupMatchResult) return;
   if (std::exchange(match->isResultReported, true)) return;
   WorldCup::Instance()->OnMatchComplete(*match->worldCupMatchResult);
+}
+
+void CheckIsPlayerConqueror() {
+  for (const PointsTable* pool : {&WorldCup::Instance()->poolATable, &WorldCup::Instance()->poolBTable}) {
+    const TeamStats* line = pool->Find(GameManager::Instance()->teamA);
+    if (line && line->matchesPlayed == line->matchesWon)
+      PluginController::CallAchivementID(AchievementNames::Conqueror);
+  }
+}
+
+void CommentOnResult() {
+  constexpr GameMode kCommented[] = {GameMode::Tournament, GameMode::Exibition, GameMode::QuickPlay};
+  Commentator* voice = InGameManager::Instance()->CommentatorVO();
+  if (voice && Includes(kCommented, GameManager::Instance()->gameMode)) voice->Play(CommentType::Ing_end, true);
 }
 
 void ShowBreakAdvert() {

@@ -10,12 +10,18 @@ void ResetCurrentChallenge();
 /// That, and the mode's clock or length as it was at the start.
 void ResetModeForRestart();
 
-// These two let time run again and leave the scene.
+// These three let time run again and leave the scene.
 void QuitToMainMenu();
 void RestartMatch();
+/// The next of the classic list, with its briefing.
+void StartNextChallenge();
 
 /// Books the finished match in its tournament. However often it is called, that happens once.
 void ReportTournamentResult();
+/// Reports the achievement of a side that has won every tournament match booked so far.
+void CheckIsPlayerConqueror();
+/// The commentator's closing words, in the modes that have them.
+void CommentOnResult();
 /// An interstitial, unless the player has just watched a video to skip the innings.
 void ShowBreakAdvert();
 

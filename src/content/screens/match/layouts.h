@@ -41,7 +41,14 @@ Node ComicLayout();
 Node TimerBriefingLayout();
 Node DominatorBriefingLayout();
 Node SuperSixesBriefingLayout();
+/// From the fixtures before a match to the results after it.
+Nodes TournamentLayouts();
+/// The briefing, the two introductions and the result of a challenge.
+Nodes ChallengeLayouts();
 
+/// A page without a title bar, lit from the middle.
+Node ResultStage(const char* name, Nodes column);
+Node Confetti();
 /// The buttons "Swipe" and "Tap", each a picture of its scheme.
 Node ControlSchemeChoice();
 

@@ -42,6 +42,8 @@ void AddMatchScreens(SceneObject& screens) {
         InitialLayout, ComicLayout, TimerBriefingLayout, DominatorBriefingLayout, SuperSixesBriefingLayout}) {
     layout().Hidden().Build(screens);
   }
+  for (Node& layout : TournamentLayouts()) layout.Hidden().Build(screens);
+  for (Node& layout : ChallengeLayouts()) layout.Hidden().Build(screens);
   StoryUpgradePanel().Build(screens);
   AddSharedPopUps(screens);
   AddCelebrationWords();

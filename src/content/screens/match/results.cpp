@@ -13,28 +13,6 @@ namespace {
 
 using namespace palette;
 
-/// A page without a title bar, lit from the middle.
-Node Stage(const char* name, Nodes column) {
-  Node glow = Picture("", "art/glow", 1100, 1100).Tint(kBlue.WithAlpha(0.45f));
-  return Shade(name, {glow, Column("stage", std::move(column)).Gap(20).Width(1100)});
-}
-
-/// Two sheets, one above the other, that fall by one sheet's height and begin again.
-Node Confetti() {
-  constexpr float kSheetWidth = 1600, kSheetHeight = 960, kFallSeconds = 9;
-  const auto sheet = [](float y) {
-    return Picture("", "art/match/confetti", kSheetWidth, kSheetHeight).At(Anchor::Centre, 0, y);
-  };
-  return Node("Confetti", {sheet(0), sheet(kSheetHeight)}).At(Anchor::Centre).With<Animator>([](Animator& animator) {
-    AnimatorGraph graph;
-    graph.State("Fall").Plays(MakeLoop(kFallSeconds, [](SceneObject& object, float t) {
-      object.Get<ui::Rect>()->SetAnchoredPosition({0, -kSheetHeight * t});
-    }));
-    animator.realTime = true;
-    animator.SetGraph(std::move(graph));
-  });
-}
-
 Node Offer() {
   Node item = Column(
       {Title("ItemName").Tint(kGold), Label("ItemInfo"),
@@ -61,28 +39,50 @@ Node Verdict(const char* name, const char* title, Nodes more = {}) {
 
 }  // namespace
 
+Node ResultStage(const char* name, Nodes column) {
+  Node glow = Picture("", "art/glow", 1100, 1100).Tint(kBlue.WithAlpha(0.45f));
+  return Shade(name, {glow, Column("stage", std::move(column)).Gap(20).Width(1100)});
+}
+
+/// Two sheets, one above the other, that fall by one sheet's height and begin again.
+Node Confetti() {
+  constexpr float kSheetWidth = 1600, kSheetHeight = 960, kFallSeconds = 9;
+  const auto sheet = [](float y) {
+    return Picture("", "art/match/confetti", kSheetWidth, kSheetHeight).At(Anchor::Centre, 0, y);
+  };
+  return Node("Confetti", {sheet(0), sheet(kSheetHeight)}).At(Anchor::Centre).With<Animator>([](Animator& animator) {
+    AnimatorGraph graph;
+    graph.State("Fall").Plays(MakeLoop(kFallSeconds, [](SceneObject& object, float t) {
+      object.Get<ui::Rect>()->SetAnchoredPosition({0, -kSheetHeight * t});
+    }));
+    animator.realTime = true;
+    animator.SetGraph(std::move(graph));
+  });
+}
+
 Node GameCompleteLayout() {
   Node contestPoints = Dialog("ContestPointsSummary", {.title = "CONTEST POINTS", .close = "ContestPointsBackBtn"},
                               {Body("", "Finish a contest task to earn its points for the week.")});
-  return Stage("GameOver",
-               {
-                   Entering(Row("TitleBG", {Banner("Text").FontSize(112).Width(1100)})),
-                   Flag("Flag", "", 130),
-                   Column("TelvaneCoins",
-                          {Photo("", "art/tiles/timer").Size(320, 220), Counter("", "coin", "Coins_Txt")}),
-                   Breathing(Icon("WorldCupImg", "trophy", 190)),
-                   Stars("Stars", 0, 110),
-                   Plate("SuperSixesChallengeBG", {Heading("Text")}, kRaised).HugWidth(),
-                   Plate("InfoTextBG", {Heading("Text").FontSize(42).Wrapped().Width(800)}).HugWidth().HugHeight(72),
-                   Heading("Summary").FontSize(40).Tint(kSky),
-                   Heading("RewardTextBG").Tint(kGold),
-                   Offer(),
-                   Space(4),
-                   Row({SecondaryButton("Menu", "MENU", "home"), SecondaryButton("HighScores", "HIGH SCORES", "chart"),
-                        SecondaryButton("Retry", "PLAY AGAIN", "replay"), PrimaryButton("ReMatch", "REMATCH", "replay"),
-                        PrimaryButton("Next", "NEXT", "next"), Claim()})
-                       .Gap(20),
-               })
+  return ResultStage(
+             "GameOver",
+             {
+                 Entering(Row("TitleBG", {Banner("Text").FontSize(112).Width(1100)})),
+                 Flag("Flag", "", 130),
+                 Column("TelvaneCoins",
+                        {Photo("", "art/tiles/timer").Size(320, 220), Counter("", "coin", "Coins_Txt")}),
+                 Breathing(Icon("WorldCupImg", "trophy", 190)),
+                 Stars("Stars", 0, 110),
+                 Plate("SuperSixesChallengeBG", {Heading("Text")}, kRaised).HugWidth(),
+                 Plate("InfoTextBG", {Heading("Text").FontSize(42).Wrapped().Width(800)}).HugWidth().HugHeight(72),
+                 Heading("Summary").FontSize(40).Tint(kSky),
+                 Heading("RewardTextBG").Tint(kGold),
+                 Offer(),
+                 Space(4),
+                 Row({SecondaryButton("Menu", "MENU", "home"), SecondaryButton("HighScores", "HIGH SCORES", "chart"),
+                      SecondaryButton("Retry", "PLAY AGAIN", "replay"), PrimaryButton("ReMatch", "REMATCH", "replay"),
+                      PrimaryButton("Next", "NEXT", "next"), Claim()})
+                     .Gap(20),
+             })
       .Add({
           Counter("CoinsHolder", "coin", "Text").At(Anchor::TopRight, kMargin, kMargin),
           Confetti(),
@@ -109,8 +109,8 @@ Node GameOverLayout() {
                      Stat("Coins", "RewardCoinsTxt")}),
                 Row({SecondaryButton("MainMenu", "MENU", "home"), PrimaryButton("replay", "PLAY AGAIN", "replay")}),
             });
-  return Stage("GameOver", {match.Gap(24).Bind(&GameOverScreen::matchWindow),
-                            special.Width(620).Bind(&GameOverScreen::specialModeWindow)})
+  return ResultStage("GameOver", {match.Gap(24).Bind(&GameOverScreen::matchWindow),
+                                  special.Width(620).Bind(&GameOverScreen::specialModeWindow)})
       .Add({IconButton("LeaderbaordsBTN", "chart").At(Anchor::BottomRight, kMargin, kMargin)})
       .With<GameOverScreen>([](GameOverScreen& screen) {
         screen.gamesLeaderOn = Texture::Load("art/icons/chart");
@@ -119,7 +119,7 @@ Node GameOverLayout() {
 }
 
 Node ShareLayout() {
-  return Stage("PostScreenShot", {Picture("", "art/logo", 480, 220), Flag("Flag", "", 110), Banner("ScoreText")})
+  return ResultStage("PostScreenShot", {Picture("", "art/logo", 480, 220), Flag("Flag", "", 110), Banner("ScoreText")})
       .Add({IconButton("Back", "back").At(Anchor::TopLeft, kMargin, kMargin),
             PrimaryButton("SocialShare", "SHARE", "share").At(Anchor::BottomRight, kMargin, kMargin).Hidden()})
       .With<PostScreenShot>();

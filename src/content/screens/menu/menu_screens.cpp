@@ -2,11 +2,13 @@
 
 #include "content/screens/match/match_screens.h"
 #include "content/screens/menu/custom_team_screen.h"
+#include "content/screens/menu/challenge_screens.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/options_screen.h"
 #include "content/screens/menu/player_screens.h"
 #include "content/screens/menu/store_screens.h"
+#include "content/screens/menu/tournament_screens.h"
 
 namespace taviq::content {
 
@@ -16,7 +18,12 @@ void AddMenuScreens(SceneObject& screens) {
   add(TeamSelectionLayout(false));
   add(TeamSelectionLayout(true));
   add(MatchSetUpLayout());
+  add(TournamentLayout());
   add(TournamentOversLayout());
+  add(PointsTableLayout(true));
+  add(ChallengeListLayout());
+  add(ChallengeDetailLayout());
+  add(DominatorLayout());
   add(OptionsLayout());
   add(StoreLayout());
   add(SuperSixesLayout());

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/theme/node.h"
+
+namespace taviq::content {
+
+Node TournamentLayout();
+/// In the stadium it has a way on to the next match.
+Node PointsTableLayout(bool isMainMenu);
+
+/// The gold frame that marks the player's own side, over its parent. It starts hidden.
+Node OwnMark(std::string name, float radius);
+/// The chosen competition's trophy and name, for the corner of a title bar.
+Node CupBadge();
+
+}  // namespace taviq::content

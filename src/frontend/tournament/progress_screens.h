@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hud/screens/match_screen.h"
+
+// The screens that show how a tournament stands.
+namespace taviq {
+
+struct PointsTable;
+
+/// The two sides of the coming match. "Next" leads to the toss.
+class MatchScreenUI : public MatchScreen {
+ public:
+  MatchScreenUI();
+  void OnClick(ui::Button& button) override;
+
+ private:
+  void OnEnable() override;
+  void ChangeTeamData(std::string_view plateName, Nation team);
+};
+
+/// The standings, in the menu and in the stadium. After a match "Next" goes on to the next one, in place of "Back".
+class TournamentPointsTableUI : public UIScreen {
+ public:
+  static constexpr int kRowsPerPool = 10;
+
+  TournamentPointsTableUI() : UIScreen(UIScreenID::PointTable) {}
+  void OnClick(ui::Button& button) override;
+
+ private:
+  void OnEnable() override;
+  void FillRows(std::string_view prefix, const PointsTable& table);
+};
+
+/// The whole knock-out bracket, by name.
+class TournamentMatchInfo : public MatchScreen {
+ public:
+  TournamentMatchInfo() : MatchScreen(UIScreenID::Tournaments_MatchesInfoCenter) {}
+  void OnClick(ui::Button& button) override;
+
+  std::vector<Ref<SceneObject>> teamMatchesInTournament;  ///< By `BracketSlot::index`.
+  std::string spriteOn;                                   ///< The picture that marks a side that went through.
+
+ private:
+  void OnEnable() override;
+};
+
+/// The four semi-finalists. "Next" leads to the match centre.
+class SemiFinalsDisplay : public MatchScreen {
+ public:
+  SemiFinalsDisplay() : MatchScreen(UIScreenID::Tournaments_SemiFinal) {}
+  void OnClick(ui::Button& button) override;
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace taviq
