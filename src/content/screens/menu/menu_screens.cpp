@@ -1,8 +1,8 @@
 #include "content/screens/menu/menu_screens.h"
 
 #include "content/screens/match/match_screens.h"
-#include "content/screens/menu/custom_team_screen.h"
 #include "content/screens/menu/challenge_screens.h"
+#include "content/screens/menu/custom_team_screen.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/options_screen.h"
