@@ -142,5 +142,24 @@ TEST_F(WicketsTest, KeepersCatchIsFlaggedInTheBallString) {
   EXPECT_EQ(Mechanics().ballData->SerializedString(), "");
 }
 
+TEST_F(WicketsTest, DismissalTextsNameWhoeverTookPart) {
+  StartBatting();
+  const int bowler = Sessions().ActiveBowlerID(), keeper = Players().keeper->playerId;
+  const std::string keeperName = DataManager::Instance()->GetPlayerName(keeper);
+  const std::tuple<WicketType, int, std::string> kDismissals[] = {
+      {WicketType::Caught, keeper, "c " + keeperName + " b " + BowlerName()},
+      {WicketType::Caught, bowler, "c b " + BowlerName()},
+      {WicketType::Caught, -1, ""},
+      {WicketType::Stumped, bowler, "st " + keeperName + " b " + BowlerName()}};
+  BallData ball;
+  ball.SetWicketsInfo(WicketType::Runout, 1, 2);
+  EXPECT_EQ(ball.wicketInfo->bowlerID, -1);
+  ball.SetBallData(bowler, BallType::Valid, false);
+  for (const auto& [type, catcher, text] : kDismissals) {
+    ball.SetWicketsInfo(type, 1, catcher);
+    EXPECT_EQ(ball.wicketInfo->description, text);
+  }
+}
+
 }  // namespace
 }  // namespace taviq

@@ -8,9 +8,8 @@ namespace taviq::content::ground {
 
 inline constexpr Vec3 kCentre{-9.2f, 0, -2.7f};
 inline constexpr float kInnerCircleRadius = 27.4f;
-inline constexpr float kBoundaryRadius = 76;         ///< The rope.
-inline constexpr float kRopeColliderRadius = 77.5f;  ///< Outside the rope, so that a four is scored first.
-inline constexpr float kBoardsRadius = 88;           ///< Open ground ends here.
+inline constexpr float kBoundaryRadius = 76;  ///< The rope.
+inline constexpr float kBoardsRadius = 88;    ///< Open ground ends here.
 
 inline constexpr float kStumpLineX = -8.9f;
 inline constexpr Vec3 kBowlingStumps{kStumpLineX, 0, -12.7f};
