@@ -16,7 +16,6 @@ class ModePanelTest : public HudTest {
  protected:
   /// Passes the mode's briefing, which is not the HUD's.
   void SkipBriefing() {
-    errorsBefore = log::Count(log::Level::Error);
     Match().ShowNextInGameScreen();
     DO(UntilScreen(UIScreenID::HUD));
   }
@@ -119,7 +118,6 @@ TEST_F(ModePanelTest, TheComicMovesOnOnceAndAWonChapterAdvancesTheStory) {
   ScreenOf<ComicPanelScreen>(UIScreenID::StoryComicPanel).ShowNextScreen();
   EXPECT_EQ(Match().CurrentState(), State::IGS_UI) << "the briefing was skipped";
 
-  errorsBefore = log::Count(log::Level::Error);
   Match().OnTossSelected(true, true);
   Settle();
   story.currentStoryChallenge->StartChallenge();
