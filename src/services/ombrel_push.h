@@ -21,10 +21,11 @@ class OmbrelPush : public Component {
   bool IsInitlized() const { return isInitlized; }
   void SubscribeToTopic(const std::string& topic);
   void UnsubscribeToTopic(const std::string& topic);
+  /// Takes the messages that have come. It is called every few seconds.
+  void ReadInbox();
 
  private:
   void OnStart() override;
-  void ReadInbox();
 
   static inline Ref<OmbrelPush> instance;
   std::set<std::string> topics;

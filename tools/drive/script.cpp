@@ -107,7 +107,9 @@ bool SetPref(const Call& call) {
 
 bool Monkey(const Call& call) {
   const auto seconds = call.Numbers(1, 1);
-  return seconds ? RunMonkey(call.driver, seconds->front(), call.seed) : call.Misused();
+  if (!seconds) return call.Misused();
+  const std::optional<MonkeyReport> report = RunMonkey(call.driver, seconds->front(), call.seed);
+  return report && call.Print(report->ToJson());
 }
 
 bool PlayMatch(const Call& call) {

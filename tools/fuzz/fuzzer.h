@@ -1,0 +1,32 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/targets.h"
+
+namespace taviq {
+
+struct FuzzOptions {
+  FuzzDepth depth = FuzzDepth::Reader;
+  /// It stops at whichever of the two comes first.
+  int seconds = INT_MAX;
+  int inputs = INT_MAX;
+  uint64_t seed = 1;
+};
+
+struct FuzzReport {
+  int inputs = 0;
+  int kept = 0;  ///< Those that took new branches, and were bred from.
+  int branches = 0;
+  std::vector<std::string> findings;  ///< The inputs that did harm.
+};
+
+/// Breeds inputs from the target's samples. Games run in child processes; the caller must not have one of its own.
+FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options);
+/// Tries one input, such as a finding.
+bool Survives(const FuzzTarget& target, FuzzDepth depth, const std::string& input);
+
+}  // namespace taviq

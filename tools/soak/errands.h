@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "drive/driver.h"
+
+// Ways through the menus, by touch. Each starts at the main menu unless it says otherwise, and leaves the reason for
+// a false in the driver.
+namespace taviq::errands {
+
+/// Lets what each press opens settle.
+bool PressInTurn(Driver& game, std::initializer_list<std::string_view> controls);
+/// From a result screen: takes the reward and leaves.
+bool ClaimAndLeave(Driver& game);
+
+// These end as the stadium loads.
+bool StartQuickMatch(Driver& game);
+bool StartExhibition(Driver& game, int overs);
+bool StartTestMatch(Driver& game, int oversPerDay);
+bool ResumeTestMatch(Driver& game);
+
+/// False if the game has logged an error.
+bool HasCleanLog(Driver& game);
+/// Prints the driver's reason unless `passed`, which it returns.
+bool Explain(const Driver& game, bool passed);
+
+}  // namespace taviq::errands

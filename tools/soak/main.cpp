@@ -1,0 +1,95 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "engine/core/ranges.h"
+#include "engine/storage/bundle.h"
+#include "engine/storage/files.h"
+#include "fuzz/fuzzer.h"
+#include "soak/errands.h"
+#include "soak/kills.h"
+#include "soak/matches.h"
+
+namespace taviq {
+namespace {
+
+constexpr int kSettledAfter = 5, kComparedAfter = 50;  // matches
+constexpr double kMostGrowth = 1.1;
+
+bool FromTheMenu(uint64_t seed, const std::function<bool(Driver&)>& play) {
+  Driver game({.engine = {.seed = seed}});
+  return errands::Explain(game, game.UntilScreen(UIScreenID::MainMenu) && play(game));
+}
+
+bool QuickMatchesInSteadyMemory(Driver& game, int count) {
+  const std::optional<std::vector<double>> megabytes = PlayQuickMatches(game, count);
+  if (!megabytes || count < kComparedAfter) return megabytes.has_value();
+  const double early = (*megabytes)[kSettledAfter - 1], late = (*megabytes)[kComparedAfter - 1];
+  fmt::print("{:.1f} MB after {} matches, {:.1f} MB after {}\n", early, kSettledAfter, late, kComparedAfter);
+  return late <= early * kMostGrowth || game.Fail("memory keeps growing");
+}
+
+bool FuzzAndKeepFindings(const FuzzTarget& target, const FuzzOptions& options) {
+  const FuzzReport report = Fuzz(target, options);
+  fmt::print("{}: {} inputs, {} kept, {} branches, {} findings\n", target.name, report.inputs, report.kept,
+             report.branches, report.findings.size());
+  for (const std::string& finding : report.findings) {
+    const std::string file = fmt::format("{}-{}.finding", target.name, Digest(finding).substr(0, 8));
+    std::ofstream(file, std::ios::binary) << finding;
+    fmt::print("  {}\n", file);
+  }
+  return report.inputs > 0 && report.findings.empty();
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Long trials of Taviq Cricket. ./soak runs them all.", "taviq-soak");
+  app.require_subcommand(1)->fallthrough();
+  bool passed = true;
+  uint64_t seed = 1;
+  int count = 0;
+  app.add_option("--seed", seed);
+  const auto addTrial = [&](const char* name, const char* purpose, const char* counted, std::function<bool()> trial) {
+    app.add_subcommand(name, purpose)
+        ->callback([&, trial] { passed = trial(); })
+        ->add_option(counted, count)
+        ->required();
+  };
+  const auto played = [&](bool (*play)(Driver&, int)) {
+    return [&, play] { return FromTheMenu(seed, [&](Driver& game) { return play(game, count); }); };
+  };
+  addTrial("quick-matches", "Plays quick matches and watches the memory", "count", played(QuickMatchesInSteadyMemory));
+  addTrial("exhibition", "Plays one exhibition match", "overs", played(PlayExhibition));
+  addTrial("test-match", "Plays one test match", "overs-per-day", played(PlayTestMatch));
+  addTrial("kills", "Kills the game so many times in each activity, and checks what it kept", "count", [&] {
+    return std::ranges::count_if(EnumValues<ActivityKind>(),
+                                 [&](ActivityKind doing) { return !SurvivesKills(doing, count, seed); }) == 0;
+  });
+
+  FuzzOptions options{.seconds = 60};
+  std::string name, finding;
+  CLI::App* fuzz = app.add_subcommand("fuzz", "Feeds a reader bad input, and leaves what did harm in this folder");
+  fuzz->add_option("target", name, "Without one, lists them");
+  fuzz->add_option("--seconds", options.seconds)->capture_default_str();
+  fuzz->add_flag_callback(
+      "--played", [&] { options.depth = FuzzDepth::Game; }, "Launch and play on each input");
+  fuzz->add_option("--retry", finding, "Try this one file")->check(CLI::ExistingFile);
+  fuzz->callback([&] {
+    options.seed = seed;
+    passed = name.empty();
+    for (const FuzzTarget& target : FuzzTargets()) {
+      if (!target.Reaches(options.depth)) continue;
+      if (name.empty()) fmt::print("{}\n", target.name);
+      if (name != target.name) continue;
+      passed = finding.empty() ? FuzzAndKeepFindings(target, options)
+                               : Survives(target, options.depth, files::ReadAbsolute(finding).value_or(""));
+    }
+  });
+  CLI11_PARSE(app, argc, argv);
+  return passed ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace taviq
+
+int main(int argc, char** argv) { return taviq::Run(argc, argv); }
