@@ -53,6 +53,15 @@ constexpr Venue kVenues[] = {
     {S::kStadiumDubai,        kNight,    "2222222222222222", Roof::Vaults,     Hex(0xd9a521), Hex(0xf3e3b5), Mowing::Diamonds, kSand,   kTowers | kPalms},
     {S::kStadiumParkland,     kNoon,     "1bbbbbb1p1bbbbbb", Roof::Sails,      Hex(0x2f8f46), kCanvas,       Mowing::Checks,   kLawn,   kTrees | kPeaks},
     {S::kStadium3,            kOvercast, "3322222333222223", Roof::Cantilever, Hex(0xa31f3c), Hex(0x39424f), Mowing::Bands,    kPaving, kTowers},
+    {"Stadium_Pendro_1_Day",   kNoon,     "p2222111b1112222", Roof::Cantilever, Hex(0x1a9a5a), kCanvas,       Mowing::Bands,    kLawn,   kTrees | kHills},
+    {"Stadium_Pendro_1_Cloudy", kOvercast, "p2222111b1112222", Roof::Cantilever, Hex(0x1a9a5a), kCanvas,       Mowing::Bands,    kLawn,   kTrees | kHills},
+    {"Stadium_Pendro_1_Night", kNight,    "p2222111b1112222", Roof::Cantilever, Hex(0x1a9a5a), kCanvas,       Mowing::Bands,    kLawn,   kTrees | kHills},
+    {"Stadium_Pendro_2_Day",   kNoon,     "2233332222333322", Roof::Sails,      Hex(0x1558a8), kCanvas,       Mowing::Checks,   kPaving, kTowers},
+    {"Stadium_Pendro_2_Cloudy", kOvercast, "2233332222333322", Roof::Sails,      Hex(0x1558a8), kCanvas,       Mowing::Checks,   kPaving, kTowers},
+    {"Stadium_Pendro_2_Night", kNight,    "2233332222333322", Roof::Sails,      Hex(0x1558a8), kCanvas,       Mowing::Checks,   kPaving, kTowers},
+    {"Stadium_Pendro_3_Day",   kNoon,     "111b222p1222b111", Roof::Vaults,     Hex(0xc8452c), kSteel,        Mowing::Rings,    kLawn,   kPalms | kPeaks},
+    {"Stadium_Pendro_3_Cloudy", kOvercast, "111b222p1222b111", Roof::Vaults,     Hex(0xc8452c), kSteel,        Mowing::Rings,    kLawn,   kPalms | kPeaks},
+    {"Stadium_Pendro_3_Night", kNight,    "111b222p1222b111", Roof::Vaults,     Hex(0xc8452c), kSteel,        Mowing::Rings,    kLawn,   kPalms | kPeaks},
 };
 // clang-format on
 
