@@ -38,6 +38,20 @@ TEST_F(Broadcast, AtEveryReleaseTheBatsmanSeesAllThatHeNeeds) {
   EXPECT_GE(releases, 24);
 }
 
+TEST_F(Broadcast, ATrackedBallIsNeverShownWithoutTheGroundAndACutRestoresTheLens) {
+  Start(GameMode::Exibition, 5, true);
+  GameCamera& camera = *CameraManager::Instance()->currentCamera;
+  const Vec3 fence{0, 0, 80};
+  for (const Vec3 ball : {Vec3(0, 8, 15), Vec3(0, 30, 35), Vec3(0, 45, 70), Vec3(0, 10, 90)}) {
+    camera.SetPose({0, 3, 0}, {}, 12);
+    camera.TrackBall(ball);
+    EXPECT_TRUE(camera.IsVisible(ball + kUp) && camera.IsVisible(fence)) << ball.y << " m up";
+    EXPECT_EQ(camera.assosiatedCamera->fieldOfView, 12);
+  }
+  camera.SetPose({0, 3, 0}, {-20, 0, 0}, 12);
+  EXPECT_FALSE(camera.IsVisible(fence));
+}
+
 TEST_F(Broadcast, AReplayShowsCopiesThatMoveAsTheOriginalsDidAndDoNothingElse) {
   Start(GameMode::Exibition, 5, false);
   SceneObject& bowler = PlayerManagement::Instance()->bowler->Object();

@@ -302,6 +302,8 @@ AnimatorGraph UmpireGraph() {
   graph.State("Extras").To("FreeHit").AtExit().When("FreeHit").Fade(kBrisk);
   graph.State("FreeHit").Plays(FindClip("signal_free_hit"));
   graph.State("ThirdUmpire").Plays(FindClip("signal_third_umpire"));
+  // The last ball's "Skip" is still set if it found him idle, and would cut this signal short.
+  graph.State("ThirdUmpire").OnEnter([](Animator& animator) { animator.SetBool("Skip", false); });
   graph.State("Score").Chooses([](const Animator& animator) {
     const int score = animator.GetInt("Score");
     if (score == kFour || score == kSix) return FindClip(score == kFour ? "signal_four" : "signal_six");

@@ -79,15 +79,15 @@ void PaintFan(Bitmap& sheet, const Fan& fan, Vec2 seat, Vec2 unit, int frame) {
   const auto at = [&](float x, float y) { return hips + unit * Vec2(x, -y); };
   if (fan.hasFlag) sheet.FillRect(at(0.3f, 0.86f), unit * Vec2(1.1f, 0.36f), fan.shirt.Shade(1.25f));
   for (const float side : {-1.0f, 1.0f}) {
-    const Vec2 shoulder = at(0.3f * side, 0.46f), hand = cheering ? at(0.48f * side, 0.82f) : at(0.4f * side, 0.1f);
+    const Vec2 shoulder = at(0.35f * side, 0.46f), hand = cheering ? at(0.5f * side, 0.82f) : at(0.44f * side, 0.1f);
     sheet.DrawLine(shoulder, hand, unit.x * 0.15f, fan.skin);
     sheet.DrawLine(shoulder, Lerp(shoulder, hand, 0.35f), unit.x * 0.22f, fan.shirt.Shade(0.85f));
   }
-  sheet.FillRect(at(-0.29f, 0.42f), unit * Vec2(0.58f, 0.42f), fan.shirt.Shade(0.85f));
-  sheet.FillEllipse(at(0, 0.38f), unit * Vec2(0.33f, 0.17f), fan.shirt);
+  sheet.FillRect(at(-0.36f, 0.42f), unit * Vec2(0.72f, 0.42f), fan.shirt.Shade(0.9f));
+  sheet.FillEllipse(at(0, 0.38f), unit * Vec2(0.41f, 0.19f), fan.shirt);
   sheet.FillEllipse(at(0, 0.55f), unit * Vec2(0.1f, 0.06f), fan.skin.Shade(0.8f));
-  sheet.FillEllipse(at(0, 0.73f), unit * Vec2(0.22f, 0.13f), fan.hair);
-  sheet.FillEllipse(at(0, 0.67f), unit * Vec2(0.18f, 0.12f), fan.skin);
+  sheet.FillEllipse(at(0, 0.75f), unit * Vec2(0.25f, 0.14f), fan.hair);
+  sheet.FillEllipse(at(0, 0.68f), unit * Vec2(0.21f, 0.14f), fan.skin);
   for (const float x : {-0.08f, 0.08f})
     sheet.FillEllipse(at(x, 0.69f), unit * Vec2(0.04f, 0.02f), fan.skin.Shade(0.3f));
 }
@@ -106,8 +106,8 @@ Bitmap PaintCrowdFrame(Color seats, int frame) {
         picture.FillRect(seat - unit * Vec2(0.5f, 0.8f), unit * Vec2(1, 0.3f), Hex(0x7d828c));
         continue;
       }
-      picture.FillRect(seat - unit * Vec2(0.42f, 0.6f), unit * Vec2(0.84f, 0.55f), seats);
-      if (chance.Float() < 0.9f) PaintFan(picture, fan, seat, unit, frame);
+      picture.FillRect(seat - unit * Vec2(0.42f, 0.5f), unit * Vec2(0.84f, 0.45f), seats.Shade(0.8f));
+      if (chance.Float() < 0.96f) PaintFan(picture, fan, seat, unit, frame);
     }
   }
   return picture;

@@ -27,7 +27,7 @@ constexpr Light kEvening{
 constexpr Light kNight{
     .zenith = Hex(0x040820), .horizon = Hex(0x1d2c5c), .cloud = Hex(0x27305a), .cloudCover = 0.3f,
     .toSun = {0.45f, 0.85f, -0.3f}, .sun = {0.46f, 0.48f, 0.50f}, .skyLight = {0.58f, 0.62f, 0.72f},
-    .groundLight = {0.52f, 0.57f, 0.56f}, .shadowOpacity = 0.3f, .onStands = {0.62f, 0.65f, 0.8f}, .floodlit = true};
+    .groundLight = {0.78f, 0.80f, 0.80f}, .shadowOpacity = 0.3f, .onStands = {0.8f, 0.82f, 0.92f}, .floodlit = true};
 constexpr Light kPolar{
     .zenith = Hex(0x2b5cb8), .horizon = Hex(0xdcecfa), .cloud = Hex(0xf6eefc), .cloudCover = 0.3f,
     .toSun = {-0.7f, 0.6f, -0.2f}, .sun = {0.52f, 0.48f, 0.42f}, .skyLight = {0.60f, 0.67f, 0.78f},

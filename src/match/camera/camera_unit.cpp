@@ -61,15 +61,18 @@ void CameraUnit::TrackBall(Vec3 ball) {
   constexpr float kBehindScoreStripDegrees = 8;
   constexpr float kMostDegreesBelowBall = 58;
   constexpr float kSkyOverBall = 0.36f;  // As a part of what is shown below it.
+  constexpr float kTightestViewMetres = 7, kWidestDegreesForNearBall = 55;
   Object().LookAt(ball);
   const Vec3 toBall = ball - Object().Position();
   const float elevation = std::atan2(toBall.y, Length(WithY(toBall, 0))) * kRadToDeg;
   const float groundDip = std::atan2(Object().Position().y, kGroundAheadMetres) * kRadToDeg + kBehindScoreStripDegrees;
-  const float below = std::min(elevation + groundDip, kMostDegreesBelowBall);
   const float weight = Smooth(InverseLerp(kLowMetres, kHighMetres, ball.y));
+  const float below = weight * std::min(elevation + groundDip, kMostDegreesBelowBall);
+  const float leastHalf = std::min(GetFieldOfView(ball, kTightestViewMetres), kWidestDegreesForNearBall) / 2;
   Camera& lens = *assosiatedCamera;
-  lens.extraBelow = weight * std::max(0.f, below - lens.fieldOfView / 2);
-  lens.extraAbove = weight * std::max(0.f, below * kSkyOverBall - lens.fieldOfView / 2);
+  const auto extraFor = [&](float half) { return std::max(0.f, std::max(half, leastHalf) - lens.fieldOfView / 2); };
+  lens.extraBelow = extraFor(below);
+  lens.extraAbove = extraFor(below * kSkyOverBall);
 }
 
 void CameraUnit::CloseLens() { assosiatedCamera->extraBelow = assosiatedCamera->extraAbove = 0; }

@@ -26,7 +26,7 @@ class CameraUnit : public Component {
   float GetFieldOfView(Vec3 point, float height) const;
   /// Moves the field of view towards `degrees` by `rate` of the difference in a second.
   void EaseFieldOfView(float degrees, float rate);
-  /// Aims at a ball. While it is high the picture opens downwards, so that there is ground in it and not only sky.
+  /// Aims at a ball. The picture opens downwards under a high one, so that it is not all sky, and all round a near one.
   void TrackBall(Vec3 ball);
   bool IsVisible(Vec3 point) const;
   /// The ball is loose in the field.

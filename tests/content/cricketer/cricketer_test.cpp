@@ -213,6 +213,15 @@ TEST_F(CricketerTest, TheUmpireHasASignalForEachCall) {
   }
 }
 
+TEST_F(CricketerTest, ASkipThatFoundTheUmpireIdleDoesNotCancelHisReferral) {
+  Animator& umpire = BuildUmpire(SceneObject::Create("Umpire"));
+  umpire.SetBool("Skip", true);
+  engine.Advance(1);
+  umpire.SetTrigger("ThirdUmpire");
+  engine.Advance(1);
+  EXPECT_TRUE(umpire.IsInState("ThirdUmpire"));
+}
+
 TEST_F(CricketerTest, APlantedFootDoesNotSlideAtTheGamesSpeeds) {
   for (const auto& [name, speed] :
        std::map<std::string, float>{{"sprint", 8.5f}, {"run_with_bat", 8}, {"walk_off", 1.1f}}) {
