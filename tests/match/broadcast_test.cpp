@@ -42,7 +42,7 @@ TEST_F(Broadcast, ATrackedBallIsNeverShownWithoutTheGroundAndACutRestoresTheLens
   Start(GameMode::Exibition, 5, true);
   GameCamera& camera = *CameraManager::Instance()->currentCamera;
   const Vec3 fence{0, 0, 80};
-  for (const Vec3 ball : {Vec3(0, 8, 15), Vec3(0, 30, 35), Vec3(0, 45, 70), Vec3(0, 10, 90)}) {
+  for (const Vec3& ball : {Vec3(0, 8, 15), Vec3(0, 30, 35), Vec3(0, 45, 70), Vec3(0, 10, 90)}) {
     camera.SetPose({0, 3, 0}, {}, 12);
     camera.TrackBall(ball);
     EXPECT_TRUE(camera.IsVisible(ball + kUp) && camera.IsVisible(fence)) << ball.y << " m up";
