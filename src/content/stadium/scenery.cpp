@@ -20,14 +20,29 @@ bool IsAtSea(const Venue& venue, float bearing) {
   return (venue.scenery & kSea) && bearing > kSeaward.from && bearing < kSeaward.to;
 }
 
-void BuildLand(Geometry& g, const Venue& venue) {
-  constexpr int kSlices = 48;
+constexpr int kLandSlices = 48;
+
+void BuildConcourse(Geometry& g, const Venue& venue) {
   g.brush.color = venue.land;
-  for (int i = 0; i < kSlices; ++i) {
-    const Arc slice = kFullCircle.Slice(i, kSlices);
-    slice.Face(g, {kShoreRadius, 0.3f}, {ground::kBoardsRadius + 0.5f, 0.3f});
+  for (int i = 0; i < kLandSlices; ++i)
+    kFullCircle.Slice(i, kLandSlices).Face(g, {kShoreRadius, 0.3f}, {ground::kBoardsRadius + 0.5f, 0.3f});
+}
+
+void BuildOutskirts(Geometry& g, const Venue& venue) {
+  constexpr float kTileMetres = 280;
+  for (int i = 0; i < kLandSlices; ++i) {
+    const Arc slice = kFullCircle.Slice(i, kLandSlices);
     if (!IsAtSea(venue, slice.Middle())) slice.Face(g, {kHorizonRadius, 0.3f}, {kShoreRadius, 0.3f});
   }
+  for (Vertex& vertex : g.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / kTileMetres;
+}
+
+/// Nobody has built on the sand or the snow.
+Material OutskirtsLook(const Venue& venue, Material plain) {
+  constexpr float kPale = 0.9f;
+  if (venue.land.r > kPale) plain.tint = plain.tint * venue.land;
+  else plain.texture = TownTexture();
+  return plain;
 }
 
 void BuildSea(Geometry& g) {
@@ -162,7 +177,8 @@ void Scatter(SceneObject& root, const Venue& venue, const Material& material, in
 void AddScenery(SceneObject& root, const Venue& venue) {
   const Material plain{.tint = venue.light.onStands, .order = 2};
   const auto has = [&](Scenery scenery) { return (venue.scenery & scenery) != 0; };
-  AddPart(root, "Land", plain, [&venue](Geometry& g) { BuildLand(g, venue); });
+  AddPart(root, "Land", plain, [&venue](Geometry& g) { BuildConcourse(g, venue); });
+  AddPart(root, "Outskirts", OutskirtsLook(venue, plain), [&venue](Geometry& g) { BuildOutskirts(g, venue); });
   if (has(kHills)) AddPart(root, "Hills", plain, [&venue](Geometry& g) { BuildHills(g, venue); });
   if (has(kPeaks)) Scatter(root, venue, plain, 40, {480, 720}, Peak);
   if (has(kFort)) AddPart(root, "Fort", plain, BuildFort);

@@ -152,6 +152,22 @@ TexturePtr CrowdTexture(Color seats) {
   });
 }
 
+TexturePtr TownTexture() {
+  return Painted({512, 512}, [](Vec2 uv) {
+    constexpr float kStreets = 6, kHousesInBlock = 4, kStreetWidth = 0.14f;
+    constexpr std::array kRoofs{0xb5634a, 0xc98a62, 0xd9d2c4, 0x7d8794, 0x4f8f3a};
+    const Vec2 inBlock = (glm::fract(uv * kStreets) - kStreetWidth) / (1 - kStreetWidth);
+    if (inBlock.x < 0 || inBlock.y < 0) return Hex(0x6c727c);
+    const Color garden = Lerp(Hex(0x2a6b2e), Hex(0x62a444), Noise(uv, {40, 40}, 2, 6));
+    const IVec2 block(uv * kStreets), house(inBlock * kHousesInBlock);
+    const Vec2 fromRidge = glm::fract(inBlock * kHousesInBlock) - 0.5f;
+    const bool isPark = Hash(block) < 0.3f;
+    if (isPark || std::abs(fromRidge.x) > 0.38f || std::abs(fromRidge.y) > 0.32f) return garden;
+    const int roof = static_cast<int>(Hash(block * 7 + house) * 100) % Count(kRoofs);
+    return Hex(kRoofs[roof]).Shade(fromRidge.y < 0 ? 1 : 0.78f);
+  });
+}
+
 TexturePtr PicnicTexture() {
   return Texture::FromPainter([] {
     constexpr Vec2 kUnit{22, 28};

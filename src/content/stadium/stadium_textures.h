@@ -33,5 +33,7 @@ TexturePtr SkyTexture(const Light& light);
 /// Tiles: eight storeys of eight windows.
 TexturePtr WindowsTexture(bool litUp);
 TexturePtr WaterTexture();
+/// Tiles: six streets each way, with roofs and parks between them, as seen from a six that has left the ground.
+TexturePtr TownTexture();
 
 }  // namespace taviq::content

@@ -15,6 +15,7 @@ constexpr int kBaysInSector = 3;
 constexpr Color kConcrete = Color::Hex(0xd9dbe0);
 constexpr Color kGlass = Color::Hex(0x27405f);
 constexpr Color kInShade{0.55f, 0.57f, 0.66f};
+constexpr Color kLitWindow{1.25f, 0.95f, 0.5f};
 constexpr Color kWhitePaint = Color::Hex(0xfaf7ef);
 
 /// A rake of seats, as (radius, height) points. Under the upper ones hangs a band of boards, and below that the boxes.
@@ -124,7 +125,7 @@ void BuildStand(Geometry& g, const Sector& sector) {
       const Vec2 floor = kTiers[tier - 1].back, soffit = kTiers[tier].front - Vec2(0, kFasciaMetres);
       g.brush.color = kConcrete.Shade(0.7f);
       bay.Face(g, soffit, {floor.x, soffit.y});
-      g.brush.color = sector.venue.light.floodlit ? Color{2, 1.6f, 0.9f} : kGlass;
+      g.brush.color = sector.venue.light.floodlit ? kLitWindow : kGlass;
       bay.Face(g, {floor.x, soffit.y}, floor);
       g.brush.color = kConcrete;
       for (int post = 0; post < 3; ++post)
@@ -169,7 +170,7 @@ void BuildPavilion(Geometry& g, const Sector& sector) {
   for (int storey = 0; storey < 3; ++storey) {
     const float floor = 2 + kStorey * static_cast<float>(storey);
     box(kWhitePaint, {0, floor, -6.5f}, {28, 1.2f, 3});
-    g.brush.color = sector.venue.light.floodlit ? Color{2, 1.6f, 0.9f} : kGlass;
+    g.brush.color = sector.venue.light.floodlit ? kLitWindow : kGlass;
     for (int window = -3; window <= 3; ++window) {
       const Vec3 sill(static_cast<float>(window) * 3.8f, floor + 0.9f, -5.1f);
       g.Quad(sill + Vec3(-1.2f, 2.4f, 0), sill + Vec3(1.2f, 2.4f, 0), sill + Vec3(1.2f, 0, 0),
