@@ -40,8 +40,10 @@ void BuildOutskirts(Geometry& g, const Venue& venue) {
 /// Nobody has built on the sand or the snow.
 Material OutskirtsLook(const Venue& venue, Material plain) {
   constexpr float kPale = 0.9f;
-  if (venue.land.r > kPale) plain.tint = plain.tint * venue.land;
-  else plain.texture = TownTexture();
+  if (venue.land.r > kPale)
+    plain.tint = plain.tint * venue.land;
+  else
+    plain.texture = TownTexture();
   return plain;
 }
 
