@@ -25,6 +25,25 @@ TEST_P(AutoplayTest, PlaysTheLessonsAndThenAMatchWhoseBallsAddUp) {
   EXPECT_EQ(Autoplay::Result() == "won", runsByInnings[1] > runsByInnings[2]);
 }
 
+TEST_P(AutoplayTest, ALessonCanBeAnsweredWhenItsAnswerWasAlreadySelected) {
+  Game().SetBattingControlType(GetParam());
+  StartBatting();
+  RunIn();
+  ASSERT_TRUE(game.Press(GetParam() == BattingControlsType::Tap ? "AimLeft" : "Ground")) << game.Failure();
+  Finish();
+  TutorialManager::ResetTutorials();
+  EXPECT_TRUE(Autoplay(game, Skill::expert).Play(1)) << game.Failure();
+}
+
+TEST_F(DeliveryTest, TheRunLessonEndsWithItsBall) {
+  StartBatting();
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  tutorial.StartTutorial(TutorialType::BattingSwipe);
+  tutorial.SetStateTo(TutorialStates::RunTutorial);
+  game.Wait(3);
+  EXPECT_FALSE(game.Shows("press RUN"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, AutoplayTest, testing::Values(BattingControlsType::Swipe, BattingControlsType::Tap),
                          [](const auto& scheme) { return EnumName(scheme.param); });
 

@@ -8,8 +8,10 @@
 #include "engine/storage/prefs.h"
 #include "framework/downloads/download_manager.h"
 #include "framework/downloads/game_parameters.h"
+#include "framework/game_manager.h"
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/server_time.h"
+#include "frontend/main_menu/match_starts.h"
 #include "fuzz/targets.h"
 #include "fuzz/with_new.h"
 #include "modes/challenges/challenge_manager.h"
@@ -97,6 +99,13 @@ bool PlayDailyTask(Driver& game) {
   return PlaySomeBalls(game);
 }
 
+bool PlayClassicChallenge(Driver& game) {
+  if (!errands::PressInTurn(game, {"spBtnChallenges"})) return false;
+  GameManager::Instance()->gameMode = GameMode::Challenge;
+  LoadRandomStadium();
+  return PlaySomeBalls(game);
+}
+
 bool PlayDominator(Driver& game) {
   DominatorModeManager& dominator = *DominatorModeManager::Instance();
   if (!errands::PressInTurn(game, {"spBtnDominator"})) return false;
@@ -173,7 +182,7 @@ std::vector<FuzzTarget> DownloadTargets() {
           PlayQuickMatch),
       Served("daily-challenges", "taviq/DailyChallenge.json", ReadsChallenges(ChallengeKind::Daily), PlayDailyTask),
       Copied("classic-challenges", "Streaming_Challenges.json", "JSONData/Challenges",
-             ReadsChallenges(ChallengeKind::Classic), [](Driver& game) { return game.Press("spBtnChallenges"); }),
+             ReadsChallenges(ChallengeKind::Classic), PlayClassicChallenge),
       Copied("league-challenges", "GameData/ZorlChallenges", "GameData/ZorlChallenges",
              ReadsChallenges(ChallengeKind::Series), PlayLeagueChallenge),
       Copied("dominator-challenges", "GameData/DominatorModeChallenges", "GameData/DominatorModeChallenges",

@@ -127,8 +127,7 @@ bool PlayCustomTeam(Driver& game) {
 }  // namespace
 
 std::vector<FuzzTarget> StoredTextTargets() {
-  FuzzTarget tournament = Stored("tournament", kTournamentKeys, ReadTournaments,
-                                 [](Driver& game) { return game.Press("spBtnTournament"); });
+  FuzzTarget tournament = Stored("tournament", kTournamentKeys, ReadTournaments, errands::PlayOnInWorldCup);
   tournament.samples = TournamentSamples;
   return {
       Stored("saved-innings", {Prefs::kSession}, ReadInnings, PlayOnInTestMatch),

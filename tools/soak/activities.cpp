@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "framework/game_consts.h"
-#include "framework/game_manager.h"
 #include "frontend/main_menu/match_starts.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
@@ -93,12 +92,7 @@ class Tournament : public Activity {
 
   bool Resume(Driver& game) override {
     driver = &game;
-    WorldCup& cup = *WorldCup::Instance();
-    if (cup.currentState == TournamentStage::None) cup.StartTournament(Nation::India, 1);
-    cup.ContinueTournament();
-    GameManager::Instance()->gameMode = GameMode::Tournament;
-    if (cup.IsUserInWorldCup()) LoadRandomStadium();
-    return true;
+    return errands::PlayOnInWorldCup(game);
   }
 
   bool GoOn(Driver& game) override {
@@ -114,7 +108,8 @@ class Tournament : public Activity {
   }
 
   bool DoBooksBalance() const override {
-    return Coins() >= kPurse && Coins() <= kPurse + Line().matchesWon * Consts::kTournametLeagueReward;
+    // Less the match fees, of which each launch may have paid one.
+    return Coins() <= kPurse + Line().matchesWon * Consts::kTournametLeagueReward;
   }
 
   static TeamStats Line() {

@@ -22,12 +22,16 @@ bool PressUntil(Driver& game, std::initializer_list<std::string_view> controls, 
   return true;
 }
 
+bool ChooseOvers(Driver& game, int overs) {
+  return PressUntil(game, {"OversNext"}, [&] { return GameManager::Instance()->numberOfOvers == overs; }) &&
+         game.Press("NextScreen");
+}
+
 bool SetUpMatch(Driver& game, std::string_view tile, int overs) {
   return PressInTurn(game, {tile}) &&
          PressUntil(game, {"NextScreen", "OppTeamNext"}, [&] { return game.Screen() == UIScreenID::EX_Exibition; }) &&
          PressUntil(game, {"OverSelection", "classicTestBtn"}, [&] { return game.CanPress("OversNext"); }) &&
-         PressUntil(game, {"OversNext"}, [&] { return GameManager::Instance()->numberOfOvers == overs; }) &&
-         game.Press("NextScreen");
+         ChooseOvers(game, overs);
 }
 
 }  // namespace
@@ -51,6 +55,17 @@ bool StartExhibition(Driver& game, int overs) { return SetUpMatch(game, "spBtnEx
 bool StartTestMatch(Driver& game, int oversPerDay) { return SetUpMatch(game, "spBtnTestMatch", oversPerDay); }
 
 bool ResumeTestMatch(Driver& game) { return PressInTurn(game, {"spBtnTestMatch"}) && game.Press("ContinueGame"); }
+
+bool PlayOnInWorldCup(Driver& game) {
+  constexpr int kOvers = 3;
+  if (!PressInTurn(game, {"spBtnTournament", "worldCupBtn"})) return false;
+  if (!game.CanPress("Continue") &&
+      !(PressInTurn(game, {"ChooseZorlTeam", "TeamSelection_Next"}) && ChooseOvers(game, kOvers))) {
+    return false;
+  }
+  return PressUntil(game, {"Continue", "LeagueSelection_next", "PLAY", "T20Next", "Next_Final", "Pay", "Next"},
+                    [&] { return game.Screen() == UIScreenID::Toss || game.Screen() == UIScreenID::GameOver; });
+}
 
 bool HasCleanLog(Driver& game) { return log::Count(log::Level::Error) == 0 || game.Fail("an error was logged"); }
 

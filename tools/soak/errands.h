@@ -19,6 +19,8 @@ bool StartQuickMatch(Driver& game);
 bool StartExhibition(Driver& game, int overs);
 bool StartTestMatch(Driver& game, int oversPerDay);
 bool ResumeTestMatch(Driver& game);
+/// Enters it if need be, and ends at the toss of the next match.
+bool PlayOnInWorldCup(Driver& game);
 
 /// False if the game has logged an error.
 bool HasCleanLog(Driver& game);

@@ -116,6 +116,8 @@ void HUDController::EnableRunButton(bool isShown) {
   }
 }
 
+bool HUDController::IsRunButtonShown() const { return runButton && runButton->Object().ActiveSelf(); }
+
 void HUDController::SwithRunButton(bool isCancel) {
   if (!runButton) return;
   UIUtil::ChaneButtonNameAndText(runButton, isCancel ? "CANCEL" : "RUN", isCancel ? Locale::kCancel : Locale::kRun);

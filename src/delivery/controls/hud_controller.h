@@ -28,6 +28,7 @@ class HUDController : public Component {
   void ToggleBattingControlImages(bool isShown);
   /// The run button takes the place of the batting controls.
   void EnableRunButton(bool isShown);
+  bool IsRunButtonShown() const;
   void SwithRunButton(bool isCancel);
   void SetRunToggleInteractability(bool isOn);
   /// Puts the controls in the left or the right bottom corner.

@@ -78,6 +78,7 @@ void ShotTypeTutorial::UpdateState() {
   isStarted = true;
   PauseGame(true);
   if (HUD* hud = HUD::Instance()) hud->EnableBattingUI(true);
+  UndoAnswer();
   CentreControls(true);
   ShowPrompt(CurrentStep().prompt);
   Highlight(true);
@@ -91,6 +92,16 @@ void ShotTypeTutorial::DoBeforeLeaving() {
   Highlight(false);
   if (!IsTapTutorial()) EnableSchemeToggles(false);
   TakeTouches(false);
+}
+
+void ShotTypeTutorial::UndoAnswer() const {
+  const bool isFirst = Visit() == 1;
+  if (!IsTapTutorial()) {
+    if (SwipeBattingControl* scheme = SwipeScheme()) scheme->SetShotType(isFirst ? ShotType::LOFT : ShotType::GROUNDED);
+  } else if (TapBattingControl* scheme = TapScheme()) {
+    const SwipeDirection asked = isFirst ? SwipeDirection::Left : SwipeDirection::Right;
+    if (scheme->currentSelectedDir == asked) scheme->SetDirectinTo(SwipeDirection::Up);
+  }
 }
 
 void ShotTypeTutorial::Highlight(bool isOn) const {
@@ -239,6 +250,8 @@ void RunButtonTutorial::DoBeforeEntering() { Wait(Phase::BallInPlay); }
 
 void RunButtonTutorial::UpdateState() {
   constexpr float kSecondsBeforeRun = 1.5f, kSecondsBeforeCancel = 0.8f;
+  // The ball may be dead before the lesson is through, and there would be no button to answer it with.
+  if (!Controls() || !Controls()->IsRunButtonShown()) return manager.SetStateTo(TutorialStates::TutorialComplete);
   timer += time::Delta();
   switch (phase) {
     case Phase::BallInPlay:
@@ -256,7 +269,12 @@ void RunButtonTutorial::UpdateState() {
     case Phase::AskedToCancel:
       if (manager.isCurrentStateSuccess) return manager.SetStateTo(TutorialStates::TutorialComplete);
   }
-  if (Controls()) Controls()->SetRunToggleInteractability(phase == Phase::AskedToRun || phase == Phase::AskedToCancel);
+  Controls()->SetRunToggleInteractability(phase == Phase::AskedToRun || phase == Phase::AskedToCancel);
+}
+
+void RunButtonTutorial::DoBeforeLeaving() {
+  PlayOn();
+  if (Controls()) Controls()->SetRunToggleInteractability(true);
 }
 
 void RunButtonTutorial::Ask(Phase next, std::string_view prompt, bool isTop) {

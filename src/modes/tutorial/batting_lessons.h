@@ -20,6 +20,8 @@ class ShotTypeTutorial : public Lesson {
  private:
   struct Step;
   const Step& CurrentStep() const;
+  /// A choice that is already selected cannot be pressed, so the one that is asked for must not be.
+  void UndoAnswer() const;
   void Highlight(bool isOn) const;
 
   float timer = 0;
@@ -75,7 +77,7 @@ class RunButtonTutorial : public Lesson {
 
   void DoBeforeEntering() override;
   void UpdateState() override;
-  void DoBeforeLeaving() override { PlayOn(); }
+  void DoBeforeLeaving() override;
 
  private:
   enum class Phase { BallInPlay, AskedToRun, Running, AskedToCancel };
