@@ -1,5 +1,6 @@
 #include "delivery/game_mechanics.h"
 #include "drive/autoplay.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "match/camera/camera_manager.h"
@@ -50,6 +51,35 @@ TEST_F(Broadcast, ATrackedBallIsNeverShownWithoutTheGroundAndACutRestoresTheLens
   }
   camera.SetPose({0, 3, 0}, {-20, 0, 0}, 12);
   EXPECT_FALSE(camera.IsVisible(fence));
+}
+
+/// Looks at the view just after each frame would have been drawn.
+struct CutWatcher : Component {
+  void OnEndOfFrame() override {
+    constexpr float kJumpMetres = 4;
+    const Vec3 eye = Camera::Main()->Object().Position();
+    if (Distance(std::exchange(lastEye, eye), eye) > kJumpMetres && std::exchange(framesInShot, 0) == 1) {
+      // A tap can end the shot between balls as soon as it has begun.
+      if (!wasWaitingForTap) flashes.push_back(lastState);
+    }
+    ++framesInShot;
+    lastState = EnumName(InGameManager::Instance()->CurrentState());
+    const Animator* animator = Camera::Main()->Object().Get<Animator>();
+    wasWaitingForTap = animator && animator->IsInState("Ground");
+  }
+
+  std::vector<std::string> flashes;
+  std::string lastState;
+  Vec3 lastEye{};
+  int framesInShot = 0;
+  bool wasWaitingForTap = false;
+};
+
+TEST_F(Broadcast, NoViewFlashesUpForASingleFrame) {
+  Start(GameMode::Exibition, 3, true);
+  const CutWatcher& watcher = SceneObject::Create("CutWatcher").Add<CutWatcher>();
+  ASSERT_TRUE(Autoplay(game, Skill::novice).Play(24)) << game.Failure();
+  EXPECT_THAT(watcher.flashes, testing::IsEmpty());
 }
 
 TEST_F(Broadcast, AReplayShowsCopiesThatMoveAsTheOriginalsDidAndDoNothingElse) {

@@ -25,6 +25,7 @@ void CameraUnit::Init() {
 }
 
 void CameraUnit::Activate(bool isOn) {
+  if (IsInvoking(&CameraUnit::ReturnToFirstPose)) ReturnToFirstPose();
   CloseLens();
   if (assosiatedAnimator) {
     HoldAnimator(false);  // Only a running animator is rewound by a cut.
@@ -40,6 +41,7 @@ void CameraUnit::HoldAnimator(bool isHeld) {
 }
 
 void CameraUnit::SetPose(Vec3 position, Vec3 eulerAngles, float fieldOfView) {
+  CancelInvoke(&CameraUnit::ReturnToFirstPose);
   CloseLens();
   Object().SetPosition(position);
   Object().SetEulerAngles(eulerAngles);
@@ -91,13 +93,21 @@ bool CameraUnit::CanPauseBall() {
 BallMovement& CameraUnit::Ball() { return *GameMechanics::Instance()->ballMovementScriptObj; }
 
 void CameraUnit::Follow(SceneObject* target) {
+  // A ball's end is followed by a cut a frame or two later, and the first pose would flash up in between.
+  constexpr float kSecondsForCut = 0.12f;
   followObject = target;
+  CancelInvoke(&CameraUnit::ReturnToFirstPose);
   if (target) return;
+  canFollow = startFollowing = false;
+  IsRunning() ? Invoke(&CameraUnit::ReturnToFirstPose, kSecondsForCut) : ReturnToFirstPose();
+}
+
+void CameraUnit::ReturnToFirstPose() {
+  CancelInvoke(&CameraUnit::ReturnToFirstPose);
   CloseLens();
   Object().SetPosition(initialPos);
   Object().SetRotation(initialRotation);
   assosiatedCamera->fieldOfView = initialFOV;
-  canFollow = startFollowing = false;
 }
 
 bool CameraUnit::HasTargetLeftView() {

@@ -39,7 +39,7 @@ class CameraUnit : public Component {
 
  protected:
   void OnCreate() override;
-  /// Stores the target. Null also puts the unit back to the pose it was loaded with.
+  /// Stores the target. Null also puts the unit back to the pose it was loaded with, shortly if it is on the air.
   void Follow(SceneObject* target);
   /// True from the frame after the one in which the target was first out of the picture.
   bool HasTargetLeftView();
@@ -51,6 +51,7 @@ class CameraUnit : public Component {
 
  private:
   void CloseLens();
+  void ReturnToFirstPose();
 
   Vec3 initialPos{0};
   Quat initialRotation;

@@ -59,11 +59,19 @@ void FaceTheMiddle(MyPlayer& batsman) {
     batsman.Object().SetLocalEuler({0, -hips->LocalEuler().y, 0});
 }
 
+/// Has the batsmen take up at once what they have just been told to do, so that a cut never shows their last pose.
+void PoseBatsmen() {
+  for (MyPlayer* batsman : {Players().batsman.Get(), Players().runner.Get()}) {
+    if (Animator* animator = batsman->Object().GetInChildren<Animator>()) animator->Advance(0);
+  }
+}
+
 void TakeGuard() {
   PlayerManagement& players = Players();
   players.UpdateRunnerPos();
   players.SetBatsmanPosition();
   players.bowler->SetStateTo(PlayerAction::PA_BowlingIdle);
+  PoseBatsmen();
 }
 
 void EndWalkOn() {
@@ -96,7 +104,7 @@ void IdleCam::DrawAllVariants(Animator& animator) {
   animator.SetInt("RFactor3", AnyVariant());
 }
 
-void IdleCam::OnEnter(Animator&) const {
+void IdleCam::OnEnter(Animator& animator) const {
   const PlayerManagement& players = Players();
   switch (type) {
     case Type::Batsman:
@@ -110,6 +118,8 @@ void IdleCam::OnEnter(Animator&) const {
       return Caption(&HUD::EnableRunnerIntroLabel, *players.runner, players.runner->GetBattingParam());
     case Type::WalkOn:
     case Type::Milestone:
+      PoseBatsmen();
+      OnUpdate(animator);
       return CameraManager::Instance()->currentCamera->StartBowlingIdleAnim(PreBallClip::kIdle,
                                                                             players.bowler->bowlerCurrentSide);
     default:

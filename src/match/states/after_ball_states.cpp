@@ -146,7 +146,6 @@ void IGS_Cheerleaders::Skip() {
 void IGS_ThirdUmpire::DoBeforeEntering() {
   if (IsMode(GameMode::TestMatch) && GameManager::Instance()->isTestModePro) Tell(&HUD::DisableLoftMeter);
   isReplayVisit = match.isGivenToThirdUmpire;
-  isOnBigScreen = false;
   if (!IsReferred()) return Skip();
 
   if (!isReplayVisit) Players().ShowThirdUmpireDecision();
@@ -155,6 +154,8 @@ void IGS_ThirdUmpire::DoBeforeEntering() {
   Tell(&HUD::SetBottomBarActive, false);
   Tell(&HUD::EnableSkip, true);
   CutToUmpire();
+  isOnBigScreen = isReplayVisit;
+  if (isOnBigScreen) ShowBigScreen();
 }
 
 bool IGS_ThirdUmpire::IsReferred() {
