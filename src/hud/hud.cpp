@@ -87,6 +87,7 @@ void HUD::OnStart() {
     UpdatingCHallengeInfo();
   }
   if (!game.isTutorialActive) EnableObjectivesHUD(true);
+  OnHUDReArranged({game.gameSettings.BattingHUD()});  // It may have been chosen in an earlier match.
   if (SessionManager* session = SessionManager::Instance()) session->RefreshHUD();
 }
 

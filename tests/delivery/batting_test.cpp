@@ -2,10 +2,13 @@
 
 #include "data/data_manager.h"
 #include "data/player_stats.h"
+#include "data/save_manager.h"
 #include "data/store_manager.h"
+#include "delivery/batting/playable_shots.h"
 #include "delivery/batting/player_loft_manager.h"
 #include "delivery/controls/hud_controller.h"
 #include "delivery/controls/hud_controller_tutorial.h"
+#include "delivery/field_map/fielders_setup_ui.h"
 #include "delivery_fixture.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/rect.h"
@@ -213,6 +216,59 @@ TEST_F(BattingTest, ProTestBatsmanMayLoftOnlyOnceHeIsSet) {
     levels.AddToPlayerLoftLevel(striker, runs);
     EXPECT_EQ(levels.GetLoftLevelForPlayerId(striker), level) << runs;
   }
+}
+
+TEST_F(BattingTest, ProTestTapLoftsOnlyOnAFullMeterWhicheverHalfIsTapped) {
+  Game().isTestModePro = true;
+  Game().SetBattingControlType(BattingControlsType::Tap);
+  SaveManager::SetInt("LoftMeterTutorialCompleted", 1);
+  StartBatting(GameMode::TestMatch);
+  for (const bool isFull : {false, true}) {
+    Settle();
+    PlayerLoftManager& levels = *PlayerLoftManager::Instance();
+    levels.Initialize();
+    levels.AddNewPlayerLoftLevel(Sessions().ActiveBatsmanID(), 2);
+    levels.AddToPlayerLoftLevel(Sessions().ActiveBatsmanID(), isFull ? 6 : 4);
+    RunIn();
+    ASSERT_TRUE(game.Press("AimDownLeft")) << game.Failure();
+    EXPECT_TRUE(game.Shows(isFull ? "100" : "90"));
+    StrokeAt(MiddleOfPerfect(), {}, {0.55f, isFull ? 0.4f : 0.6f});
+    ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+    EXPECT_EQ(Mechanics().velocityFromBat.y > 0, isFull);
+    Finish();
+  }
+}
+
+TEST_F(BattingTest, ASwipeIntoAGapAndRunMakeASingle) {
+  StartBatting();
+  const int nonStriker = Sessions().RunnerBatsmanID();
+  RunIn();
+  ClearField();
+  ASSERT_TRUE(game.Press("Ground")) << game.Failure();
+  StrokeAt(Mechanics().Windows().perfect + 0.02f, kDown + kLeft);
+  Players().fielders.front()->Object().SetPosition(Players().batsman->Object().Position() + Vec3(-40, 0, -40));
+  ASSERT_TRUE(UntilBall(BallState::BAT_HIT) && game.Press("RUN")) << game.Failure();
+  EXPECT_TRUE(UntilBall(BallState::FIELDER_TO_TARGET, 10));
+  EXPECT_TRUE(game.UntilText("1-0")) << game.Failure();
+  EXPECT_EQ(Sessions().ActiveBatsmanID(), nonStriker);
+}
+
+TEST_F(BattingTest, ABallIsPlayedOutInASceneThatLacksItsSoundsLooksDotsAndShotTable) {
+  StartBatting();
+  Mechanics().audioFiles.clear();
+  Mechanics().ballTextures.clear();
+  Mechanics().SetEquippedItems(true);
+  Mechanics().gridPosList.back() = nullptr;
+  Mechanics().Object().Get<PlayableShots>()->gridsList = {};
+  Mechanics().GetThirdumpireHoarding()->Destroy();
+  HUD::Instance()->HudController()->FielderSetupUI()->Object().Children().back()->Destroy();
+  game.Step();
+  Players().ApplyFieldingPreset(PresetType::P2);
+  RunIn();
+  StrokeAt(MiddleOfPerfect(), kDown);
+  EXPECT_EQ(Finish().scoreInfo->playerScored, 0);
+  Settle();
+  EXPECT_EQ(heard.balls, 1);
 }
 
 TEST_F(BattingTest, ResettingALessonInMidSlideSendsTheControlsHome) {

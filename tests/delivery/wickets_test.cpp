@@ -24,6 +24,15 @@ class WicketsTest : public DeliveryTest {
     thrower.rball->ThrowBall();
   }
 
+  /// The umpire's word, the offer of a revive, and then the card of a batsman who faced one ball.
+  void ExpectDismissal(std::string_view word, const std::string& cardLine) {
+    ASSERT_TRUE(game.UntilText(word, 5)) << game.Failure();
+    ASSERT_TRUE(game.Until([this] { return game.CanPress("cancelRevive"); }));
+    EXPECT_EQ(time::Scale(), 0);
+    ASSERT_TRUE(game.Press("cancelRevive") && game.UntilText("BALLS FACED 1")) << game.Failure();
+    EXPECT_THAT(game.Dump().texts, testing::Contains(cardLine));
+  }
+
   void BlockAndRun() {
     RunIn();
     ClearField();
@@ -40,12 +49,14 @@ TEST_F(WicketsTest, LeavingAFullStraightBallIsBowledOrLegBefore) {
   ASSERT_TRUE(UntilBall(BallState::WICKET_HIT));
   const float hitAt = time::Now();
   EXPECT_TRUE(IsBroken("pfWickets"));
-  EXPECT_EQ(Finish().wicketInfo->description, "b " + BowlerName());
+  Finish();
   EXPECT_NEAR(time::Now() - hitAt, 2.2f, 0.1f);
+  ExpectDismissal("Bowled", "b " + BowlerName());
 
   RunIn(kFullLength, kOnThePads);
   EXPECT_FALSE(IsBroken("pfWickets"));
-  EXPECT_EQ(Finish().wicketInfo->description, "lbw b " + BowlerName());
+  Finish();
+  ExpectDismissal("LBW", "lbw b " + BowlerName());
 }
 
 TEST_F(WicketsTest, FreeHitOutlastsAWideAndSavesTheBatsman) {

@@ -1,4 +1,6 @@
+#include "delivery/controls/hud_controller.h"
 #include "delivery/game_mechanics.h"
+#include "engine/ui/rect.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/widgets/list_item.h"
 #include "hud/score/score_display.h"
@@ -158,6 +160,29 @@ TEST_F(HudTest, OnlyTheTutorialButtonForgetsTheTutorialAndEveryResumeRestartsThe
   DO(Press("Tutorial"));
   EXPECT_FALSE(SaveManager::HasKey("TutorialStatus"));
   EXPECT_TRUE(ticking.IsPlaying());
+}
+
+TEST_F(HudTest, ThePauseMenuChangesTheControlsForGoodAndCannotStopTheComputerPlaying) {
+  Start(GameMode::Exibition, 2, true);
+  for (const char* button : {"Pause", "Debug_Settings", "Tap"}) DO(Press(button));
+  EXPECT_THAT(game.Dump().controls, testing::UnorderedElementsAre("Swipe", "Tap", "SettingsBack"));
+  for (const char* button : {"SettingsBack", "Controls", "RightHanded", "CloseButton", "Pause_Restart", "Ok"}) {
+    DO(Press(button));
+  }
+  AwaitStadium();
+  Match().OnTossSelected(true, true);
+  Settle();
+  game.Step();
+  EXPECT_EQ(Game().BattingControlType(), BattingControlsType::Tap);
+  EXPECT_EQ(HUD::Instance()->HudController()->CompleteSetup()->Pivot(), Vec2(1, 0));
+}
+
+TEST_F(HudTest, TheCardOfABatsmanWithoutAnInningsStaysAsItWas) {
+  Start(GameMode::Exibition, 2, true);
+  GameMechanics::Instance()->ballData->SetWicketsInfo(WicketType::Bowled, -7, -1);
+  HUD::Instance()->EnableBatsmenOutStats(true);
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Shows("BALLS FACED"));
 }
 
 TEST_F(HudTest, NothingOfTheHudOutlivesItsScene) {

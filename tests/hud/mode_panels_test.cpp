@@ -1,6 +1,11 @@
+#include "delivery/game_mechanics.h"
+#include "drive/autoplay.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game_consts.h"
 #include "hud/children.h"
+#include "hud/modes/bot_score_card.h"
+#include "hud/modes/dominator_mode_hud.h"
 #include "hud/modes/timer_mode_hud.h"
 #include "hud/screens/comic_panel_screen.h"
 #include "hud_fixture.h"
@@ -79,6 +84,34 @@ TEST_F(ModePanelTest, TheTimerModeRunsFromTheCountdownToItsCoins) {
   EXPECT_SHOWN(std::to_string(coins + 3));
 }
 
+TEST_F(ModePanelTest, AWholeTimerInningsIsRankedStoredAndPaid) {
+  const int coins = Store().GetCoins();
+  Load(GameMode::TimerMode, 5);
+  Autoplay player(game, Skill::expert);
+  ASSERT_TRUE(player.PlayUntil([&] { return game.Shows("TIME UP!"); })) << game.Failure();
+  const std::vector<BotScoreCardItem*> rows =
+      HUD::Instance()->TimerHUD()->Object().GetAllInChildren<BotScoreCardItem>();
+  EXPECT_EQ(rows.size(), 5);
+  EXPECT_EQ(std::ranges::count(rows, "YOU", &BotScoreCardItem::shownName), 1);
+
+  DO(UntilScreen(UIScreenID::GameOver));
+  const int score = GameMechanics::Instance()->tScore;
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(SaveManager::GetInt("T@B@S"), score);
+  EXPECT_SHOWN("Current Score : " + std::to_string(score));
+  EXPECT_GT(Store().GetCoins(), coins);
+}
+
+TEST_F(ModePanelTest, TheClockRunsOutWithoutItsTicksOrCounters) {
+  StartDominator();
+  HUD& hud = *HUD::Instance();
+  AudioManager::Instance()->timerFastAudioSource = nullptr;
+  Child(hud.DominatorHUD(), "SixesCount")->Destroy();
+  game.Step();
+  Announce(6);
+  DO(Until([&] { return hud.IsDominatorReviveActive(); }));
+}
+
 TEST_F(ModePanelTest, TheDominatorOfferStaysUntilItIsAnswered) {
   SetCoins(200);
   StartDominator();
@@ -130,6 +163,27 @@ TEST_F(ModePanelTest, TheComicMovesOnOnceAndAWonChapterAdvancesTheStory) {
   DO(UntilText("YOU HAVE WON THE STORY MODE CHALLENGE!"));
   EXPECT_SHOWN("50 Claim");
   EXPECT_EQ(story.StoryModeCurrentIndex(), 1);
+}
+
+TEST_F(ModePanelTest, TheTenthChapterOutlivesABadComicAddressAndStillPaysFifty) {
+  StoryModeManager& story = *StoryModeManager::Instance();
+  story.SetStoryModeCurrentIndex(9);
+  Game().gameMode = GameMode::Story;
+  Game().isStoryComicsDownloaded = true;
+  SaveManager::SetString(Prefs::kStoryComicsBundle, "no_version_");
+  story.StartStoryMode(false);
+  AwaitStadium();
+  DO(UntilScreen(UIScreenID::StoryComicPanel));
+  game.Back();
+  DO(Press("ExitNo"));
+  EXPECT_EQ(game.Screen(), UIScreenID::StoryComicPanel);
+  game.Tap({0.5f, 0.5f});
+  DO(Press("Next"));
+  Settle();
+  story.currentStoryChallenge->rewardType.clear();
+  story.currentStoryChallenge->StopChallenge(ChallengeStatus::Completed);
+  Play("0");
+  DO(UntilText("50 Claim"));
 }
 
 }  // namespace

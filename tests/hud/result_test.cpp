@@ -41,12 +41,13 @@ TEST_F(ResultTest, AWinIsClaimedOnce) {
 TEST_F(ResultTest, SkippingAnInningsCostsCoinsAndHalfTheReward) {
   SetCoins(300);
   Start(GameMode::Exibition, 20, true);
-  PlayRepeatedly("6 6 6 6 6 6", 20);
-  EXPECT_SHOWN("India Scored 720 in 20");
-  EXPECT_SHOWN(" Target : 721");
+  PlayRepeatedly("1 0 4 0 1 2", 19);
+  Play("0 0 0 0 0 2");
+  EXPECT_SHOWN("India Scored 154 in 20");
+  EXPECT_SHOWN(" Target : 155");
   DO(Press("GO_Continue"));
   Settle();
-  Play("0");
+  PlayRepeatedly("0 0 0 0 0 0", 17);  // Leaves the rest of the chase no chance.
   EXPECT_SHOWN("Skip Innings \n300 COINS");
   DO(Press("SkipInnings"));
   DO(UntilScreen(UIScreenID::GameOver, 300));

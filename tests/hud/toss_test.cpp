@@ -55,6 +55,19 @@ TEST_F(TossTest, WithoutTheCoinsTheDecisionStandsAndControlsAreChosenBeforeTheCh
   EXPECT_SHOWN("Target : 2");
 }
 
+TEST_F(TossTest, PendrosTossIsActedOutAndWaitsForEachChoice) {
+  Game().projectSettings.gameType = GameType::Pendro;
+  Load(GameMode::Exibition, 1);
+  ScreenOf<TossUI>(UIScreenID::Toss).userWinningRatio = 2;
+  EXPECT_SHOWN("Take your pick!");
+  EXPECT_EQ(time::Scale(), 0);
+  DO(Press("Tails"));
+  DO(Until([] { return time::Scale() == 0; }, 5));
+  DO(Press("Batting"));
+  ASSERT_TRUE(UntilState(State::IGS_GamePlay));
+  EXPECT_TRUE(Sessions().IsUserSideBatting());
+}
+
 TEST_F(TossTest, AStoredSchemeThatMakesNoSenseCountsAsSwipe) {
   SaveManager::SetInt(TossUI::kControlsChosenKey, 1);
   SaveManager::SetInt(Prefs::kInputControl, 7);

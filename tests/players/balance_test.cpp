@@ -81,6 +81,7 @@ TEST_F(Balance, TheComputerBatsLikeACricketer) {
   EXPECT_THAT(computer.BallsAWicket(), testing::AllOf(testing::Ge(8), testing::Le(40)));
   EXPECT_LT(10 * computer.extras, computer.runs);
   for (const int runs : {1, 2, 4, 6}) EXPECT_GT(computer.strokes[runs], kBalls / 100) << runs;
+  for (const char* kind : {"Bowled", "LBW", "Caught", "Runout"}) EXPECT_GT(computer.dismissals[kind], 0) << kind;
   for (const auto& [kind, count] : computer.dismissals) EXPECT_LE(4 * count, 3 * computer.wickets) << kind;
 }
 

@@ -106,6 +106,18 @@ TEST_F(BallInPlay, ABatsmanWhoIsHomeWhenTheBailsComeOffIsNotOut) {
   EXPECT_TRUE(game.UntilText("NOT OUT", 3));
 }
 
+TEST_F(BallInPlay, NothingIsOfferedWhileTheThirdUmpireDecides) {
+  Play("0");
+  Game().SetUserSelectedDisableReplay(false);
+  PushTo(kDeepMidOff);
+  Run();
+  UntilHome();
+  RunAgainstThrow(1.5f);
+  Finish();
+  ASSERT_TRUE(game.Until([] { return Mechanics().GetThirdumpireHoarding()->IsActive(); })) << game.Failure();
+  EXPECT_FALSE(game.Shows("Skip Innings"));
+}
+
 TEST_F(BallInPlay, ALoftedBallIsCaughtInTheField) {
   Face(kGoodLength);
   ClearFieldExcept({-9, 0, -40});

@@ -83,6 +83,56 @@ TEST_F(BetweenBalls, ACenturyTakesThePlaceOfItsFifty) {
   }
 }
 
+TEST_F(BetweenBalls, PlayGoesOnOnceTheNextBatsmanHasWalkedOn) {
+  StartBatting();
+  Face(kAtTheStumps);
+  ASSERT_EQ(Finish().wicketInfo->wicketType, WicketType::Bowled);
+  ASSERT_TRUE(game.Until([this] { return game.CanPress("cancelRevive"); }));
+  ASSERT_TRUE(game.Press("cancelRevive") && game.UntilScreen(UIScreenID::ScoreCard) && game.Press("BatsmanNext"))
+      << game.Failure();
+  EXPECT_EQ(Players().bowler->CurrentPlayerAction(), PA_Spawned);
+  EXPECT_TRUE(game.UntilText("Tap To Continue", 10)) << game.Failure();
+}
+
+TEST_F(BetweenBalls, AMissingFaceLeavesHimTheOneThatHeHas) {
+  StartBatting();
+  MyPlayer& fielder = *Players().fielders.front();
+  const SceneObject* face = fielder.outfit.faces[static_cast<int>(FaceType::Other)];
+  const TexturePtr before = TextureOf(face);
+  SceneData::Instance()->faceTextures.clear();
+  fielder.SetFace(FaceType::Other);
+  EXPECT_TRUE(face->ActiveSelf());
+  EXPECT_EQ(TextureOf(face), before);
+}
+
+TEST_F(BetweenBalls, OnlyInPendroADragTakesTheStrikerOffHisGuard) {
+  StartBatting();
+  for (const GameType edition : {GameType::Taviq, GameType::Pendro}) {
+    Game().projectSettings.gameType = edition;
+    LeaveTheMark();
+    ASSERT_TRUE(game.Until([] { return Players().batsman->CurrentPlayerAction() == PA_BatsmanMovement; }));
+    const SceneObject& striker = Players().batsman->Object();
+    const auto metresAfterDragTo = [&](float x) {
+      const Vec3 before = striker.Position();
+      for (int frame = 0; frame < 10; ++frame) game.Touch(input::Event::Kind::PointerMove, {x + 0.001f * frame, 0.5f});
+      return glm::dot(striker.Position() - before, striker.Right());
+    };
+    game.Wait(0.35f);
+    game.Touch(input::Event::Kind::PointerDown, {0.5f, 0.5f});
+    const float secondsOfDrag = edition == GameType::Pendro ? 10 * time::Delta() : 0;
+    EXPECT_NEAR(metresAfterDragTo(0.7f), 0.75f * secondsOfDrag, 0.03f);
+    EXPECT_NEAR(metresAfterDragTo(0.3f), -1.2f * secondsOfDrag, 0.07f);
+    game.Touch(input::Event::Kind::PointerUp, {0.3f, 0.5f});
+    const float left = striker.Position().x;
+    ASSERT_TRUE(game.Until([] { return Ball().IsRunning(); }));
+    EXPECT_EQ(striker.Position().x, left);
+    EXPECT_FALSE(Mechanics().IsShotDecided()) << "the drag was taken for a stroke";
+    Finish();
+    game.Wait(0.2f);
+    Settle();
+  }
+}
+
 TEST_F(BetweenBalls, AShotWithNoPathIsGivenUpAfterFiveSeconds) {
   StartBatting();
   Face(kGoodLength);

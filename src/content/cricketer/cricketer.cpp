@@ -193,7 +193,8 @@ Cricketer BuildCricketer(SceneObject& object) {
 }
 
 void AddBatsmanColliders(SceneObject& object) {
-  AddTaggedBox(object, "Pads", {0.25f, 0.6f, 0.4f}, {0, 0.3f, -0.4f});
+  // The front leg reaches across to the off side, and covers the leg stump of a ball that he takes guard for.
+  AddTaggedBox(object, "Pads", {0.33f, 0.6f, 0.4f}, {0.04f, 0.3f, -0.4f});
   AddTaggedBox(object, "Body", {0.28f, 1.1f, 0.4f}, {0, 1.15f, -0.4f});
 }
 

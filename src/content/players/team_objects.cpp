@@ -4,10 +4,13 @@
 #include "content/cricketer/face_textures.h"
 #include "content/cricketer/kit_textures.h"
 #include "content/stadium/ground_plan.h"
+#include "content/theme/palette.h"
 #include "delivery/ball/release_the_ball.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "players/cheerleaders.h"
 #include "players/fielding/fielder_units.h"
 #include "players/fielding/presets.h"
@@ -74,10 +77,25 @@ void AddDancers(SceneObject& parent) {
   group.Add<Cheerleaders>().specialCostume = DancerCostumeTexture(1);
 }
 
+/// A two-headed arrow across the crease.
+SceneObject& BuildMoveIndication(SceneObject* parent) {
+  const MeshPtr shape = Mesh::Make([](Geometry& geometry) {
+    constexpr int kSides = 8;
+    for (const Vec3& way : {kRight, -kRight}) {
+      geometry.Tube({}, way * 0.35f, 0.025f, 0.025f, kSides);
+      geometry.Tube(way * 0.35f, way * 0.55f, 0.08f, 0, kSides);
+    }
+  });
+  SceneObject& arrow = SceneObject::Create("BatsmanMoveIndication", parent);
+  arrow.Add<MeshRenderer>(shape, Material{.tint = palette::kGold, .lit = false});
+  return arrow;
+}
+
 }  // namespace
 
 PlayerManagement& AddPlayers(SceneObject& parent) {
   using enum PlayerRole;
+  templates::Register("BatsmanMoveIndication", BuildMoveIndication);
   const WakeHold hold;
   SceneObject& players = parent.AddChild("PlayerManagement");
   PlayerManagement& management = players.Add<PlayerManagement>();

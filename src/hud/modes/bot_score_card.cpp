@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "hud/children.h"
 #include "match/in_game_manager.h"
 
@@ -55,6 +56,15 @@ std::string BotScoreCard::KickLastPlayer() {
   if (last == rows.rend()) return {};
   (*last)->isKnockedOut = true;
   return (*last)->shownName;
+}
+
+Routine BotScoreCard::DisableVerticalLayout() {
+  constexpr float kSettleSeconds = 0.2f;
+  ui::Layout* column = Object().Get<ui::Layout>();
+  if (!column) co_return;
+  column->SetEnabled(true);
+  co_await Seconds(kSettleSeconds);
+  column->SetEnabled(false);
 }
 
 std::vector<BotScoreCardItem*> BotScoreCard::Rows() const {

@@ -31,6 +31,8 @@ class BotScoreCard : public Component {
   void GenerateKeeperModeData(const std::vector<std::string>& knockedOut, int playerScore);
   /// Strikes off the lowest row that is left and returns its name; empty when none is left.
   std::string KickLastPlayer();
+  /// Lets the rows lay themselves out, and then leaves them where they are.
+  Routine DisableVerticalLayout();
 
  private:
   void OnCreate() override;

@@ -52,7 +52,7 @@ void TimedModeHUD::OnStart() { ShowClock(GameManager::Instance()->timerModeCurre
 void TimedModeHUD::UpdateTimer(float secondsLeft) {
   if (PowerupActivated()) {
     powerUpSeconds -= time::Delta();
-    if (!PowerupActivated()) SetPowerupActivated(false);
+    if (!PowerupActivated()) DisablePowerUp();
   }
   ShowClock(secondsLeft);
   Tick(TickAt(static_cast<int>(std::ceil(secondsLeft))));

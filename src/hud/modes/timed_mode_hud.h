@@ -21,6 +21,7 @@ class TimedModeHUD : public Component {
 
   /// Runs count double for ten seconds of the clock.
   void SetPowerupActivated(bool on);
+  void DisablePowerUp() { SetPowerupActivated(false); }
   bool PowerupActivated() const { return powerUpSeconds > 0; }
   int Score() const { return tally.score; }
   int Best() const { return tally.best; }

@@ -82,8 +82,9 @@ int StageCoins(TournamentStage stage) {
 
 MatchReward WinChapter(const Challenge& chapter) {
   StoryModeManager& story = *StoryModeManager::Instance();
-  story.SetStoryModeCurrentIndex(std::min(story.StoryModeCurrentIndex() + 1, Count(story.storyModeChallenges)));
-  return ClaimOfRecord(chapter, StoryReward(story.StoryModeCurrentIndex()));
+  const int index = story.StoryModeCurrentIndex();
+  story.SetStoryModeCurrentIndex(std::min(index + 1, Count(story.storyModeChallenges)));
+  return ClaimOfRecord(chapter, StoryReward(index));
 }
 
 MatchReward WinSeriesChallenge(const Challenge& challenge) {

@@ -37,21 +37,12 @@ void AIController::OnCreate() { fielderSpeed = Game().projectSettings.runningSpe
 void AIController::BuildBattingSkill(float rating) { battingSkill.BuildStats(rating, SharesInForce()); }
 
 float AIController::PickValue(PropertyType type, BallLength length, BallDirection line) const {
-  switch (type) {
-    case PropertyType::P_Marker_X:
-      return PickXAxisValue(line);
-    case PropertyType::P_Marker_Z:
-      return PickZAxisValue(length);
-    case PropertyType::P_Direction:
-      return random::Int(0, 2);
-    case PropertyType::P_BowlingSpeed:
-      return random::Float(0.2f, 1.2f);
-    case PropertyType::P_BattingDirection:
-      return random::Int(static_cast<int>(SwipeDirection::Up), static_cast<int>(SwipeDirection::DownLeft));
-    case PropertyType::P_BattingTiming:
-      return random::Float(0, 0.15f);
-  }
-  return 0;
+  using enum PropertyType;
+  if (type == P_Marker_X) return PickXAxisValue(line);
+  if (type == P_Marker_Z) return PickZAxisValue(length);
+  const ValueRange range = limits[static_cast<size_t>(type)];
+  if (type != P_Direction && type != P_BattingDirection) return Draw(range);
+  return random::Int(static_cast<int>(range.min), static_cast<int>(range.max));
 }
 
 Vec3 AIController::PickMarker(BallLength length, BallDirection line) const {

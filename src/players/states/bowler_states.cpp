@@ -116,7 +116,6 @@ class BowlingIdle : public BowlerState {
     player.EnableFakeBall(true);
     isSettled = isPromptShown = areChancesOffered = false;
     if (!Game().projectSettings.allowIdleCamera) ReleaseCamera();
-    Hud().ShowSkipInnings(true);
     Hud().CheckForVideoAvailable();
   }
 
@@ -143,6 +142,7 @@ class BowlingIdle : public BowlerState {
 
   void DoBeforeLeaving() override {
     ShowHelp("");
+    OfferInningsButtons(false);
     if (IsOnline() || StartTutorial()) return;
     TutorialManager& tutorial = Tutorial();
     if (tutorial.IsBattingTutorial() && tutorial.IsStateVisited(TutorialStates::PlayShot) &&
@@ -178,7 +178,7 @@ class BowlingIdle : public BowlerState {
       isPromptShown = false;
     } else if (!std::exchange(isPromptShown, true)) {
       ShowHelp(Locale::kTapToContinue, !Match().isPlayerStatsStateNeeded);
-      Hud().EnableDeclareInnings(true);
+      OfferInningsButtons(true);
       Hud().EnableBattingUI(false);
       MatchStatsDialouge* matchInfo = MatchStatsDialouge::Instance();
       if (matchInfo && Players().batsman->runState != RunState::Running && !IsMode(GameMode::TestMatch)) {
@@ -211,7 +211,6 @@ class BowlingIdle : public BowlerState {
     if (Game().projectSettings.allowIdleCamera) ReleaseCamera();
     player.ChangeBowlerSide(player.bowlerCurrentSide);
     player.SetStateTo(PA_DirectionSelection);
-    OfferInningsButtons(false);
     if (!IsInTutorial()) return;
     Tutorial().isInTapToContinueScreen = false;
     BattingPanel().EnableStumpingPreview(false);

@@ -91,13 +91,12 @@ Node PauseLayout() {
   return Group("PauseMenu", std::move(windows)).With<PauseUI>();
 }
 
+// "BattingAI" and "BowlingAI" are a developer's switches, with which a player could disarm his opponent.
 Node SettingsLayout() {
   return Dialog("Settings", "MATCH SETTINGS",
                 {
                     Setting("Batting controls",
                             Segments("", {Choice("Swipe", "SWIPE", "swipe"), Choice("Tap", "TAP", "tap")}).Width(300)),
-                    Setting("The computer bats", Switch("BattingAI")),
-                    Setting("The computer bowls", Switch("BowlingAI")),
                     PrimaryButton("SettingsBack", "DONE"),
                 })
       .With<SettingsUI>();

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
 #include "hud/screens/toss_ui.h"
+#include "match/match_context.h"
 
 namespace taviq::content {
 namespace {
@@ -14,6 +15,7 @@ using namespace palette;
 
 constexpr float kCoinSize = 168;
 constexpr float kChoicesHeight = 190;
+constexpr float kLowChoicesHeight = 72;
 constexpr const char* kHeads = "art/match/coin_heads";
 constexpr const char* kTails = "art/match/coin_tails";
 
@@ -41,19 +43,25 @@ Node Side(const std::string& letter) {
   return Column({Flag("Flag" + letter, "", 110), Title("Team" + letter).FontSize(42).Width(320)}).Width(320);
 }
 
-Node Option(const char* name, Node picture, const char* text) {
-  return Card(name, {std::move(picture), Title("Text", text).FontSize(42)}).Size(230, kChoicesHeight).Gap(4).AsButton();
+Node OptionCard(const char* name, const char* picture, const char* text) {
+  return Card(name, {Picture("", picture, 104, 104), Title("Text", text).FontSize(42)})
+      .Size(230, kChoicesHeight)
+      .Gap(4)
+      .AsButton();
 }
 
-Node Choices() {
-  Node call = Column("ChooseCoinSide", {
-                                           Row({Option("Heads", Picture("", kHeads, 104, 104), "HEADS"),
-                                                Option("Tails", Picture("", kTails, 104, 104), "TAILS")})
-                                               .Gap(28),
-                                           Label("OppText").Tint(kGold).At(Anchor::Bottom, 0, -40).Hidden(),
-                                       });
-  Node decision = Row(
-      "SelectMode", {Option("Batting", Icon("", "bat", 104), "BAT"), Option("Bowling", Icon("", "ball", 104), "BOWL")});
+Node OptionPlate(const char* name, const char* picture, const char* text) {
+  return Plate(name, {Picture("", picture, 52, 52), Title("Text", text).FontSize(42)}, kRaised)
+      .Size(230, kLowChoicesHeight)
+      .AsButton();
+}
+
+Node Choices(Node (*option)(const char* name, const char* picture, const char* text)) {
+  Node call =
+      Column("ChooseCoinSide", {Row({option("Heads", kHeads, "HEADS"), option("Tails", kTails, "TAILS")}).Gap(28),
+                                Label("OppText").Tint(kGold).At(Anchor::Bottom, 0, -40).Hidden()});
+  Node decision =
+      Row("SelectMode", {option("Batting", "art/icons/bat", "BAT"), option("Bowling", "art/icons/ball", "BOWL")});
   Node loss = Row("UserLost", {
                                   RewardButton("ChangeDecission", "CHANGE FOR A VIDEO", "video"),
                                   RewardButton("ChangeDecissionWithCoins",
@@ -61,8 +69,11 @@ Node Choices() {
                                   PrimaryButton("Continue", "CONTINUE"),
                               });
   return Column("Choices", {call.Hidden(), decision.Gap(28).Hidden(), loss.Gap(20).Hidden(),
-                            ControlSchemeChoice().Name("SelectBattingCotrolType").Hidden()})
-      .HugHeight(kChoicesHeight);
+                            ControlSchemeChoice().Name("SelectBattingCotrolType").Hidden()});
+}
+
+Node Message() {
+  return Plate("message", {Label("TossResult").FontSize(26).Wrapped().Width(1040)}).HugWidth().HugHeight(72);
 }
 
 Node Scheme(const char* name, const char* picture, const char* title, const char* hint) {
@@ -71,6 +82,22 @@ Node Scheme(const char* name, const char* picture, const char* title, const char
       .Gap(4)
       .Padding(16)
       .AsButton();
+}
+
+Node TossPage() {
+  Node coin = Node("coin", {Picture("", "art/glow", 380, 380).Tint(kGold.WithAlpha(0.35f)),
+                            Picture("CoinAtRest", kHeads, kCoinSize, kCoinSize), SpinningCoin().Hidden()});
+  return Screen("Toss", {.title = "THE TOSS", .back = ""},
+                {Spacer(), Row("Sides", {Side("A"), coin.Size(260, 210), Side("B")}), Message(), Space(0),
+                 Choices(OptionCard).HugHeight(kChoicesHeight), Spacer()});
+}
+
+/// For the toss that the captains act out on the pitch, which it leaves in view.
+Node TossCaptions() {
+  Node sides = Plate("Sides", {Flag("FlagA"), Heading("TeamA"), Title("", "THE TOSS").Tint(kGold).Width(220),
+                               Heading("TeamB"), Flag("FlagB")});
+  return Group("Toss", {Column({sides.Height(68).HugWidth(), Message()}).Width(1100).At(Anchor::Top, 0, kMargin),
+                        Choices(OptionPlate).Width(1100).HugHeight(kLowChoicesHeight).At(Anchor::Bottom, 0, 44)});
 }
 
 }  // namespace
@@ -82,21 +109,9 @@ Node ControlSchemeChoice() {
 }
 
 Node TossLayout() {
-  Node coin = Node("coin", {Picture("", "art/glow", 380, 380).Tint(kGold.WithAlpha(0.35f)),
-                            Picture("CoinAtRest", kHeads, kCoinSize, kCoinSize), SpinningCoin().Hidden()});
-  Node message = Plate("message", {Label("TossResult").FontSize(26).Wrapped().Width(1040)}).HugWidth().HugHeight(72);
-  return Screen("Toss", {.title = "THE TOSS", .back = ""},
-                {
-                    Spacer(),
-                    Row("Sides", {Side("A"), coin.Size(260, 210), Side("B")}),
-                    message,
-                    Space(0),
-                    Choices(),
-                    Spacer(),
-                })
-      .With<TossUI>([](TossUI& toss) {
-        toss.coinSprites = {Texture::Load(kHeads), Texture::Load(kTails)};
-      });
+  return (Edition() == GameType::Pendro ? TossCaptions() : TossPage()).With<TossUI>([](TossUI& toss) {
+    toss.coinSprites = {Texture::Load(kHeads), Texture::Load(kTails)};
+  });
 }
 
 }  // namespace taviq::content
