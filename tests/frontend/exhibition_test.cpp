@@ -16,7 +16,7 @@ TEST(ExhibitionStadiumTest, MapsEachTypeToItsScene) {
 }
 
 TEST_F(ExhibitionTest, TeamsGroundAndOversReachTheToss) {
-  Press({"spBtnExhibition", "UserTeamNext"});
+  Press({"spBtnExhibition"});
   EXPECT_TRUE(game.Shows("EXHIBITION TEAM SELECTION"));
   EXPECT_EQ(Page().Find("Opp_Custom"), nullptr);
   for (int step = 0; step < 12 && Settings().teamB != Settings().teamA; ++step) Press({"OppTeamNext"});

@@ -36,7 +36,9 @@ TEST_F(MainMenuTest, QuickPlayLeadsThroughAWholeMatchAndBack) {
   EXPECT_EQ(Settings().numberOfOvers, 3);
   ASSERT_TRUE(Autoplay(game, Skill::expert).Play()) << game.Failure();
 
-  Settings().LoadLevel(Scenes::MainMenu);
+  ASSERT_TRUE(game.Until([&] { return game.CanPress("ClaimReward") || game.CanPress("Menu"); })) << game.Failure();
+  if (game.CanPress("ClaimReward")) Press({"ClaimReward"});
+  ASSERT_TRUE(game.Press("Menu")) << game.Failure();
   game.Wait(0.1f);
   EXPECT_EQ(scenes::Current(), "Loading");
   EXPECT_FALSE(game.Shows("VS"));

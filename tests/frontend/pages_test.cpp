@@ -33,8 +33,11 @@ TEST_F(PagesTest, OptionsAreStoredAtOnceAndHindiNeedsItsDownload) {
   Press({"Credits"});
   Back();
   EXPECT_TRUE(game.CanPress("Credits"));
-  Back();
-  EXPECT_EQ(game.Screen(), Screen::MainMenu);
+
+  Restart();
+  Press({"Options"});
+  for (const char* name : {"SwipeTapToggle", "Difficulty", "CameraView", "MusicToggle", "Vibration_ON_OFF_Toggle"})
+    EXPECT_EQ(Page().Find<ui::Slider>(name)->Value(), 1) << name;
 }
 
 TEST_F(PagesTest, OptionsShowTheStoredDifficultyAfterATimedGame) {

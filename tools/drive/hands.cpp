@@ -76,7 +76,8 @@ bool Hands::Bat() {
   }
   // A lesson stops the ball and says what to play.
   const bool isCoached = play::IsTutorial() && TutorialManager::Instance()->currentState != TutorialStates::TrailABall;
-  if (!mechanics.startTimer || isCoached) return false;
+  // The timer of a ball that was left alone runs on after the ball has gone.
+  if (!mechanics.startTimer || !mechanics.bowlingBallObj->IsActive() || isCoached) return false;
 
   if (!plan.secondsBeforeShot) {
     const SwipeTimings& windows = mechanics.Windows();

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include "data/data_manager.h"
+#include "data/save_manager.h"
 #include "delivery/helpers/over_check.h"
 #include "engine/core/ranges.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
+#include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "framework/resource_items.h"
@@ -154,8 +156,10 @@ void ExhibitionModeUI::FillTeams(CircularScroll& carousel, const std::vector<Nat
   const auto& items = Refill(carousel, teamTogglePrefab, Count(teams));
   for (int i = 0; i < Count(items); ++i) LabelTeam(*items[i], teams[i % Count(teams)], isPlayer);
   if (items.empty()) return;
-  const bool firstIsTaken = !isPlayer && teams.front() == teamA && items.size() > 1;
-  CircularItem& start = *items[firstIsTaken ? 1 : 0];
+  // Everybody has a custom team, but it is only the player's own once it has been given a name.
+  const bool skipsFirst = isPlayer ? teams.front() == Nation::Custom && !SaveManager::HasKey(Prefs::kCustomTeamName)
+                                   : teams.front() == teamA;
+  CircularItem& start = *items[skipsFirst && items.size() > 1 ? 1 : 0];
   carousel.CentreOn(start);
   OnTeamCentred(start);
 }

@@ -76,6 +76,8 @@ TEST_F(CustomTeamTest, TheTourLeadsToANamedTeamThatSurvivesARestart) {
   EXPECT_FALSE(game.CanPress("CloseTutorial"));
   Press({"Back", "Profile"});
   EXPECT_TRUE(game.Shows("abcd XI"));
+  Press({"Back", "spBtnExhibition"});
+  EXPECT_EQ(Settings().teamA, Nation::Custom);
 }
 
 TEST_F(CustomTeamTest, SkippingTheTourPutsEveryControlBack) {

@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/ranges.h"
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
+#include "framework/game_consts.h"
+#include "frontend/custom_team/custom_team_tour.h"
+#include "frontend/menu_fixture.h"
+#include "modes/tournament/world_cup.h"
+
+namespace taviq {
+namespace {
+
+/// A screen, panel or dialog of the menu, by the controls that lead there from the main menu. Each is one step deeper,
+/// except one that ends in '=', which only changes the place that it is on.
+using Route = std::vector<std::string_view>;
+
+const Route kRoutes[] = {
+    {},
+    {"spBtnCricket"},
+    {"spBtnStory"},
+    {"spBtnExhibition"},
+    {"spBtnExhibition", "NextScreen"},
+    {"spBtnExhibition", "NextScreen", "OverSelection"},
+    {"spBtnCricket", "spBtnTestMatch", "NextScreen"},
+    {"spBtnCricket", "spBtnTestMatch", "NextScreen", "proTestBtn="},
+    {"spBtnCricket", "spBtnBeachCricket"},
+    {"spBtnCricket", "spBtnBeachCricket", "NextScreen"},
+    {"spBtnCricket", "spBtnZorl"},
+    {"spBtnCricket", "spBtnZorl", "CreateMyTeam"},
+    {"spBtnCricket", "spBtnTournament"},
+    {"spBtnCricket", "spBtnTournament", "asiaCupBtn", "ChooseZorlTeam"},
+    {"spBtnCricket", "spBtnTournament", "asiaCupBtn", "ChooseZorlTeam", "TeamSelection_Next"},
+    {"spBtnCricket", "spBtnTournament", "wT20Btn", "ChooseZorlTeam", "TeamSelection_Next"},
+    {"spBtnCricket", "spBtnTournament", "wexbarBtn"},
+    {"spBtnCricket", "spBtnTournament", "wexbarBtn", "PointsTable"},
+    {"spBtnCricket", "Challenges"},
+    {"spBtnCricket", "Challenges", "PlayChallenge"},
+    {"spBtnCricket", "spBtnDominator"},
+    {"spBtnCricket", "spBtnDominator", "categoryBtn"},
+    {"spBtnCricket", "spBtnDominator", "Profile"},
+    {"spBtnCricket", "spBtnLiveEvents"},
+    {"spBtnCricket", "spBtnLiveEvents", "Power Hour"},
+    {"spBtnCricket", "spbtnSuperSixes"},
+    {"spBtnCricket", "spbtnSuperSixes", "changeBatBtn"},
+    {"Storebutton"},
+    {"Storebutton", "BAT_Mode"},
+    {"Storebutton", "Bowl_Mode"},
+    {"Storebutton", "Pack_Mode"},
+    {"Storebutton", "Player_Mode"},
+    {"MyTeam"},
+    {"MyTeam", "Edit"},
+    {"MyTeam", "PoolA"},
+    {"MyTeam", "doneBtn"},
+    {"Rewards"},
+    {"GamesBtn"},
+    {"GamesBtn", "AchievementsBtn"},
+    {"Options"},
+    {"Options", "Credits"},
+    {"Options", "LeaderBoards"},
+};
+
+class MenuWalkTest : public OnlineMenuTest {
+ protected:
+  /// On a menu that is as new, with a career and one league under way.
+  void Follow(const Route& route) {
+    for (WorldCup& cup : WorldCup::Instances()) {
+      cup.DeleteTournamentData();
+      cup.LoadProgression();
+      if (cup.tournamentType == TournamentType::Wexbar) cup.StartTournament(Nation::SydneySails, 3);
+    }
+    prefs::SetInt("S@Index", 1);
+    prefs::SetInt(CustomTeamTour::kPrefKey, 7);
+    prefs::SetInt("DailyChallengeScreenOptionalTutorial", 1);
+    prefs::SetString("TutorialStatus", "1_0_0");
+    Settings().mainMenuMode = MMMode::Story;
+    scenes::Load(SceneNames::kMainMenu);
+    game.Wait(kSettleSeconds);
+    for (const std::string_view control : route) PressAndWait(control.substr(0, control.find('=')));
+  }
+
+  void PressAndWait(std::string_view control) {
+    ASSERT_TRUE(game.Press(control)) << game.Failure();
+    game.Until([&] { return IsMatchLoading(); }, kSettleSeconds);
+    game.Until([&] { return IsMatchLoading() || !game.Shows("LOADING"); });
+    if (!IsMatchLoading()) game.Wait(kSettleSeconds);
+  }
+
+  static bool IsMatchLoading() { return scenes::Current() != SceneNames::kMainMenu; }
+
+  /// One of each kind, leaving out choices that are made already. Last first, so that a switch is moved off its
+  /// default before it is moved back.
+  static std::vector<std::string> ControlsToTry() {
+    std::vector<std::string> names;
+    std::set<std::pair<const SceneObject*, std::string>> kinds;
+    for (const ui::ControlInfo& info : ui::Controls()) {
+      const auto* toggle = dynamic_cast<const ui::Toggle*>(info.control);
+      if (!info.interactable || info.covered || (toggle && toggle->IsOn())) continue;
+      std::string kind = info.name;
+      std::erase_if(kind, [](unsigned char letter) { return std::isdigit(letter); });
+      if (!Includes(names, info.name) && kinds.emplace(info.control->Object().Parent(), kind).second)
+        names.insert(names.begin(), info.name);
+    }
+    return names;
+  }
+
+  /// All that a press may change.
+  std::string State() const {
+    std::string state = game.Dump().ToJson() + prefs::GetString("TutorialStatus") + (ui::IsTyping() ? "typing" : "");
+    for (const ui::ControlInfo& info : ui::Controls()) {
+      if (const auto* toggle = dynamic_cast<const ui::Toggle*>(info.control)) state += toggle->IsOn() ? '+' : '-';
+      if (const auto* slider = dynamic_cast<const ui::Slider*>(info.control)) state += std::to_string(slider->Value());
+    }
+    return state;
+  }
+
+  int BackPressesToMainMenu() {
+    int presses = 0;
+    for (; !game.CanPress("Options") && presses < 10; ++presses) {
+      const std::string before = State();
+      Back();
+      EXPECT_NE(State(), before) << "the back key does nothing";
+      EXPECT_FALSE(game.Shows("want to Exit"));
+    }
+    return presses;
+  }
+};
+
+TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
+  std::set<Screen> visited{Screen::NONE, Screen::TapToPlay};
+  for (const Route& route : kRoutes) {
+    SCOPED_TRACE(fmt::format("main menu > {}", fmt::join(route, " > ")));
+    ASSERT_NO_FATAL_FAILURE(Follow(route));
+    visited.insert(game.Screen());
+    const std::vector<std::string> controls = ControlsToTry();
+    EXPECT_EQ(BackPressesToMainMenu(), std::ranges::count_if(route, [](auto step) { return !step.ends_with('='); }));
+
+    for (const std::string& control : controls) {
+      SCOPED_TRACE(control);
+      Follow(route);
+      const std::string before = State();
+      PressAndWait(control);
+      EXPECT_NE(State(), before) << "it does nothing";
+      if (!IsMatchLoading()) BackPressesToMainMenu();
+    }
+  }
+  for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
+    EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);
+}
+
+}  // namespace
+}  // namespace taviq
