@@ -71,6 +71,7 @@ class MenuWalkTest : public OnlineMenuTest {
  protected:
   /// On a menu that is as new, with a career and one league under way.
   void Follow(const Route& route) {
+    game.Until([] { return scenes::Current() != SceneNames::kLoading; });
     for (WorldCup& cup : WorldCup::Instances()) {
       cup.DeleteTournamentData();
       cup.LoadProgression();
@@ -88,9 +89,9 @@ class MenuWalkTest : public OnlineMenuTest {
 
   void PressAndWait(std::string_view control) {
     ASSERT_TRUE(game.Press(control)) << game.Failure();
-    game.Until([&] { return IsMatchLoading(); }, kSettleSeconds);
-    game.Until([&] { return IsMatchLoading() || !game.Shows("LOADING"); });
-    if (!IsMatchLoading()) game.Wait(kSettleSeconds);
+    do {
+      game.Wait(kSettleSeconds);
+    } while (!IsMatchLoading() && game.Shows("LOADING"));
   }
 
   static bool IsMatchLoading() { return scenes::Current() != SceneNames::kMainMenu; }
@@ -102,7 +103,8 @@ class MenuWalkTest : public OnlineMenuTest {
     std::set<std::pair<const SceneObject*, std::string>> kinds;
     for (const ui::ControlInfo& info : ui::Controls()) {
       const auto* toggle = dynamic_cast<const ui::Toggle*>(info.control);
-      if (!info.interactable || info.covered || (toggle && toggle->IsOn())) continue;
+      const bool isChosen = (toggle && toggle->IsOn()) || info.name == "Player_India";
+      if (!info.interactable || info.covered || isChosen) continue;
       std::string kind = info.name;
       std::erase_if(kind, [](unsigned char letter) { return std::isdigit(letter); });
       if (!Includes(names, info.name) && kinds.emplace(info.control->Object().Parent(), kind).second)
@@ -114,10 +116,8 @@ class MenuWalkTest : public OnlineMenuTest {
   /// All that a press may change.
   std::string State() const {
     std::string state = game.Dump().ToJson() + prefs::GetString("TutorialStatus") + (ui::IsTyping() ? "typing" : "");
-    for (const ui::ControlInfo& info : ui::Controls()) {
-      if (const auto* toggle = dynamic_cast<const ui::Toggle*>(info.control)) state += toggle->IsOn() ? '+' : '-';
-      if (const auto* slider = dynamic_cast<const ui::Slider*>(info.control)) state += std::to_string(slider->Value());
-    }
+    for (const ui::Toggle* toggle : scenes::FindAll<ui::Toggle>()) state += toggle->IsOn() ? '+' : '-';
+    for (const ui::Slider* slider : scenes::FindAll<ui::Slider>()) state += std::to_string(slider->Value());
     return state;
   }
 
@@ -148,6 +148,7 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
       const std::string before = State();
       PressAndWait(control);
       EXPECT_NE(State(), before) << "it does nothing";
+      for (const char* tourLeg : {"Tuto_MainMenu", "Tuto_Exibition"}) prefs::SetInt(tourLeg, 1);  // it holds the key
       if (!IsMatchLoading()) BackPressesToMainMenu();
     }
   }

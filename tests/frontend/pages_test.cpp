@@ -34,6 +34,12 @@ TEST_F(PagesTest, OptionsAreStoredAtOnceAndHindiNeedsItsDownload) {
   Back();
   EXPECT_TRUE(game.CanPress("Credits"));
 
+  Press({"Back", "spBtnCricket", "spBtnExhibition"});  // The menu's tour has been asked for too.
+  EXPECT_TRUE(game.Shows("Slide your own team"));
+  Press({"TutorialNext", "TutorialNext"});
+  Back();
+  Back();
+
   Restart();
   Press({"Options"});
   for (const char* name : {"SwipeTapToggle", "Difficulty", "CameraView", "MusicToggle", "Vibration_ON_OFF_Toggle"})

@@ -5,6 +5,7 @@
 #include "content/screens/menu/custom_team_screen.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
+#include "content/screens/menu/menu_tour.h"
 #include "content/screens/menu/options_screen.h"
 #include "content/screens/menu/player_screens.h"
 #include "content/screens/menu/store_screens.h"
@@ -32,6 +33,7 @@ void AddMenuScreens(SceneObject& screens) {
   add(GamesLayout());
   add(RewardsLayout());
   add(DailyChallengesLayout());
+  AddMenuTour(screens);
 
   AddSharedPopUps(screens);
   NotOnlineLayout().Build(screens.Parent());
