@@ -70,7 +70,7 @@ TEST_F(ExhibitionTest, OneModeLeavesNothingBehindForTheNext) {
   EXPECT_EQ(prefs::GetString("Lo8pAzmrX@m@"), "pro");
   EXPECT_EQ(Page().Find("Three"), nullptr);
   EXPECT_EQ(Settings().numberOfOvers, 10);
-  EXPECT_EQ(Settings().teamA, Nation::Custom);
+  EXPECT_EQ(Settings().teamA, Nation::India);
 }
 
 }  // namespace

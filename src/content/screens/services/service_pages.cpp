@@ -106,7 +106,9 @@ Node LeaderboardsLayout() {
   Nodes cards;
   for (const local_games::Entry& entry : local_games::LoadEntries(local_games::kLeaderboardsResource)) {
     const std::optional<int64_t> best = local_games::BestScore(entry.id);
-    cards.push_back(EntryCard(entry, true, Title("", best ? std::to_string(*best) : "-").Tint(palette::kGold)));
+    Node score =
+        best ? Title("", std::to_string(*best)).Tint(palette::kGold) : Badge("", "NO SCORE YET", palette::kEdge);
+    cards.push_back(EntryCard(entry, true, std::move(score)).Padding(20, 36));
   }
   return ServicePage("GamesLeaderboards", "LEADERBOARDS", std::move(cards));
 }
