@@ -85,8 +85,11 @@ TEST_F(BetweenBalls, ACenturyTakesThePlaceOfItsFifty) {
 
 TEST_F(BetweenBalls, PlayGoesOnOnceTheNextBatsmanHasWalkedOn) {
   StartBatting();
-  Face(kAtTheStumps);
-  ASSERT_EQ(Finish().wicketInfo->wicketType, WicketType::Bowled);
+  // The camera's clip is held while it follows a skier, and has to start afresh for the walk-on.
+  Face(kGoodLength);
+  ClearFieldExcept(Players().batsman->Object().Position() + kRight * 30.0f);
+  Strike(18, 55, 90);
+  ASSERT_EQ(Finish().wicketInfo->wicketType, WicketType::Caught);
   ASSERT_TRUE(game.Until([this] { return game.CanPress("cancelRevive"); }));
   ASSERT_TRUE(game.Press("cancelRevive") && game.UntilScreen(UIScreenID::ScoreCard) && game.Press("BatsmanNext"))
       << game.Failure();
