@@ -40,10 +40,7 @@ void BuildOutskirts(Geometry& g, const Venue& venue) {
 /// Nobody has built on the sand or the snow.
 Material OutskirtsLook(const Venue& venue, Material plain) {
   constexpr float kPale = 0.9f;
-  if (venue.land.r > kPale)
-    plain.tint = plain.tint * venue.land;
-  else
-    plain.texture = TownTexture();
+  plain.texture = venue.land.r > kPale ? DriftsTexture(venue.land) : TownTexture();
   return plain;
 }
 

@@ -168,6 +168,14 @@ TexturePtr TownTexture() {
   });
 }
 
+TexturePtr DriftsTexture(Color land) {
+  return Painted({256, 256}, [land](Vec2 uv) {
+    const float height = Noise(uv, {7, 7}, 3, 8);
+    const float thicket = Smooth((0.45f - height) * 12) * Smooth((Noise(uv, {64, 64}, 1, 2) - 0.4f) * 6);
+    return Lerp(Lerp(land * Color{0.7f, 0.76f, 0.86f}, land, Smooth(height * 2.4f - 0.6f)), Hex(0x2f5d46), thicket);
+  });
+}
+
 TexturePtr PicnicTexture() {
   return Texture::FromPainter([] {
     constexpr Vec2 kUnit{22, 28};

@@ -35,5 +35,7 @@ TexturePtr WindowsTexture(bool litUp);
 TexturePtr WaterTexture();
 /// Tiles: six streets each way, with roofs and parks between them, as seen from a six that has left the ground.
 TexturePtr TownTexture();
+/// Tiles: drifts of sand or snow, with thickets in the hollows.
+TexturePtr DriftsTexture(Color land);
 
 }  // namespace taviq::content

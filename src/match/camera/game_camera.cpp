@@ -299,6 +299,7 @@ void GameCamera::FollowAlongside() {
 
 void GameCamera::FollowHitSixer() {
   constexpr float kCameraHeight = 6;
+  constexpr float kOverTheRoofs = 46, kLostBehindStandsMetres = 115;
   if (Players().bowler->CurrentPlayerAction() == PlayerAction::PA_BowlingIdle) {
     SetPose({-9.06f, 2.28f, 13.74f}, {5.741f, 180, 0}, 25);
     followsHitSixerBall = true;
@@ -314,7 +315,8 @@ void GameCamera::FollowHitSixer() {
     // Square on to the flight, but never behind the stands.
     const Vec3 wanted = WithY(ball->firstPeakPosition + Normalized(ball->normalVector) * 50.f, 0);
     const Vec3 sideOn = MoveTowards(kCentre, wanted, ScoreManager::Instance()->fourRadius);
-    if (ball->peakPointReached) Object().SetPosition(WithY(sideOn, kCameraHeight));
+    const bool leavesGround = Distance(ball->firstGroundedPosition, kCentre) > kLostBehindStandsMetres;
+    if (ball->peakPointReached) Object().SetPosition(WithY(sideOn, leavesGround ? kOverTheRoofs : kCameraHeight));
   }
   EaseFieldOfView(15, 1);
   TrackBall(object->Position());
