@@ -94,6 +94,7 @@ TEST_F(BetweenBalls, PlayGoesOnOnceTheNextBatsmanHasWalkedOn) {
   ASSERT_TRUE(game.Press("cancelRevive") && game.UntilScreen(UIScreenID::ScoreCard) && game.Press("BatsmanNext"))
       << game.Failure();
   EXPECT_EQ(Players().bowler->CurrentPlayerAction(), PA_Spawned);
+  input::Push({.kind = input::Event::Kind::KeyDown, .key = input::Key::A});  // Would cut to another camera.
   EXPECT_TRUE(game.UntilText("Tap To Continue", 10)) << game.Failure();
 }
 

@@ -7,7 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "match/in_game_manager.h"
 #include "match/match_context.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
 
 namespace taviq {
 namespace {
@@ -36,6 +39,13 @@ const CameraState* FindState(CameraStates id) {
   return state != kStates.end() ? &*state : nullptr;
 }
 
+/// A walk-on or a milestone releases him when its clip ends, which a cut would keep it from doing.
+bool IsBowlerWaitingForClip() {
+  const InGameManager* match = InGameManager::Instance();
+  return match && match->CurrentState() == InGameStateType::IGS_GamePlay &&
+         PlayerManagement::Instance()->bowler->CurrentPlayerAction() == PlayerAction::PA_Spawned;
+}
+
 Ref<CameraManager> instance;
 
 }  // namespace
@@ -52,7 +62,7 @@ void CameraManager::OnCreate() {
 }
 
 void CameraManager::OnAfterMovement() {
-  if (input::KeyPressed(input::Key::A)) SetCamStateTo(FindState(currentCameraState)->next);
+  if (input::KeyPressed(input::Key::A) && !IsBowlerWaitingForClip()) SetCamStateTo(FindState(currentCameraState)->next);
 }
 
 void CameraManager::SetCamStateTo(CameraStates id) {
