@@ -41,6 +41,11 @@ void PlayerStats::LoadUserDetails() {
     this->*counter = ParseInt(Profile().GetString(name).value_or("")).value_or(0);
 }
 
+void PlayerStats::SetPlayerData(Stats name, std::string text) { Profile().SetString(name, std::move(text)); }
+std::optional<std::string> PlayerStats::GetPlayerData(Stats name) const { return Profile().GetString(name); }
+void PlayerStats::SavePlayerData() const { Profile().Save(); }
+void PlayerStats::LoadPlayerData() { Profile().Load(); }
+
 void PlayerStats::SaveChallengeData() {
   const GameManager& game = *GameManager::Instance();
   Profile().SetString(static_cast<Stats>(ToInt(Stats::Challenge_1) + challengeSlot), "Batting");

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "framework/core/singleton.h"
+#include "framework/enums.h"
 
 namespace taviq {
 
@@ -12,6 +16,12 @@ class PlayerStats : public SingleTon<PlayerStats> {
   void LoadUserDetails();
   /// Records the current match's overs and target in the next of the profile's five challenge slots.
   void SaveChallengeData();
+
+  // The profile's other entries. These leave the totals alone.
+  void SetPlayerData(Stats name, std::string text);
+  std::optional<std::string> GetPlayerData(Stats name) const;
+  void SavePlayerData() const;
+  void LoadPlayerData();
 
   int totalNoOfRuns = 0;
   int totalNoOfFours = 0;

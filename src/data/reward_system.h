@@ -5,6 +5,7 @@
 #include "data/reward.h"
 #include "engine/core/signal.h"
 #include "framework/core/singleton.h"
+#include "engine/core/json.h"
 
 namespace taviq {
 
@@ -32,6 +33,17 @@ class RewardSystem : public SingleTon<RewardSystem> {
   void OnCreate() override;
 
   void StoreStatuses() const;
+};
+
+/// Holds a calendar of daily gifts, for a screen that offers them.
+class DailyRewardManager : public SingleTon<DailyRewardManager> {
+ public:
+  enum class DailyRewardType { Null, Coins, OverPack, Stadium, Player };
+
+  Json dailyRewardInfo;
+  std::vector<DailyRewardType> megaRewards{DailyRewardType::OverPack, DailyRewardType::Stadium, DailyRewardType::Player};
+  bool isInitialized = false;
+  bool isRewardsScreenDisplayed = false;
 };
 
 }  // namespace taviq

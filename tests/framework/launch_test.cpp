@@ -1,76 +1,21 @@
-#include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "data/data_manager.h"
-#include "drive/driver.h"
 #include "engine/core/text.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/downloads/content_links.h"
 #include "framework/downloads/game_parameters.h"
-#include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/permission_granter.h"
-#include "framework/startup/server_time.h"
-#include "framework/ui/ui_screen_manager.h"
-#include "server/content_server.h"
+#include "framework/launch_fixture.h"
+#include "framework/locale.h"
+#include "framework/startup/version_checker_ui.h"
 
 namespace taviq {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kVersionDocument = "taviq/VersionControl/14.7/versionControl.json";
-
-/// Launches the game against a server whose content the test writes, always with the same data folder.
-class LaunchTest : public testing::Test {
- protected:
-  LaunchTest() {
-    fs::create_directories(root / "server");
-    fs::create_directories(root / "data");
-    server.emplace(std::vector<std::string>{root / "server"});
-    server->Start("127.0.0.1");
-    options.server = "http://127.0.0.1:" + std::to_string(server->Port());
-    options.engine.dataFolder = root / "data";
-  }
-  ~LaunchTest() override {
-    game.reset();
-    fs::remove_all(root);
-  }
-
-  void Serve(const std::string& path, const std::string& text) {
-    fs::create_directories((root / "server" / path).parent_path());
-    std::ofstream(root / "server" / path) << text;
-  }
-  void ServeVersions(const std::string& platform, const std::string& files = "") {
-    Serve(kVersionDocument, R"({"build":{"android":{)" + platform + R"(}},"filesVersion":{)" + files + "}}");
-  }
-
-  void Start() {
-    game.reset();
-    *BundleVersionInfo::Instance() = {};
-    *ServerTimerInfo::Instance() = {};
-    game.emplace(options);
-  }
-  bool ReachesMenu(float seconds = 3.5f) {
-    return game->Until([] { return scenes::Current() == SceneNames::kMainMenu; }, seconds);
-  }
-  void Launch() {
-    Start();
-    ASSERT_TRUE(ReachesMenu()) << game->Failure();
-    game->Wait(0.5f);
-  }
-
-  const fs::path root = fs::temp_directory_path() / ("taviq-launch-test-" + std::to_string(getpid()));
-  std::optional<ContentServer> server;
-  GameOptions options;
-  std::optional<Driver> game;
-};
 
 TEST_F(LaunchTest, OfflineItPassesTheLogosToTapToPlayAndLaterReturnsStraightToTheMainMenu) {
   options.offline = true;
@@ -84,7 +29,8 @@ TEST_F(LaunchTest, OfflineItPassesTheLogosToTapToPlayAndLaterReturnsStraightToTh
     game->Step();
     EXPECT_EQ(scenes::Current(), SceneNames::kLoading);
     ASSERT_TRUE(ReachesMenu()) << ToInt(scene);
-    EXPECT_EQ(UIScreenManager::Instance()->screenToStart, UIScreenID::MainMenu);
+    EXPECT_EQ(game->Screen(), UIScreenID::MainMenu);
+    EXPECT_TRUE(game->Until([&] { return game->CanPress("spBtnQuickPlay"); }, 2)) << game->Failure();
     EXPECT_FALSE(scenes::Find("LevelLoadManager"));
   }
 }
@@ -131,7 +77,9 @@ TEST_F(LaunchTest, AnOptionalUpdateCanBeSkippedAndANoticeIsShownOnce) {
   Launch();
   game->Back();
   EXPECT_FALSE(scenes::Find("VersionChecker"));
-  EXPECT_TRUE(UIScreenManager::Instance()->considerDeviceBackBtn);
+  EXPECT_FALSE(game->UntilText(Locale::kConfirmExitTitle, 1)) << "one press reached the menu as well";
+  game->Back();
+  EXPECT_TRUE(game->UntilText(Locale::kConfirmExitTitle, 1));
 }
 
 TEST_F(LaunchTest, AForcedUpdateCannotBeClosedEvenWhenItsPictureNeverComes) {
@@ -142,6 +90,15 @@ TEST_F(LaunchTest, AForcedUpdateCannotBeClosedEvenWhenItsPictureNeverComes) {
   EXPECT_EQ(game->Dump().controls, std::vector<std::string>{"ForceUpdate"});
   ASSERT_TRUE(game->Press("ForceUpdate"));
   EXPECT_TRUE(application::LastOpenedUrl().starts_with("https://"));
+}
+
+TEST_F(LaunchTest, ASceneThatLacksThePopUpsIsNotHeldUpByThem) {
+  ServeVersions(R"("updateCheck":1,"curVersion":15,"forceUpdateVersion":14,"comingSoonCheck":1,"comingSoonVersionNumber":3)");
+  Launch();
+  const VersionCheckerUI& bare = SceneObject::Create("Bare").Add<VersionCheckerUI>();
+  game->Wait(0.1f);
+  EXPECT_FALSE(bare.Enabled());
+  EXPECT_TRUE(BundleVersionInfo::Instance()->ComingSoonPopupRequired()) << "it counted as shown";
 }
 
 TEST_F(LaunchTest, OnlyANewerWholeDataFileFromTheWebReplacesTheCopy) {
@@ -206,7 +163,7 @@ TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
   EXPECT_EQ(prefs::GetString(Prefs::kStoryComicsBundle), link + "_2");
 
   AssetBundleManager::Unload(link, 2);
-  fs::remove_all(root / "server/comics");
+  std::filesystem::remove_all(root / "server/comics");
   Serve("taviq/config.json", "<html>");
   Launch();
   EXPECT_TRUE(GameManager::Instance()->isStoryComicsDownloaded);

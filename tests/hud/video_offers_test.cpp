@@ -3,11 +3,15 @@
 #include "hud_fixture.h"
 #include "modes/story/story_mode_manager.h"
 #include "services/ad_manager.h"
+#include "services/local/house_ads.h"
+#include "modes/dominator/dominator_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
 namespace {
 
-class VideoOfferTest : public HudTest {
+/// The parameter is how a video comes to nothing: true for one that fails to show, false for one that is closed.
+class VideoOfferTest : public HudTest, public testing::WithParamInterface<bool> {
  protected:
   static constexpr float kVideoSeconds = 7;
 
@@ -18,12 +22,16 @@ class VideoOfferTest : public HudTest {
     game.Wait(kVideoSeconds);
   }
   void BreakOff(std::string_view button) {
+    HouseAds::FaultsOf("alder").failsToShow = GetParam();
     DO(Press(button));
-    DO(Press("AdClose"));
+    HouseAds::FaultsOf("alder").failsToShow = false;
+    if (!GetParam()) {
+      DO(Press("AdClose"));
+    }
   }
 };
 
-TEST_F(VideoOfferTest, OnlyAWholeVideoOverturnsTheToss) {
+TEST_P(VideoOfferTest, OnlyAWholeVideoOverturnsTheToss) {
   Load(GameMode::Exibition, 2);
   ScreenOf<TossUI>(UIScreenID::Toss).userWinningRatio = 0;
   DO(Press("Tails"));
@@ -34,7 +42,7 @@ TEST_F(VideoOfferTest, OnlyAWholeVideoOverturnsTheToss) {
   EXPECT_SHOWN("You have won the toss");
 }
 
-TEST_F(VideoOfferTest, OnlyAWholeVideoSavesTheWicket) {
+TEST_P(VideoOfferTest, OnlyAWholeVideoSavesTheWicket) {
   Start(GameMode::Exibition, 2, true);
   for (const bool isWatched : {true, false}) {
     EndBall("W");
@@ -47,7 +55,7 @@ TEST_F(VideoOfferTest, OnlyAWholeVideoSavesTheWicket) {
   EXPECT_EQ(heard.balls, 2);
 }
 
-TEST_F(VideoOfferTest, VideosSkipTheChaseAndDoubleTheReward) {
+TEST_P(VideoOfferTest, VideosSkipTheChaseAndDoubleTheReward) {
   SetCoins(0);
   Start(GameMode::Exibition, 2, true);
   PlayRepeatedly("6 6 6 6 6 6", 2);
@@ -68,7 +76,19 @@ TEST_F(VideoOfferTest, VideosSkipTheChaseAndDoubleTheReward) {
   EXPECT_EQ(Store().GetCoins(), Game().projectSettings.twoOvers / 2 * 2);
 }
 
-TEST_F(VideoOfferTest, ALostBattingChallengeLendsABatForTheNextAttempt) {
+TEST_P(VideoOfferTest, WithoutAWholeVideoThePlainRewardCanStillBeClaimed) {
+  SetCoins(0);
+  Start(GameMode::Exibition, 2, true);
+  PlayRepeatedly("1", 12);
+  DO(Press("GO_Continue"));
+  Settle();
+  PlayRepeatedly("0", 12);
+  BreakOff("DoubleRewards");
+  DO(Press("ClaimReward"));
+  EXPECT_EQ(Store().GetCoins(), Game().projectSettings.twoOvers);
+}
+
+TEST_P(VideoOfferTest, ALostBattingChallengeLendsABatForTheNextAttempt) {
   Game().gameMode = GameMode::Story;
   StoryModeManager::Instance()->StartStoryMode(false);
   AwaitStadium();
@@ -78,12 +98,50 @@ TEST_F(VideoOfferTest, ALostBattingChallengeLendsABatForTheNextAttempt) {
   Settle();
   PlayRepeatedly("0 0 0 0 0 0", 2);
   EXPECT_SHOWN("BASEBALL BAT");
+  BreakOff("WatchAndEquip");
+  EXPECT_FALSE(Store().IsItemUnlockedForcely(6));
   Watch("WatchAndEquip");
   EXPECT_SHOWN("EQUIPPED");
   DO(Press("Retry"));
   AwaitStadium();
   EXPECT_EQ(Store().equippedBatId, 6);
 }
+
+TEST_P(VideoOfferTest, OnlyAWholeVideoContinuesADominatorChallenge) {
+  DominatorModeManager& mode = *DominatorModeManager::Instance();
+  Challenge& challenge = mode.dominatorChallengeList.front();
+  challenge.primaryConditions.oversLimit = 1;
+  mode.StartDominatorMode(&challenge);
+  AwaitStadium();
+  Match().ShowNextInGameScreen();
+  Match().StartCoutnDown(0);
+  DO(Until([] { return HUD::Instance()->IsDominatorReviveActive(); }));
+  BreakOff("DominatorReviveByVideo");
+  EXPECT_TRUE(Offers("DominatorcancelRevive"));
+
+  DO(Press("DominatorReviveByVideo"));
+  DO(Until([] { return Match().startTimer; }));
+  EXPECT_NEAR(Match().elapsedTime, 20, 0.1);
+}
+
+TEST_P(VideoOfferTest, OnlyAWholeVideoEarnsAnotherChanceAtTheSixes) {
+  SuperSixesModeManager& mode = *SuperSixesModeManager::Instance();
+  mode.StartSuperSixesMode();
+  AwaitStadium();
+  Match().ShowNextInGameScreen();
+  const int chances = mode.GetRemainingChance();
+  for (const bool isWatched : {false, true}) {
+    game.Wait(1);
+    HUD::Instance()->CheckForVideoAvailable();
+    HUD::Instance()->ShowEarnChances(true);
+    isWatched ? Watch("EarnChances") : BreakOff("EarnChances");
+    EXPECT_EQ(mode.GetRemainingChance(), chances + isWatched);
+    EXPECT_EQ(time::Scale(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, VideoOfferTest, testing::Bool(),
+                         [](const auto& failsToShow) { return failsToShow.param ? "OrFails" : "OrIsClosed"; });
 
 }  // namespace
 }  // namespace taviq

@@ -13,6 +13,7 @@
 #include "players/my_player.h"
 #include "players/player_management.h"
 #include "support/match_fixture.h"
+#include "modes/dominator/dominator_mode_manager.h"
 
 namespace taviq {
 namespace {
@@ -76,7 +77,9 @@ TEST_F(BallCycle, AReviveTakesTheWicketBackAndRefusingItWalksTheBatsmanOff) {
 
 TEST_F(BallCycle, OnlyABallWorthSeeingIsReplayed) {
   Start(GameMode::Exibition, 5, false);
-  for (const auto& [outcome, isReplayed] : {std::pair{"0", false}, {"2", false}, {"4", true}, {"W", true}}) {
+  // From two thirds of a second before the release; of an overstep, the last half second at a quarter of its speed.
+  for (const auto& [outcome, seconds] : {std::pair{"0", 0.0}, {"2", 0.0}, {"4", 2.67}, {"W", 2.67}, {"Nb", 2.0}}) {
+    const bool isReplayed = seconds > 0;
     ReplaySystem::StartRecording();
     game.Wait(1);
     ReplaySystem::RecordCriticalPoint(ReplayType::NoBall);
@@ -89,7 +92,7 @@ TEST_F(BallCycle, OnlyABallWorthSeeingIsReplayed) {
     if (isReplayed) {
       game.Wait(0.9f);
       EXPECT_FALSE(ReplaySystem::IsReplay()) << "behind the mask";
-      EXPECT_NEAR(SecondsInState(), 0.1 + 20.0 / 30 + 2, 0.1);
+      EXPECT_NEAR(SecondsInState(), 0.1 + seconds, 0.1) << outcome;
     }
     Settle();
   }
@@ -153,6 +156,23 @@ TEST_F(BallCycle, TheClockCountsInGainsASecondForASixAndEndsTheMatch) {
   EXPECT_FALSE(Match().IsMatchOver());
   ASSERT_TRUE(game.UntilScreen(UIScreenID::GameOver)) << game.Failure();
   EXPECT_EQ(heard.balls, ballsPlayed) << "the last ball was counted again";
+}
+
+TEST_F(BallCycle, ADominatorsBoundariesBuyTimeAndHisMachineIsHeard) {
+  DominatorModeManager& mode = *DominatorModeManager::Instance();
+  Challenge& challenge = mode.dominatorChallengeList.front();
+  challenge.primaryConditions.oversLimit = 30;
+  mode.StartDominatorMode(&challenge);
+  AwaitStadium();
+  ASSERT_TRUE(game.Press("StartCountDown") && game.Until([] { return Match().startTimer; })) << game.Failure();
+  EXPECT_NEAR(Match().elapsedTime, 30, 0.1);
+  for (const auto& [firstBounce, bonus] : {std::pair{80.f, 4}, {10.f, 2}}) {
+    const float before = Match().elapsedTime;
+    ScoreManager::Instance()->BroadCastScoreEvent(Out(80), Out(firstBounce));
+    EXPECT_FLOAT_EQ(Match().elapsedTime, before + bonus);
+    EXPECT_TRUE(game.UntilText("+" + std::to_string(bonus), 0.3f)) << game.Failure();
+  }
+  EXPECT_TRUE(game.Until([] { return audio::TimesPlayed("sounds/bowling_machine") == 1; }, 5));
 }
 
 TEST_F(BallCycle, ALongTimedInningsCountsEachBallOnceAndLosesRunsForWickets) {

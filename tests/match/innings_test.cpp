@@ -5,6 +5,9 @@
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/network_event_manager.h"
 #include "support/match_fixture.h"
+#include "framework/widgets/list_item.h"
+#include "engine/scene/scenes.h"
+#include "engine/core/text.h"
 
 namespace taviq {
 namespace {
@@ -90,6 +93,24 @@ TEST_F(Innings, TheBowlerListOffersEveryoneButTheLastBowler) {
   ASSERT_TRUE(game.UntilScreen(UIScreenID::BowlerSelection)) << game.Failure();
   EXPECT_FALSE(game.CanPress(last));
   for (int id : Sessions().GetAvailablePlayers(SessionType::Bowling)) EXPECT_TRUE(game.CanPress(std::to_string(id)));
+}
+
+TEST_F(Innings, WholeOversReadWithoutAFractionAndNobodyIsOfferedAFifth) {
+  Start(GameMode::Exibition, 20, false);
+  const std::string opener = std::to_string(Sessions().ActiveBowlerID());
+  for (int over = 1; over <= 8; ++over) {
+    PlayRepeatedly("0", kBallsPerOver - 1);
+    EndBall("0");
+    ASSERT_TRUE(game.UntilScreen(UIScreenID::BowlerSelection)) << game.Failure();
+    const bool mayBowl = over % 2 == 0 && over < 8;
+    ASSERT_EQ(game.CanPress(opener), mayBowl) << over;
+    if (mayBowl && !Includes(scenes::FindFirst<ListItem>()->SelectedItems(), *ParseInt(opener))) game.Press(opener);
+    Settle();
+    game.Wait(0.5f);
+    if (over == 3) {
+      EXPECT_TRUE(game.Shows(" 3 / 20"));
+    }
+  }
 }
 
 TEST_F(Innings, TheChaseEndsOnTheBallThatReachesTheTarget) {

@@ -122,6 +122,35 @@ TEST_F(TestMatch, EnforcesTheFollowOnAndEndsOnce) {
   EXPECT_EQ(StoredInnings() + StoredMatch(), "");
 }
 
+TEST_F(TestMatch, ALeadOfTwentyOffersNoFollowOnAndEachInningsIsRecordedOnce) {
+  Start(GameMode::TestMatch, 3, true);
+  Play("6 6 6 2");
+  Declare();
+  NextInnings();
+  Declare();
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.CanPress("GO_FollowOn"));
+  NextInnings();
+  EXPECT_TRUE(game.Shows("India lead by 20"));
+  PlayRepeatedly("6Nb", 18);
+  Play("4");
+  Declare();
+  NextInnings();
+  EXPECT_TRUE(game.Shows("Australia needs 151"));
+
+  // The result empties the list, so it is read just ahead of that.
+  struct Tally : Tracked {
+    void OnInningsEnd(const TeamSessionComplete&) { innings = Data().inningsScoreInfo.size(); }
+    size_t innings = 0;
+  } tally;
+  events::AddListener(&tally, &Tally::OnInningsEnd);
+  PlayRepeatedly("W", kWicketsPerInnings);
+  EXPECT_TRUE(game.UntilScreen(UIScreenID::GameOver)) << game.Failure();
+  EXPECT_EQ(Data().result, WinningCondition::WON);
+  EXPECT_EQ(tally.innings, 4u);
+  EXPECT_EQ(heard.results.size(), 1u);
+}
+
 TEST_F(TestMatch, RunsOutOfTimeAsOneDraw) {
   Start(GameMode::TestMatch, 1, true);
   for (int day = 0; day < kTestMatchDays; ++day) {

@@ -90,6 +90,15 @@ TEST_F(AdsTest, AnotherNetworksFailureDoesNotLoseTheRewardAndTheCallbackMayShowA
   EXPECT_THAT(results, ElementsAre(true, true));
 }
 
+TEST_F(AdsTest, NorDoesItsOwnNetworksFailureToLoadTheNextOne) {
+  Start(R"({"VideoAds": ["alder"]})");
+  ShowVideo();
+  HouseAds::FaultsOf("alder").failsToLoad = true;
+  EXPECT_FALSE(Ads().IsVideoAdAvailable());
+  game.Wait(kWholeVideoSeconds);
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
 TEST_F(AdsTest, AnInterstitialIsUsedUpAndReportsClosedEvenWhenItFailsToShow) {
   int closings = 0;
   Ads().onInterstitialClosed.Connect([&] { ++closings; });

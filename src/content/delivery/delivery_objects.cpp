@@ -20,6 +20,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
+#include "match/commentary/bm_sound.h"
 
 namespace taviq::content {
 namespace {
@@ -134,11 +135,11 @@ void AddBowlingMachine(GameMechanics& mechanics) {
   graph.Trigger("Shoot").State("Idle");
   // It winds up for the 0.15 s until the ball leaves, and then kicks back.
   const Curve recoil{{0, 0}, {0.3f, 1.5f}, {0.45f, -5}, {1, 0}};
-  graph.State("Shoot").Plays(MakeClip(0.5f, [recoil](SceneObject& object, float t) {
-    object.SetLocalEuler({recoil.At(t), 0, 0});
-  }));
+  const auto kick = [recoil](SceneObject& object, float t) { object.SetLocalEuler({recoil.At(t), 0, 0}); };
+  graph.State("Shoot").Plays(MakeClip(0.5f, kick, {{0.1f, "PlayBowlingMachineAudio", 1}}));
   graph.AnyStateTo("Shoot").On("Shoot");
   machine.Add<Animator>().SetGraph(graph);
+  machine.Add<BmSound>();
   mechanics.timerModeBallInitialPos = machine;
   mechanics.timerModeElements = {machine};
 }

@@ -132,7 +132,10 @@ void Store::UpdateStoreInfo() {
     FillTiles(*carousel, type);
     for (const CircularItem* tile : carousel->IntialOrder()) tile->Object().name = EnumName(type);
   }
-  for (StoreItemID* tile : packTiles) tile->Refresh();
+  for (StoreItemID* tile : packTiles) {
+    tile->Refresh();
+    tile->SetPrice(tile->price);
+  }
 }
 
 void Store::ShowOpeningPanel() {
@@ -261,6 +264,11 @@ void Store::EquipSelected() {
 
 void Store::WatchVideo() {
   LendForVideo(*this, currentSelectedItem->itemID, [this] { ShowItemButtons(); });
+}
+
+Routine Store::EnableCanGoBack() {
+  co_await EndOfFrame();
+  canGoBack = true;
 }
 
 void Store::BackToStore() {

@@ -29,6 +29,8 @@ class Store : public UIScreen {
   void CloseItemInfoPopUp();
   /// Brings every tile up to date.
   void UpdateStoreInfo();
+  /// From the next frame on, so that a back key of this one is not taken twice.
+  Routine EnableCanGoBack();
 
   void OnClick(ui::Button& button) override;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "framework/resource_items.h"
 #include "hud/children.h"
+#include "framework/locale.h"
 
 namespace taviq {
 namespace {
@@ -74,6 +75,8 @@ void StoreItemID::ChangeUnlockSprite() {
   if (itemType != StoreITemType::BAT && itemType != StoreITemType::BALL) return;
   ShowIcon(StoreManager::Instance()->IsAlreadyPurchased(itemID) ? imageSprite : imageSpriteBlack);
 }
+
+void StoreItemID::SetPrice(int coins) { WriteText(this, "Price_Data", coins > 0 ? std::to_string(coins) : Locale::kFree); }
 
 void StoreItemID::SetLock(bool isLocked) { ShowChild(this, "Lock", isLocked); }
 

@@ -17,6 +17,8 @@ class StoreItemID : public Component {
   /// The picture of a bat or ball, darkened while it is not owned.
   void ChangeUnlockSprite();
 
+  /// Writes the price label alone.
+  void SetPrice(int coins);
   void SetLock(bool isLocked);
   void SetNewLabel(bool isNew);
   void Equip(bool isEquipped);

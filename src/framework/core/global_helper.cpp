@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/graphic.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "framework/audio/audio_manager.h"
 
 namespace taviq {
 
@@ -17,6 +20,16 @@ void GlobalHelper::SetAlpha(ui::Graphic* graphic, float alpha) {
 
 void GlobalHelper::ActiveOrDeactive(Component& component) {
   component.SetObjectActive(!component.Object().ActiveSelf());
+}
+
+void GlobalHelper::PlayAudioClipIfNotPlaying(Component& component, const SoundPtr& clip) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(clip, component.Object());
+}
+
+bool GlobalHelper::IsWWWNotDone(const http::Request& request) {
+  if (request.Ok() && !request.Body().empty()) return false;
+  if (request.IsDone()) log::Warn("A web call returned {}", request.Ok() ? "no text" : request.Error());
+  return true;
 }
 
 SceneObject* GlobalHelper::GetRayCastTranasfom(const SceneObject& from, Vec3 direction, float distance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/random.h"
@@ -7,6 +8,11 @@
 
 namespace taviq {
 
+class Sound;
+
+namespace http {
+class Request;
+}
 namespace ui {
 class Graphic;
 }
@@ -31,6 +37,9 @@ struct GlobalHelper {
   }
   static void SetAlpha(ui::Graphic* graphic, float alpha);
   static void ActiveOrDeactive(Component& component);
+  static void PlayAudioClipIfNotPlaying(Component& component, const std::shared_ptr<Sound>& clip);
+  /// False only once it has finished with a text and no error.
+  static bool IsWWWNotDone(const http::Request& request);
   /// What a ray from one metre above `from` hits first.
   static SceneObject* GetRayCastTranasfom(const SceneObject& from, Vec3 direction, float distance);
   /// Reads an angle above 180 degrees as a negative one before it clamps.

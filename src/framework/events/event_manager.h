@@ -24,6 +24,11 @@ class EventManager : public Component {
     Add({typeid(Event), static_cast<const Tracked*>(owner), KeyOf(method),
          [owner, method](const void* event) { (owner->*method)(*static_cast<const Event*>(event)); }});
   }
+  /// Registers once, as `AddListener` does; it is heard until it is removed.
+  template <class Owner, class Method>
+  void AddListenerOnce(Owner* owner, Method method) {
+    AddListener(owner, method);
+  }
   template <class Owner, class Base, class Event>
   void RemoveListener(Owner* owner, void (Base::*method)(const Event&)) {
     Remove(owner, typeid(Event), KeyOf(method));

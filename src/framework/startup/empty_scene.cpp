@@ -1,6 +1,8 @@
 #include "framework/startup/empty_scene.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "data/save_manager.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +10,7 @@
 #include "framework/core/global_helper.h"
 #include "framework/game_consts.h"
 #include "framework/startup/permission_granter.h"
+#include "engine/core/ranges.h"
 
 namespace taviq {
 namespace {
@@ -25,6 +28,18 @@ const PermissionRequest kNeeds[] = {
      "We need PHONE permission to serve you relevant notifications on various updates and offers."},
 };
 
+using enum AndroidPermission;
+constexpr std::pair<std::string_view, AndroidPermission> kPermissionButtons[] = {
+    {"CallPhone", android_permission_CALL_PHONE},
+    {"COARSE_LOCATION", android_permission_ACCESS_COARSE_LOCATION},
+    {"FINE_LOCATION", android_permission_ACCESS_FINE_LOCATION},
+    {"WRITE_EXTERNAL_STORAGE", android_permission_WRITE_EXTERNAL_STORAGE},
+    {"ACCESS_NETWORK_STATE", android_permission_ACCESS_NETWORK_STATE},
+    {"ACCESS_WIFI_STATE", android_permission_ACCESS_WIFI_STATE},
+    {"READ_EXTERNAL_STORAGE", android_permission_READ_EXTERNAL_STORAGE},
+    {"SYSTEM_ALERT_WINDOW", android_permission_SYSTEM_ALERT_WINDOW},
+};
+
 }  // namespace
 
 void EmptyScene::OnStart() {
@@ -36,12 +51,19 @@ void EmptyScene::OnStart() {
   }
 
   PermissionGranter::permissionRequestCallback = [this](bool) { hasAnswer = true; };
-  auto* ok = GlobalHelper::FindChild<ui::Button>(noteScreen, "okBtn");
-  if (isFirstTimeAppLaunch && ok) {
-    ShowNote(true);
-    ok->clicked.Connect(this, [this] { StartRoutine(AskInTurn()); });
-  } else {
-    StartRoutine(AskInTurn());
+  for (ui::Button* button : Object().GetAllInChildren<ui::Button>(Inactive::Include)) {
+    button->clicked.Connect(this, [this, button] { OnClick(button->Object().name); });
+  }
+  if (isFirstTimeAppLaunch && noteScreen) return ShowNote(true);
+  const std::array isSkipped{isMedia, isLocation, isPhoneState, false};
+  StartRoutine(AskInTurn(IndexOf(isSkipped, false)));
+}
+
+void EmptyScene::OnClick(std::string_view buttonName) {
+  if (buttonName == "okBtn") StartRoutine(AskInTurn(0));
+  if (buttonName == "GoToIntro") scenes::Load(SceneNames::kIntro);
+  for (const auto& [name, permission] : kPermissionButtons) {
+    if (name == buttonName) PermissionGranter::GrantPermission({permission, "", "", isFirstTimeAppLaunch});
   }
 }
 
@@ -52,10 +74,10 @@ void EmptyScene::ShowNote(bool show) {
   SetActive(loadingGo, !show);
 }
 
-Routine EmptyScene::AskInTurn() {
+Routine EmptyScene::AskInTurn(int firstQuestion) {
   ShowNote(false);
   co_await Seconds(kBeforeQuestionsSeconds);
-  for (PermissionRequest request : kNeeds) {
+  for (PermissionRequest request : std::span(kNeeds).subspan(firstQuestion)) {
     request.isFirstTimeLaunch = isFirstTimeAppLaunch;
     hasAnswer = false;
     PermissionGranter::GrantPermission(request);

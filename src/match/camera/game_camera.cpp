@@ -104,6 +104,10 @@ void GameCamera::OnFrame() {
   }
 }
 
+void GameCamera::OnMessage(const Message& message) {
+  if (message.name == "SwitchCamera") Rig().SetCamStateTo(CameraStates::BattingTP);
+}
+
 void GameCamera::EnableAnimator(bool isOn) {
   if (!assosiatedAnimator) return;
   if (!isOn) StartBowlingAnim(false);

@@ -41,6 +41,8 @@ class GameCamera : public CameraUnit {
   void OnDisable() override;
   void OnFrame() override;
   void OnAfterMovement() override;
+  /// A clip's event "SwitchCamera" cuts to the view from behind the batsman.
+  void OnMessage(const Message& message) override;
 
  private:
   enum class EyeFreeze { Off, Start, Orbiting, Done };

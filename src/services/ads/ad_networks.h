@@ -61,6 +61,7 @@ class KestovaCedar : public IAdBase {
   void RequestVideoAd() override;
   void ShowVideoAd() override;
   bool IsVideoAvailable() const override { return ads.IsLoaded(AdKind::Video); }
+  void FinishInterstitial() { onInterstitialAdDisplayed.Emit(); }
 
  private:
   HouseAds ads{kAdNetworkName};

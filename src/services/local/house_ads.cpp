@@ -33,7 +33,7 @@ void HouseAds::Load(AdKind kind, const std::string& unitId, std::function<void()
         self->loading[ToInt(kind)] = false;
         self->loaded[ToInt(kind)] = hasUnit && !FaultsOf(self->network).failsToLoad && http::IsOnline();
         if (kind == AdKind::Banner) self->ShowBanner(self->wantsBanner);
-        if (!self->IsLoaded(kind) && onFailed) onFailed();
+        if (!self->IsLoaded(kind) && !self->showing[ToInt(kind)] && onFailed) onFailed();
       },
       0);
 }
@@ -41,8 +41,13 @@ void HouseAds::Load(AdKind kind, const std::string& unitId, std::function<void()
 bool HouseAds::Show(AdKind kind, std::function<void(bool)> onClosed) {
   if (!std::exchange(loaded[ToInt(kind)], false) || FaultsOf(network).failsToShow) return false;
   ServiceOverlay* advert = ServiceOverlay::Open(kTemplates[ToInt(kind)]);
-  if (advert) advert->closed.Connect(this, std::move(onClosed));
-  return advert != nullptr;
+  if (!advert) return false;
+  showing[ToInt(kind)] = true;
+  advert->closed.Connect(this, [this, kind, onClosed = std::move(onClosed)](bool finished) {
+    showing[ToInt(kind)] = false;
+    onClosed(finished);
+  });
+  return true;
 }
 
 void HouseAds::ShowBanner(bool wanted) {

@@ -12,6 +12,8 @@
 #include "framework/resource_items.h"
 #include "framework/widgets/circular_scroll.h"
 #include "frontend/menu_fixture.h"
+#include "services/local/house_ads.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
 namespace {
@@ -233,6 +235,19 @@ TEST_F(StoreTest, ABatLentForAVideoLastsOneMatch) {
   EXPECT_EQ(SaveManager::GetInt("EquippedBatID", -1), 0);
   ASSERT_TRUE(player.Play()) << game.Failure();
   EXPECT_EQ(Belongings().equippedBatId, 0);
+}
+
+TEST_F(StoreTest, SuperSixesGoesOnAfterAFailedVideoAndWithoutAnyLevel) {
+  SuperSixesModeManager::Instance()->superSixesChallenges.clear();
+  Open("spbtnSuperSixes");
+  EXPECT_EQ(TextOf("levelTxt"), "0/0");
+  BringToMiddle(kClubPro);
+  HouseAds::FaultsOf("alder").failsToShow = true;
+  Press({"watchRVBtn", "okBtn"});
+  EXPECT_FALSE(shopping::IsUsable(kClubPro));
+  HouseAds::FaultsOf("alder").failsToShow = false;
+  WatchVideo("watchRVBtn");
+  EXPECT_TRUE(game.CanPress("equippedBtn"));
 }
 
 TEST_F(StoreTest, CareerTotalsSurviveARestartAndAnotherMatch) {
