@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/reward.h"
+#include "engine/core/json.h"
 #include "engine/core/signal.h"
 #include "framework/core/singleton.h"
-#include "engine/core/json.h"
 
 namespace taviq {
 
@@ -41,7 +41,8 @@ class DailyRewardManager : public SingleTon<DailyRewardManager> {
   enum class DailyRewardType { Null, Coins, OverPack, Stadium, Player };
 
   Json dailyRewardInfo;
-  std::vector<DailyRewardType> megaRewards{DailyRewardType::OverPack, DailyRewardType::Stadium, DailyRewardType::Player};
+  std::vector<DailyRewardType> megaRewards{DailyRewardType::OverPack, DailyRewardType::Stadium,
+                                           DailyRewardType::Player};
   bool isInitialized = false;
   bool isRewardsScreenDisplayed = false;
 };

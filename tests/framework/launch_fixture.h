@@ -55,7 +55,8 @@ class LaunchTest : public testing::Test {
     game->Wait(0.5f);
   }
 
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("taviq-launch-test-" + std::to_string(getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("taviq-launch-test-" + std::to_string(getpid()));
   std::optional<ContentServer> server;
   GameOptions options;
   std::optional<Driver> game;

@@ -8,10 +8,10 @@
 #include "framework/downloads/content_links.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
-#include "framework/startup/bundle_version_checker.h"
-#include "framework/startup/permission_granter.h"
 #include "framework/launch_fixture.h"
 #include "framework/locale.h"
+#include "framework/startup/bundle_version_checker.h"
+#include "framework/startup/permission_granter.h"
 #include "framework/startup/version_checker_ui.h"
 
 namespace taviq {
@@ -93,7 +93,8 @@ TEST_F(LaunchTest, AForcedUpdateCannotBeClosedEvenWhenItsPictureNeverComes) {
 }
 
 TEST_F(LaunchTest, ASceneThatLacksThePopUpsIsNotHeldUpByThem) {
-  ServeVersions(R"("updateCheck":1,"curVersion":15,"forceUpdateVersion":14,"comingSoonCheck":1,"comingSoonVersionNumber":3)");
+  ServeVersions(
+      R"("updateCheck":1,"curVersion":15,"forceUpdateVersion":14,"comingSoonCheck":1,"comingSoonVersionNumber":3)");
   Launch();
   const VersionCheckerUI& bare = SceneObject::Create("Bare").Add<VersionCheckerUI>();
   game->Wait(0.1f);

@@ -1,11 +1,11 @@
 #include "delivery/game_mechanics.h"
 #include "hud/screens/toss_ui.h"
 #include "hud_fixture.h"
+#include "modes/dominator/dominator_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "services/ad_manager.h"
 #include "services/local/house_ads.h"
-#include "modes/dominator/dominator_mode_manager.h"
-#include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
 namespace {

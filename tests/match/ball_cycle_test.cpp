@@ -10,10 +10,10 @@
 #include "match/replay/replay_system.h"
 #include "match/score_manager.h"
 #include "match/team_maker.h"
+#include "modes/dominator/dominator_mode_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 #include "support/match_fixture.h"
-#include "modes/dominator/dominator_mode_manager.h"
 
 namespace taviq {
 namespace {
@@ -102,6 +102,9 @@ TEST_F(BallCycle, EveryThirdCloseStumpingGoesToTheThirdUmpire) {
   Start(GameMode::Exibition, 5, false);
   std::vector<bool> referred;
   for (int ball = 0; ball < 4; ++ball) {
+    ReplaySystem::StartRecording();
+    game.Wait(1);
+    ReplaySystem::StopRecording();
     // He has not set off, so his run still ends at the origin.
     PlayerManagement::Instance()->batsman->Object().SetPosition({});
     GameMechanics::Instance()->batsmanIDRunnigToWickets = Sessions().ActiveBatsmanID();
@@ -111,7 +114,11 @@ TEST_F(BallCycle, EveryThirdCloseStumpingGoesToTheThirdUmpire) {
     EndBall("0");
     referred.push_back(Match().CurrentState() == State::IGS_ThirdUmpire);
     if (referred.back()) {
-      EXPECT_NEAR(SecondsInState(), 8.3, 0.1);
+      EXPECT_NEAR(SecondsInState(), 2.5, 0.1);
+      ASSERT_EQ(Match().CurrentState(), State::IGS_Replay);
+      ASSERT_TRUE(UntilState(State::IGS_ThirdUmpire));
+      EXPECT_NEAR(SecondsInState(), 5.8, 0.1);
+      EXPECT_EQ(Match().CurrentState(), State::IGS_Umpire);
     }
     Settle();
   }

@@ -1,13 +1,13 @@
 #include "data/player_stats.h"
 #include "engine/core/ranges.h"
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "framework/widgets/list_item.h"
 #include "match/match_ending.h"
 #include "modes/story/story_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/network_event_manager.h"
 #include "support/match_fixture.h"
-#include "framework/widgets/list_item.h"
-#include "engine/scene/scenes.h"
-#include "engine/core/text.h"
 
 namespace taviq {
 namespace {

@@ -2,8 +2,8 @@
 #include "hud/hud_fixture.h"
 #include "hud/screens/toss_ui.h"
 #include "services/local/local_games_service.h"
-#include "services/plugin_records.h"
 #include "services/ombrel_games.h"
+#include "services/plugin_records.h"
 
 namespace taviq {
 namespace {
@@ -87,6 +87,18 @@ TEST_F(FirstWinTest, IsRecordedOnlyWhileSignedIn) {
   Win();
   EXPECT_THAT(Visit("Achievements"), Contains("UNLOCKED").Times(1));
   EXPECT_THAT(Visit("LeaderBoards"), Contains("2")) << "the career's wins";
+}
+
+TEST_F(FirstWinTest, FeatsOfThePlayReachTheService) {
+  local_games::Authenticate(false);
+  Start(GameMode::Exibition, 1, true);
+  PlayOneOverEach("6 6 6 6 6 6", "0 0 0 W W W");
+  std::vector<std::string> unlocked;
+  for (const local_games::Entry& entry : local_games::LoadEntries(local_games::kAchievementsResource)) {
+    if (local_games::StepsDone(entry) == entry.steps) unlocked.push_back(entry.name);
+  }
+  EXPECT_THAT(unlocked, testing::UnorderedElementsAre("Six_sixes", "Three_is_a_treat", "Maiden_Wicket", "Rock_solid",
+                                                      "First_win"));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/ui/widgets.h"
+#include "framework/locale.h"
 #include "framework/resource_items.h"
 #include "hud/children.h"
-#include "framework/locale.h"
 
 namespace taviq {
 namespace {
@@ -76,7 +76,9 @@ void StoreItemID::ChangeUnlockSprite() {
   ShowIcon(StoreManager::Instance()->IsAlreadyPurchased(itemID) ? imageSprite : imageSpriteBlack);
 }
 
-void StoreItemID::SetPrice(int coins) { WriteText(this, "Price_Data", coins > 0 ? std::to_string(coins) : Locale::kFree); }
+void StoreItemID::SetPrice(int coins) {
+  WriteText(this, "Price_Data", coins > 0 ? std::to_string(coins) : Locale::kFree);
+}
 
 void StoreItemID::SetLock(bool isLocked) { ShowChild(this, "Lock", isLocked); }
 

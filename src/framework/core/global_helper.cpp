@@ -1,10 +1,10 @@
 #include "framework/core/global_helper.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/graphic.h"
-#include "engine/core/log.h"
-#include "engine/net/http.h"
 #include "framework/audio/audio_manager.h"
 
 namespace taviq {

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "data/save_manager.h"
+#include "engine/core/ranges.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "framework/core/global_helper.h"
 #include "framework/game_consts.h"
 #include "framework/startup/permission_granter.h"
-#include "engine/core/ranges.h"
 
 namespace taviq {
 namespace {

@@ -29,8 +29,8 @@ class HouseAds : public Tracked {
   HouseAds(const HouseAds&) = delete;
   ~HouseAds() override;
 
-  /// Answers later, never inline. An empty `unitId` gets no advert. While an advert of the kind is on the screen a failure
-  /// is kept quiet, since it would pass for that advert's own.
+  /// Answers later, never inline. An empty `unitId` gets no advert. While an advert of the kind is on the screen a
+  /// failure is kept quiet, since it would pass for that advert's own.
   void Load(AdKind kind, const std::string& unitId, std::function<void()> onFailed = {});
   bool IsLoaded(AdKind kind) const { return loaded[static_cast<size_t>(kind)]; }
   /// Opens a full-screen advert, which uses it up. `onClosed` learns whether it ran to its end. False when it did not

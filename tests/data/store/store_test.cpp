@@ -12,8 +12,8 @@
 #include "framework/resource_items.h"
 #include "framework/widgets/circular_scroll.h"
 #include "frontend/menu_fixture.h"
-#include "services/local/house_ads.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
+#include "services/local/house_ads.h"
 
 namespace taviq {
 namespace {

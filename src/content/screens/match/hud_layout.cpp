@@ -13,6 +13,8 @@
 namespace taviq::content {
 namespace {
 
+constexpr float kUnderAdBanner = 52;
+
 using namespace palette;
 
 constexpr float kCornerInset = 16;
@@ -103,7 +105,7 @@ Node HelpLayout() {
   });
   return Group("HelpText",
                {
-                   Entering(line).At(Anchor::Top, 0, kCornerInset).Hidden(),
+                   Entering(line).At(Anchor::Top, 0, kUnderAdBanner).Hidden(),
                    Group("TapToContinue", {Breathing(prompt).At(Anchor::Bottom, 0, 126)}).Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),
