@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "support/relaunch.h"
 
 namespace taviq {
 
@@ -48,14 +49,7 @@ class MenuTest : public testing::Test {
 
   /// Quits, and launches again with what was stored as far as the main menu.
   void Restart() {
-    const std::string kept = testing::TempDir() + "taviq-restart-" + std::to_string(getpid());
-    if (options.engine.dataFolder.empty()) {
-      game.Step();
-      std::filesystem::copy(files::DataFolder(), kept, std::filesystem::copy_options::recursive);
-      options.engine.dataFolder = kept;
-    }
-    std::destroy_at(&game);
-    std::construct_at(&game, options);
+    Relaunch(game, options);
     SetUp();
   }
 

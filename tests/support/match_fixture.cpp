@@ -23,7 +23,7 @@ GameOptions AtTheMenu(bool isOffline) {
 
 }  // namespace
 
-MatchTest::MatchTest(bool isOffline) : game(AtTheMenu(isOffline)) {
+MatchTest::MatchTest(bool isOffline) : options(AtTheMenu(isOffline)), game(options) {
   game.Wait(0.1f);
   for (TutorialType type : {TutorialType::BattingSwipe, TutorialType::BattingTap}) {
     TutorialManager::Instance()->SetTutorialStatus(type, true);

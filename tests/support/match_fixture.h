@@ -54,6 +54,7 @@ class MatchTest : public testing::Test {
   /// Of game time, from now until the match leaves the state that it is in.
   float SecondsInState();
 
+  GameOptions options;
   Driver game;
   Listener heard;
   int errorsBefore = 0;

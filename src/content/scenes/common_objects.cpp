@@ -52,7 +52,7 @@ void AddResources() {
 SceneObject& AddCommonObjects() {
   SceneObject::Create("EventManager").Add<EventManager>();
   SceneObject::Create("GameParameters").Add<GameParameters>();
-  SceneObject::Create("PlayerStats").Add<PlayerStats>();
+  if (!PlayerStats::IsInstatiated()) SceneObject::Create("PlayerStats").Add<PlayerStats>();  // it outlives its scene
   AddAudio();
   AddResources();
 

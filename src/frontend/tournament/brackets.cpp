@@ -24,6 +24,14 @@ Teams SidesOf(const std::vector<Fixture>& fixtures) {
   return sides;
 }
 
+/// In the order of their ties. Eight are stored pool by pool, and each meets his like from the other pool.
+Teams QuarterFinalists(const TournamentProgress& cup) {
+  if (Count(cup.quarters) != 2 * kQuarterFinals) return cup.quarters;
+  Teams sides;
+  for (int i = 0; i < kQuarterFinals; ++i) sides.insert(sides.end(), {cup.quarters[i], cup.quarters[i + kQuarterFinals]});
+  return sides;
+}
+
 }  // namespace
 
 Fixture FixtureAt(const TournamentProgress& cup, int index) {
@@ -66,10 +74,10 @@ std::vector<BracketSlot> BracketSlots(const TournamentProgress& cup) {
   if (cup.currentState == Stage::Quarters) {
     addRound(0, playing);
   } else if (cup.currentState == Stage::SemiFinals) {
-    addRound(0, cup.quarters, playing);
+    addRound(0, QuarterFinalists(cup), playing);
     addRound(kFirstSemiFinalSlot, playing);
   } else if (cup.currentState == Stage::Finals) {
-    addRound(0, cup.quarters, cup.semifinals);
+    addRound(0, QuarterFinalists(cup), cup.semifinals);
     addRound(kFirstSemiFinalSlot, cup.semifinals, playing);
     addRound(kFirstFinalSlot, playing);
   }

@@ -24,11 +24,17 @@ const WorldCup& Cup() { return *WorldCup::Instance(); }
 
 bool IsAfterMatch() { return InGameManager::Instance() && InGameManager::Instance()->worldCupMatchResult; }
 
+/// A save keeps fewer digits than a float has, and a rate such as 1.175 must read the same before and after.
+std::string RunRateText(float rate) {
+  constexpr double kTrustedScale = 1e4;
+  return FormatNumber(std::round(rate * kTrustedScale) / kTrustedScale, "0.00");
+}
+
 void FillRow(const SceneObject& row, const TeamStats& line) {
   const std::string cells[] = {Game().GetTeamDisplayName(line.team), std::to_string(line.matchesPlayed),
                                std::to_string(line.matchesWon),      std::to_string(line.matchesLost),
                                std::to_string(line.matchesTie),      std::to_string(line.points),
-                               fmt::format("{:.2f}", line.average)};
+                               RunRateText(line.average)};
   // The first label is the row's rank.
   const std::vector<ui::Text*> labels = row.GetAllInChildren<ui::Text>(Inactive::Include);
   for (int i = 0; i < Count(cells) && HasIndex(labels, i + 1); ++i) labels[i + 1]->SetText(cells[i]);
@@ -68,6 +74,7 @@ void MatchScreenUI::OnClick(ui::Button& button) {
 void TournamentPointsTableUI::OnEnable() {
   ShowCurrentTournament(Object());
   const bool hasPools = !Cup().poolBTable.lines.empty();
+  ShowChild(this, "CupPicture", !hasPools);
   ShowChild(this, "PoolB", hasPools);
   ShowChild(this, "PoolAText", hasPools);
   FillRows("PoolA_PointsInfo_", Cup().poolATable);

@@ -15,12 +15,10 @@ constexpr float kPictureWidth = 280, kBriefingHeight = 330;
 Node Onward(const char* text) { return Row({PrimaryButton("Next", text, "play")}); }
 
 Node Chapter() {
-  Node words = Column({Body("StoryDesc").FontSize(24).Align(Anchor::Left).FillHeight(),
+  Node words = Column({Body("StoryDesc").FontSize(24).Align(Anchor::Left),
                        Card("Goal", {Body("StoryGamePlayTxt").Tint(kGold).Align(Anchor::Left)}).Padding(20, 16)});
-  return Row("StoryModeInfo", {Photo("Image", "art/tiles/story").Width(kPictureWidth),
-                               Flag("SeriesImage", {}, kPictureWidth / 1.5f), words.Fill()})
-      .Gap(28)
-      .Height(kBriefingHeight);
+  return Row("StoryModeInfo", {Photo("Image", "art/tiles/story").Size(kPictureWidth),
+                               Flag("SeriesImage", {}, kPictureWidth / 1.5f), words.Gap(20)}).Gap(28);
 }
 
 Node Goals() {

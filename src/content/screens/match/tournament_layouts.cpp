@@ -49,7 +49,7 @@ Node Side(std::string name, std::string flag, Nodes labels) {
 }
 
 Node SideName(std::string name, std::string text = {}) {
-  return Heading(std::move(name), std::move(text)).FontSize(27).FillWidth().Align(Anchor::Left);
+  return Label(std::move(name), std::move(text)).FillWidth().Align(Anchor::Left);
 }
 
 Node Tie(std::string name, Vec2 place, const char* round, Node first, Node second) {
@@ -125,7 +125,7 @@ Node FixtureCard() {
                           fee.Gap(6).Hidden()})
                          .Gap(8)});
   return Card("Fixture", {Heading("MatchNumber").FontSize(26).Tint(kMuted), Flag("t1", {}, 88),
-                          Heading("resultTxt").FontSize(27).Size(204, 104), Flag("t2", {}, 88), Space(0),
+                          TeamLabel("resultTxt", 21).Size(204, 104), Flag("t2", {}, 88), Space(0),
                           status.Radius(8).Height(58), OwnMark("Own", 10)})
       .Width(236)
       .Bind(&LeaguesScreen::leaguesTemplate);
@@ -145,7 +145,7 @@ Node FixturesLayout() {
                                 KnockOut("WorldT20UI", WorldT20Tie).Hidden()});
   const Node noCoins =
       Dialog("NotEnoughMatchFee", "NOT ENOUGH COINS",
-             {Icon({}, "coins", 88), Body({}, "Watch a video, and we will pay the match fee for you."),
+             {Icon({}, "coins", 88), Body({}, "Watch a video to pay the match fee."),
               Row({SecondaryButton("BackEnoughPopup", "BACK"), RewardButton("WatchVideo", "WATCH VIDEO", "video")})});
   const Node video =
       Dialog("WatchVideoResultPopup", "MATCH FEE",
@@ -167,7 +167,7 @@ Node FixturesLayout() {
 Node MatchCentreLayout() {
   const auto plate = [](const char* name) {
     return Panel(name,
-                 {Flag("Flag", {}, 230), Title("TeamName").FontSize(56).Size(400, 64), Label("Form").Tint(kMuted)})
+                 {Flag("Flag", {}, 230), TeamLabel("TeamName", 38).Size(400, 64), Label("Form").Tint(kMuted)})
         .Padding(24, 36)
         .Width(450);
   };
@@ -181,7 +181,7 @@ Node MatchCentreLayout() {
 Node SemiFinalsLayout() {
   const auto side = [](int number) {
     const std::string id = std::to_string(number);
-    return Column({Flag("Flag_" + id, {}, 120), Heading("Name_" + id).Width(190)}).Width(190);
+    return Column({Flag("Flag_" + id, {}, 120), TeamLabel("Name_" + id, 24).Width(190)}).Width(190);
   };
   const auto tie = [&](int number) {
     return Panel("Tie", {Section("SEMI-FINAL " + std::to_string(number)), Space(8),

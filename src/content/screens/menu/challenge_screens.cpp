@@ -61,14 +61,14 @@ Node CategoryTile() {
 
 Node StarTile() {
   Node picture =
-      Photo("PlayerImg", "art/tiles/dominator").Add({Disc("lock", 84, kInk.WithAlpha(0.8f), {Icon({}, "lock", 48)})});
+      Photo("PlayerImg", "art/tiles/dominator").Add({Disc("lock", 60, kInk, {Icon({}, "lock", 36)}).At(Anchor::TopRight, 8, 8)});
   Node reward =
       Row({Counter("TaskPlay", "coin", "Text"), Badge("Playable", "PLAY", kGold).FontSize(30).Size(110, 44).Hidden()});
   Node face =
-      Card("Task", {picture, Heading("PlayerName").FontSize(34).Size(264, 38), Caption("TaskGoal").Height(44), reward});
+      Card("Task", {picture, Heading("PlayerName").FontSize(34).Size(264, 38), Caption("TaskGoal").Size(240, 48), reward});
   Node stamp = Plate("DominatedImg", {Icon({}, "crown", 40), Title({}, "DOMINATED").FontSize(42)}, kGreen);
   return Group("Star", {face.Gap(4).Padding(8).Stretch().AsButton(),
-                        stamp.HugWidth().At(Anchor::Centre, 0, 0).Rotated(10).Hidden()})
+                        stamp.HugWidth().At(Anchor::Centre, 0, -10).Rotated(10).Hidden()})
       .Size(290, kTileHeight)
       .Bind(&DominatorScreen::playerTaskPrefab);
 }
@@ -82,7 +82,7 @@ Node Gallery(std::string name, Node heading, std::string holder) {
 
 Node ChallengeKindPicture() {
   return Group("Challenge_Icon",
-               {Photo("BatChallenge", "art/tiles/fours"), Photo("BallChallenge", "art/tiles/test_match")});
+               {Photo("BatChallenge", "art/tiles/quick_play"), Photo("BallChallenge", "art/tiles/test_match")});
 }
 
 Node ChallengeListLayout() {

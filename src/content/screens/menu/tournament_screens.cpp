@@ -62,19 +62,19 @@ Node InProgress() {
                   PrimaryButton("Continue", "CONTINUE", "play")}},
       BesideTrophy(
           {Section("YOUR CAMPAIGN SO FAR"),
-           Row({Flag("OwnFlag", {}, 140), Title("OwnTeam").FontSize(68).FillWidth().Align(Anchor::Left)}).Gap(28),
+           Row({Flag("OwnFlag", {}, 140), TeamLabel("OwnTeam", 48).FillWidth().Align(Anchor::Left)}).Gap(28),
            Row({figure("Played", "OwnPlayed"), figure("Won", "OwnWon"), figure("Points", "OwnPoints"),
                 figure("Overs a side", "OwnOvers")}),
            Caption({}, "Starting a new tournament replaces this one.")}));
 }
 
 Node TeamChoice() {
-  Node item = PickerItem("Team", 290, 250, {Flag("Flag", {}, 164), Heading("Text").FontSize(30).Width(260)});
+  Node item = PickerItem("Team", 290, 250, {Flag("Flag", {}, 164), TeamLabel("Text", 23).Width(260)});
   Node carousel = Row("UserTeamSelection",
                       {IconButton("PrevTeam", "back"), Picker("TeamSelectionPanel").Bind(&Tournament::teamCarousel),
                        IconButton("NextTeam", "next")});
   Node panel = Panel(
-      "Teams", {Section(Locale::kChooseYourTeam), carousel.FillHeight(), Title("ChosenTeam").FontSize(64).Height(64),
+      "Teams", {Section(Locale::kChooseYourTeam), carousel.FillHeight(), TeamLabel("ChosenTeam", 44).Height(64),
                 Heading("ChosenRating").Tint(kSky), Templates({item.AsButton().Bind(&Tournament::teamTogglePrefab)})});
   return Step("TeamSelection",
               {.titleName = "CupName",
@@ -93,7 +93,7 @@ Node Pool(const std::string& letter) {
   Node pool = Column("Pool" + letter, {Section("POOL " + letter).Name("Pool" + letter + "txt")}).Gap(8);
   for (int place = 1; place <= Tournament::kSlotsPerPool; ++place) {
     pool.Add({TableRow("Leauges_" + letter + std::to_string(place),
-                       {Flag("Flag", {}, 48), Space(4), Heading("TeamName").FillWidth().Align(Anchor::Left),
+                       {Flag("Flag", {}, 48), Space(4), TeamLabel("TeamName", 24).FillWidth().Align(Anchor::Left),
                         Heading("Label").Tint(kSky), OwnMark("Own", 6)})
                   .Height(62)});
   }
@@ -169,6 +169,8 @@ Node Standings(const std::string& letter) {
 
 }  // namespace
 
+Node TeamLabel(std::string name, float size) { return Label(std::move(name)).FontSize(size); }
+
 Node OwnMark(std::string name, float radius) {
   const ui::Shape frame{.radius = radius, .gradient = {kGold.WithAlpha(0.16f), kGold.WithAlpha(0.03f), true}};
   return style::Shaped(Node(std::move(name)), style::WithBorder(frame, kGold, 3)).Stretch().Hidden();
@@ -184,7 +186,7 @@ Node TournamentLayout() {
 
 Node PointsTableLayout(bool isMainMenu) {
   ScreenFrame frame{.title = "POINTS TABLE", .corner = {CupBadge()}};
-  Node tables = Row("Tables", {Standings("A"), Standings("B")}).Size(kBodyWidth, kBodyHeight - 8);
+  Node tables = Row("Tables", {Photo("CupPicture").Width(380), Standings("A"), Standings("B")}).Size(kBodyWidth, kBodyHeight - 8);
   if (!isMainMenu) frame.footer = {PrimaryButton("Next", "NEXT", "next")};
   return Screen("PointTable", std::move(frame), {Group("middle", {tables})}).With<TournamentPointsTableUI>();
 }
