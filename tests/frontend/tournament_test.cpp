@@ -44,7 +44,8 @@ class Tournaments : public ModeScreenTest {
 
   /// Through whatever a stadium shows first.
   void GoToToss() {
-    constexpr std::array kFirst = {Screen::LeaguesScreen, Screen::Tournaments_SemiFinal, Screen::Tournaments_MatchCenter};
+    constexpr std::array kFirst = {Screen::LeaguesScreen, Screen::Tournaments_SemiFinal,
+                                   Screen::Tournaments_MatchCenter};
     ASSERT_TRUE(game.Until([&] { return Includes(kFirst, game.Screen()); })) << game.Failure();
     if (game.Screen() == Screen::LeaguesScreen) Press({Cup().currentState == Stage::Leauges ? "PLAY" : "Next_Final"});
     if (game.Screen() == Screen::Tournaments_SemiFinal) Press({"Next"});
@@ -94,7 +95,8 @@ TEST_F(Tournaments, TheLeagueLeadsFromTheDrawThroughItsFeeToTheToss) {
 TEST_F(Tournaments, TheBackKeyRetracesTheSetUpOneStepAtATime) {
   Draw(Type::AsiaCup);
   Press({"PointsTable", "Back"});
-  for (const char* control : {"LeagueSelection_next", "NextScreen", "TeamSelection_Next", "ChooseZorlTeam", "zorlBtn"}) {
+  for (const char* control :
+       {"LeagueSelection_next", "NextScreen", "TeamSelection_Next", "ChooseZorlTeam", "zorlBtn"}) {
     EXPECT_TRUE(game.CanPress(control)) << control;
     Back();
   }

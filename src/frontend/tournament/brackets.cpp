@@ -28,7 +28,8 @@ Teams SidesOf(const std::vector<Fixture>& fixtures) {
 Teams QuarterFinalists(const TournamentProgress& cup) {
   if (Count(cup.quarters) != 2 * kQuarterFinals) return cup.quarters;
   Teams sides;
-  for (int i = 0; i < kQuarterFinals; ++i) sides.insert(sides.end(), {cup.quarters[i], cup.quarters[i + kQuarterFinals]});
+  for (int i = 0; i < kQuarterFinals; ++i)
+    sides.insert(sides.end(), {cup.quarters[i], cup.quarters[i + kQuarterFinals]});
   return sides;
 }
 

@@ -31,9 +31,12 @@ std::string RunRateText(float rate) {
 }
 
 void FillRow(const SceneObject& row, const TeamStats& line) {
-  const std::string cells[] = {Game().GetTeamDisplayName(line.team), std::to_string(line.matchesPlayed),
-                               std::to_string(line.matchesWon),      std::to_string(line.matchesLost),
-                               std::to_string(line.matchesTie),      std::to_string(line.points),
+  const std::string cells[] = {Game().GetTeamDisplayName(line.team),
+                               std::to_string(line.matchesPlayed),
+                               std::to_string(line.matchesWon),
+                               std::to_string(line.matchesLost),
+                               std::to_string(line.matchesTie),
+                               std::to_string(line.points),
                                RunRateText(line.average)};
   // The first label is the row's rank.
   const std::vector<ui::Text*> labels = row.GetAllInChildren<ui::Text>(Inactive::Include);

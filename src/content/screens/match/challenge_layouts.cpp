@@ -18,7 +18,8 @@ Node Chapter() {
   Node words = Column({Body("StoryDesc").FontSize(24).Align(Anchor::Left),
                        Card("Goal", {Body("StoryGamePlayTxt").Tint(kGold).Align(Anchor::Left)}).Padding(20, 16)});
   return Row("StoryModeInfo", {Photo("Image", "art/tiles/story").Size(kPictureWidth),
-                               Flag("SeriesImage", {}, kPictureWidth / 1.5f), words.Gap(20)}).Gap(28);
+                               Flag("SeriesImage", {}, kPictureWidth / 1.5f), words.Gap(20)})
+      .Gap(28);
 }
 
 Node Goals() {

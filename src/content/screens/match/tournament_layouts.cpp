@@ -166,8 +166,7 @@ Node FixturesLayout() {
 
 Node MatchCentreLayout() {
   const auto plate = [](const char* name) {
-    return Panel(name,
-                 {Flag("Flag", {}, 230), TeamLabel("TeamName", 38).Size(400, 64), Label("Form").Tint(kMuted)})
+    return Panel(name, {Flag("Flag", {}, 230), TeamLabel("TeamName", 38).Size(400, 64), Label("Form").Tint(kMuted)})
         .Padding(24, 36)
         .Width(450);
   };

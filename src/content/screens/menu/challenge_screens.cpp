@@ -60,12 +60,12 @@ Node CategoryTile() {
 }
 
 Node StarTile() {
-  Node picture =
-      Photo("PlayerImg", "art/tiles/dominator").Add({Disc("lock", 60, kInk, {Icon({}, "lock", 36)}).At(Anchor::TopRight, 8, 8)});
+  Node picture = Photo("PlayerImg", "art/tiles/dominator")
+                     .Add({Disc("lock", 60, kInk, {Icon({}, "lock", 36)}).At(Anchor::TopRight, 8, 8)});
   Node reward =
       Row({Counter("TaskPlay", "coin", "Text"), Badge("Playable", "PLAY", kGold).FontSize(30).Size(110, 44).Hidden()});
-  Node face =
-      Card("Task", {picture, Heading("PlayerName").FontSize(34).Size(264, 38), Caption("TaskGoal").Size(240, 48), reward});
+  Node face = Card(
+      "Task", {picture, Heading("PlayerName").FontSize(34).Size(264, 38), Caption("TaskGoal").Size(240, 48), reward});
   Node stamp = Plate("DominatedImg", {Icon({}, "crown", 40), Title({}, "DOMINATED").FontSize(42)}, kGreen);
   return Group("Star", {face.Gap(4).Padding(8).Stretch().AsButton(),
                         stamp.HugWidth().At(Anchor::Centre, 0, -10).Rotated(10).Hidden()})

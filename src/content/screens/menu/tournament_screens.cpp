@@ -60,12 +60,11 @@ Node InProgress() {
        .footer = {DangerButton("StartTournament", "NEW TOURNAMENT", "replay"), Spacer(),
                   SecondaryButton("PointsTable", "POINTS TABLE", "list"),
                   PrimaryButton("Continue", "CONTINUE", "play")}},
-      BesideTrophy(
-          {Section("YOUR CAMPAIGN SO FAR"),
-           Row({Flag("OwnFlag", {}, 140), TeamLabel("OwnTeam", 48).FillWidth().Align(Anchor::Left)}).Gap(28),
-           Row({figure("Played", "OwnPlayed"), figure("Won", "OwnWon"), figure("Points", "OwnPoints"),
-                figure("Overs a side", "OwnOvers")}),
-           Caption({}, "Starting a new tournament replaces this one.")}));
+      BesideTrophy({Section("YOUR CAMPAIGN SO FAR"),
+                    Row({Flag("OwnFlag", {}, 140), TeamLabel("OwnTeam", 48).FillWidth().Align(Anchor::Left)}).Gap(28),
+                    Row({figure("Played", "OwnPlayed"), figure("Won", "OwnWon"), figure("Points", "OwnPoints"),
+                         figure("Overs a side", "OwnOvers")}),
+                    Caption({}, "Starting a new tournament replaces this one.")}));
 }
 
 Node TeamChoice() {
@@ -186,7 +185,8 @@ Node TournamentLayout() {
 
 Node PointsTableLayout(bool isMainMenu) {
   ScreenFrame frame{.title = "POINTS TABLE", .corner = {CupBadge()}};
-  Node tables = Row("Tables", {Photo("CupPicture").Width(380), Standings("A"), Standings("B")}).Size(kBodyWidth, kBodyHeight - 8);
+  Node tables =
+      Row("Tables", {Photo("CupPicture").Width(380), Standings("A"), Standings("B")}).Size(kBodyWidth, kBodyHeight - 8);
   if (!isMainMenu) frame.footer = {PrimaryButton("Next", "NEXT", "next")};
   return Screen("PointTable", std::move(frame), {Group("middle", {tables})}).With<TournamentPointsTableUI>();
 }
