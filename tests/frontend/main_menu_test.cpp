@@ -47,6 +47,35 @@ TEST_F(MainMenuTest, QuickPlayLeadsThroughAWholeMatchAndBack) {
   EXPECT_TRUE(game.CanPress("spBtnQuickPlay"));
 }
 
+TEST_F(OnlineMenuTest, EachCampaignIsEnteredFromTheMenuWonPaidAndLeftAgain) {
+  const struct {
+    std::vector<std::string_view> route;
+    const char* verdict;
+    const char* progressKey;
+    int leastCoins;
+  } campaigns[] = {
+      {{"spBtnStory"}, "YOU HAVE WON THE STORY MODE CHALLENGE!", "S@Index", 50},
+      {{"seriesIndVsNZBtn"}, "YOU HAVE WON A SERIES MODE CHALLENGE!", "Se_IndVsNZ@Index", 100},
+      {{"spbtnSuperSixes", "okBtn"}, "CHALLENGE REWARD : ", "SuperSixes@Index", 50},
+      {{"spBtnLiveEvents", "Close", "Power Hour", "5"}, "DAILY OBJECTIVE COMPLETE!", "D@ilyCh@llenge5List", 100},
+  };
+  Press({"spBtnCricket"});
+  for (const auto& [route, verdict, progressKey, leastCoins] : campaigns) {
+    SCOPED_TRACE(verdict);
+    const int coins = StoreManager::Instance()->GetCoins();
+    for (int attempt = 1; attempt <= 5 && !prefs::Has(progressKey); ++attempt) {
+      for (const std::string_view control : route)
+        if (attempt == 1 || control != "Close") Press({control});
+      ASSERT_TRUE(Autoplay(game, Skill::expert, attempt).Play()) << game.Failure();
+      game.Wait(4);
+      if (game.Shows(verdict)) Press({"ClaimReward"});
+      ASSERT_TRUE(game.Press("Menu") && game.UntilScreen(Screen::MainMenu)) << game.Failure();
+    }
+    EXPECT_TRUE(prefs::Has(progressKey));
+    EXPECT_GE(StoreManager::Instance()->GetCoins(), coins + leastCoins);
+  }
+}
+
 TEST_F(MainMenuTest, RandomSidesDifferAndThePlayerIsNeverAfghanisthan) {
   bool metAfghanisthan = false;
   for (int draw = 0; draw < 300; ++draw) {

@@ -163,6 +163,10 @@ bool Autoplay::AnswerPrompt() {
     return press(hands.OneIn(2) ? "Batting" : "Bowling") ||
            press(EnumName(GameManager::Instance()->BattingControlType()));
   }
+  if (screen == UIScreenID::StoryComicPanel) {
+    hands.TapField();
+    return true;
+  }
   if (screen == UIScreenID::HUD || screen == UIScreenID::NONE || offered.empty()) return false;
   if (const auto onward = std::ranges::find_if(offered, LeadsOn); onward != offered.end()) return press(onward->name);
   // A selection whose button is still disabled wants a row picked.
