@@ -14,15 +14,17 @@ Node LevelStar(std::string name) {
 }  // namespace
 
 Node StoryUpgradePanel() {
-  const Node shortOfCoins = Dialog("InsufficentCoins", "NOT ENOUGH COINS",
-                                   {Label("CurrentCoins"), Label("UpgradeCost"), Row({PrimaryButton("Ok", "OK")})})
-                                .Hidden();
+  const Node shortOfCoins =
+      Dialog("InsufficentCoins", "NOT ENOUGH COINS",
+             {Icon({}, "coins", 150), Label("CurrentCoins"), Label("UpgradeCost"), Row({PrimaryButton("Ok", "OK")})})
+          .Hidden();
   return Dialog("StoryModeUpgrade", "UPGRADE TAVIQ",
                 {
                     Row({LevelStar("Star1"), LevelStar("Star2"), LevelStar("Star3")}),
                     Body("",
                          "The bowling gets tougher from here. Spend coins on training to raise Taviq's rating in "
                          "story matches."),
+                    Counter("Price", "coin", "PriceTxt"),
                     Row({SecondaryButton("Later", "LATER"), RewardButton("Upgrade", "UPGRADE", "coin")}),
                 })
       .Add({shortOfCoins})

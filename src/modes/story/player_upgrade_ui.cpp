@@ -53,6 +53,9 @@ void PlayerUpgradeUI::Upgrade(ui::Button& button) {
 
 void PlayerUpgradeUI::ShowStars() const {
   const int level = Ladder() ? Ladder()->currentUpgradedLevel : 0;
+  const bool isOffered = Ladder() && Ladder()->CanShowUpgradeScreen();
+  SetActive(Object().Find("Price"), isOffered);
+  if (isOffered) SetLabel(Object(), "PriceTxt", std::to_string(Ladder()->GetCurrentUpgradeCost()));
   for (int star = 1; star <= StoryPlayerUpgrade::kTopLevel; ++star)
     if (const SceneObject* socket = Object().Find(fmt::format("Star{}", star)))
       SetActive(socket->Child(0), level >= star);

@@ -159,8 +159,10 @@ Node AllModesPanel() {
     if (i % kColumns == 0) rows.push_back(Row({}).Fill());
     rows.back().Add({ModeTile(modes[i]).Fill()});
   }
-  for (size_t i = modes.size(); i % kColumns != 0; ++i)
-    rows.back().Add({Group("filler", {Picture("Logo", "art/logo", 220, 110)})});
+  for (size_t i = modes.size(); i % kColumns != 0; ++i) {
+    const bool isCorner = (i + 1) % kColumns == 0;
+    rows.back().Add({Group("filler", isCorner ? Nodes{Picture("Logo", "art/logo", 220, 110)} : Nodes{})});
+  }
   return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows);
 }
 
