@@ -2,9 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Installs whichever of the project's packages, and of the given ones, are missing.
 install_missing_packages() {
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' "$root/tools/packages.txt"); do
+  for package in $(sed 's/#.*//' "$root/tools/packages.txt") "$@"; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0

@@ -8,7 +8,7 @@
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 
 namespace taviq {
 namespace {
@@ -86,7 +86,7 @@ void DataManager::OnCreate() {
 
 void DataManager::LoadStoreData() {
   // The Pendro edition's players are fixed when it is built.
-  const bool playersAreFixed = GameManager::Instance()->projectSettings.gameType == GameType::Pendro;
+  const bool playersAreFixed = Edition() == GameType::Pendro;
   ReplaceRecords(players, playersAreFixed ? BuiltInDocument("PlayerProps") : NewestDocument("PlayerProps"),
                  PlayerData::FromJson);
   ReadTeams(NewestDocument("TeamProps", IsSquad));
@@ -183,7 +183,7 @@ std::vector<Nation> DataManager::GetAvailableStoreItems() const {
 int DataManager::GetAvailableTeamsCount() const { return teams.empty() ? -1 : Count(teams); }
 
 std::vector<int> DataManager::Squad(Nation nation) const {
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   if (nation == Nation::Custom) return {customMembers.begin(), customMembers.end()};
   if (nation == Nation::India && mode == GameMode::TestMatch)
     return {kTestIndiaPlayers.begin(), kTestIndiaPlayers.end()};

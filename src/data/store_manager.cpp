@@ -20,7 +20,6 @@ constexpr int kStartingPowerShots = 5;
 constexpr int kReviveCoins = 200;
 constexpr int kFirstNewItem = 10;
 constexpr int kLastNewItem = 22;
-constexpr const char* kUnlockedPlayersKey = "N@ianAs@jbenO!$z";
 
 /// The ids stored under `key` followed by `added`, each once.
 std::vector<int> StoredIds(const char* key, const std::vector<int>& added = {}) {
@@ -60,6 +59,12 @@ void StoreManager::AddCoins(int count, bool /*isDoublerCheckRequired*/) {
   const int total = GetCoins() + count;
   coinsChanged.Emit(total);
   SaveManager::SetInt(Prefs::kTotalCoins, total);
+}
+
+bool StoreManager::Spend(int coins) {
+  if (!HasEnoughCoins(coins)) return false;
+  AddCoins(-coins);
+  return true;
 }
 
 int StoreManager::GetRevivesCount() const { return SaveManager::GetInt(Prefs::kRevives, kStartingRevives); }
@@ -115,9 +120,9 @@ void StoreManager::ResetAllItemsUnlockedPerMatch() {
   SetClassicItem();
 }
 
-std::vector<int> StoreManager::UnlockedPlayers() { return StoredIds(kUnlockedPlayersKey); }
+std::vector<int> StoreManager::UnlockedPlayers() { return StoredIds(Prefs::kUnlockedPlayers); }
 
-void StoreManager::UnlockPlayers(const std::vector<int>& ids) { AddStoredIds(kUnlockedPlayersKey, ids); }
+void StoreManager::UnlockPlayers(const std::vector<int>& ids) { AddStoredIds(Prefs::kUnlockedPlayers, ids); }
 
 void StoreManager::UnlockAllPlayers() {
   std::vector<int> ids;

@@ -19,6 +19,8 @@ class StoreManager : public SingleTon<StoreManager> {
   /// A negative count spends. Rewards are never doubled, whatever the flag says.
   void AddCoins(int count, bool isDoublerCheckRequired = false);
   bool HasEnoughCoins(int count) const { return GetCoins() >= count; }
+  /// False, taking nothing, when the player is short of coins.
+  bool Spend(int coins);
 
   int GetRevivesCount() const;
   void AddRevives(int count);

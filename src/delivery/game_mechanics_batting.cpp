@@ -16,6 +16,7 @@
 #include "framework/input/swipe.h"
 #include "framework/locale.h"
 #include "hud/hud.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/score_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -167,7 +168,7 @@ void GameMechanics::StartShot() {
 
 void GameMechanics::CommentOnMiss() {
   const InGameManager* match = InGameManager::Instance();
-  if (wicketType == WicketType::None && match && match->isLastBallHitBatsman) play::Comment(CommentType::BallMiss);
+  if (wicketType == WicketType::None && match && match->isLastBallHitBatsman) Comment(CommentType::BallMiss);
 }
 
 void GameMechanics::ResetTimingMeter() {
@@ -212,7 +213,7 @@ void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming t
   batsman->SetBattingAnimParams();
   DecideContact();
 
-  if (play::IsOnlineBatting()) {
+  if (IsBattingOnline()) {
     NetworkEventManager::Instance()->OnSwipeSelected(selectedShotType == ShotType::LOFT, ToInt(userSwipeInput),
                                                      isConnectionPossibleWithBat, shot.elevation, shot.speed);
   }
@@ -251,7 +252,7 @@ void GameMechanics::BeginShot(SwipeDirection swipe) {
 void GameMechanics::CheckTimingForPlayer() {
   const JudgedTiming judged = JudgeTiming(Windows(), timeToPlayShotAnimation);
   shotDirectionAngle = DrawMistimedAngle(judged.timing);
-  if (play::IsOnlineBatting()) {
+  if (IsBattingOnline()) {
     NetworkEventManager::Instance()->OnTimingSelected(ToInt(judged.timing), ToInt(judged.third));
   }
   SetShotParameters(judged);
@@ -299,7 +300,7 @@ bool GameMechanics::IsTimelyContactDue() const {
 }
 
 void GameMechanics::EnableBattingBall() {
-  if (play::IsOnline()) NetworkEventManager::Instance()->StartRunCounter();
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->StartRunCounter();
   time::SetScale(1);
   if (!isConnectionPossibleWithBat || !IsBallOnItsWay()) return;
 
@@ -339,7 +340,7 @@ void GameMechanics::StartAIRun() {
   const PlayerManagement* players = PlayerManagement::Instance();
   if (!players || ballMovementScriptObj->curBallState != BallMovement::BallState::BAT_HIT) return;
   if (!bowlingBallObj->IsActive()) return;
-  const bool isBotBatting = play::IsOnlineBowling() && MatchMaker::Instance()->IsBot();
+  const bool isBotBatting = IsBowlingOnline() && MatchMaker::Instance()->IsBot();
   if (!play::IsComputer(players->batsman) && !isBotBatting) return;
   const MyPlayer* fielder = players->selectedPlayer;
   if (fielder && Distance(fielder->fieldingTargetPos, ScoreManager::kScoringCenter) < kSafeSingleMetres) return;

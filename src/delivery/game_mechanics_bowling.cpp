@@ -65,8 +65,8 @@ void GameMechanics::SetSwing(float value, bool isDirect) {
     swing = value * LessonSwingFactor();
   } else {
     const float meter =
-        play::IsOnlineBatting() ? NetworkEventManager::Instance()->bowlingAtrributes.swing : hud->SwingValue();
-    if (play::IsOnlineBowling()) NetworkEventManager::Instance()->OnSwingSelected(meter);
+        IsBattingOnline() ? NetworkEventManager::Instance()->bowlingAtrributes.swing : hud->SwingValue();
+    if (IsBowlingOnline()) NetworkEventManager::Instance()->OnSwingSelected(meter);
     swing = play::IsTutorial() ? 0 : (SoundMeterValue(meter) - 0.5f) * spinFactor;
   }
   if (!play::IsComputer(play::Bowler())) return;
@@ -86,7 +86,7 @@ bool GameMechanics::IsBallSpeedControlStopped() const {
 
 void GameMechanics::SetBowlingSpeed() {
   TakeMeterSpeed(GetBowlingSpeed());
-  if (play::IsOnline()) NetworkEventManager::Instance()->OnSpeedSelected(bowlingMeterVal);
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->OnSpeedSelected(bowlingMeterVal);
 }
 
 void GameMechanics::SetBowlingSpeedMultiplayer() {

@@ -15,6 +15,7 @@
 #include "framework/locale.h"
 #include "hud/hud.h"
 #include "hud/score/score_display.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "multiplayer/match_maker.h"
@@ -47,7 +48,7 @@ bool GameMechanics::CheckForLBW(bool isFullToss, Vec3 pitchPos) {
     players->CelebratePlayers(WicketType::LBW);
   }
   PlayAudio(AudioStates::Appeal);
-  Invoke([] { play::CommentVariant(CommentType::LBW_1, 4, true); }, kLbwCommentSeconds);
+  Invoke([] { CommentVariant(CommentType::LBW_1, 4, true); }, kLbwCommentSeconds);
   return true;
 }
 
@@ -174,7 +175,7 @@ void GameMechanics::SetBallData() {
 
   if (!session->isAutoSessionInProgress) CreditCareer();
   if (ballType == BallType::Valid && wicketType == WicketType::None && !isStumped && score.extras == 0) CommentOnRuns();
-  if (play::IsOnline()) ShareBallOnline();
+  if (IsOnlineMatch()) ShareBallOnline();
   if (!play::IsComputer(players->batsman)) PraiseBoundary();
   isConnectedWithBat = false;
 }
@@ -196,15 +197,15 @@ void GameMechanics::CreditCareer() {
 
 void GameMechanics::CommentOnRuns() {
   if (runsScoredForTheBall == 0) {
-    if (!isConnectedWithBat) return play::CommentVariant(CommentType::DOT_BALL_1, 3);
-    if (battingBallDir == SwipeDirection::Up) play::Comment(CommentType::DEFENCE_NORMAL);
-    return play::Comment(CommentType::DOT_BALL_2);
+    if (!isConnectedWithBat) return CommentVariant(CommentType::DOT_BALL_1, 3);
+    if (battingBallDir == SwipeDirection::Up) Comment(CommentType::DEFENCE_NORMAL);
+    return Comment(CommentType::DOT_BALL_2);
   }
   // A dive by the user's side has had its own line.
   if (fielderDive && SessionManager::Instance()->GetCurrentBattingTeam() != GameManager::Instance()->teamA) return;
-  if (runsScoredForTheBall == 1) play::CommentVariant(CommentType::ONERUN_1, 4);
-  if (runsScoredForTheBall == 2) play::CommentVariant(CommentType::TWORUNS_1, 4);
-  if (runsScoredForTheBall == 3) play::Comment(CommentType::THREERUNS);
+  if (runsScoredForTheBall == 1) CommentVariant(CommentType::ONERUN_1, 4);
+  if (runsScoredForTheBall == 2) CommentVariant(CommentType::TWORUNS_1, 4);
+  if (runsScoredForTheBall == 3) Comment(CommentType::THREERUNS);
 }
 
 void GameMechanics::ShareBallOnline() {

@@ -2,28 +2,12 @@
 
 #include "framework/events/game_events.h"
 #include "hud/hud.h"
-#include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
-#include "multiplayer/network_event_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 
 namespace taviq::play {
-namespace {
-
-Commentator* Voice() {
-  const InGameManager* match = InGameManager::Instance();
-  return match ? match->CommentatorVO() : nullptr;
-}
-
-}  // namespace
-
-bool IsOnline() { return IsMode(GameMode::MultiPlayer); }
-
-bool IsOnlineBatting() { return IsOnline() && NetworkEventManager::Instance()->isBatting; }
-
-bool IsOnlineBowling() { return IsOnline() && !NetworkEventManager::Instance()->isBatting; }
 
 MyPlayer* Striker() {
   const PlayerManagement* players = PlayerManagement::Instance();
@@ -37,9 +21,9 @@ MyPlayer* Bowler() {
 
 bool IsComputer(const MyPlayer* player) { return player && player->IsAIPlayer(); }
 
-bool IsUserBatting() { return Striker() && !IsComputer(Striker()) && !IsOnlineBowling(); }
+bool IsUserBatting() { return Striker() && !IsComputer(Striker()) && !IsBowlingOnline(); }
 
-bool IsUserBowling() { return Bowler() && !IsComputer(Bowler()) && !IsOnlineBatting(); }
+bool IsUserBowling() { return Bowler() && !IsComputer(Bowler()) && !IsBattingOnline(); }
 
 bool IsFreeHit() {
   const InGameManager* match = InGameManager::Instance();
@@ -55,14 +39,6 @@ bool IsBattingTutorial() { return IsTutorial() && TutorialManager::Instance()->I
 
 void ReportToTutorial(TutorialActions action) {
   if (IsBattingTutorial()) events::Queue(TutorialActionDoneEvent{action});
-}
-
-void Comment(CommentType type, bool interrupt) {
-  if (Commentator* voice = Voice()) voice->Play(type, interrupt);
-}
-
-void CommentVariant(CommentType type, int maxVal, bool interrupt) {
-  if (Commentator* voice = Voice()) voice->Play(type, maxVal, interrupt);
 }
 
 void ShowRunButton(bool isShown) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/enums.h"
-#include "match/commentary/comment_type.h"
 #include "match/match_context.h"
 
 namespace taviq {
@@ -10,11 +9,6 @@ class MyPlayer;
 
 /// The questions about the match that a delivery asks at every turn. All are safe in a scene that lacks the answer.
 namespace taviq::play {
-
-bool IsOnline();
-/// Which end of an online match this device plays.
-bool IsOnlineBatting();
-bool IsOnlineBowling();
 
 MyPlayer* Striker();
 MyPlayer* Bowler();
@@ -29,9 +23,6 @@ bool IsBattingTutorial();
 /// Does nothing outside a batting lesson.
 void ReportToTutorial(TutorialActions action);
 
-void Comment(CommentType type, bool interrupt = false);
-/// One of the variants that begin at `type`; see `Commentator::Play`.
-void CommentVariant(CommentType type, int maxVal, bool interrupt = false);
 void ShowRunButton(bool isShown);
 void SendBatsmenRunning();
 

@@ -42,6 +42,7 @@ struct Prefs {
   static constexpr const char* kUserDisabledReplay = "userDisabledReplay";
   static constexpr const char* kIsInContest = "isInContest";
   static constexpr const char* kCustomTeamName = "TeamNamePanel";
+  static constexpr const char* kUnlockedPlayers = "N@ianAs@jbenO!$z";
 };
 
 /// Names of scenes. SceneName() in framework/scenes/scene_names.h gives the name of any `Scenes` value.

@@ -32,8 +32,6 @@ void MenuPage::ClearRows(SceneObject& list) {
   list.DestroyChildren();
 }
 
-void OpenScreen(UIScreenID screen) { UIScreenManager::Instance()->GoToScreen(screen); }
-
 bool IsSignedInToGames() { return OmbrelGames::Instance() && OmbrelGames::Instance()->IsLoggedIn(); }
 
 void ToggleGamesSignIn() {

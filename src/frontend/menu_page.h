@@ -21,8 +21,6 @@ class MenuPage : public UIScreen {
   static void ClearRows(SceneObject& list);
 };
 
-void OpenScreen(UIScreenID screen);
-
 bool IsSignedInToGames();
 /// Signs out of the games service, or else in.
 void ToggleGamesSignIn();

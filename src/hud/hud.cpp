@@ -13,9 +13,10 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
-#include "hud/children.h"
 #include "hud/modes/challenge_hud.h"
 #include "hud/panels/loft_meter.h"
 #include "hud/rules/prices.h"
@@ -70,7 +71,7 @@ void HUD::OnCreate() {
 }
 
 void HUD::OnEnable() {
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   skipInningsCoinsCost = SkipInningsPrice(GameManager::Instance()->numberOfOvers);
   ApplyBannerRule(mode);
 

@@ -6,8 +6,9 @@
 #include "engine/render/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/effects/overlays.h"
 #include "hud/hud.h"
 #include "hud/panels/batsman_cards.h"
@@ -31,7 +32,7 @@ constexpr int kBallsBetweenAdverts = 12;
 void HUD::UpdateOversInfo(const std::string& info) {
   if (auto* strip = Part<MatchInfoBarUI>()) strip->UpdateOversInfo(info);
 
-  if (GameManager::Instance()->gameMode != GameMode::TestMatch) {
+  if (!IsMode(GameMode::TestMatch)) {
     WriteText(this, "oversTxt", MatchInfoBarUI::OversOfMatchText(info));
     return;
   }
@@ -57,9 +58,7 @@ void HUD::ResetMatchInfoBar() {
 }
 
 // The special modes keep their own score, and never get the strip back.
-void HUD::SetBottomBarActive(bool val) {
-  SetActive(Part<MatchInfoBarUI>(), val && !GameManager::Instance()->IsSpecialMode());
-}
+void HUD::SetBottomBarActive(bool val) { SetActive(Part<MatchInfoBarUI>(), val && !IsSpecialMode()); }
 
 void HUD::EnableAutoCompletePanel(bool val) { ShowChild(this, "AutoCompletePanel", val); }
 

@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
-#include "contests/zorl_contest_manager.h"
 #include "data/data_manager.h"
 #include "engine/core/ranges.h"
-#include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "hud/modes/challenge_hud.h"
 #include "hud/modes/dominator_mode_hud.h"
@@ -15,12 +14,6 @@
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
-namespace {
-
-GameMode Mode() { return GameManager::Instance()->gameMode; }
-bool IsContestTask() { return ZorlContestManager::Instance()->isPlayingContestTask; }
-
-}  // namespace
 
 // ---- Against the clock
 
@@ -28,8 +21,8 @@ TimerModeHUD* HUD::TimerHUD() const { return Part<TimerModeHUD>(); }
 DominatorModeHUD* HUD::DominatorHUD() const { return Part<DominatorModeHUD>(); }
 
 TimedModeHUD* HUD::ClockPanel() const {
-  if (Mode() == GameMode::TimerMode) return TimerHUD();
-  return Mode() == GameMode::Dominator ? DominatorHUD() : nullptr;
+  if (IsMode(GameMode::TimerMode)) return TimerHUD();
+  return IsMode(GameMode::Dominator) ? DominatorHUD() : nullptr;
 }
 
 void HUD::UpdateTimer(float secondsLeft) {
@@ -57,7 +50,7 @@ int HUD::GetTimerModeScore() const {
 
 void HUD::EnableObjectivesHUD(bool val) {
   constexpr GameMode kWithGoals[] = {GameMode::Challenge, GameMode::Story, GameMode::DailyChallenge, GameMode::Series};
-  if (Includes(kWithGoals, Mode())) SetActive(Part<ChallengeInfoHUD>(), val);
+  if (Includes(kWithGoals, CurrentMode())) SetActive(Part<ChallengeInfoHUD>(), val);
 }
 
 void HUD::EnableTickMark(int starLevel) {
@@ -73,7 +66,7 @@ void HUD::UpdatingCHallengeInfo() {
 
 void HUD::ShowBoundaries(int sixes, int maxSixes, int fours, int maxFours, int targetScore, int targetMax, int wickets,
                          int targetWickets, int boundaries, int totalBoundaries) {
-  if (Mode() == GameMode::Dominator) {
+  if (IsMode(GameMode::Dominator)) {
     if (DominatorModeHUD* panel = DominatorHUD()) panel->DisplayFoursAndSixes(sixes, maxSixes, fours, maxFours);
   } else if (auto* counters = Part<DisplayBoundaries>()) {
     counters->DisplayFoursAndSixes({sixes, maxSixes}, {fours, maxFours}, {targetScore, targetMax},
@@ -106,7 +99,7 @@ void HUD::ResetDistanceTrackingProgress() {
 
 void HUD::ShowHitSixerCounters(bool val) {
   SetActive(Part<LivesDisplay>(), val);
-  ShowChild(this, "ChallengeNumber", val && !IsContestTask());
+  ShowChild(this, "ChallengeNumber", val && !IsPlayingContestTask());
 }
 
 void HUD::RefreshSuperSixesHUD() {
@@ -115,7 +108,7 @@ void HUD::RefreshSuperSixesHUD() {
 
 void HUD::DisplayCurrentChallengeNumber(int currentNo, int maxNo) {
   WriteText(this, "ChallengeNumber", fmt::format("Challenge : {}/{}", currentNo, maxNo));
-  ShowChild(this, "ChallengeNumber", !IsContestTask());
+  ShowChild(this, "ChallengeNumber", !IsPlayingContestTask());
 }
 
 void HUD::ShowRecommendedBatPopup() {

@@ -4,7 +4,8 @@
 #include "engine/core/time.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "hud/panels/offer_panels.h"
 #include "match/in_game_manager.h"
@@ -19,15 +20,7 @@ namespace {
 
 using ButtonState = SkipInningsButton::ButtonState;
 
-/// Takes the coins if the player has them.
-bool Pay(int coins) {
-  StoreManager& store = *StoreManager::Instance();
-  if (!store.HasEnoughCoins(coins)) return false;
-  store.AddCoins(-coins);
-  return true;
-}
-
-bool PayForRevive() { return Pay(StoreManager::Instance()->GetCoinsRequiredToRevive()); }
+bool PayForRevive() { return StoreManager::Instance()->Spend(StoreManager::Instance()->GetCoinsRequiredToRevive()); }
 
 bool IsInningsUnderWay() {
   const SessionManager* session = SessionManager::Instance();
@@ -38,12 +31,12 @@ bool CanSkipInnings() {
   using enum GameMode;
   constexpr GameMode kLimitedOvers[] = {Exibition, Tournament, QuickPlay};
   if (!IsInningsUnderWay()) return false;
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   return Includes(kLimitedOvers, mode) || (mode == TestMatch && !SessionManager::Instance()->IsUserSideBatting());
 }
 
 bool CanDeclare() {
-  if (GameManager::Instance()->gameMode != GameMode::TestMatch) return false;
+  if (!IsMode(GameMode::TestMatch)) return false;
   if (!IsInningsUnderWay() || !SessionManager::Instance()->IsUserSideBatting()) return false;
   const TestMatchData& test = *TestMatchData::Instance();
   return !test.IsLastInnings() && test.IsUserEligibleForDeclare();
@@ -142,7 +135,7 @@ void HUD::BuySkipInnings() {
   if (button.currentState == ButtonState::VideoAd) {
     AdManager::Instance()->ShowVideoAd(
         this, [this](bool watched) { watched ? SkipInnings(true) : ShowVideoFailedPopup(true); });
-  } else if (Pay(skipInningsCoinsCost)) {
+  } else if (StoreManager::Instance()->Spend(skipInningsCoinsCost)) {
     SkipInnings(false);
   }
 }
@@ -177,7 +170,7 @@ void HUD::BuyChance() {
   if (button.currentState == ButtonState::VideoAd) {
     AdManager::Instance()->ShowVideoAd(this, grant);
   } else {
-    grant(Pay(skipInningsCoinsCost));
+    grant(StoreManager::Instance()->Spend(skipInningsCoinsCost));
   }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "modes/tutorial/tutorial_manager.h"

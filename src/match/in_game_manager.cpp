@@ -1,9 +1,6 @@
 #include "match/in_game_manager.h"
 
-#include <cmath>
-
 #include "contests/custom_scores.h"
-#include "contests/zorl_contest_manager.h"
 #include "data/data_manager.h"
 #include "delivery/game_mechanics.h"
 #include "engine/anim/animator.h"
@@ -29,7 +26,6 @@
 #include "match/states/replay_state.h"
 #include "match/test_match/test_match_data.h"
 #include "modes/challenges/challenge.h"
-#include "modes/current_challenge.h"
 #include "modes/tournament/world_cup.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "multiplayer/match_maker.h"
@@ -50,9 +46,6 @@ constexpr float kSecondsToInningsCard = 0.2f;
 constexpr float kSecondsBetweenImpressions = 60;
 constexpr float kNoBallsPerOver = 0.3f;
 constexpr int kOversBeforeFirstAdvert = 2;
-constexpr float kCountInSeconds = 3;
-constexpr float kGoSeconds = 1;
-constexpr float kTimeUpSeconds = 3;
 
 Ref<InGameManager> instance;
 
@@ -146,7 +139,7 @@ void InGameManager::SendAnalyticsImpressionCount() { OmbrelAnalytics::Log("Pelli
 
 void InGameManager::OnFrame() {
   inGameMachine.Update();
-  if (IsMode(GameMode::MultiPlayer)) WatchConnection();
+  if (IsOnlineMatch()) WatchConnection();
   if (startTimer && elapsedTime > 0) UpdateTimer();
 }
 
@@ -212,7 +205,7 @@ void InGameManager::OnTossSelected(bool isBatting, bool disablePrevScreen) {
   } else {
     AddScreenToShow(UIScreenID::BowlerSelection, disablePrevScreen);
   }
-  if (isBatting && IsMode(GameMode::MultiPlayer) && CurrentState() != State::IGS_UI) {
+  if (isBatting && IsOnlineMatch() && CurrentState() != State::IGS_UI) {
     SetStateTo(State::IGS_UI);
   } else {
     ShowNextInGameScreen();
@@ -228,7 +221,7 @@ void InGameManager::OnBatsmanSelected(int batsmanID, int runnerID, int playerSco
 void InGameManager::SelectBatsmen(int batsmanID, int runnerID, int playerScore, int runnerScore) {
   isShowPlayerIntro =
       (SendIn(batsmanID, playerScore) ? kIntroduceStriker : 0) | (SendIn(runnerID, runnerScore) ? kIntroduceRunner : 0);
-  if (IsMode(GameMode::MultiPlayer) || !Sessions().IsUserSideBatting()) isShowPlayerIntro = 0;
+  if (IsOnlineMatch() || !Sessions().IsUserSideBatting()) isShowPlayerIntro = 0;
   Sessions().SetActiveBatsmanIDs(batsmanID, runnerID);
   Tell(&PlayerManagement::AssignBatsmanProperties);
 }
@@ -359,7 +352,7 @@ void InGameManager::OnOverComplete(const OverCompletedEvent& event) {
   if (IsMode(GameMode::TestMatch) && GameManager::Instance()->isTestModePro && sessions.IsUserSideBatting()) {
     Tell(&HUD::UpdateLoftMeterSlider, sessions.ActiveBatsmanID(), true);
   }
-  if (!IsScriptedMode() && !IsMode(GameMode::MultiPlayer)) return AddScreenToShow(UIScreenID::BowlerSelection, true);
+  if (!IsScriptedMode() && !IsOnlineMatch()) return AddScreenToShow(UIScreenID::BowlerSelection, true);
   Tell(&HUD::ShowStoryModeOverComplete);
   if (IsScriptedMode()) return BowlInStyleOf(sessions.ActiveBowlerID());  // The side has chosen him by itself.
   sessions.BowlingSide()->SetDefaultPlayers();
@@ -368,7 +361,7 @@ void InGameManager::OnOverComplete(const OverCompletedEvent& event) {
 
 void InGameManager::OnPlayerOut(const PlayerOutEvent&) {
   if (IsSpecialMode() || IsScriptedMode()) return;
-  if (!IsMode(GameMode::MultiPlayer)) return AddScreenToShow(UIScreenID::ScoreCard, true);
+  if (!IsOnlineMatch()) return AddScreenToShow(UIScreenID::ScoreCard, true);
   OnBatsmanSelected(Sessions().ActiveBatsmanID(), Sessions().RunnerBatsmanID());
 }
 
@@ -376,7 +369,7 @@ void InGameManager::OnTeamSessionComplete(const TeamSessionComplete&) {
   if (IsMatchOver()) return;
   ClearScreens();
   AddScreenToShow(UIScreenID::SessionOver, true);
-  if (IsMode(GameMode::MultiPlayer)) SetStateTo(State::IGS_Umpire);
+  if (IsOnlineMatch()) SetStateTo(State::IGS_Umpire);
   if (IsMode(GameMode::TestMatch)) Invoke(&InGameManager::SwitchStateInNextFrame, kSecondsToInningsCard);
 }
 
@@ -403,72 +396,6 @@ void InGameManager::OnMatchComplete(const MatchCompletedEvent& event) {
                                           event.looserBallsPlayed, true);
   }
   for (AchievementNames achievement : ResultAchievements(event)) PluginController::CallAchivementID(achievement);
-}
-
-// ---- The clock of the timed modes
-
-void InGameManager::SetUpClock() {
-  GameManager& game = *GameManager::Instance();
-  const Challenge* challenge = IsMode(GameMode::Dominator) ? CurrentChallenge() : nullptr;
-  if (const int seconds = challenge ? challenge->primaryConditions.oversLimit : 0; seconds > 0) {
-    game.timerModeCurrentTimeLimit = static_cast<float>(seconds);
-    game.isTimerRequired = seconds != Challenge::kUntimed;
-  }
-  if (IsSpecialMode()) elapsedTime = game.timerModeCurrentTimeLimit;
-}
-
-void InGameManager::ShowCounterMeter() {
-  if (IsSpecialMode()) StartCoutnDown(kCountInSeconds);
-}
-
-void InGameManager::StartCoutnDown(float seconds) {
-  if (!isCountDownStarted && !startTimer) StartRoutine(StartCount(seconds));
-}
-
-Routine InGameManager::StartCount(float seconds) {
-  isCountDownStarted = true;
-  Tell(&GameMechanics::EnableTimerModeElements, true);
-  for (; seconds > 0; seconds -= time::Delta()) {
-    Tell(&HUD::DisplayCountDownTime, std::to_string(static_cast<int>(std::ceil(seconds))));
-    co_await NextFrame();
-  }
-  Tell(&HUD::DisplayCountDownTime, "GO!");
-  if (GameMechanics* mechanics = GameMechanics::Instance()) mechanics->PlayAudio(AudioStates::Timer_Horn);
-  co_await Seconds(kGoSeconds);
-  isCountDownStarted = false;
-  startTimer = true;
-  Tell(&HUD::DisplayCountDownTime, "");
-}
-
-void InGameManager::AddTime(float seconds) {
-  elapsedTime += seconds;
-  GameManager::Instance()->timerModeCurrentTimeLimit += seconds;
-  Tell(&HUD::BlinkTimer);
-  Tell(&HUD::ShowAddedTime, seconds);
-}
-
-void InGameManager::UpdateTimer() {
-  if (IsMode(GameMode::HitSixer) || IsMatchOver()) return;
-  elapsedTime -= time::Delta();
-  Tell(&HUD::UpdateTimer, elapsedTime);
-
-  const ZorlContestManager& contest = *ZorlContestManager::Instance();
-  const bool isTargetReached = contest.IsPlaying(ContestTaskType::ChampionMode) && HUD::Instance() &&
-                               HUD::Instance()->GetTimerModeScore() >= contest.championModeTargetScore;
-  if (!isTargetReached && elapsedTime > 0) return;
-  startTimer = false;
-  StartRoutine(EndTimerMode(isTargetReached ? "" : "TIME UP!"));
-}
-
-Routine InGameManager::EndTimerMode(std::string displayText) {
-  Tell(&HUD::DisplayCountDownTime, displayText);
-  co_await Seconds(kTimeUpSeconds);
-  if (IsMatchOver()) co_return;
-  if (IsMode(GameMode::Dominator)) co_return Tell(&HUD::EnableDominatorReviveWindow, true);
-  GameManager::Instance()->ResetTimerModeTime();
-  MatchCompletedEvent event;
-  event.winnerScore = Sessions().GetCurrentBattingTeamScore();
-  events::Queue(event);
 }
 
 }  // namespace taviq

@@ -97,7 +97,7 @@ void StartChallengeOfMode() {
 
 Openers PrepareInnings(bool isUserBatting) {
   SessionManager& sessions = *SessionManager::Instance();
-  const bool isOnline = IsMode(GameMode::MultiPlayer);
+  const bool isOnline = IsOnlineMatch();
   sessions.StartInnings(isUserBatting);
   Tell(&PlayerManagement::EnableBowlerAI, isUserBatting && !isOnline);
   Tell(&PlayerManagement::EnableBatsmanAI, !isUserBatting && !isOnline);
@@ -125,7 +125,7 @@ void BeginInnings(bool isUserBatting) {
     sessions.StartSecondSession();
     Tell(&HUD::ResetMatchInfoBar);
   }
-  const bool isOnlineBowler = IsMode(GameMode::MultiPlayer) && !NetworkEventManager::Instance()->isBatting;
+  const bool isOnlineBowler = IsBowlingOnline();
   if (!IsMode(GameMode::TimerMode, GameMode::Dominator) && !isOnlineBowler) {
     Tell(&GameMechanics::SetEquippedItems, isUserBatting);
   }

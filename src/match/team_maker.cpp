@@ -1,6 +1,7 @@
 #include "match/team_maker.h"
 
 #include "data/data_manager.h"
+#include "data/data_text.h"
 #include "data/save_manager.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
@@ -36,9 +37,7 @@ void TeamMaker::PickDefaultTeam(TournamentType type) {
 
 void TeamMaker::LoadUnlockedPlayers() {
   unlockedPlayers.clear();
-  for (const std::string& piece : Split(SaveManager::GetString(kPrefKey), '_')) {
-    if (const std::optional<int> id = ParseInt(piece)) Unlock(*id);
-  }
+  for (const int id : ParseIds(SaveManager::GetString(kPrefKey))) Unlock(id);
 }
 
 void TeamMaker::BuildPool() {

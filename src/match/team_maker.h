@@ -6,6 +6,7 @@
 #include "data/player_data.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
+#include "framework/game_consts.h"
 #include "modes/tournament/tournament_type.h"
 
 namespace taviq {
@@ -20,7 +21,7 @@ class TeamMaker : public Component {
     PlayerStatus playerStatus = PlayerStatus::FREE;  ///< `SELECTED` is the builder screen's to set.
   };
 
-  static constexpr const char* kPrefKey = "N@ianAs@jbenO!$z";
+  static constexpr const char* kPrefKey = Prefs::kUnlockedPlayers;
 
   /// Builds the pool, and loads that tournament's custom team or else its default one.
   void PickDefaultTeam(TournamentType type);

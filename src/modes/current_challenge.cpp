@@ -1,6 +1,6 @@
 #include "modes/current_challenge.h"
 
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/challenges/challenge_manager.h"
 #include "modes/daily/daily_task_manager.h"
 #include "modes/dominator/dominator_mode_manager.h"
@@ -10,7 +10,7 @@
 namespace taviq {
 
 Challenge* CurrentChallenge() {
-  switch (GameManager::Instance()->gameMode) {
+  switch (CurrentMode()) {
     case GameMode::Challenge:
     case GameMode::MultiPlayerChallenge:
       return ChallengeManager::Instance()->currentChallenge;

@@ -252,7 +252,7 @@ void MyPlayer::SetMaterial(StoryModeNations side) {
 
 void MyPlayer::SetMaterial1(Nation nation) {
   outfit.ShowNumberPlates(nation != Nation::None);
-  if (IsOnline() && nation != Nation::None) {
+  if (IsOnlineMatch() && nation != Nation::None) {
     nation = (nation == Game().teamA) == (Network().isServer == 1) ? Nation::VariziVudUzuve : Nation::Taviq11;
   }
   const TeamJerseyData* record = nation == Nation::None ? nullptr : Ground().GetTeamMaterials(nation);

@@ -13,6 +13,7 @@
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/scene_data.h"
 #include "match/session_manager.h"
@@ -86,10 +87,10 @@ void PlayerManagement::OnStart() {
   bowler->SetPlayerType(PT_Bowler);
   keeper->SetPlayerType(PT_Keeper);
   for (MyPlayer* fielder : fielders) fielder->SetPlayerType(PT_Fielder);
-  if (Game().IsSpecialMode()) SetupForTimerMode();
+  if (IsSpecialMode()) SetupForTimerMode();
 
   jersyTexture = batsman->GetMainTexture();
-  if (IsOnline()) {
+  if (IsOnlineMatch()) {
     CreateJerseyInternal(Ground().GetMultiplayerTeam(true), Ground().GetMultiplayerTeam(false));
   } else {
     CreateJersyTexture(Game().teamA, Game().teamB);
@@ -133,7 +134,7 @@ void PlayerManagement::OnCompleteSequence() {
   activePlayers.clear();
   if (!batsman->IsAIPlayer()) Hud().EnableRunButton(false);
   SessionManager::Instance()->RefreshHUD();
-  if (IsOnline()) Network().Reset();
+  if (IsOnlineMatch()) Network().Reset();
 }
 
 void PlayerManagement::AssignBatsmanProperties() {
@@ -145,11 +146,11 @@ void PlayerManagement::AssignBatsmanProperties() {
   };
   const SessionManager& score = *SessionManager::Instance();
   assign(*batsman, score.ActiveBatsmanID());
-  if (!Game().IsSpecialMode()) assign(*runner, score.RunnerBatsmanID());
+  if (!IsSpecialMode()) assign(*runner, score.RunnerBatsmanID());
 }
 
 void PlayerManagement::AssignBowlingProperties() {
-  if (Game().IsSpecialMode()) return;
+  if (IsSpecialMode()) return;
   const SessionManager& score = *SessionManager::Instance();
   std::vector<SideMember> side;
   for (const PlayerData* record :
@@ -243,12 +244,12 @@ void PlayerManagement::CelebratePlayers(WicketType type) {
 
 bool PlayerManagement::CelebrateBatsmanIfNeeded() {
   Match().isBatsmanCelebration = false;
-  if (Game().IsSpecialMode() || batsman->IsAIPlayer()) return false;
+  if (IsSpecialMode() || batsman->IsAIPlayer()) return false;
   for (MyPlayer* player : {batsman, runner}) {
     PlayerSession* innings = SessionManager::Instance()->GetPlayerSession(player->playerId);
     if (!innings || !innings->IsNextTargetReached()) continue;
     Match().isBatsmanCelebration = true;
-    Comment(MilestoneComment(innings->runsScored), 1, true);
+    CommentVariant(MilestoneComment(innings->runsScored), 1, true);
     CountCareerMilestone(innings->runsScored);
     StageMilestone(*player, innings->runsScored);
     return true;
@@ -297,7 +298,7 @@ void PlayerManagement::SkipUmpire() {
 
 int PlayerManagement::IsLastBallWicket() const {
   const BallData* ball = Mechanics().ballData.get();
-  if (Game().IsSpecialMode() || Tutorial().IsBattingTutorial()) return 0;
+  if (IsSpecialMode() || Tutorial().IsBattingTutorial()) return 0;
   if (!ball || !ball->scoreInfo || !ball->wicketInfo || ball->wicketInfo->wicketType == WicketType::None) return 0;
   return Mechanics().isLastWicketBatsman ? 1 : 2;
 }

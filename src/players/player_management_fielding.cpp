@@ -10,6 +10,7 @@
 #include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
@@ -90,7 +91,7 @@ bool PlayerManagement::IsInsieSlipOrigin(Vec3 pos) const {
 // ---- Who goes for the ball
 
 void PlayerManagement::OnFrame() {
-  if (state == FieldingState::None || Game().IsSpecialMode()) return;
+  if (state == FieldingState::None || IsSpecialMode()) return;
   const BallMovement& ball = Ball();
   if (state == FieldingState::Idle) {
     WatchDelivery();
@@ -197,7 +198,7 @@ void PlayerManagement::RaiseEventOnBallStop() {
 }
 
 void PlayerManagement::PlayBowlerAudio() {
-  if (!Match().isFreeHit) Comment(CommentType::Catch_out);
+  if (!Match().isFreeHit) CommentVariant(CommentType::Catch_out, 1);
 }
 
 // ---- The ball in play

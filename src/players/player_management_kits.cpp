@@ -1,6 +1,7 @@
 // The part of PlayerManagement that decides what the sides wear.
 
 #include "framework/game_manager.h"
+#include "match/records/game_session.h"
 #include "match/scene_data.h"
 #include "match/session_manager.h"
 #include "modes/challenges/challenge.h"
@@ -18,11 +19,10 @@ using namespace surroundings;
 namespace {
 
 /// A challenge of more overs is first-class cricket.
-constexpr int kLongestOneDayOvers = 50;
 
 /// The challenge, if it is of a kind that names its two sides.
 const Challenge* ChallengeWithSides() {
-  const bool namesSides = IsMode(GameMode::DailyChallenge) || IsMode(GameMode::Story) || IsMode(GameMode::Series);
+  const bool namesSides = IsMode(GameMode::DailyChallenge) || IsMode(GameMode::Story, GameMode::Series);
   return namesSides ? CurrentChallenge() : nullptr;
 }
 
@@ -53,14 +53,14 @@ StoryModeNations PlayerManagement::GetStoryModeOpponentNation() { return Challen
 
 bool PlayerManagement::IsWhiteJersy() {
   if (IsMode(GameMode::TestMatch)) return true;
-  const bool mayBeWhite = IsMode(GameMode::Story) || IsMode(GameMode::DailyChallenge);
+  const bool mayBeWhite = IsMode(GameMode::Story, GameMode::DailyChallenge);
   return mayBeWhite && ConvertToNation(GetStoryModePlayerNation()) == Nation::None;
 }
 
 void PlayerManagement::EnableBatsmanAI(bool isAIPlayer) {
   batsman->SetMaterial(KitNation(true));
   batsman->SetAsAIPlayer(isAIPlayer);
-  if (Game().IsSpecialMode()) return;
+  if (IsSpecialMode()) return;
   runner->SetMaterial(KitNation(true));
   runner->SetAsAIPlayer(true);
 }
@@ -95,13 +95,13 @@ Kit PlayerManagement::KitOf(Nation nation) const {
     kit.pads = RecordOf(Nation::NewZealand).jerseyMat;
     return kit;
   }
-  const bool isHostsSide = IsOnline() && (nation == Game().teamA) == (Network().isServer == 1);
-  const TeamJerseyData record = IsOnline() ? Ground().GetMultiplayerTeam(isHostsSide) : RecordOf(nation);
+  const bool isHostsSide = IsOnlineMatch() && (nation == Game().teamA) == (Network().isServer == 1);
+  const TeamJerseyData record = IsOnlineMatch() ? Ground().GetMultiplayerTeam(isHostsSide) : RecordOf(nation);
   const bool isTeamA = record.name == teamA.name;
   // A story side may wear a club's colours while it plays with another side's squad.
   const SideKit side = isTeamA ? teamA : record.name == teamB.name ? teamB : MakeSideKit(record);
   kit.shirt = side.shirt;
-  kit.trousers = IsOnline() ? side.shirt : side.trousers;
+  kit.trousers = IsOnlineMatch() ? side.shirt : side.trousers;
   kit.pads = record.padsColor;
   kit.badge = record.nationTex;
   if (IsMode(GameMode::HitSixer)) kit.jacket = isTeamA ? Ground().teamAJacket : Ground().teamBJacket;

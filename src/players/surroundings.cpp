@@ -8,7 +8,6 @@
 #include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "hud/score/score_display.h"
-#include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "match/scene_data.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -30,18 +29,10 @@ HUD& Hud() { return *HUD::Instance(); }
 HUDController& BattingPanel() { return *Hud().HudController(); }
 BowlingControls& BowlingPanel() { return *Hud().BowlingCtrls(); }
 
-bool IsMode(GameMode mode) { return Game().gameMode == mode; }
-bool IsPendro() { return Game().projectSettings.gameType == GameType::Pendro; }
+bool IsPendro() { return Edition() == GameType::Pendro; }
 bool IsInTutorial() { return Game().isTutorialActive; }
-bool IsOnline() { return IsMode(GameMode::MultiPlayer); }
-bool IsBattingOnline() { return IsOnline() && Network().isBatting; }
-bool IsBowlingOnline() { return IsOnline() && !Network().isBatting; }
 
 int Roll() { return random::Int(0, 100); }
-
-void Comment(CommentType type, int variants, bool interrupt) {
-  if (Commentator* commentator = Match().CommentatorVO()) commentator->Play(type, variants, interrupt);
-}
 
 void Announce(std::string_view words) {
   if (ScoreDisplay* display = ScoreDisplay::Instance()) display->ShowScorePopUp(std::string(words), 0.5f, 2);

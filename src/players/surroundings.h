@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/enums.h"
-#include "match/commentary/comment_type.h"
+#include <string_view>
+
+#include "framework/game_mode.h"
 
 namespace taviq {
 
@@ -33,18 +34,11 @@ HUD& Hud();
 HUDController& BattingPanel();
 BowlingControls& BowlingPanel();
 
-bool IsMode(GameMode mode);
 bool IsPendro();
 bool IsInTutorial();
-bool IsOnline();
-/// An online match in which this device's player bats, and the bowler here mirrors his opponent.
-bool IsBattingOnline();
-bool IsBowlingOnline();
 
 /// A whole number from 0 to 99.
 int Roll();
-/// `variants` is as the commentator counts them.
-void Comment(CommentType type, int variants = 1, bool interrupt = false);
 /// Words across the middle of the screen for two seconds.
 void Announce(std::string_view words);
 

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/effects/blinkers.h"
 #include "hud/modes/super_sixes_displays.h"
 #include "hud_fixture.h"

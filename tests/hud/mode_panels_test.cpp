@@ -3,7 +3,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_consts.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/modes/bot_score_card.h"
 #include "hud/modes/dominator_mode_hud.h"
 #include "hud/modes/timer_mode_hud.h"

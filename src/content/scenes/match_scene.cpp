@@ -19,6 +19,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/resource_items.h"
 #include "framework/scenes/scene_names.h"
 #include "frontend/player_rating.h"
@@ -158,7 +159,7 @@ void BuildMatchScene(std::string_view sceneName) {
   CastRunningInset(stadium, players, world);
   AddEffects(world);
   AddAmbience(world);
-  if (GameManager::Instance()->gameMode == GameMode::TimerMode) AddTimerPickups(&world);
+  if (IsMode(GameMode::TimerMode)) AddTimerPickups(&world);
   AddMatchScreens(screens);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/rules/flight.h"
 #include "engine/core/math.h"
 
 /// The measurements that every ground shares, in metres. The bowler always bowls along +z, and a right-hander's off
@@ -18,7 +19,7 @@ inline constexpr float kCreaseFromStumps = 1.5f;
 inline constexpr float kWideLineFromStumps = 1.32f;
 inline constexpr float kStumpHeight = 0.72f;
 inline constexpr float kStumpSpacing = 0.11f;
-inline constexpr float kBallRadius = 0.06f;
+inline constexpr float kBallRadius = flight::kBallRadius;
 
 /// The middle of the big screen's face, which looks along +z. The stadium builds its frame.
 inline constexpr Vec3 kBigScreen{20.8f, 13, -88};

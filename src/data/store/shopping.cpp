@@ -75,8 +75,7 @@ int GetPriceForPack(std::string_view name) {
 }
 
 bool Buy(int id, int price) {
-  if (Belongings().IsAlreadyPurchased(id) || !Belongings().HasEnoughCoins(price)) return false;
-  Belongings().AddCoins(-price);
+  if (Belongings().IsAlreadyPurchased(id) || !Belongings().Spend(price)) return false;
   Belongings().AddToPurchasedIDsList(id);
   UnpackOwnedPacks();
   return true;

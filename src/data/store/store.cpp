@@ -15,12 +15,12 @@
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/ui/ui_util.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
 #include "framework/widgets/sprite_animators.h"
-#include "hud/children.h"
 #include "services/ombrel_analytics.h"
 
 namespace taviq {
@@ -281,7 +281,7 @@ void Store::OnEscape() {
   const bool showsItem = shownWindow != Window::Panels && shownWindow != Window::NotEnoughCoins;
   if (curStoreType == Type::MAINSTORE || showsItem) {
     canGoBack = false;  // which has the manager forget the way here
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::MainMenu);
+    OpenScreen(UIScreenID::MainMenu);
   } else {
     BackToStore();
   }

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "framework/locale.h"
 #include "framework/resource_items.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 namespace taviq {
 namespace {

@@ -11,11 +11,11 @@
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "framework/resource_items.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/ui/ui_util.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
-#include "hud/children.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
@@ -34,7 +34,7 @@ void StartChallenge() {
 
 void OpenBatStore() {
   GameManager::Instance()->whatToShowOnStoreScreen = "Bats";
-  UIScreenManager::Instance()->GoToScreen(UIScreenID::Store);
+  OpenScreen(UIScreenID::Store);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void BallMovement::OnDisable() {
 }
 
 void BallMovement::InitBall() {
-  isInitBallOnUpdate = play::IsOnline() && !TakeOnlineRelease();
+  isInitBallOnUpdate = IsOnlineMatch() && !TakeOnlineRelease();
   if (isInitBallOnUpdate) return;
 
   NoteBatsmanHit(false);
@@ -93,7 +93,7 @@ void BallMovement::InitBall() {
 
 bool BallMovement::TakeOnlineRelease() {
   NetworkEventManager::BattingAttributes& batting = NetworkEventManager::Instance()->battingAttribs;
-  if (play::IsOnlineBatting()) {
+  if (IsBattingOnline()) {
     batting.ballPosition = initialPos;
     batting.isBallReleased = 1;
   } else if (batting.isBallReleased != 1) {
@@ -191,8 +191,8 @@ void BallMovement::StartShot() {
   Vec3 start = Object().Position();
   Vec3 velocity =
       flight::ShotVelocity(batSpeed, angleOfElevationFromBat, static_cast<float>(mechanics.shotDirectionAngle));
-  if (play::IsOnlineBatting()) NetworkEventManager::Instance()->OnBattingVelocity(start, velocity);
-  if (play::IsOnlineBowling()) {
+  if (IsBattingOnline()) NetworkEventManager::Instance()->OnBattingVelocity(start, velocity);
+  if (IsBowlingOnline()) {
     const NetworkEventManager::BattingAttributes& played = NetworkEventManager::Instance()->battingAttribs;
     if (played.position != Vec3(0) && IsFinite(played.position) && IsFinite(played.velocity)) {
       start = played.position;
@@ -237,7 +237,7 @@ void BallMovement::BallOnCollision(Vec3 point, Vec3 normal, float factor, BallSt
 }
 
 void BallMovement::EnableBallTrail(bool isOn) {
-  if (Settings().gameType != GameType::Pendro) SetActive(ballParticle, isOn);
+  if (Edition() != GameType::Pendro) SetActive(ballParticle, isOn);
   if (Trail* trail = Object().Get<Trail>()) trail->SetEnabled(isOn);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/effects/particle_manager.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
+#include "match/commentary/comment.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "match/replay/replay_system.h"
@@ -62,7 +63,7 @@ void BallMovement::OnBatsmanContact(const Contact& contact, BodyHitType part) {
     mechanics.byesType = ByesType::LegBye;
   }
   // Two devices would never agree on a deflection.
-  if (play::IsOnline()) return;
+  if (IsOnlineMatch()) return;
 
   mechanics.DisableBowlingCtrls();
   mechanics.InitiateDeviceVibration();
@@ -87,7 +88,7 @@ void BallMovement::OnStumpsContact(const Contact& contact) {
   // The shot is timed in frames and the ball in steps; a slow frame must not bowl a batsman who played in time.
   if (mechanics.IsTimelyContactDue()) return mechanics.EnableBattingBall();
   const bool isLive = curBallState == BOWLING || curBallState == BAT_HIT || curBallState == DEFLECTED;
-  if (isLive && (mechanics.wicketType != WicketType::Bowled || play::IsOnlineBowling())) OnBowled(contact);
+  if (isLive && (mechanics.wicketType != WicketType::Bowled || IsBowlingOnline())) OnBowled(contact);
 }
 
 void BallMovement::OnBowled(const Contact& contact) {
@@ -103,7 +104,7 @@ void BallMovement::OnBowled(const Contact& contact) {
   if (PlayerManagement* players = PlayerManagement::Instance(); players && !play::IsFreeHit()) {
     players->OnBowled();
     mechanics.SetWicketType(WicketType::Bowled);
-    play::CommentVariant(CommentType::BOWLED_1, 4, true);
+    CommentVariant(CommentType::BOWLED_1, 4, true);
     players->CelebratePlayers(WicketType::Bowled);
   }
   BallOnCollision(contact.bodyPosition, contact.normal, kDeadRebound, WICKET_HIT);
@@ -142,7 +143,7 @@ void BallMovement::OnDirectHit(const Contact& contact) {
 void BallMovement::OnFrame() {
   if (curBallState == NONE) return;
   timeToEnableRunButton -= time::Delta();
-  if (play::IsOnlineBowling()) FollowOnlineOpponent();
+  if (IsBowlingOnline()) FollowOnlineOpponent();
   Mechanics().currBallSpeed = SquaredLength(velocityVector);
   if (curBallState == FIELDER_HANDS || isInitBallOnUpdate || !IsRunning()) return;
 
@@ -196,9 +197,9 @@ void BallMovement::WatchBoundary() {
   if (IsMode(GameMode::HitSixer)) return;
   InvokeResetSequence(kDeadBallSeconds);
   if (Distance(firstGroundPos, ScoreManager::kScoringCenter) >= scoring->fourRadius) {
-    play::CommentVariant(CommentType::SIX_1, 5);
+    CommentVariant(CommentType::SIX_1, 5);
   } else if (Mechanics().ballType != BallType::Wide) {
-    play::CommentVariant(CommentType::FOUR_1, 5);
+    CommentVariant(CommentType::FOUR_1, 5);
   }
 }
 
@@ -221,7 +222,7 @@ void BallMovement::BowlerBackToBowlingMark() {
 }
 
 bool BallMovement::CheckForMultiplayerBallData() {
-  if (!play::IsOnlineBowling() || MatchMaker::Instance()->IsBot()) return false;
+  if (!IsBowlingOnline() || MatchMaker::Instance()->IsBot()) return false;
   NetworkEventManager& network = *NetworkEventManager::Instance();
   if (network.isBallDataDone) return false;
   network.SetEventState(NetEvent::WAIT_FORBALL_DATA);

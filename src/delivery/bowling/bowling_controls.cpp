@@ -4,8 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets.h"
-#include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "multiplayer/network_event_manager.h"
 #include "players/my_player.h"
@@ -96,7 +95,7 @@ void BowlingControls::FillSpeed(float seconds) {
 void BowlingControls::PickRandomSwing() { swingValue = random::Float(swingLimits.min, swingLimits.max); }
 
 void BowlingControls::PickRandomSpeed() {
-  const bool isVaried = GameManager::Instance()->projectSettings.gameType == GameType::Pendro;
+  const bool isVaried = Edition() == GameType::Pendro;
   speedValue = isVaried ? random::Pick(kPendroComputerSpeeds) : kComputerSpeed;
 }
 
@@ -125,7 +124,7 @@ void BowlingControls::EnableSideSelectionInteraction(bool isOn) {
 void BowlingControls::OnValueChange(const ui::Toggle& toggle) {
   const bool isLeft = toggle.Object().name == "LeftSide";
   if (!isLeft && toggle.Object().name != "RightSide") return;
-  if (play::IsOnline()) NetworkEventManager::Instance()->OnSideSelection(isLeft);
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->OnSideSelection(isLeft);
   if (MyPlayer* bowler = play::Bowler()) bowler->ChangeBowlerSide(isLeft ? PlayerSide::Left : PlayerSide::Right);
 }
 

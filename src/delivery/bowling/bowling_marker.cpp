@@ -142,7 +142,7 @@ Vec3 BowlingMarker::PointUnderFinger() const {
 }
 
 void BowlingMarker::OnTouchDown() {
-  if (IsHeldByPause() || play::IsOnlineBatting() || !MatchCamera()) return;
+  if (IsHeldByPause() || IsBattingOnline() || !MatchCamera()) return;
   if (isTargetAnimation) StopTutorialAnimate();
   if (markerState != MS_ANIMATE && markerState != MS_ANIMATE_STOP) return;
   PlayClip("marker_still");
@@ -162,7 +162,7 @@ void BowlingMarker::OnTouchDrag() {
   const Vec3 finger = PointUnderFinger() + dragOffset;
   Object().SetPosition({Clamp(finger.x, fullest.x, shortest.x), Object().Position().y,
                         Clamp(finger.z + kLengthPerHeight * finger.y, shortest.z, fullest.z)});
-  if (play::IsOnline()) NetworkEventManager::Instance()->OnMarkerMoved(Object().Position());
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->OnMarkerMoved(Object().Position());
 }
 
 void BowlingMarker::OnTouchUp() {

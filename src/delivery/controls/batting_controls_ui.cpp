@@ -10,8 +10,8 @@
 #include "framework/game_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_util.h"
-#include "hud/children.h"
 #include "modes/tutorial/tutorial_manager.h"
 
 namespace taviq {
@@ -19,13 +19,8 @@ namespace {
 
 constexpr float kRunLessonDelaySeconds = 0.5f;
 
-template <class T>
-T* On(const SceneObject* object) {
-  return object ? object->GetInChildren<T>(Inactive::Include) : nullptr;
-}
-
 void Pin(const SceneObject* element, Vec2 anchor, Vec2 position) {
-  ui::Rect* rect = On<ui::Rect>(element);
+  ui::Rect* rect = FirstOn<ui::Rect>(element);
   if (!rect) return;
   UIUtil::SetPivotAndAnchors(*rect, anchor);
   rect->SetAnchoredPosition(position);
@@ -42,8 +37,8 @@ void BattingControlsUI::OnCreate() {
   isRunShown = run && run->ActiveSelf();
   tapControl = ChildWith<ClassicButtonControl>(this, "TapControl");
   for (ui::Button* button : Object().GetAllInChildren<ui::Button>(Inactive::Include)) button->SetInteractable(false);
-  if (const ui::Image* face = On<ui::Image>(run)) runButtonBG = face->texture;
-  if (ui::Button* button = On<ui::Button>(run)) button->clicked.Connect(this, &BattingControlsUI::OnRunClicked);
+  if (const ui::Image* face = FirstOn<ui::Image>(run)) runButtonBG = face->texture;
+  if (ui::Button* button = FirstOn<ui::Button>(run)) button->clicked.Connect(this, &BattingControlsUI::OnRunClicked);
   if (ui::Toggle* toggle = ChildWith<ui::Toggle>(this, "ShotSelection")) {
     toggle->changed.Connect(this, &BattingControlsUI::OnShotTypeChanged);
   }
@@ -146,9 +141,10 @@ void BattingControlsUI::SetRunButtonBlink(bool isOn) { SetAnimatorFlag(GetHUDObj
 
 void BattingControlsUI::ShowRunFace(bool isCancel) {
   const SceneObject* run = GetHUDObject("RunButton");
-  UIUtil::ChaneButtonNameAndText(On<ui::Button>(run), isCancel ? "Cancel" : "Run", isCancel ? "CANCEL\nRUN" : "RUN");
-  if (ui::Text* label = On<ui::Text>(run)) label->color = isCancel ? colors::kWhite : colors::kBlack;
-  if (ui::Image* face = On<ui::Image>(run)) face->texture = isCancel ? cancelImg : runButtonBG;
+  UIUtil::ChaneButtonNameAndText(FirstOn<ui::Button>(run), isCancel ? "Cancel" : "Run",
+                                 isCancel ? "CANCEL\nRUN" : "RUN");
+  if (ui::Text* label = FirstOn<ui::Text>(run)) label->color = isCancel ? colors::kWhite : colors::kBlack;
+  if (ui::Image* face = FirstOn<ui::Image>(run)) face->texture = isCancel ? cancelImg : runButtonBG;
 }
 
 void BattingControlsUI::OnRunClicked() {
@@ -177,7 +173,7 @@ void BattingControlsUI::EnableShotTypeTutorial(bool isOn, std::string_view text,
 void BattingControlsUI::EnableShotTypeUI(bool isShown) { SetActive(GetHUDObject("ShotSelection"), isShown); }
 
 void BattingControlsUI::SetShotType(ShotType type) {
-  ui::Toggle* toggle = On<ui::Toggle>(GetHUDObject("ShotSelection"));
+  ui::Toggle* toggle = FirstOn<ui::Toggle>(GetHUDObject("ShotSelection"));
   if (!toggle) return;
   toggle->SetOn(type == ShotType::LOFT);
   toggle->SetInteractable(false);
@@ -195,7 +191,7 @@ void BattingControlsUI::SpawnClickParticle(Vec3 position, bool isLoft) {
   if (!templates::Exists(clickParticleEffect)) return;
   SceneObject& effect = *templates::Instantiate(clickParticleEffect);
   effect.SetPosition(position);
-  if (ParticleEmitter* sparks = On<ParticleEmitter>(&effect); sparks && isLoft) sparks->palette = {colors::kRed};
+  if (ParticleEmitter* sparks = FirstOn<ParticleEmitter>(&effect); sparks && isLoft) sparks->palette = {colors::kRed};
 }
 
 SwipeDirection BattingControlsUI::GetRandomDir(std::span<const SwipeDirection> directions) {

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "framework/effects/particle_manager.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 namespace taviq {
 namespace {

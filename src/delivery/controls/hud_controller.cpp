@@ -14,8 +14,8 @@
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_util.h"
-#include "hud/children.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -136,7 +136,7 @@ void HUDController::OnRunButtonClicked() {
   events::Queue(RunButtonClickedEvent{.isRunCancel = isCancel});
   if (!isCancel) play::SendBatsmenRunning();
   play::ReportToTutorial(TutorialActions::PressRunButton);
-  if (play::IsOnlineBatting()) NetworkEventManager::Instance()->OnRunButtonClicked(isCancel);
+  if (IsBattingOnline()) NetworkEventManager::Instance()->OnRunButtonClicked(isCancel);
 }
 
 void HUDController::SetRunToggleInteractability(bool isOn) {

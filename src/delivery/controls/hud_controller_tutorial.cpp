@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/widgets.h"
 #include "framework/core/global_helper.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_util.h"
-#include "hud/children.h"
 
 namespace taviq {
 namespace {

@@ -4,7 +4,7 @@
 #include "delivery/play_context.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "match/in_game_manager.h"
 
 namespace taviq {

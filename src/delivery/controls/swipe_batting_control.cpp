@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/events/game_events.h"
 #include "framework/input/input_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 namespace taviq {
 namespace {

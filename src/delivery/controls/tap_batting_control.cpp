@@ -7,7 +7,7 @@
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
 #include "framework/input/input_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 
 namespace taviq {

@@ -5,7 +5,7 @@
 #include "delivery/play_context.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "match/score_manager.h"
 #include "players/my_player.h"

@@ -4,7 +4,7 @@
 
 #include "delivery/play_context.h"
 #include "engine/ui/toggle.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "multiplayer/network_event_manager.h"
 #include "players/player_management.h"
 
@@ -38,7 +38,7 @@ void PresetGroupUI::OnEnable() {
 }
 
 void PresetGroupUI::Apply(PresetType preset) {
-  if (play::IsOnline()) NetworkEventManager::Instance()->OnPresetSelected(ToInt(preset));
+  if (IsOnlineMatch()) NetworkEventManager::Instance()->OnPresetSelected(ToInt(preset));
   if (PlayerManagement* players = PlayerManagement::Instance()) players->ApplyFieldingPreset(preset);
 }
 

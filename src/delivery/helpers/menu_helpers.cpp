@@ -3,7 +3,7 @@
 #include "engine/core/ranges.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 namespace taviq {
 

@@ -6,6 +6,7 @@
 #include "framework/downloads/content_links.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 
 namespace taviq {
 namespace {
@@ -71,7 +72,7 @@ Routine DownloadManager::FetchConfiguration() {
 
 void DownloadManager::InitDownloadBundles(std::string_view configFileData) {
   const Json configuration = Json::Parse(configFileData);
-  for (const Content& content : ContentOf(GameManager::Instance()->projectSettings.gameType)) {
+  for (const Content& content : ContentOf(Edition())) {
     Download(content, configuration[content.configKey]);
   }
 }

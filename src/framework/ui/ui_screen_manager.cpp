@@ -144,4 +144,8 @@ void UIScreenManager::Remember(UIScreenID screen) {
   if (!Includes(previousScreens, screen)) previousScreens.push_back(screen);
 }
 
+void OpenScreen(UIScreenID screen, bool disableCurrentScreen) {
+  if (UIScreenManager* screens = UIScreenManager::Instance()) screens->GoToScreen(screen, disableCurrentScreen);
+}
+
 }  // namespace taviq

@@ -57,4 +57,7 @@ class UIScreenManager : public Component {
   std::vector<UIScreenID> previousScreens;
 };
 
+/// `GoToScreen`, in a scene that has screens.
+void OpenScreen(UIScreenID screen, bool disableCurrentScreen = true);
+
 }  // namespace taviq

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "modes/dominator/dominator_mode_manager.h"
@@ -20,7 +21,7 @@ void TimerModeScreenUI::OnCreate() {
   MatchScreen::OnCreate();
   const ZorlContestManager& contest = *ZorlContestManager::Instance();
   std::string terms;
-  if (GameManager::Instance()->gameMode != GameMode::Dominator) {
+  if (!IsMode(GameMode::Dominator)) {
     ui::SetText(Find<ui::Text>("BestScoreTxt"), std::to_string(SaveManager::GetInt(Prefs::kTimerModeBestScore)));
   } else if (const Challenge* challenge = DominatorModeManager::Instance()->currentChallenge) {
     ui::SetText(Find<ui::Text>("InfoText"), challenge->name);
@@ -46,7 +47,7 @@ void HitSixerChallengeScreen::OnCreate() {
   const SuperSixesModeManager& sixes = *SuperSixesModeManager::Instance();
   const int levels = Count(sixes.superSixesChallenges);
   const std::string level = fmt::format("LEVEL : {}/{}", std::min(sixes.CurrentChallengeindex() + 1, levels), levels);
-  ui::SetText(Find<ui::Text>("levelTxt"), ZorlContestManager::Instance()->isPlayingContestTask ? "" : level);
+  ui::SetText(Find<ui::Text>("levelTxt"), IsPlayingContestTask() ? "" : level);
   if (const SuperSixesChallenge* challenge = sixes.currentChallenge) {
     ui::SetText(Find<ui::Text>("InfoText"), challenge->storyTitle);
     ui::SetText(Find<ui::Text>("challengeInfoText"), challenge->storyGameplay);

@@ -3,8 +3,8 @@
 #include "data/store_manager.h"
 #include "delivery/game_mechanics.h"
 #include "engine/core/ranges.h"
-#include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
 #include "modes/current_challenge.h"
 #include "modes/story/story_mode_manager.h"
@@ -14,8 +14,6 @@ namespace taviq {
 namespace {
 
 constexpr float kSecondsPerStar = 0.3f;
-
-GameMode Mode() { return GameManager::Instance()->gameMode; }
 
 void SetStorymodeProgress() {
   StoryModeManager& story = *StoryModeManager::Instance();
@@ -33,13 +31,13 @@ void ChallengeCompleteUI::OnEnable() {
 
 void ChallengeCompleteUI::ShowVerdict(const Challenge& challenge) {
   const bool isWon = challenge.challengeStatus == ChallengeStatus::Completed;
-  const bool hasStars = Mode() == GameMode::Challenge || Mode() == GameMode::DailyChallenge;
+  const bool hasStars = IsMode(GameMode::Challenge, GameMode::DailyChallenge);
   ShowChild(this, "Win", isWon);
   ShowChild(this, "Lost", !isWon);
   ShowChild(this, "Stars", hasStars);
   ShowChild(this, "WinExits", !hasStars);
-  ShowChild(this, "NextChallenge", Mode() == GameMode::Challenge);
-  if (isWon && Mode() == GameMode::Story) SetStorymodeProgress();
+  ShowChild(this, "NextChallenge", IsMode(GameMode::Challenge));
+  if (isWon && IsMode(GameMode::Story)) SetStorymodeProgress();
   if (!hasStars) return;
 
   // The tracker keeps the stars of an earlier win.

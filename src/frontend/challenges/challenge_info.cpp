@@ -5,9 +5,11 @@
 #include "data/data_manager.h"
 #include "engine/ui/image.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "frontend/challenges/challenge_list.h"
-#include "hud/children.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "modes/challenges/challenge_save_system.h"
@@ -18,8 +20,7 @@
 namespace taviq {
 namespace {
 
-GameMode Mode() { return GameManager::Instance()->gameMode; }
-bool IsStoryOrSeries() { return Mode() == GameMode::Story || Mode() == GameMode::Series; }
+bool IsStoryOrSeries() { return IsMode(GameMode::Story, GameMode::Series); }
 
 }  // namespace
 
@@ -28,9 +29,9 @@ void ChallengeInfo::OnCreate() {
   SetUpElements(IsStoryOrSeries());
   const Challenge* challenge = CurrentChallenge();
   if (!challenge) return;
-  if (IsStoryOrSeries()) return ShowChapter(*challenge, Mode() == GameMode::Series);
+  if (IsStoryOrSeries()) return ShowChapter(*challenge, IsMode(GameMode::Series));
   ShowChallengeKind(Object(), *challenge);
-  Mode() == GameMode::DailyChallenge ? ShowDailyTask(*challenge) : ShowClassic(*challenge);
+  IsMode(GameMode::DailyChallenge) ? ShowDailyTask(*challenge) : ShowClassic(*challenge);
 }
 
 void ChallengeInfo::SetUpElements(bool isStory) {

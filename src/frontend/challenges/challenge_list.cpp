@@ -5,9 +5,9 @@
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/scroll_view_canvas.h"
-#include "hud/children.h"
 #include "modes/challenges/challenge_manager.h"
 #include "modes/challenges/challenge_save_system.h"
 

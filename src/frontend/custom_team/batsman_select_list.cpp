@@ -3,8 +3,8 @@
 #include "data/data_manager.h"
 #include "engine/core/text.h"
 #include "engine/ui/widgets.h"
+#include "framework/ui/children.h"
 #include "frontend/custom_team/player_rows.h"
-#include "hud/children.h"
 
 namespace taviq {
 namespace {

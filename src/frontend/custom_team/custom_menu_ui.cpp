@@ -10,12 +10,13 @@
 #include "engine/ui/widgets.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/custom_team/custom_team_tour.h"
 #include "frontend/custom_team/player_rows.h"
 #include "frontend/custom_team/player_unlocker.h"
 #include "frontend/custom_team/team_name.h"
-#include "hud/children.h"
 #include "match/team_maker.h"
 #include "modes/tournament/world_cup.h"
 
@@ -44,8 +45,6 @@ constexpr Pool kPools[] = {{StarType::ThreeStar, "PoolA", "PoolA_Tog"},
                            {StarType::OneStar, "PoolC", "PoolC_Tog"}};
 
 UIScreenManager& Screens() { return *UIScreenManager::Instance(); }
-
-bool IsOnline() { return GameManager::Instance()->gameMode == GameMode::MultiPlayer; }
 
 void SaveSquad() { DataManager::Instance()->SaveCustomTeam(WorldCup::currentTournament); }
 
@@ -129,7 +128,7 @@ void CustomMenuUI::OnClick(ui::Button& button) {
   if (name == "DoneCloseBtn") return donePopup->SetActive(false);
   if (name == "DonePopupOk") {
     GameManager::Instance()->previousStateParamaeter = kTeamIsReady;
-    Screens().GoToScreen(UIScreenID::TournamentOverScreen);
+    OpenScreen(UIScreenID::TournamentOverScreen);
   }
 }
 
@@ -321,14 +320,14 @@ void CustomMenuUI::CloseNameEditor() {
 
 void CustomMenuUI::Done() {
   SaveSquad();
-  if (IsOnline()) return Screens().GoToScreen(UIScreenID::Multiplayer);
+  if (IsOnlineMatch()) return OpenScreen(UIScreenID::Multiplayer);
   donePopup->SetActive(true);
 }
 
 void CustomMenuUI::PerformNextAction() {
   if (tour->IsUnderWay()) return tour->ShowNextTutorial();
   SaveSquad();
-  Screens().GoToScreen(UIScreenID::Tournaments);
+  OpenScreen(UIScreenID::Tournaments);
 }
 
 void CustomMenuUI::BackToCUstomScreenMain() {
@@ -354,7 +353,7 @@ bool CustomMenuUI::OnCancel() {
 
 void CustomMenuUI::StepBack() {
   if (tour->IsAt(TutType::SWAPPLAYER) || tour->IsAt(TutType::MYTEAM) || OnCancel()) return;
-  if (IsOnline()) return Screens().GoToScreen(UIScreenID::MainMenu);
+  if (IsOnlineMatch()) return OpenScreen(UIScreenID::MainMenu);
   GameManager::Instance()->previousStateParamaeter = kWentBack;
   Screens().GoBack();
 }

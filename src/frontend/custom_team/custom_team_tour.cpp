@@ -6,8 +6,8 @@
 #include "engine/ui/widgets.h"
 #include "framework/core/text_utils.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_util.h"
-#include "hud/children.h"
 #include "match/team_maker.h"
 
 namespace taviq {

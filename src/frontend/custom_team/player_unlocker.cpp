@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/text_utils.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "match/team_maker.h"
 #include "services/ad_manager.h"
 
@@ -116,11 +116,10 @@ void PlayerUnlocker::BuyComplete() {
 
 bool PlayerUnlocker::Charge() {
   StoreManager& store = *StoreManager::Instance();
-  if (!store.HasEnoughCoins(player->amount)) {
+  if (!store.Spend(player->amount)) {
     ShowOnly(buyCoinsPopUp);
     return false;
   }
-  store.AddCoins(-player->amount);
   Unlock(*player);
   return true;
 }

@@ -12,9 +12,11 @@
 #include "framework/events/game_events.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "framework/resource_items.h"
 #include "framework/ui/button_click.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
 #include "frontend/tournament/tournament.h"
@@ -93,7 +95,7 @@ void ExhibitionModeUI::OnCreate() {
 
 void ExhibitionModeUI::OnEnable() {
   ui::SetText(Child<ui::Text>(*this, "ExhitionTitle"), Title());
-  SetActive(Object().Find("Exhibition_Stadium"), Game().gameMode != GameMode::TestMatch);
+  SetActive(Object().Find("Exhibition_Stadium"), !IsMode(GameMode::TestMatch));
   if (teamA == Nation::None) return;
   PublishTeams();
   events::Queue(OnExhibitionFlagsGeneratedForTutorial{});
@@ -144,8 +146,7 @@ void ExhibitionModeUI::GoOn() {
 const char* ExhibitionModeUI::Title() const {
   if (job == Job::TournamentOvers) return Locale::kOverSelection;
   const bool isTeams = job == Job::Teams;
-  if (Game().gameMode == GameMode::TestMatch)
-    return isTeams ? Locale::kTestMatchTeamSelection : Locale::kTestMatchOverSelection;
+  if (IsMode(GameMode::TestMatch)) return isTeams ? Locale::kTestMatchTeamSelection : Locale::kTestMatchOverSelection;
   if (Game().isBeachMode) return isTeams ? Locale::kBeachTeamSelection : Locale::kBeachModeOverSelection;
   return isTeams ? Locale::kExhibitTeamSelection : Locale::kExhibitSelection;
 }
@@ -185,7 +186,7 @@ void ExhibitionModeUI::PublishTeams() {
 std::vector<Overs> ExhibitionModeUI::OversOnOffer() const {
   const auto& all = EnumValues<Overs>();
   std::vector<Overs> offer(all.begin(), all.end());
-  if (isThreeOvers && Game().gameMode == GameMode::TestMatch) std::erase(offer, Overs::Three);
+  if (isThreeOvers && IsMode(GameMode::TestMatch)) std::erase(offer, Overs::Three);
   return offer;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/ui/button_click.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/exhibition/exhibition_mode_ui.h"
@@ -53,7 +54,7 @@ void Exibition::OnCreate() {
 }
 
 void Exibition::OnEnable() {
-  const bool isTestMatch = Game().gameMode == GameMode::TestMatch;
+  const bool isTestMatch = IsMode(GameMode::TestMatch);
   OfferStadiums();
   ShowOvers(false);
   SetActive(testMatchPanel, isTestMatch);

@@ -4,9 +4,9 @@
 #include "framework/core/text_utils.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/list_item.h"
-#include "hud/children.h"
 #include "hud/screens/selection_screens.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
@@ -16,7 +16,7 @@
 namespace taviq {
 namespace {
 
-void ReturnToPauseMenu() { UIScreenManager::Instance()->GoToScreen(UIScreenID::PauseMenu); }
+void ReturnToPauseMenu() { OpenScreen(UIScreenID::PauseMenu); }
 
 /// Controls are named after their scheme. False for any other name.
 bool PickScheme(const std::string& name) {
@@ -51,7 +51,7 @@ void InitialScreen::OnClick(ui::Button& button) {
   UIScreen::OnClick(button);
   if (!PickScheme(button.Object().name)) return;
   if (SessionManager::showNextChallenge) {
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::ChallengeInfo);
+    OpenScreen(UIScreenID::ChallengeInfo);
   } else {
     InGameManager::Instance()->ShowNextInGameScreen();
   }

@@ -54,13 +54,13 @@ void OpeningScreen::OnStart() {
 void OpeningScreen::OnClick(ui::Button& button) {
   UIScreen::OnClick(button);
   if (button.Object().name == "keeperModeBtn") GameManager::Instance()->LoadLevel(Scenes::KeeperMode);
-  if (button.Object().name == "Splash") UIScreenManager::Instance()->GoToScreen(UIScreenID::MainMenu);
+  if (button.Object().name == "Splash") OpenScreen(UIScreenID::MainMenu);
 }
 
 void QrxMenu::OnClick(ui::Button& button) {
   UIScreen::OnClick(button);
   if (button.Object().name == "KeeperModeBtn") GameManager::Instance()->LoadLevel(Scenes::KeeperMode);
-  if (button.Object().name == "cricketBtn") UIScreenManager::Instance()->GoToScreen(UIScreenID::MainMenu);
+  if (button.Object().name == "cricketBtn") OpenScreen(UIScreenID::MainMenu);
 }
 
 }  // namespace taviq

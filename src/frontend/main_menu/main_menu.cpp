@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "framework/startup/bundle_version_info.h"
 #include "framework/startup/game_version.h"
@@ -224,8 +225,7 @@ void MainMenu::TogglePopUp(SceneObject* popUp) {
 }
 
 void MainMenu::ShowContinueScreen() {
-  ui::SetText(GlobalHelper::FindChild<ui::Text>(continueNewPopup, "Header"),
-              ContinueHeader(GameManager::Instance()->gameMode));
+  ui::SetText(GlobalHelper::FindChild<ui::Text>(continueNewPopup, "Header"), ContinueHeader(CurrentMode()));
   TogglePopUp(continueNewPopup);
 }
 

@@ -3,6 +3,7 @@
 #include "contests/zorl_contest_manager.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "framework/ui/ui_pop_up_manager.h"
 #include "frontend/main_menu/main_menu.h"
@@ -29,7 +30,7 @@ int SeriesIndex() { return SeriesModeManager::Instance()->SeriesModeCurrentIndex
 
 Action Opens(Screen screen, std::optional<GameMode> mode = {}) {
   return [=](MainMenu& menu) {
-    Game().gameMode = mode.value_or(Game().gameMode);
+    Game().gameMode = mode.value_or(CurrentMode());
     menu.Open(screen);
   };
 }
@@ -96,9 +97,9 @@ Action MovesStory(int chapters) {
 // ---- Campaigns and the saved test match
 
 void Continue(MainMenu&) {
-  if (Game().gameMode == GameMode::Story) StoryModeManager::Instance()->StartStoryMode(false);
-  if (Game().gameMode == GameMode::Series) SeriesModeManager::Instance()->StartSeriesMode(false);
-  if (Game().gameMode == GameMode::TestMatch) {
+  if (IsMode(GameMode::Story)) StoryModeManager::Instance()->StartStoryMode(false);
+  if (IsMode(GameMode::Series)) SeriesModeManager::Instance()->StartSeriesMode(false);
+  if (IsMode(GameMode::TestMatch)) {
     saved_test_match::Resume();
     LoadRandomStadium();
   }
@@ -115,9 +116,9 @@ void SetUpTestMatch(MainMenu& menu) {
 }
 
 void NewGame(MainMenu& menu) {
-  if (Game().gameMode == GameMode::Story) Restart(StoryIndex() != 0, RestartStory);
-  if (Game().gameMode == GameMode::Series) Restart(SeriesIndex() != 0, RestartSeries);
-  if (Game().gameMode == GameMode::TestMatch) {
+  if (IsMode(GameMode::Story)) Restart(StoryIndex() != 0, RestartStory);
+  if (IsMode(GameMode::Series)) Restart(SeriesIndex() != 0, RestartSeries);
+  if (IsMode(GameMode::TestMatch)) {
     Restart(true, [&menu] {
       menu.ShowContinueScreen();
       SetUpTestMatch(menu);

@@ -10,6 +10,7 @@
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "framework/ui/ui_pop_up_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "multiplayer/onlined_connectivity.h"
 #include "services/ombrel_games.h"

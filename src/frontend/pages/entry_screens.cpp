@@ -1,6 +1,7 @@
 #include "frontend/pages/entry_screens.h"
 
 #include "framework/game_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/match_starts.h"
 #include "modes/story/story_mode_manager.h"
 

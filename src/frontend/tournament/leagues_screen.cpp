@@ -8,10 +8,11 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "frontend/menu_page.h"
 #include "frontend/tournament/brackets.h"
 #include "frontend/tournament/tournament_texts.h"
-#include "hud/children.h"
 #include "hud/screens/default_ui.h"
 #include "hud/screens/match_exits.h"
 #include "modes/tournament/world_cup.h"
@@ -25,14 +26,6 @@ constexpr const char* kVideoPopUp = "WatchVideoResultPopup";
 
 std::string NameOf(Nation team) { return GameManager::Instance()->GetTeamDisplayName(team); }
 void OpenMatchCentre() { OpenScreen(UIScreenID::Tournaments_MatchCenter); }
-
-/// False, taking nothing, when the player is short of coins.
-bool Charge(int coins) {
-  StoreManager& store = *StoreManager::Instance();
-  if (!store.HasEnoughCoins(coins)) return false;
-  store.AddCoins(-coins);
-  return true;
-}
 
 void ShowSide(const SceneObject* group, const std::string& flag, Nation team) {
   if (team == Nation::None) return;
@@ -157,7 +150,7 @@ void LeaguesScreen::OnEscape() {
 }
 
 void LeaguesScreen::PayFee() {
-  if (Charge(matchFee)) return OpenMatchCentre();
+  if (StoreManager::Instance()->Spend(matchFee)) return OpenMatchCentre();
   ShowChild(this, kNoCoinsPopUp, true);
   SetPressable(Find("WatchVideo"), AdManager::Instance()->IsVideoAdAvailable());
 }
@@ -186,7 +179,7 @@ void MatchFeePopUp::OnStart() {
 }
 
 void MatchFeePopUp::OnClick(const ui::Button& button) {
-  const bool isPaid = button.Object().name == "Pay" && Charge(matchFee);
+  const bool isPaid = button.Object().name == "Pay" && StoreManager::Instance()->Spend(matchFee);
   if (isPaid || button.Object().name == "Back") SetObjectActive(false);
   if (isPaid) OpenMatchCentre();
 }

@@ -5,11 +5,11 @@
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "framework/game_manager.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
 #include "frontend/tournament/tournament_texts.h"
-#include "hud/children.h"
 #include "modes/tournament/world_cup.h"
 
 namespace taviq {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "modes/tournament/world_cup.h"
 
 namespace taviq {

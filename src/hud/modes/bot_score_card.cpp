@@ -4,7 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "match/in_game_manager.h"
 
 namespace taviq {

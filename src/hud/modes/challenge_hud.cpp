@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/rules/mode_score.h"
 #include "modes/challenges/challenge.h"
 #include "modes/current_challenge.h"
@@ -23,7 +24,7 @@ std::string StarLine(int level) { return fmt::format("{}StarDesc", level); }
 void ChallengeInfoHUD::OnEnable() {
   const Challenge* challenge = CurrentChallenge();
   if (!challenge) return;
-  const bool hasStars = GameManager::Instance()->gameMode == GameMode::Challenge;
+  const bool hasStars = IsMode(GameMode::Challenge);
   WriteText(this, "Desc", hasStars ? challenge->description : challenge->GetStoryGameplay());
 
   int level = 0;

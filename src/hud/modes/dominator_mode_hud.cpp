@@ -4,7 +4,7 @@
 
 #include "delivery/game_mechanics.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "modes/dominator/dominator_mode_manager.h"
 
 namespace taviq {

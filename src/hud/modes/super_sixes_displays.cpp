@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {

@@ -16,7 +16,7 @@
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/modes/bot_score_card.h"
 
 namespace taviq {

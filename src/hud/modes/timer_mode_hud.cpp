@@ -5,7 +5,7 @@
 #include "data/save_manager.h"
 #include "framework/game_consts.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "match/in_game_manager.h"
 #include "services/plugin_controller.h"
 

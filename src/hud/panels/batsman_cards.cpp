@@ -6,7 +6,7 @@
 #include "framework/core/text_utils.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "match/session_manager.h"
 #include "players/my_player.h"

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "framework/core/singleton.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 
 namespace taviq {

@@ -3,7 +3,7 @@
 #include "data/save_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 namespace taviq {
 namespace {

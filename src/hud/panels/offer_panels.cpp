@@ -5,9 +5,9 @@
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "engine/ui/image.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
 #include "services/ad_manager.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kReviveExplainedKey = "REVIVEMSG@11";
 
 std::string OfferText(SkipInningsButton::ButtonState state) {
-  const bool isChance = GameManager::Instance()->gameMode == GameMode::HitSixer;
+  const bool isChance = IsMode(GameMode::HitSixer);
   const std::string offer = isChance ? "Earn chance" : Locale::kSkipInnings;
   switch (state) {
     case SkipInningsButton::ButtonState::Coins:

@@ -4,9 +4,9 @@
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "framework/core/singleton.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_util.h"
 #include "framework/widgets/circular_scroll.h"
-#include "hud/children.h"
 
 namespace taviq {
 namespace {

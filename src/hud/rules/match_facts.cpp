@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "match/records/game_session.h"
+
 namespace taviq {
 namespace {
-
-constexpr int kBallsPerOver = 6;
 
 float InOvers(int balls) { return static_cast<float>(balls) / kBallsPerOver; }
 

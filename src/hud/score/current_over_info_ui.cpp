@@ -2,8 +2,9 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
-#include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/core/singleton.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "match/session_manager.h"
 
 namespace taviq {
@@ -26,7 +27,7 @@ void CurrentOverInfoUI::OnStart() {
 
 void CurrentOverInfoUI::ShowBallData(const std::string& data) {
   SceneObject* parent = Child(this, "LayoutParent");
-  if (!itemPrefab || !parent || GameManager::Instance()->IsSpecialMode()) return;
+  if (!itemPrefab || !parent || IsSpecialMode()) return;
   if (shownCount == items.size()) items.emplace_back(itemPrefab->Clone(parent));
 
   if (shownCount >= kMostBallsShown) items[shownCount - kMostBallsShown]->SetActive(false);

@@ -5,8 +5,9 @@
 #include "data/player_data.h"
 #include "engine/core/text.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
 #include "modes/challenges/challenge.h"
@@ -19,7 +20,7 @@ namespace {
 
 /// The story or series challenge in which the player bats, whose sides need not be the teams that stand in for them.
 const Challenge* BattingStory() {
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   const Challenge* challenge = mode == GameMode::Story || mode == GameMode::Series ? CurrentChallenge() : nullptr;
   return challenge && challenge->IsBattingChallenge() ? challenge : nullptr;
 }
@@ -34,7 +35,7 @@ int RunsOf(const MyPlayer* player) {
 }  // namespace
 
 void MatchInfoBarUI::OnCreate() {
-  if (GameManager::Instance()->IsSpecialMode()) SetObjectActive(false);
+  if (IsSpecialMode()) SetObjectActive(false);
 }
 
 void MatchInfoBarUI::ResetData() {
@@ -56,7 +57,7 @@ std::string MatchInfoBarUI::OversOfMatchText(const std::string& info) {
 
 void MatchInfoBarUI::UpdateOversInfo(const std::string& info) {
   UpdatePlayers();
-  if (GameManager::Instance()->gameMode != GameMode::TestMatch) {
+  if (!IsMode(GameMode::TestMatch)) {
     WriteText(this, "OversBG", OversOfMatchText(info));
     return;
   }
@@ -73,7 +74,7 @@ void MatchInfoBarUI::UpdatePlayers() {
   if (!field) return;
   WriteText(this, "Batsman_1_Info_Txt", fmt::format("{}*    {}", NameOf(field->batsman), RunsOf(field->batsman)));
   WriteText(this, "Batsman_2_Info_Txt", fmt::format("{}    {}", NameOf(field->runner), RunsOf(field->runner)));
-  const bool namesBowler = GameManager::Instance()->gameMode != GameMode::Series && !BattingStory();
+  const bool namesBowler = !IsMode(GameMode::Series) && !BattingStory();
   WriteText(this, "BowlerInfo_Txt", namesBowler ? "  (B)  " + NameOf(field->bowler) : "  ");
 }
 

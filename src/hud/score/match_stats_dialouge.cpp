@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/rules/match_facts.h"
 #include "match/session_manager.h"
 

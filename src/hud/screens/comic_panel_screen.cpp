@@ -6,7 +6,8 @@
 #include "engine/ui/image.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/screens/default_ui.h"
 #include "match/in_game_manager.h"
 #include "minigames/mini_game_ui.h"
@@ -25,7 +26,7 @@ void ComicPanelScreen::OnCreate() {
 
   const StoryModeManager& story = *StoryModeManager::Instance();
   if (const Challenge* chapter = story.currentStoryChallenge) WriteText(this, "ChapterTitle", chapter->GetStoryTitle());
-  const bool hasComics = GameManager::Instance()->projectSettings.gameType != GameType::Corvane;
+  const bool hasComics = Edition() != GameType::Corvane;
   if (!hasComics || !ShowPanel(story.StoryModeCurrentIndex())) Invoke(&ComicPanelScreen::ShowNextScreen, kSkipSeconds);
 }
 

@@ -1,7 +1,8 @@
 #include "hud/screens/default_ui.h"
 
 #include "framework/core/singleton.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
 #include "services/ad_manager.h"
 

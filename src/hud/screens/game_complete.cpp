@@ -10,9 +10,10 @@
 #include "engine/ui/image.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
-#include "hud/children.h"
 #include "hud/screens/default_ui.h"
 #include "hud/screens/match_exits.h"
 #include "match/in_game_manager.h"
@@ -43,8 +44,6 @@ constexpr std::string_view kElements[] = {
 constexpr int kOfferedBatId = 6;
 /// The longest that the side which batted last waits for the other to hear of the result.
 constexpr float kOnlineHoldSeconds = 5;
-
-GameMode Mode() { return GameManager::Instance()->gameMode; }
 
 bool CanOfferBat() {
   const Challenge* challenge = CurrentChallenge();
@@ -77,14 +76,14 @@ void ContinueTournament() {
   if (!match.worldCupMatchResult) return;
   ReportTournamentResult();
   if (WorldCup::Instance()->currentState == TournamentStage::Leauges) {
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::PointTable);
+    OpenScreen(UIScreenID::PointTable);
   } else {
     match.CheckTournamentEnd();
   }
 }
 
 void OfferStoryUpgrade() {
-  if (Mode() != GameMode::Story) return;
+  if (!IsMode(GameMode::Story)) return;
   const std::optional<StoryPlayerUpgrade>& upgrade = StoryModeManager::Instance()->playerUpgradeData;
   if (upgrade && upgrade->CanShowUpgradeScreen()) ShowChild(UIScreenManager::Instance(), "StoryModeUpgrade", true);
 }
@@ -104,7 +103,7 @@ void GameComplete::OnEnable() {
   StoreManager::Instance()->ResetAllItemsUnlockedPerMatch();
   StoreManager::Instance()->AddPowerShots(1);
   verdict = MatchVerdict();
-  if (Mode() == GameMode::TestMatch) {
+  if (IsMode(GameMode::TestMatch)) {
     TestMatchData::Instance()->StopTestMatch();
     GameManager::Instance()->isTestMatchContinue = false;
   }
@@ -142,7 +141,7 @@ MatchEnding GameComplete::Ending() const {
   const GameMechanics& delivery = *GameMechanics::Instance();
   return {.type = gameCompleteType,
           .verdict = verdict,
-          .isDominator = Mode() == GameMode::Dominator,
+          .isDominator = IsMode(GameMode::Dominator),
           .isPremierLeague = IsPremierLeagueChallenge(),
           .canOfferBat = CanOfferBat(),
           .opponent = NetworkEventManager::Instance()->otherTeamName,
@@ -205,7 +204,7 @@ void GameComplete::ShowFigures() {
   WriteText(this, "Coins_Txt", coins);
   WriteText(this, "CoinsHolder", coins);
 
-  if (Mode() == GameMode::HitSixer) {
+  if (IsMode(GameMode::HitSixer)) {
     const SuperSixesModeManager& sixes = *SuperSixesModeManager::Instance();
     const int id = sixes.currentChallenge ? sixes.currentChallenge->challengeID : 0;
     WriteText(this, "SuperSixesChallengeBG", fmt::format("CHALLENGE : {}/{}", id, sixes.superSixesChallenges.size()));
@@ -246,9 +245,9 @@ void GameComplete::OnClick(ui::Button& button) {
     if (name == "ToStore") GameManager::Instance()->isRequiredToShowStoreScreen = true;
     GoToMainMenu();
   } else if (name == "HighScores") {
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::ContestHighScores);
+    OpenScreen(UIScreenID::ContestHighScores);
   } else if (name == "BtnShare") {
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::PostScreenShot);
+    OpenScreen(UIScreenID::PostScreenShot);
   } else if (name == "LeaderBoards") {
     if (OmbrelGames* games = OmbrelGames::Instance()) StartRoutine(games->ShowLeaderBoards());
   } else if (name == "ContestPoints" || name == "ContestPointsBackBtn") {
@@ -298,14 +297,14 @@ void GameComplete::Retry() {
   if (gameCompleteType == StoryModeChallengeCompleted || gameCompleteType == SeriesModeChallengeCompleted)
     return Next();
   ResetModeForRestart();
-  if (Mode() != GameMode::HitSixer) return RestartMatch();
+  if (!IsMode(GameMode::HitSixer)) return RestartMatch();
   GameManager::Instance()->hitSixerRetryClicked = true;
   SuperSixesModeManager::Instance()->StartSuperSixesMode();
 }
 
 void GameComplete::GoToMainMenu() {
   if (IsOnlineMatch()) AdManager::Instance()->ShowInterstitial();
-  if (Mode() == GameMode::HitSixer) ResetCurrentChallenge();
+  if (IsMode(GameMode::HitSixer)) ResetCurrentChallenge();
   ReportTournamentResult();
   QuitToMainMenu();
 }

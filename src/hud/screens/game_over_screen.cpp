@@ -7,7 +7,8 @@
 #include "engine/net/http.h"
 #include "engine/ui/image.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
 #include "hud/screens/match_rewards.h"
 #include "match/in_game_manager.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kCoinsPerOver = 10;
 
-bool IsExhibition() { return GameManager::Instance()->gameMode == GameMode::Exibition; }
+bool IsExhibition() { return IsMode(GameMode::Exibition); }
 
 }  // namespace
 

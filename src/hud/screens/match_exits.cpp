@@ -5,8 +5,9 @@
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "match/camera/camera_manager.h"
-#include "match/commentary/commentator.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
@@ -29,11 +30,9 @@ void ReleaseScene() {
 
 }  // namespace
 
-bool IsOnlineMatch() { return GameManager::Instance()->gameMode == GameMode::MultiPlayer; }
-
 void ResetCurrentChallenge() {
   if (Challenge* challenge = CurrentChallenge()) challenge->ResetChallenge();
-  if (GameManager::Instance()->gameMode != GameMode::HitSixer) return;
+  if (!IsMode(GameMode::HitSixer)) return;
   if (SuperSixesChallenge* challenge = SuperSixesModeManager::Instance()->currentChallenge) challenge->Resetchallenge();
 }
 
@@ -68,7 +67,7 @@ void StartNextChallenge() {
 
 void ReportTournamentResult() {
   InGameManager* match = InGameManager::Instance();
-  if (!match || GameManager::Instance()->gameMode != GameMode::Tournament || !match->worldCupMatchResult) return;
+  if (!match || !IsMode(GameMode::Tournament) || !match->worldCupMatchResult) return;
   if (std::exchange(match->isResultReported, true)) return;
   WorldCup::Instance()->OnMatchComplete(*match->worldCupMatchResult);
 }
@@ -83,8 +82,7 @@ void CheckIsPlayerConqueror() {
 
 void CommentOnResult() {
   constexpr GameMode kCommented[] = {GameMode::Tournament, GameMode::Exibition, GameMode::QuickPlay};
-  Commentator* voice = InGameManager::Instance()->CommentatorVO();
-  if (voice && Includes(kCommented, GameManager::Instance()->gameMode)) voice->Play(CommentType::Ing_end, true);
+  if (Includes(kCommented, CurrentMode())) Comment(CommentType::Ing_end, true);
 }
 
 void ShowBreakAdvert() {

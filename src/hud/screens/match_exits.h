@@ -3,8 +3,6 @@
 // The steps that the screens of a match share when it ends or is left.
 namespace taviq {
 
-bool IsOnlineMatch();
-
 /// Makes the mode's challenge, if it has one, ready for another attempt.
 void ResetCurrentChallenge();
 /// That, and the mode's clock or length as it was at the start.

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "hud/rules/prices.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
@@ -111,7 +112,7 @@ MatchReward WinSuperSixes() {
 }
 
 MatchReward WinChallenge(const Challenge& challenge) {
-  switch (GameManager::Instance()->gameMode) {
+  switch (CurrentMode()) {
     case GameMode::Story:
       return WinChapter(challenge);
     case GameMode::Series:
@@ -151,7 +152,7 @@ Verdict MatchVerdict() {
 }
 
 bool IsPremierLeagueChallenge() {
-  return GameManager::Instance()->gameMode == GameMode::Series &&
+  return IsMode(GameMode::Series) &&
          SeriesModeManager::Instance()->currentSeries.seriesName == SeriesName::ZorlChallenge;
 }
 

@@ -5,7 +5,7 @@
 #include "data/store_manager.h"
 #include "engine/net/http.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
 #include "match/session_manager.h"
 #include "multiplayer/network_event_manager.h"

@@ -3,9 +3,10 @@
 #include "engine/core/ranges.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
-#include "hud/children.h"
 #include "hud/screens/match_exits.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "services/ads_fps_checker.h"
@@ -26,7 +27,7 @@ void PauseUI::OnCreate() {
   UIScreen::OnCreate();
   onEscape = [this] { shownWindow == Window::Main ? Resume() : ResetWindows(); };
 
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   SetPressable(Find("Pause_Restart"), CanRestart(mode));
   // The modes against the clock have no replays, tutorial or settings.
   ShowChild(this, "MatchPanel", mode != GameMode::TimerMode && mode != GameMode::Dominator);
@@ -55,7 +56,7 @@ void PauseUI::Ask(const char* question, const char* acceptName) {
 
 void PauseUI::Resume() {
   GameManager::Instance()->Pause(false);
-  UIScreenManager::Instance()->GoToScreen(UIScreenID::HUD);
+  OpenScreen(UIScreenID::HUD);
   AudioManager::Instance()->UnPauseAudio();
 }
 
@@ -85,7 +86,7 @@ void PauseUI::OnClick(ui::Button& button) {
     TutorialManager::ResetTutorials();
     Resume();
   } else if (name == "Debug_Settings") {
-    UIScreenManager::Instance()->GoToScreen(UIScreenID::Settings);
+    OpenScreen(UIScreenID::Settings);
   }
 }
 

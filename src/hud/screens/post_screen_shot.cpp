@@ -7,8 +7,8 @@
 #include "engine/render/render.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
-#include "hud/children.h"
 #include "hud/screens/match_rewards.h"
 
 namespace taviq {
@@ -17,7 +17,7 @@ namespace {
 /// Long enough for the card to have faded in.
 constexpr float kSettleSeconds = 0.4f;
 
-void ReturnToResult() { UIScreenManager::Instance()->GoToScreen(UIScreenID::GameOver); }
+void ReturnToResult() { OpenScreen(UIScreenID::GameOver); }
 
 }  // namespace
 

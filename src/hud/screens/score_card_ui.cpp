@@ -4,9 +4,10 @@
 #include "delivery/batting/player_loft_manager.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/widgets/list_item.h"
-#include "hud/children.h"
 #include "hud/screens/selection_screens.h"
 #include "match/in_game_manager.h"
 
@@ -34,7 +35,7 @@ void ScoreCardUI::OnClick(ui::Button& button) {
   const std::vector<int> pair = Object().Get<ListItem>()->SelectedItems();
   if (button.Object().name != "BatsmanNext" || pair.size() < 2 || Includes(pair, ListItem::kEmpty)) return;
 
-  if (GameManager::Instance()->gameMode == GameMode::TestMatch) {
+  if (IsMode(GameMode::TestMatch)) {
     for (int id : pair) RegisterLoftLevel(id);
   }
   InGameManager::Instance()->OnBatsmanSelected(pair[0], pair[1]);

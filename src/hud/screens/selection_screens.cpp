@@ -4,7 +4,8 @@
 
 #include "engine/core/text.h"
 #include "framework/game_manager.h"
-#include "hud/children.h"
+#include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "match/session_manager.h"
 #include "modes/challenges/challenge.h"
 #include "modes/current_challenge.h"
@@ -21,7 +22,7 @@ void ShowInningsState(const Component& screen) {
 }
 
 void StartChallengeIfDue() {
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   Challenge* challenge = mode == GameMode::Challenge || mode == GameMode::DailyChallenge ? CurrentChallenge() : nullptr;
   if (challenge && challenge->challengeStatus != ChallengeStatus::InProgress) challenge->StartChallenge();
 }

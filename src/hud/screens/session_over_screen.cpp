@@ -6,12 +6,13 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/core/text_utils.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
+#include "framework/ui/children.h"
 #include "framework/widgets/list_item.h"
-#include "hud/children.h"
 #include "hud/screens/match_exits.h"
 #include "hud/screens/toss_ui.h"
-#include "match/commentary/commentator.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr float kFollowOnDelaySeconds = 1;
 constexpr float kSecondLineSeconds = 2.5f;
 
-bool IsTestMatch() { return GameManager::Instance()->gameMode == GameMode::TestMatch; }
+bool IsTestMatch() { return IsMode(GameMode::TestMatch); }
 
 /// False when only the day of a test match is over.
 bool HasInningsEnded() {
@@ -102,11 +103,9 @@ void SessionOverScreen::CheckForFollowOn() {
 }
 
 Routine SessionOverScreen::PlayIngEndAudio() {
-  Commentator* voice = InGameManager::Instance()->CommentatorVO();
-  if (!voice) co_return;
-  voice->Play(CommentType::Ing_1, true);
+  Comment(CommentType::Ing_1, true);
   co_await Seconds(kSecondLineSeconds);
-  voice->Play(CommentType::Ing_2, true);
+  Comment(CommentType::Ing_2, true);
 }
 
 void SessionOverScreen::OnClick(ui::Button& button) {

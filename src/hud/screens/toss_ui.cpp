@@ -8,10 +8,11 @@
 #include "framework/core/text_utils.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
-#include "hud/children.h"
+#include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
-#include "match/commentary/commentator.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "modes/challenges/challenge.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr std::string_view kPanels[] = {"ChooseCoinSide", "SelectMode", "SelectBattingCotrolType", "TossCoin",
                                         "UserLost"};
 
-bool IsStagedToss() { return GameManager::Instance()->projectSettings.gameType == GameType::Pendro; }
+bool IsStagedToss() { return Edition() == GameType::Pendro; }
 bool IsHost() { return NetworkEventManager::Instance()->isServer == 1; }
 
 /// The toss that is acted out on the pitch waits, with time stopped, for each choice on this screen.
@@ -37,9 +38,7 @@ void ResumeStagedToss() {
 void StartInnings(bool isBatting) { InGameManager::Instance()->OnTossSelected(isBatting, true); }
 
 void AnnounceDecision(bool winnerBats) {
-  if (Commentator* voice = InGameManager::Instance()->CommentatorVO()) {
-    voice->Play(winnerBats ? CommentType::ChooseBatting_1 : CommentType::ChooseBowling_1, 3, false);
-  }
+  CommentVariant(winnerBats ? CommentType::ChooseBatting_1 : CommentType::ChooseBowling_1, 3);
 }
 
 }  // namespace
@@ -187,9 +186,7 @@ Routine TossUI::TossCoin() {
 }
 
 void TossUI::ChangeDecisionWithCoins() {
-  StoreManager& store = *StoreManager::Instance();
-  if (!store.HasEnoughCoins(kChangeDecisionCoins)) return;
-  store.AddCoins(-kChangeDecisionCoins);
+  if (!StoreManager::Instance()->Spend(kChangeDecisionCoins)) return;
   SetStateTo(TossState::userWon);
 }
 

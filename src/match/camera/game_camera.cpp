@@ -114,7 +114,7 @@ void GameCamera::EnableAnimator(bool isOn) {
   HoldAnimator(!isOn);
 
   GameCamera& onAir = *Rig().currentCamera;
-  const int mode = IsMode(GameMode::MultiPlayer) ? PreBallClip::kOnline : PreBallClip::kIdle;
+  const int mode = IsOnlineMatch() ? PreBallClip::kOnline : PreBallClip::kIdle;
   onAir.StartBowlingIdleAnim(mode, Players().bowler->bowlerCurrentSide);
   if (onAir.assosiatedAnimator) IdleCam::DrawAllVariants(*onAir.assosiatedAnimator);
 }

@@ -12,6 +12,7 @@ class FieldWriter;
 inline constexpr int kBallsPerOver = 6;
 inline constexpr int kPlayersPerSide = 11;
 inline constexpr int kWicketsPerInnings = 10;
+inline constexpr int kLongestOneDayOvers = 50;
 inline constexpr int kRunsPerMilestone = 50;
 
 /// The batting and bowling counters that a side and a player have in common.

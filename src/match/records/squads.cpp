@@ -15,7 +15,7 @@ namespace taviq {
 std::vector<int> UserEleven(Nation nation) {
   DataManager& data = *DataManager::Instance();
   const bool isChallenge = IsScriptedMode() || IsMode(GameMode::Dominator);
-  if (nation == Nation::Custom && !isChallenge && !IsMode(GameMode::MultiPlayer)) {
+  if (nation == Nation::Custom && !isChallenge && !IsOnlineMatch()) {
     const TournamentType type = IsMode(GameMode::Tournament) ? WorldCup::currentTournament : TournamentType::WorldCup;
     if (!data.LoadCustomTeam(type)) data.SetDefaultCustomTeam(type);
   }
@@ -28,7 +28,7 @@ std::vector<int> UserEleven(Nation nation) {
 
 std::vector<int> OpponentEleven(Nation nation) {
   const DataManager& data = *DataManager::Instance();
-  if (IsMode(GameMode::MultiPlayer)) {
+  if (IsOnlineMatch()) {
     const std::vector<int>& sent = NetworkEventManager::Instance()->otherPlayers;
     if (Count(sent) == kPlayersPerSide && Count(data.GetPlayersData(sent)) == kPlayersPerSide) return sent;
     log::Warn("The opponent's eleven are not all known here; {} stand in", EnumName(nation));

@@ -207,7 +207,7 @@ void IGS_Umpire::DoBeforeEntering() {
   const int gestures = Players().ShowUmpireDecision();
   delay = SignalSeconds(gestures);
   if (gestures == 0) return End(Count::Ball);
-  Tell(&HUD::EnableSkip, !IsMode(GameMode::MultiPlayer));
+  Tell(&HUD::EnableSkip, !IsOnlineMatch());
   CutToUmpire();
 }
 
@@ -224,7 +224,7 @@ void IGS_Umpire::Skip() { End(IsReviveWindowOpen() ? Count::Nothing : Count::Bal
 
 void IGS_Umpire::End(Count count) {
   if (framesLeft > 0) return;
-  if (IsMode(GameMode::MultiPlayer)) {
+  if (IsOnlineMatch()) {
     NetworkEventManager::Instance()->OnTurnCompletedEvent();
   } else if (count == Count::Ball) {
     if (IsReviveOnOffer()) return HUD::Instance()->EnableReviveWindow(true);
@@ -258,7 +258,7 @@ void IGS_Umpire::DoBeforeLeaving() {
 void IGS_PlayerExit::DoBeforeEntering() {
   PlayerManagement& players = Players();
   const int whoIsOut = Mechanics().ballData ? players.IsLastBallWicket() : 0;
-  if (whoIsOut == 0 || IsMode(GameMode::MultiPlayer) || !Sessions().IsUserSideBatting()) return End();
+  if (whoIsOut == 0 || IsOnlineMatch() || !Sessions().IsUserSideBatting()) return End();
 
   timer = 0;
   const bool isStrikerOut = whoIsOut == 1;

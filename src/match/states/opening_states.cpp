@@ -235,7 +235,7 @@ void IGS_Toss::DoBeforeLeaving() {
 
 void IGS_StadiumIntro::DoBeforeEntering() {
   timer = 0;
-  if (IsMode(GameMode::MultiPlayer)) return Skip();
+  if (IsOnlineMatch()) return Skip();
   Cameras().SetCamStateTo(CameraStates::StadiumIntro);
   match.CommentatorVO()->Play(CommentType::BATSMANINTRO_1, false);
 

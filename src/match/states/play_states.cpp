@@ -8,6 +8,7 @@
 #include "engine/core/ranges.h"
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
 #include "match/commentary/commentator.h"

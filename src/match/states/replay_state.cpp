@@ -7,6 +7,7 @@
 #include "engine/render/renderers.h"
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "hud/hud.h"
 #include "match/camera/camera_manager.h"
 #include "match/in_game_manager.h"
@@ -39,7 +40,7 @@ int FramesBefore(ReplayType moment, int frames) {
 
 void IGS_Replay::DoBeforeEntering() {
   const bool isPossible = !TutorialManager::Instance()->IsTutorialActive() && !Sessions().isAutoSessionInProgress &&
-                          !Sessions().isSessionEnded && !IsMode(GameMode::MultiPlayer);
+                          !Sessions().isSessionEnded && !IsOnlineMatch();
   view = std::exchange(ReplaySystem::isRecorded, false) && isPossible ? ChooseView() : View::None;
   if (view == View::None) return Leave();
 

@@ -6,17 +6,16 @@
 #include "engine/core/text.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "hud/hud.h"
+#include "match/records/game_session.h"
 #include "match/session_manager.h"
 #include "modes/challenges/ball_verdict.h"
 #include "modes/challenges/challenge_save_system.h"
 
 namespace taviq {
 namespace {
-
-constexpr int kAllOut = 10;
-constexpr int kLongestOneDayOvers = 50;
 
 const std::string& InTextLanguage(const std::string& english, const std::string& hindi) {
   return GameManager::Instance()->GameTextLanguage() == Language::Hindi && !hindi.empty() ? hindi : english;
@@ -79,8 +78,7 @@ void Challenge::UpdateProgress() {
 void Challenge::FinishChallenge() {
   if (challengeStatus != ChallengeStatus::InProgress) return;
   // The innings ends in the frame in which its last ball is counted, before that ball has been judged.
-  if (challengeProgressTracker.isTriggeredEvent &&
-      JudgeBall(*this, GameManager::Instance()->gameMode) == BallVerdict::Fail)
+  if (challengeProgressTracker.isTriggeredEvent && JudgeBall(*this, CurrentMode()) == BallVerdict::Fail)
     return StopChallenge(ChallengeStatus::Failed);
   Conclude();
 }
@@ -214,7 +212,7 @@ std::string Challenge::GetRemainingTaskInString() const {
 ChallengeStatus Challenge::GetMultiplayerChallegeStatus() const {
   const bool isChase = challengeType == ChallengeType::ScoreRuns;
   const bool isReached = challengeProgressTracker.runsScored >= primaryConditions.targetScore;
-  const bool isInningsOver = IsBallsCompleted() || challengeProgressTracker.noOfWickets >= kAllOut;
+  const bool isInningsOver = IsBallsCompleted() || challengeProgressTracker.noOfWickets >= kWicketsPerInnings;
   if (!isChase && challengeType != ChallengeType::RestrictScore) return ChallengeStatus::None;
   if (!isReached && !isInningsOver) return ChallengeStatus::None;
   return isReached == isChase ? ChallengeStatus::Completed : ChallengeStatus::Failed;

@@ -4,7 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "framework/downloads/content_links.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/challenges/challenge_reader.h"
 
 namespace taviq {
@@ -27,7 +27,7 @@ void ChallengeManager::OnCreate() {
 }
 
 void ChallengeManager::OnFrame() {
-  const GameMode mode = GameManager::Instance()->gameMode;
+  const GameMode mode = CurrentMode();
   if (currentChallenge && (mode == GameMode::Challenge || mode == GameMode::MultiPlayerChallenge))
     currentChallenge->UpdateProgress();
 }

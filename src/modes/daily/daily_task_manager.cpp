@@ -9,7 +9,7 @@
 #include "engine/net/http.h"
 #include "framework/downloads/content_links.h"
 #include "framework/game_consts.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/challenges/challenge_launch.h"
 #include "modes/challenges/challenge_manager.h"
 #include "modes/challenges/challenge_reader.h"
@@ -28,7 +28,7 @@ void DailyTaskManager::OnCreate() {
 }
 
 void DailyTaskManager::OnFrame() {
-  if (currentTask && GameManager::Instance()->gameMode == GameMode::DailyChallenge) currentTask->UpdateProgress();
+  if (currentTask && IsMode(GameMode::DailyChallenge)) currentTask->UpdateProgress();
 }
 
 void DailyTaskManager::GetLiveChallenges() { StartRoutine(LoadFromServer()); }

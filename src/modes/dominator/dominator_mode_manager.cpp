@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "modes/challenges/challenge_launch.h"
@@ -24,7 +25,7 @@ void DominatorModeManager::OnCreate() {
 }
 
 void DominatorModeManager::OnFrame() {
-  if (currentChallenge && GameManager::Instance()->gameMode == GameMode::Dominator) currentChallenge->UpdateProgress();
+  if (currentChallenge && IsMode(GameMode::Dominator)) currentChallenge->UpdateProgress();
 }
 
 void DominatorModeManager::StartDominatorMode(Challenge* challenge) {

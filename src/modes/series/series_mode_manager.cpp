@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "framework/game_consts.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/challenges/challenge_launch.h"
 #include "modes/challenges/challenge_reader.h"
 
@@ -41,8 +41,7 @@ void SeriesModeManager::OnCreate() {
 }
 
 void SeriesModeManager::OnFrame() {
-  if (currentSeriesChallenges && GameManager::Instance()->gameMode == GameMode::Series)
-    currentSeriesChallenges->UpdateProgress();
+  if (currentSeriesChallenges && IsMode(GameMode::Series)) currentSeriesChallenges->UpdateProgress();
 }
 
 void SeriesModeManager::SetSeriesMode(SeriesName name) {

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "framework/game_consts.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/challenges/challenge_launch.h"
 #include "modes/challenges/challenge_reader.h"
 
@@ -17,12 +17,11 @@ void StoryModeManager::OnCreate() {
   const Json chapters = Json::Parse(resources::Text("JSONData/StoryChallenges").value_or(""));
   storyModeChallenges = ReadChallengeList(chapters, ChallengeKind::Story);
   if (storyModeChallenges.empty()) log::Error("The story's chapters cannot be read");
-  if (GameManager::Instance()->projectSettings.gameType == GameType::Pendro) playerUpgradeData.emplace();
+  if (Edition() == GameType::Pendro) playerUpgradeData.emplace();
 }
 
 void StoryModeManager::OnFrame() {
-  if (currentStoryChallenge && GameManager::Instance()->gameMode == GameMode::Story)
-    currentStoryChallenge->UpdateProgress();
+  if (currentStoryChallenge && IsMode(GameMode::Story)) currentStoryChallenge->UpdateProgress();
 }
 
 int StoryModeManager::StoryModeCurrentIndex() const {

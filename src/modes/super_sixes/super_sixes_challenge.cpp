@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "contests/zorl_contest_manager.h"
 #include "data/store_manager.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
@@ -11,8 +10,9 @@
 #include "engine/core/time.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "hud/hud.h"
-#include "match/commentary/commentator.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "modes/challenges/challenge_reader.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
@@ -42,11 +42,6 @@ SceneObject* LiveBall() {
 bool IsHitInFlight() {
   return LiveBall() &&
          GameMechanics::Instance()->ballMovementScriptObj->curBallState == BallMovement::BallState::BAT_HIT;
-}
-
-void Comment(CommentType first, int variants) {
-  const InGameManager* match = InGameManager::Instance();
-  if (Commentator* commentator = match ? match->CommentatorVO() : nullptr) commentator->Play(first, variants, true);
 }
 
 void RefreshHearts() {
@@ -83,7 +78,8 @@ void SuperSixesChallenge::StartChallenge() {
   ClearAttempt();
   challengeStatus = ChallengeStatus::InProgress;
   earnChance = Mode().earnChances;
-  if (!std::exchange(GameManager::Instance()->hitSixerRetryClicked, false)) Comment(CommentType::HitSixerIntro_1, 3);
+  if (!std::exchange(GameManager::Instance()->hitSixerRetryClicked, false))
+    CommentVariant(CommentType::HitSixerIntro_1, 3, true);
   events::AddListener(this, &SuperSixesChallenge::OnBallCompleted);
 }
 
@@ -158,8 +154,7 @@ void SuperSixesChallenge::ShowChallengeOnHud() {
   hud.DisplayCurrentChallengeNumber(challengeID, Count(Mode().superSixesChallenges));
   hud.RefreshSuperSixesHUD();
   const int rank = IndexOf(kBatsByPower, StoreManager::Instance()->equippedBatId);
-  const bool isBatTooWeak =
-      rank < 0 ? !ZorlContestManager::Instance()->isPlayingContestTask : rank < IndexOf(kBatsByPower, recommendedBatID);
+  const bool isBatTooWeak = rank < 0 ? !IsPlayingContestTask() : rank < IndexOf(kBatsByPower, recommendedBatID);
   if (isBatTooWeak)
     hud.ShowRecommendedBatPopup();
   else
@@ -177,7 +172,7 @@ void SuperSixesChallenge::TrackHit() {
   if (!commentryPlayed && Mode().WillBallCrossASpecificDistance(kBigHitMetres) &&
       Mode().HasBallCrossedaSpecificDistance(kCommentaryFromMetres)) {
     commentryPlayed = true;
-    Comment(CommentType::HitSixerHitSix_1, 5);
+    CommentVariant(CommentType::HitSixerHitSix_1, 5, true);
   }
 }
 

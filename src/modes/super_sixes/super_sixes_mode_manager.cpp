@@ -5,6 +5,7 @@
 #include "delivery/ball/batting_ball.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/teams/team_names.h"
 #include "modes/challenges/challenge.h"
 #include "modes/challenges/challenge_launch.h"
@@ -37,7 +38,7 @@ void SuperSixesModeManager::OnCreate() {
 }
 
 void SuperSixesModeManager::OnFrame() {
-  if (currentChallenge && GameManager::Instance()->gameMode == GameMode::HitSixer) currentChallenge->UpdateProgress();
+  if (currentChallenge && IsMode(GameMode::HitSixer)) currentChallenge->UpdateProgress();
 }
 
 void SuperSixesModeManager::OnBallHitTheGround() {

@@ -11,8 +11,6 @@ namespace {
 
 using Teams = std::vector<Nation>;
 
-constexpr int kAllOut = 10;
-
 Teams NationsFromTo(Nation first, Nation last) {
   Teams teams;
   for (int value = ToInt(first); value <= ToInt(last); ++value) teams.push_back(static_cast<Nation>(value));
@@ -87,9 +85,10 @@ void BeginSecondQualifier(TournamentProgress& progress) {
 
 TeamMatchResult SimulateInnings(Nation team, int runs, int fewestWickets, int overs, bool isChasing) {
   constexpr float kFewestBallsPerOver = 4.5f;  // of a side that is bowled out
-  const int wickets = random::Int(fewestWickets, kAllOut + 1);
+  const int wickets = random::Int(fewestWickets, kWicketsPerInnings + 1);
   const int quota = kBallsPerOver * overs;
-  const int balls = wickets == kAllOut ? static_cast<int>(random::Float(kFewestBallsPerOver * overs, quota)) : quota;
+  const int balls =
+      wickets == kWicketsPerInnings ? static_cast<int>(random::Float(kFewestBallsPerOver * overs, quota)) : quota;
   return {team, runs, wickets, balls, isChasing};
 }
 

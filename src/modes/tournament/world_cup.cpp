@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/tournament/tournament_format.h"
 
 namespace taviq {
@@ -16,7 +17,7 @@ namespace {
 /// The stored keys, by tournament type.
 constexpr std::array kKeys = {"_T0UR^@^^E^T$_", "Z0rl_^Le@gue", "W3xb@r_", "W7^2#0", "@s1aCup_"};
 
-TournamentFormat FormatOf(TournamentType type) { return {type, GameManager::Instance()->projectSettings.gameType}; }
+TournamentFormat FormatOf(TournamentType type) { return {type, Edition()}; }
 
 }  // namespace
 

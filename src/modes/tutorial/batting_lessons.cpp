@@ -9,6 +9,7 @@
 #include "delivery/rules/shot_timing.h"
 #include "engine/core/time.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "hud/hud.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -197,7 +198,7 @@ void PlayShotTutorial::MoveOn() {
     return manager.SetStateTo(TutorialStates::Default);
   }
   Praise(PraiseFor(Visit()), kShortPraiseSeconds);
-  const bool hasTrialBalls = GameManager::Instance()->projectSettings.gameType != GameType::Pendro;
+  const bool hasTrialBalls = Edition() != GameType::Pendro;
   manager.SetStateTo(hasTrialBalls ? TutorialStates::TrailABall : TutorialStates::Default);
 }
 

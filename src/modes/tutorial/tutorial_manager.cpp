@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "modes/tutorial/batting_lessons.h"
 #include "modes/tutorial/extra_lessons.h"
 
@@ -101,7 +102,7 @@ bool TutorialManager::IsBattingTutorial() const {
 }
 
 bool TutorialManager::IsTutorialFinished(TutorialType type) const {
-  if (type == TutorialType::Bowling || GameManager::Instance()->IsSpecialMode()) return true;
+  if (type == TutorialType::Bowling || IsSpecialMode()) return true;
   return type != TutorialType::MAX && StoredStatus()[ToInt(type)] != 0;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/ui/widgets.h"
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
-#include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "match/replay/replay_system.h"
@@ -38,7 +37,7 @@ class BatsmanMovement : public PlayerState {
   void DoBeforeEntering() override {
     guard = Figure().Position();
     guard.x = Mechanics().GetTheXOffset();
-    isAutoMove = !Game().IsSpecialMode();
+    isAutoMove = !IsSpecialMode();
     Show(isAutoMove ? PA_BatsmanMovement : PA_BattingIdle);
     if (IsPendro()) events::AddListener(this, &BatsmanMovement::OnDrag);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/replay/replay_system.h"
 #include "match/scene_data.h"
@@ -84,14 +85,14 @@ class FieldingRun : public FielderState {
   bool IsDiveActionNeeded() const {
     if (player.fakeFileder || player.isSlipFielder || IsBowlerOrKeeper()) return false;
     return player.divePickUp && player.fieldingTargetPos.y <= kCatchHighMargin &&
-           CrossesRun(dir, Ball().velocityVector, Game().projectSettings.gameType);
+           CrossesRun(dir, Ball().velocityVector, Edition());
   }
 
   float Speed() const {
     // m/s. Online, both devices must agree on who gets there, so the close cases are pushed apart.
     constexpr float kOnlineCatchBonus = 0.2f, kOnlineChasePenalty = 0.7f, kBackingUpPenalty = 2;
     float speed = player.GetRunningSpeed();
-    if (IsOnline()) speed += player.isCatch ? kOnlineCatchBonus : -kOnlineChasePenalty;
+    if (IsOnlineMatch()) speed += player.isCatch ? kOnlineCatchBonus : -kOnlineChasePenalty;
     return player.fakeFileder ? speed - kBackingUpPenalty : speed;
   }
 
@@ -172,7 +173,7 @@ class FieldingCatch : public FielderState {
             .isOnlyBackingUp = player.fakeFileder,
             .areStumpsToHisLeft = Figure().InverseTransformPoint(stumps).x < 0,
             .isNearStumps = Distance(player.fieldingTargetPos, stumps) < Rings().singleRadius,
-            .edition = Game().projectSettings.gameType};
+            .edition = Edition()};
   }
 
   static bool IsCatchable() {
@@ -198,7 +199,7 @@ class FieldingCatch : public FielderState {
 
     const bool isDeep = Distance(player.fieldingTargetPos, ScoreManager::kScoringCenter) > Rings().singleRadius;
     if (isDeep && player.divePickUp && SessionManager::Instance()->GetCurrentBattingTeam() == Game().teamB) {
-      Comment(CommentType::FIELDING_DIVE_1, 3);
+      CommentVariant(CommentType::FIELDING_DIVE_1, 3);
     }
     const bool keepsBall = IsCloseIn() && !Players().IsEitherBatsmanRunning();
     if (keepsBall) Ball().InvokeResetSequence(0.5f);
@@ -206,7 +207,7 @@ class FieldingCatch : public FielderState {
   }
 
   void TakeCatch() {
-    Comment(player.divePickUp ? CommentType::CATCH_4 : CommentType::CATCH_1, player.divePickUp ? 1 : 4, true);
+    CommentVariant(player.divePickUp ? CommentType::CATCH_4 : CommentType::CATCH_1, player.divePickUp ? 1 : 4, true);
     ReplaySystem::RecordCriticalPoint(ReplayType::Catch);
     Hud().EnableRunButton(false);
     Mechanics().SetWicketType(WicketType::Caught);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "hud/hud.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "match/replay/replay_system.h"
 #include "match/scene_data.h"
@@ -300,7 +301,7 @@ class WicketStumping : public PlayerState {
   void Judge() {
     if (isBroken && Players().IsEitherBatsmanRunning()) {
       Mechanics().SetWicketType(WicketType::Runout);
-      Comment(CommentType::RUNOUT_NORMAL, 1, true);
+      CommentVariant(CommentType::RUNOUT_NORMAL, 1, true);
     }
     Begin(Phase::Closing);
   }

@@ -3,6 +3,7 @@
 #include "delivery/game_mechanics.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scene_object.h"
+#include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
 #include "players/kit/outfit.h"
 #include "players/player_management.h"
@@ -68,12 +69,12 @@ void Umpire::SignalExtras() {
     if (!FollowsWithFreeHit()) return;
     Match().isFreeHit = true;
     animator->SetBool("FreeHit", true);
-    if (!tookWicket) Comment(CommentType::FREEHIT_1, 4);
+    if (!tookWicket) CommentVariant(CommentType::FREEHIT_1, 4);
   } else if (signal == ExtrasAction::Wide) {
     Announce("WIDE");
     animator->SetInt("Extra", kWide);
     animator->SetBool("FreeHit", Match().isFreeHit);
-    if (!tookWicket) Comment(CommentType::WIDE_1, 4);
+    if (!tookWicket) CommentVariant(CommentType::WIDE_1, 4);
   } else {
     animator->SetInt("Extra", 0);
     animator->SetBool("FreeHit", false);
@@ -95,7 +96,7 @@ void Umpire::SignalScore() {
       return animator->SetInt("Score", kOut);
     case ScoreAction::NOTOUT:
       Mechanics().PlayAudio(AudioStates::CrowdApalause);
-      Comment(CommentType::RUNOUT_MISSED_1, 3);
+      CommentVariant(CommentType::RUNOUT_MISSED_1, 3);
       Announce("NOT OUT");
       return animator->SetInt("Score", kNotOut);
     case ScoreAction::NONE:

@@ -5,7 +5,7 @@
 #include "content/theme/picker.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
 #include "frontend/main_menu/main_menu.h"
@@ -47,7 +47,7 @@ std::vector<Mode> Modes() {
       {"spBtnStory", "story", "CAREER", ""},
   };
   // That edition downloads nothing, and the dominator's pictures are a download.
-  if (GameManager::Instance()->projectSettings.gameType == GameType::Corvane)
+  if (Edition() == GameType::Corvane)
     std::erase_if(modes, [](const Mode& mode) { return mode.button == std::string_view("spBtnDominator"); });
   return modes;
 }

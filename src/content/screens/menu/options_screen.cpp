@@ -3,7 +3,7 @@
 #include "content/screens/menu/menu_widgets.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
-#include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/startup/game_version.h"
 #include "frontend/options/credits.h"
 #include "frontend/options/options.h"
@@ -76,7 +76,7 @@ Node SoundPanel() {
                        TwoWay("Vibration_ON_OFF_Toggle", {"Vibration_On", "ON"}, {"Vibration_Off", "OFF"})
                            .Bind(&Options::vibrationToggle))});
   // That edition downloads nothing, and the Hindi commentary is a download.
-  if (GameManager::Instance()->projectSettings.gameType != GameType::Corvane) {
+  if (Edition() != GameType::Corvane) {
     panel.Add({Divider(), Option("mic", "Commentary", "The commentators' language",
                                  TwoWay("CommentatorToggle", {"LanguageEnglish", "ENGLISH"}, {"LanguageHindi", "HINDI"})
                                      .Bind(&Options::commentatorToggle))});

@@ -1,4 +1,4 @@
-#include "hud/children.h"
+#include "framework/ui/children.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -8,23 +8,15 @@
 #include "framework/resource_items.h"
 
 namespace taviq {
-namespace {
 
-template <class T>
-T* First(const SceneObject* object) {
-  return object ? object->GetInChildren<T>(Inactive::Include) : nullptr;
-}
-
-}  // namespace
-
-void WriteText(const SceneObject* object, std::string_view text) { ui::SetText(First<ui::Text>(object), text); }
+void WriteText(const SceneObject* object, std::string_view text) { ui::SetText(FirstOn<ui::Text>(object), text); }
 
 void SetPressable(const SceneObject* object, bool isPressable) {
-  if (auto* control = First<ui::Control>(object)) control->SetInteractable(isPressable);
+  if (auto* control = FirstOn<ui::Control>(object)) control->SetInteractable(isPressable);
 }
 
 void ShowFlag(const SceneObject* object, Nation side) {
-  auto* image = First<ui::Image>(object);
+  auto* image = FirstOn<ui::Image>(object);
   if (!image || side == Nation::None) return;
   if (TexturePtr flag = ResourceItems::Badge(side)) {
     image->texture = std::move(flag);
@@ -38,7 +30,7 @@ void LightStars(const SceneObject& panel, int count) {
 }
 
 void SetAnimatorFlag(const SceneObject* object, std::string_view parameter, bool value) {
-  if (auto* animator = First<Animator>(object)) animator->SetBool(parameter, value);
+  if (auto* animator = FirstOn<Animator>(object)) animator->SetBool(parameter, value);
 }
 
 }  // namespace taviq

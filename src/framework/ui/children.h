@@ -15,11 +15,16 @@ inline SceneObject* Child(const Component* panel, std::string_view name) {
   return panel ? panel->Object().Find(name) : nullptr;
 }
 
+/// The first `T` on or below the object.
+template <class T>
+T* FirstOn(const SceneObject* object) {
+  return object ? object->GetInChildren<T>(Inactive::Include) : nullptr;
+}
+
 /// The first `T` on or below that part.
 template <class T, class Panel>
 T* ChildWith(const Panel* panel, std::string_view name) {
-  const SceneObject* child = Child(panel, name);
-  return child ? child->GetInChildren<T>(Inactive::Include) : nullptr;
+  return FirstOn<T>(Child(panel, name));
 }
 
 template <class Panel>

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails if an include points against app -> content -> game -> engine, or if headers include each other in a cycle.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/../src"
+
+status=0
+# forbid WHY INCLUDE FILES: no file whose path matches FILES has an include that matches INCLUDE.
+forbid() {
+  if grep -rnP "^#include $2" -- * | grep -P "^$3"; then
+    echo "^ $1" >&2
+    status=1
+  fi
+}
+
+forbid "The engine knows nothing but itself." '"(?!engine/)' 'engine/'
+forbid "The server knows nothing but the engine." '"(?!engine/|server/)' 'server/'
+forbid "Only the app starts the server." '"server/' '(?!app/|server/)'
+forbid "The game asks for content by name." '"content/' '(?!app/|content/)'
+forbid "Nothing depends on the app." '"app/' '(?!app/)'
+forbid "Only the engine and the server use the platform's libraries." \
+  '<(SDL|GLES|bt[A-Z]|Bullet|curl/|sqlite3|SQLiteCpp|zip\.h|httplib|openssl/)' '(?!engine/|server/)'
+
+# tsort names the headers of any cycle.
+grep -r --include='*.h' '^#include "' -- * | sed -E 's/:#include "([^"]*)".*/ \1/' | tsort >/dev/null || status=1
+exit $status
