@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "data/data_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/core/text.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
@@ -13,6 +14,8 @@
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/permission_granter.h"
 #include "framework/startup/version_checker_ui.h"
+#include "match/commentary/commentator.h"
+#include "match/in_game_manager.h"
 
 namespace taviq {
 namespace {
@@ -170,6 +173,16 @@ TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
   EXPECT_TRUE(GameManager::Instance()->isStoryComicsDownloaded);
   ASSERT_TRUE(AssetBundleManager::GetStoredBundle(Prefs::kStoryComicsBundle));
   EXPECT_EQ(AssetBundleManager::GetAssetBundle(link, 2)->Text("panel"), "Howzat");
+}
+
+TEST_F(LaunchTest, DownloadedHindiLinesAreSpokenInTheNextMatch) {
+  Serve("taviq/config.json", R"({"commentaryhindi":{"link":")" + ContentLink("hindi.zip") + R"(","version":1}})");
+  Serve("hindi/FOUR_1.ogg", "chauka");
+  Launch();
+  ASSERT_TRUE(game->Press("Options") && game->Press("LanguageHindi")) << game->Failure();
+  GameManager::Instance()->LoadLevel(Scenes::InGameStadiumA_DAY);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::Toss)) << game->Failure();
+  EXPECT_EQ(InGameManager::Instance()->CommentatorVO()->voiceClips[ToInt(CommentType::FOUR_1)]->Bytes(), "chauka");
 }
 
 TEST_F(LaunchTest, ADownloaderHearsOfFailureAndFindsTheBundleReadyOnSuccess) {

@@ -20,11 +20,14 @@ TEST_F(Broadcast, AtEveryReleaseTheBatsmanSeesAllThatHeNeeds) {
   Autoplay player(game, Skill::expert);
   const GameMechanics& mechanics = *GameMechanics::Instance();
   const SceneObject& striker = PlayerManagement::Instance()->batsman->Object();
-  int releases = 0;
+  // The list is in the order of styles, so it ends with a spinner.
+  Match().OnBowlerSelected(Sessions().GetAvailablePlayers(SessionType::Bowling).back());
+  int releases = 0, spun = 0;
   bool wasInPlay = false;
   game.afterFrame = [&] {
     if (std::exchange(wasInPlay, mechanics.startTimer) || !wasInPlay) return;
     ++releases;
+    spun += PlayerManagement::Instance()->bowler->IsSpinner();
     const GameCamera& camera = *CameraManager::Instance()->currentCamera;
     const Vec3 feet = striker.Position(), head = WithY(feet, 1.8f);
     for (Vec3 point : {feet, head, mechanics.markerPos, mechanics.bowlingBallObj->Position()}) {
@@ -37,6 +40,7 @@ TEST_F(Broadcast, AtEveryReleaseTheBatsmanSeesAllThatHeNeeds) {
     ASSERT_TRUE(player.Play(12)) << game.Failure();
   }
   EXPECT_GE(releases, 24);
+  EXPECT_GT(spun, 0);
 }
 
 TEST_F(Broadcast, ATrackedBallIsNeverShownWithoutTheGroundAndACutRestoresTheLens) {
