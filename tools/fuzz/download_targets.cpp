@@ -100,7 +100,7 @@ bool PlayDailyTask(Driver& game) {
 }
 
 bool PlayClassicChallenge(Driver& game) {
-  if (!errands::PressInTurn(game, {"spBtnChallenges"})) return false;
+  if (!errands::PressInTurn(game, {"Challenges"})) return false;
   GameManager::Instance()->gameMode = GameMode::Challenge;
   LoadRandomStadium();
   return PlaySomeBalls(game);
@@ -116,6 +116,7 @@ bool PlayDominator(Driver& game) {
 
 bool PlayLeagueChallenge(Driver& game) {
   SeriesModeManager::Instance()->SetSeriesMode(SeriesName::ZorlChallenge);
+  SeriesModeManager::Instance()->SetSeriesModeCurrentIndex(0);
   SeriesModeManager::Instance()->StartSeriesMode(false);
   return PlaySomeBalls(game);
 }

@@ -39,21 +39,6 @@ GameOptions AtTheMenu(const ScratchFolder& folder) {
   return {.engine = {.dataFolder = folder.path}, .offline = true, .firstScene = SceneNames::kMainMenu};
 }
 
-std::vector<std::string> SamplesOf(const FuzzTarget& target) {
-  const ScratchFolder folder;
-  RunInChild(kCpuSeconds, [&] {
-    Driver game(AtTheMenu(folder));
-    game.Step();
-    int number = 0;
-    for (const std::string& sample : target.samples()) files::Write(std::to_string(number++), sample);
-    return true;
-  });
-  std::vector<std::string> samples;
-  while (const auto sample = files::ReadAbsolute(fmt::format("{}/{}", folder.path, samples.size())))
-    samples.push_back(*sample);
-  return samples;
-}
-
 bool Launch(const FuzzTarget& target, const std::string& input, const std::string& folder) {
   files::SetDataFolder(folder);
   prefs::Open(folder + "/preferences.db");
@@ -101,6 +86,21 @@ bool TryBatch(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::
 }
 
 }  // namespace
+
+std::vector<std::string> SamplesOf(const FuzzTarget& target) {
+  const ScratchFolder folder;
+  RunInChild(kCpuSeconds, [&] {
+    Driver game(AtTheMenu(folder));
+    game.Step();
+    int number = 0;
+    for (const std::string& sample : target.samples()) files::Write(std::to_string(number++), sample);
+    return true;
+  });
+  std::vector<std::string> samples;
+  while (const auto sample = files::ReadAbsolute(fmt::format("{}/{}", folder.path, samples.size())))
+    samples.push_back(*sample);
+  return samples;
+}
 
 FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options) {
   using Clock = std::chrono::steady_clock;

@@ -24,7 +24,9 @@ struct FuzzReport {
   std::vector<std::string> findings;  ///< The inputs that did harm.
 };
 
-/// Breeds inputs from the target's samples. Games run in child processes; the caller must not have one of its own.
+// These run their games in child processes; the caller must not have one of its own.
+std::vector<std::string> SamplesOf(const FuzzTarget& target);
+/// Breeds inputs from the target's samples.
 FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options);
 /// Tries one input, such as a finding.
 bool Survives(const FuzzTarget& target, FuzzDepth depth, const std::string& input);

@@ -157,6 +157,8 @@ void GameComplete::RecordMatch() {
       PlayerStats::Instance()->SaveUserDetails();
       return SubmitContestScore();
     case TournamentMatchComplete:
+      // At once, since the game may be closed on this screen.
+      ReportTournamentResult();
       return SubmitContestScore();
     case TournamentComplete:
       ReportTournamentResult();
