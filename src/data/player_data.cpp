@@ -1,5 +1,7 @@
 #include "data/player_data.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/data_text.h"
 #include "engine/core/log.h"
@@ -43,7 +45,12 @@ PlayerCondition ReadCondition(std::string_view text) {
 /// "BUY 1,500" is 1500, but "BUY 1.5" is no amount.
 int ReadAmount(std::string condition) {
   std::erase_if(condition, [](char c) { return (c < '0' || c > '9') && c != '.'; });
-  return ParseInt(condition).value_or(0);
+  return ParseAmount(condition);
+}
+
+float ReadRating(const Json& value) {
+  constexpr float kBest = 100;
+  return std::clamp(value.Float(), 0.0f, kBest);
 }
 
 }  // namespace
@@ -57,10 +64,10 @@ PlayerData PlayerData::FromJson(int id, const Json& record) {
   player.playerType = ReadRole(record["PlayerType"].String());
   player.battingStyle = ReadBattingStyle(record["Batting Style"].String());
   player.bowlingStyle = ReadBowlingStyle(record["BowlingStyle"].String());
-  player.battingParam1 = player.battingParam2 = record["Actual_BattingRating"].Float();
-  player.battingParam3 = record["BattingParam3"].Float();
-  player.bowlingParam1 = player.bowlingParam2 = record["Actual_BowlingRating"].Float();
-  player.bowlingParam3 = record["BowlingParam3"].Float();
+  player.battingParam1 = player.battingParam2 = ReadRating(record["Actual_BattingRating"]);
+  player.battingParam3 = ReadRating(record["BattingParam3"]);
+  player.bowlingParam1 = player.bowlingParam2 = ReadRating(record["Actual_BowlingRating"]);
+  player.bowlingParam3 = ReadRating(record["BowlingParam3"]);
   player.jersyNo = record["Jersy No"].Int();
 
   const std::string condition = record["Condition"].String();

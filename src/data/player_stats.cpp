@@ -1,7 +1,7 @@
 #include "data/player_stats.h"
 
+#include "data/data_text.h"
 #include "data/player_profile_system.h"
-#include "engine/core/text.h"
 #include "framework/game_manager.h"
 
 namespace taviq {
@@ -38,7 +38,7 @@ void PlayerStats::SaveUserDetails() {
 void PlayerStats::LoadUserDetails() {
   Profile().Load();
   for (const auto& [name, counter] : kCounters)
-    this->*counter = ParseInt(Profile().GetString(name).value_or("")).value_or(0);
+    this->*counter = ParseAmount(Profile().GetString(name).value_or(""));
 }
 
 void PlayerStats::SetPlayerData(Stats name, std::string text) { Profile().SetString(name, std::move(text)); }

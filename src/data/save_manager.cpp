@@ -1,11 +1,17 @@
 #include "data/save_manager.h"
 
+#include <algorithm>
+
 #include "engine/storage/prefs.h"
 
 namespace taviq {
 
 void SaveManager::SetInt(const std::string& key, int val) { prefs::SetInt(key, val); }
-int SaveManager::GetInt(const std::string& key, int defaultVal) { return prefs::GetInt(key, defaultVal); }
+int SaveManager::GetInt(const std::string& key, int defaultVal) {
+  // Whatever the store holds, there is room to add to it.
+  constexpr int kLargest = 1'000'000'000;
+  return std::clamp(prefs::GetInt(key, defaultVal), -kLargest, kLargest);
+}
 
 void SaveManager::SetFloat(const std::string& key, float val) { prefs::SetFloat(key, val); }
 float SaveManager::GetFloat(const std::string& key) { return prefs::GetFloat(key); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_text.h"
 #include "data/store_manager.h"
 #include "delivery/game_mechanics.h"
 #include "engine/core/ranges.h"
@@ -40,9 +41,8 @@ Verdict VerdictOf(const AnyChallenge* challenge) {
 }
 
 int CoinsIn(const std::string& item) {
-  const std::optional<int> coins = ParseInt(item);
-  if (!coins) log::Warn("The reward '{}' is not a number of coins", item);
-  return coins.value_or(0);
+  if (!ParseInt(item)) log::Warn("The reward '{}' is not a number of coins", item);
+  return ParseAmount(item);
 }
 
 MatchReward Claim(int coins) { return {coins, 0, ""}; }

@@ -11,6 +11,22 @@
 #include "multiplayer/network_event_manager.h"
 
 namespace taviq {
+namespace {
+
+/// A stored order or a downloaded record may name a man twice, or a side that has no squad. The match goes on, with
+/// the first players of the list in the empty places.
+std::vector<int> WithStandIns(const std::vector<int>& named, Nation nation) {
+  std::vector<int> eleven;
+  const auto pick = [&](int id) {
+    if (id >= 0 && !Includes(eleven, id)) eleven.push_back(id);
+  };
+  for (const int id : named) pick(id);
+  if (Count(eleven) < kPlayersPerSide) log::Warn("{} has no full eleven; others stand in", EnumName(nation));
+  for (int id = 1; Count(eleven) < kPlayersPerSide; ++id) pick(id);
+  return eleven;
+}
+
+}  // namespace
 
 std::vector<int> UserEleven(Nation nation) {
   DataManager& data = *DataManager::Instance();
@@ -19,11 +35,11 @@ std::vector<int> UserEleven(Nation nation) {
     const TournamentType type = IsMode(GameMode::Tournament) ? WorldCup::currentTournament : TournamentType::WorldCup;
     if (!data.LoadCustomTeam(type)) data.SetDefaultCustomTeam(type);
   }
-  std::vector<int> squad = data.GetPlayerIDsInTeam(nation, true);
+  std::vector<int> squad = WithStandIns(data.GetPlayerIDsInTeam(nation, true), nation);
   if (const Challenge* challenge = isChallenge ? CurrentChallenge() : nullptr) {
     ApplyChallengeOrder(squad, challenge->playerOrderList, challenge->IsBattingChallenge());
   }
-  return squad;
+  return WithStandIns(squad, nation);
 }
 
 std::vector<int> OpponentEleven(Nation nation) {
@@ -33,7 +49,7 @@ std::vector<int> OpponentEleven(Nation nation) {
     if (Count(sent) == kPlayersPerSide && Count(data.GetPlayersData(sent)) == kPlayersPerSide) return sent;
     log::Warn("The opponent's eleven are not all known here; {} stand in", EnumName(nation));
   }
-  return data.GetPlayerIDsInTeam(nation, true);
+  return WithStandIns(data.GetPlayerIDsInTeam(nation, true), nation);
 }
 
 void ApplyChallengeOrder(std::vector<int>& squad, const std::vector<int>& order, bool isBattingChallenge) {

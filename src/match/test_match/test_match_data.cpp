@@ -1,6 +1,7 @@
 #include "match/test_match/test_match_data.h"
 
 #include "data/save_manager.h"
+#include "engine/core/log.h"
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
@@ -17,7 +18,10 @@ constexpr int kNoTargetYet = 9999999;
 bool IsUserSideBatting() { return SessionManager::Instance()->IsUserSideBatting(); }
 
 std::optional<TestMatchScore> StoredMatch() {
-  return TestMatchScore::Parse(SaveManager::GetString(TestMatchData::kPrefsKey));
+  const std::string text = SaveManager::GetString(TestMatchData::kPrefsKey);
+  std::optional<TestMatchScore> match = TestMatchScore::Parse(text);
+  if (!match && !text.empty()) log::Warn("The saved test match does not read");
+  return match;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void Challenge::StartChallenge() {
   ResetChallenge();
   challengeStatus = ChallengeStatus::InProgress;
   challengeProgressTracker.StartListnening();
-  GameManager::Instance()->numberOfOvers = primaryConditions.oversLimit;
+  GameManager::Instance()->numberOfOvers = std::max(primaryConditions.oversLimit, 1);
   UpdateBoundaries();
   if (SessionManager* score = SessionManager::Instance(); score && kind != ChallengeKind::Classic) score->RefreshHUD();
 }

@@ -1,5 +1,6 @@
 #include "modes/challenges/challenge_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
@@ -46,6 +47,7 @@ Routine ChallengeManager::GetChallenges() {
 
 void ChallengeManager::InitChallengeData(std::string_view text) {
   challenges = ReadClassicList(text);
+  if (challenges.empty() && !text.empty()) log::Warn("The downloaded challenges do not read; using the built-in ones");
   if (challenges.empty()) challenges = ReadClassicList(resources::Text("JSONData/Challenges").value_or(""));
   currentChallenge = challenges.empty() ? nullptr : &challenges.front();
   isInitialized = true;

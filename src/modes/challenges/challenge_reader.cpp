@@ -1,5 +1,6 @@
 #include "modes/challenges/challenge_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -95,7 +96,11 @@ void ReadDailyKeys(const Json& record, Challenge& challenge) {
 
 }  // namespace
 
-int ReadWholeNumber(const Json& value) { return ParseInt(value.String()).value_or(0); }
+int ReadWholeNumber(const Json& value) {
+  // Room for a date as an id, and for any goal or reward to be multiplied.
+  constexpr int kLargest = 50'000'000;
+  return std::clamp(ParseInt(value.String()).value_or(0), -kLargest, kLargest);
+}
 
 ChallengeType ReadChallengeType(std::string_view text) {
   using enum ChallengeType;

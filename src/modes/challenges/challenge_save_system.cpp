@@ -52,7 +52,7 @@ int ChallengeSaveSystem::GetRecentUnlockedChallenge() const {
 void ChallengeSaveSystem::Load() {
   std::vector<std::string> halves = Split(SaveManager::GetString(kStatsListKey), ',');
   halves.resize(2);
-  lastUnlockedChallengeIndex = std::max(ParseInt(halves[0]).value_or(0), 0);
+  lastUnlockedChallengeIndex = ParseAmount(halves[0]);
   starsById.Clear();
   for (const std::string& entry : Split(halves[1], '@'))
     if (const std::vector<int> pair = ParseIds(entry); pair.size() >= 2)

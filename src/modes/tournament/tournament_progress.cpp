@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kStatsFields = 6;
 constexpr int kResultFields = 10;
+/// Beyond any count of overs, runs or points.
+constexpr int kLargestNumber = 10'000;
 
 template <class Items, class Write>
 std::string JoinEach(const Items& items, std::string_view separator, Write write) {
@@ -57,7 +59,10 @@ class Reader {
   /// For the sections that may be missing from the end.
   std::string OptionalSection(std::string_view tag) { return HasIndex(fields, cursor) ? Section(tag) : ""; }
 
-  int Int(std::string_view text) { return ValueOf(ParseInt(text)); }
+  int Int(std::string_view text) {
+    const int number = ValueOf(ParseInt(text));
+    return Require(number >= -kLargestNumber && number <= kLargestNumber) ? number : 0;
+  }
   template <class Enum>
   Enum Member(std::string_view text) {
     return ValueOf(EnumFromInt<Enum>(Int(text)));

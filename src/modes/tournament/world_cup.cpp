@@ -90,7 +90,9 @@ float WorldCup::GetTeamRating(Nation team) {
 }
 
 bool WorldCup::LoadProgression() {
-  const std::optional<TournamentProgress> stored = FromText(SaveManager::GetString(kKeys[ToInt(tournamentType)]));
+  const std::string text = SaveManager::GetString(kKeys[ToInt(tournamentType)]);
+  const std::optional<TournamentProgress> stored = FromText(text);
+  if (!stored && !text.empty()) log::Info("The stored {} is over or does not read", EnumName(tournamentType));
   Progress() = stored.value_or(TournamentProgress{});
   return stored.has_value();
 }
