@@ -11,7 +11,8 @@ namespace taviq {
 /// The whole numbers among the pieces of `text`, in order. Any other piece is skipped.
 std::vector<int> ParseIds(std::string_view text, char separator = '_');
 
-/// Runs, coins or the like: 0 unless `text` is a positive whole number, and never so large that a sum of them overflows.
+/// Runs, coins or the like: 0 unless `text` is a positive whole number, and never so large that a sum of them
+/// overflows.
 int ParseAmount(std::string_view text);
 
 /// The value of the first word that `text` contains, case counting; `fallback` when it contains none. The order of the

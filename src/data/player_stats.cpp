@@ -37,8 +37,7 @@ void PlayerStats::SaveUserDetails() {
 
 void PlayerStats::LoadUserDetails() {
   Profile().Load();
-  for (const auto& [name, counter] : kCounters)
-    this->*counter = ParseAmount(Profile().GetString(name).value_or(""));
+  for (const auto& [name, counter] : kCounters) this->*counter = ParseAmount(Profile().GetString(name).value_or(""));
 }
 
 void PlayerStats::SetPlayerData(Stats name, std::string text) { Profile().SetString(name, std::move(text)); }

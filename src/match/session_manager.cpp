@@ -73,7 +73,9 @@ void SessionManager::OnCreate() {
   GameManager& game = *GameManager::Instance();
   if (IsMode(GameMode::TestMatch) && !IsPlayingContestTask()) {
     TestMatchData& test = *TestMatchData::Instance();
-    isLastSavedSession = test.IsPreviousMatchAvailable() && InitSavedSessions(SaveManager::GetString(Prefs::kSession));
+    const std::string innings = test.IsPreviousMatchAvailable() ? SaveManager::GetString(Prefs::kSession) : "";
+    isLastSavedSession = InitSavedSessions(innings);
+    if (!isLastSavedSession && !innings.empty()) log::Warn("The saved innings does not read; it is played again");
     // Between innings only the stored match knows which teams these are.
     if (game.isTestMatchContinue) test.LoadMatch();
   }

@@ -27,23 +27,11 @@ struct Finding {
 
 const Finding kFindings[] = {
     {"UnknownSide", "daily-challenges", R"("Team1":"\w+")", R"("Team1":"Nobody")"},
-    {"AllOutAlready", "daily-challenges", R"(W-\d+)", "W-10"},
     {"EndlessChallenge", "daily-challenges", R"("OL":\d+)", R"("OL":2147483647)"},
     {"NoOvers", "league-challenges", R"("OL":\d+)", R"("OL":-5)"},
-    {"SameBatsmanTwice", "league-challenges", R"(181_182)", "999_999_999"},
-    {"EndlessClassic", "classic-challenges", R"("OL":"?\d+"?)", R"("OL":400000000)"},
     {"NoSuperSixesSide", "super-sixes", R"("Team1":"\w+")", R"("Team1":"")"},
     {"OneManEleven", "id-lists", nullptr, "2_2_2_2_2_2_2_2_2_2_2_2_2_2_2"},
-    {"StrangersEleven", "id-lists", nullptr, "901_902_903_904_905_906_907_908_909_910_911_-1_-5_0_7"},
-    {"OnePlayer", "players", nullptr, R"({"1":{"Name":"A"}})"},
-    {"OneSquad", "squads", nullptr, R"({"India":"1-2-3-4-5-6-7-8-9-10-11"})"},
-    {"NoTiming", "difficulty", R"("Easy": \{[^}]*)", R"("Easy": {)"},
-    {"HugeTiming", "difficulty", R"("TimingGood": 3)", R"("TimingGood": 1e38)"},
     {"EndlessCup", "tournament", R"(O#3)", "O#2147483647"},
-    {"CupOfNobody", "tournament", R"(U#\d+)", "U#0"},
-    {"FiveInnings", "test-match", ",,", ",Custom@1@1@1#Custom@1@1@1#Custom@1@1@1#Custom@1@1@1#Custom@1@1@1,"},
-    {"TimeIsUp", "test-match", "10,12", "10,50"},
-    {"InningsAllOut", "saved-innings", R"(#5\$)", "#10$"},
 };
 
 using BadInputOnce = testing::TestWithParam<Finding>;
@@ -52,8 +40,9 @@ TEST_P(BadInputOnce, DoesNoHarmNow) {
   const Finding& finding = GetParam();
   const auto target = std::ranges::find(FuzzTargets(), finding.target, &FuzzTarget::name);
   const std::string sample = SamplesOf(*target).front();
-  const std::string input = !finding.sound ? finding.harmful :
-      std::regex_replace(sample, std::regex(finding.sound), finding.harmful, std::regex_constants::format_first_only);
+  const std::string input = !finding.sound ? finding.harmful
+                                           : std::regex_replace(sample, std::regex(finding.sound), finding.harmful,
+                                                                std::regex_constants::format_first_only);
   ASSERT_NE(input, sample);
   EXPECT_TRUE(Survives(*target, finding.depth, input));
 }

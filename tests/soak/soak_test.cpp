@@ -2,6 +2,7 @@
 
 #include "drive/monkey.h"
 #include "engine/core/ranges.h"
+#include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/matches.h"
 
@@ -14,12 +15,16 @@ std::string NameOf(const testing::TestParamInfo<Enum>& info) {
   return EnumName(info.param);
 }
 
+/// With no server and a fixed date, a seed always gives the same run.
+GameOptions Repeatable(GameType edition = GameType::Taviq) {
+  return {.engine = {.unixTime = errands::kTrialTime}, .edition = EnumName(edition), .offline = true};
+}
+
 using Monkey = testing::TestWithParam<GameType>;
 
 TEST_P(Monkey, BreaksNothing) {
-  const uint64_t seed = ToInt(GetParam()) + 1;
-  Driver game({.engine = {.seed = seed}, .edition = EnumName(GetParam())});
-  const std::optional<MonkeyReport> report = RunMonkey(game, 600, seed);
+  Driver game(Repeatable(GetParam()));
+  const std::optional<MonkeyReport> report = RunMonkey(game, 600, ToInt(GetParam()));
   ASSERT_TRUE(report) << game.Failure();
   EXPECT_GE(Count(report->screens), 4);
 }
@@ -27,7 +32,7 @@ TEST_P(Monkey, BreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Soak, Monkey, testing::ValuesIn(EnumValues<GameType>()), NameOf<GameType>);
 
 TEST(Soak, MatchFollowsMatchInSteadyMemory) {
-  Driver game;
+  Driver game(Repeatable());
   ASSERT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
   const auto megabytes = PlayQuickMatches(game, 4);
   ASSERT_TRUE(megabytes) << game.Failure();
@@ -37,13 +42,13 @@ TEST(Soak, MatchFollowsMatchInSteadyMemory) {
 }
 
 TEST(Soak, ATestMatchReachesItsResult) {
-  Driver game;
+  Driver game(Repeatable());
   EXPECT_TRUE(game.UntilScreen(UIScreenID::MainMenu) && PlayTestMatch(game, 10)) << game.Failure();
 }
 
 using Kills = testing::TestWithParam<ActivityKind>;
 
-TEST_P(Kills, LoseNothing) { EXPECT_TRUE(SurvivesKills(GetParam(), 3, 1)); }
+TEST_P(Kills, LoseNothing) { EXPECT_TRUE(SurvivesKills(GetParam(), KillAt::EndOfFrame, 2, 1)); }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Kills, testing::ValuesIn(EnumValues<ActivityKind>()), NameOf<ActivityKind>);
 

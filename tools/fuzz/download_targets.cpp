@@ -45,7 +45,7 @@ std::string Shipped(const std::string& resource) { return resources::Text(resour
 
 std::string ServedAt(const std::string& path) {
   const server::ContentLibrary library({resources::Folders().front() + "/server"});
-  return library.Fetch("/" + path, std::time(nullptr)).value_or(server::Document{}).body;
+  return library.Fetch("/" + path, errands::kTrialTime).value_or(server::Document{}).body;
 }
 
 /// A document that the game asks the server for at each launch.

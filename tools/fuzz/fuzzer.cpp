@@ -48,12 +48,12 @@ bool Launch(const FuzzTarget& target, const std::string& input, const std::strin
 
   std::vector<std::string> served = {folder + "/server"};
   for (const std::string& shipped : resources::Folders()) served.push_back(shipped + "/server");
-  ContentServer server(served);
+  ContentServer server(served, [] { return errands::kTrialTime; });
   if (!server.Start("127.0.0.1")) return false;
 
   const uint64_t seed = std::hash<std::string>()(input);
-  Driver game(
-      {.engine = {.dataFolder = folder, .seed = seed}, .server = fmt::format("http://127.0.0.1:{}", server.Port())});
+  Driver game({.engine = {.dataFolder = folder, .seed = seed, .unixTime = errands::kTrialTime},
+               .server = fmt::format("http://127.0.0.1:{}", server.Port())});
   const BundleVersionInfo& notices = *BundleVersionInfo::Instance();
   const auto hasNotice = [&] { return notices.canShowUpdatePopup || notices.canShowComingSoonPopup; };
   if (!errands::Explain(game, game.UntilScreen(UIScreenID::MainMenu) || hasNotice())) return false;

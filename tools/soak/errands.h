@@ -9,6 +9,9 @@
 // a false in the driver.
 namespace taviq::errands {
 
+/// For trials that must not change with the date: noon on 1 March 2027.
+inline constexpr int64_t kTrialTime = 1'803'902'400;
+
 /// Lets what each press opens settle.
 bool PressInTurn(Driver& game, std::initializer_list<std::string_view> controls);
 /// From a result screen: takes the reward and leaves.

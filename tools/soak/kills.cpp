@@ -17,7 +17,8 @@ namespace taviq {
 namespace {
 
 constexpr int kCpuSeconds = 300;
-constexpr int kMostStepsPerLife = 3;
+constexpr int kMostStepsPerLife = 2;
+constexpr int kMostFramesAfterStep = 30;
 
 /// What the player saw last. A kill cannot tear it, since the copy that is being written is never the one that counts.
 class Witness {
@@ -60,16 +61,20 @@ bool HasKeptAll(Driver& game, Activity& activity, const Standing& seen) {
 }
 
 /// Returns only on a failure.
-bool GoOnUntilKilled(Driver& game, Activity& activity, Witness& witness, uint64_t seed) {
+bool GoOnUntilKilled(Driver& game, Activity& activity, Witness& witness, KillAt moment, uint64_t seed) {
   RandomSource chance(seed);
   int stepsLeft = chance.Int(1, kMostStepsPerLife + 1);
+  int framesLeft = chance.Int(1, kMostFramesAfterStep);
+  bool isArmed = false;
   witness.See(activity.Observe());
   game.afterFrame = [&] {
     const Standing now = activity.Observe();
-    if (now.step > witness.Seen().step && --stepsLeft == 0) KillSoon(chance);
+    stepsLeft -= now.step > witness.Seen().step;
     // Between two stadiums the game has no standing to show.
     if (now.step >= witness.Seen().step || now.isOver) witness.See(now);
-    if (now.isOver) KillSoon(chance);
+    if (stepsLeft > 0 && !now.isOver) return;
+    if (moment == KillAt::EndOfFrame && (--framesLeft == 0 || now.isOver)) raise(SIGKILL);
+    if (moment == KillAt::AnyMoment && !std::exchange(isArmed, true)) KillSoon(chance);
     while (now.isOver) pause();
   };
   while (activity.GoOn(game) && errands::HasCleanLog(game)) {
@@ -79,15 +84,16 @@ bool GoOnUntilKilled(Driver& game, Activity& activity, Witness& witness, uint64_
 
 struct Installation {
   /// One launch, which checks what the last one left and then, unless that is all, goes on until it is killed.
-  ChildEnd Live(ActivityKind doing, uint64_t seed, bool onlyChecks) {
+  ChildEnd Live(ActivityKind doing, KillAt moment, uint64_t seed, bool onlyChecks) {
     const bool isFirst = std::exchange(isNew, false);
     return RunInChild(kCpuSeconds, [&] {
       log::SetLevel(log::Level::Error);
-      Driver game({.engine = {.dataFolder = folder.path, .seed = seed}});
+      Driver game({.engine = {.dataFolder = folder.path, .seed = seed, .unixTime = errands::kTrialTime},
+                   .offline = moment == KillAt::EndOfFrame});
       const std::unique_ptr<Activity> activity = Activity::Of(doing);
       if (isFirst) activity->Prepare();
       return errands::Explain(game, HasKeptAll(game, *activity, witness->Seen()) &&
-                                        (onlyChecks || GoOnUntilKilled(game, *activity, *witness, seed)));
+                                        (onlyChecks || GoOnUntilKilled(game, *activity, *witness, moment, seed)));
     });
   }
 
@@ -98,7 +104,7 @@ struct Installation {
 
 }  // namespace
 
-bool SurvivesKills(ActivityKind doing, int count, uint64_t seed) {
+bool SurvivesKills(ActivityKind doing, KillAt moment, int count, uint64_t seed) {
   RandomSource chance(seed);
   const auto nextSeed = [&] { return chance.Int(1, 1 << 30); };
   int kills = 0;
@@ -106,9 +112,9 @@ bool SurvivesKills(ActivityKind doing, int count, uint64_t seed) {
   while (isSound && kills < count) {
     Installation installation;
     do {
-      isSound = installation.Live(doing, nextSeed(), false) == ChildEnd::Killed;
+      isSound = installation.Live(doing, moment, nextSeed(), false) == ChildEnd::Killed;
     } while (isSound && ++kills < count && !installation.witness->Seen().isOver);
-    isSound = isSound && installation.Live(doing, nextSeed(), true) == ChildEnd::Passed;
+    isSound = isSound && installation.Live(doing, moment, nextSeed(), true) == ChildEnd::Passed;
   }
   fmt::print("{}: {} after {} kills\n", EnumName(doing), isSound ? "nothing lost" : "FAILED", kills);
   return isSound;

@@ -62,8 +62,9 @@ int Run(int argc, char** argv) {
   addTrial("exhibition", "Plays one exhibition match", "overs", played(PlayExhibition));
   addTrial("test-match", "Plays one test match", "overs-per-day", played(PlayTestMatch));
   addTrial("kills", "Kills the game so many times in each activity, and checks what it kept", "count", [&] {
-    return std::ranges::count_if(EnumValues<ActivityKind>(),
-                                 [&](ActivityKind doing) { return !SurvivesKills(doing, count, seed); }) == 0;
+    return std::ranges::count_if(EnumValues<ActivityKind>(), [&](ActivityKind doing) {
+             return !SurvivesKills(doing, KillAt::AnyMoment, count, seed);
+           }) == 0;
   });
 
   FuzzOptions options{.seconds = 60};
