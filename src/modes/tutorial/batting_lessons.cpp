@@ -105,6 +105,17 @@ void ShotTypeTutorial::UndoAnswer() const {
   }
 }
 
+void ShotTypeTutorial::OnClickedYes() {
+  PauseGame(false);
+  manager.SetupTutorialState(TutorialActions::ConnectShot);
+}
+
+void ShotTypeTutorial::OnSkipped() {
+  PauseGame(false);
+  ShowPrompt(Locale::kTutLoftShot);
+  manager.SetupTutorialState(TutorialActions::SetShotTypeLoft);
+}
+
 void ShotTypeTutorial::Highlight(bool isOn) const {
   const bool isFirst = Visit() == 1;
   if (!IsTapTutorial()) {

@@ -16,6 +16,9 @@ class ShotTypeTutorial : public Lesson {
   void DoBeforeEntering() override;
   void UpdateState() override;
   void DoBeforeLeaving() override;
+  /// For a prompt that can be accepted or skipped: play on until a shot connects, or go on to the lofted shot.
+  void OnClickedYes();
+  void OnSkipped();
 
  private:
   struct Step;
