@@ -102,6 +102,7 @@ void AddSparks(SceneObject& ball) {
   sparks.growth = 0.2f;
   sparks.spreadDegrees = 180;
   sparks.palette = {palette::kGold, palette::kOrange, palette::kWhite};
+  sparks.SetObjectActive(false);
 }
 
 void KeepInSight(SceneObject& ball, float scale) {
