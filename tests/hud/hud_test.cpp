@@ -2,6 +2,7 @@
 #include "delivery/game_mechanics.h"
 #include "engine/ui/rect.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/list_item.h"
 #include "hud/score/score_display.h"
 #include "hud_fixture.h"
@@ -116,6 +117,13 @@ TEST_F(HudTest, TappingAnotherBowlerAlwaysPicksHim) {
   Load(GameMode::Exibition, 5);
   Match().OnTossSelected(false, true);
   DO(UntilScreen(UIScreenID::BowlerSelection));
+
+  // With nobody chosen, the list has to stay for the choice to be made.
+  UIScreen& screen = *UIScreenManager::Instance()->GetCurrentScreen();
+  screen.Object().Get<ListItem>()->SetSelectedItems({ListItem::kEmpty});
+  screen.OnClick(*screen.GetButton("BowlerNext"));
+  EXPECT_EQ(game.Screen(), UIScreenID::BowlerSelection);
+
   const std::vector<int> bowlers = Sessions().GetAvailablePlayers(SessionType::Bowling);
   for (int i = 0; i < 3; ++i) DO(Press(std::to_string(bowlers[i])));
   DO(Press("BowlerNext"));
