@@ -263,7 +263,7 @@ void RunButtonTutorial::DoBeforeEntering() { Wait(Phase::BallInPlay); }
 void RunButtonTutorial::UpdateState() {
   constexpr float kSecondsBeforeRun = 1.5f, kSecondsBeforeCancel = 0.8f;
   // The ball may be dead before the lesson is through, and there would be no button to answer it with.
-  if (!Controls() || !Controls()->IsRunButtonShown()) return manager.SetStateTo(TutorialStates::TutorialComplete);
+  if (Controls() && !Controls()->IsRunButtonShown()) return manager.SetStateTo(TutorialStates::TutorialComplete);
   timer += time::Delta();
   switch (phase) {
     case Phase::BallInPlay:
@@ -281,7 +281,7 @@ void RunButtonTutorial::UpdateState() {
     case Phase::AskedToCancel:
       if (manager.isCurrentStateSuccess) return manager.SetStateTo(TutorialStates::TutorialComplete);
   }
-  Controls()->SetRunToggleInteractability(phase == Phase::AskedToRun || phase == Phase::AskedToCancel);
+  if (Controls()) Controls()->SetRunToggleInteractability(phase == Phase::AskedToRun || phase == Phase::AskedToCancel);
 }
 
 void RunButtonTutorial::DoBeforeLeaving() {
