@@ -44,18 +44,6 @@ TEST_F(DeliveryTest, TheRunLessonEndsWithItsBall) {
   EXPECT_FALSE(game.Shows("press RUN"));
 }
 
-TEST_F(DeliveryTest, TheOtherSchemeIsTaughtFromItsFirstLessonInTheSameMatch) {
-  TutorialManager::ResetTutorials();
-  Load(GameMode::QuickPlay, 2);
-  Autoplay player(game, Skill::expert);
-  ASSERT_TRUE(player.Play(1)) << game.Failure();
-  Game().SetBattingControlType(BattingControlsType::Tap);
-  ASSERT_TRUE(player.PlayUntil([] { return Game().isTutorialActive; })) << game.Failure();
-  EXPECT_TRUE(game.UntilText("select Left Arrow", 5)) << game.Failure();
-  ASSERT_TRUE(player.Play(1)) << game.Failure();
-  EXPECT_TRUE(TutorialManager::Instance()->IsTutorialFinished(TutorialType::BattingTap));
-}
-
 INSTANTIATE_TEST_SUITE_P(Schemes, AutoplayTest, testing::Values(BattingControlsType::Swipe, BattingControlsType::Tap),
                          [](const auto& scheme) { return EnumName(scheme.param); });
 

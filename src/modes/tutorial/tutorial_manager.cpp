@@ -76,14 +76,16 @@ void TutorialManager::OnDisable() {
   }
 }
 
-void TutorialManager::ResetTutorials() { SaveManager::DeleteKey(kStatusKey); }
+void TutorialManager::ResetTutorials() {
+  SaveManager::DeleteKey(kStatusKey);
+  if (!IsInstatiated() || Instance()->IsTutorialActive()) return;
+  Instance()->statesVisited.clear();
+  Instance()->canShowRunButton = false;
+}
 
 void TutorialManager::StartTutorial(TutorialType type) {
   activeTutorial = type;
   if (!IsTutorialActive()) return;
-  // The lessons go by their visits, and this may be the second course of the match.
-  statesVisited.clear();
-  canShowRunButton = false;
   SetStateTo(IsBattingTutorial() ? TutorialStates::ShotTypeTutorial : TutorialStates::BowlingTutorial);
   GameManager::Instance()->isTutorialActive = true;
 }

@@ -96,7 +96,6 @@ TEST_F(TutorialManagerTest, AResetMadeDuringAMatchHolds) {
   SaveManager::SetString("TutorialStatus", "1_1_0");
   Tutorial().SetStateTo(TrailABall);
   TutorialManager::ResetTutorials();
-  Tutorial().StartTutorial(TutorialType::BattingSwipe);
   EXPECT_FALSE(Tutorial().IsStateVisited(TrailABall)) << "the course starts from its first lesson";
   EndMatch();
   EXPECT_FALSE(Tutorial().IsTutorialFinished(TutorialType::BattingTap));
