@@ -88,5 +88,14 @@ TEST_F(BowlingTest, MetersKeepToTheirLimits) {
   }
 }
 
+TEST_F(BowlingTest, TheComputerTakesOverAMarkerThatWasWaitingForAFinger) {
+  Start(GameMode::Exibition, 5, false);
+  TapToContinue();
+  game.Tap({0.5f, 0.3f});
+  ASSERT_TRUE(IsBowlerIn(PlayerAction::PA_MarkerPlacement));
+  Players().EnableBowlerAI(true);
+  UntilReleased();
+}
+
 }  // namespace
 }  // namespace taviq

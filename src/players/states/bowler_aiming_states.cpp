@@ -128,6 +128,8 @@ class MarkerPlacement : public BowlerState {
       AdvanceLesson();
     }
     if (Marker().markerState == MarkerState::MS_ANIMATE_STOP) Marker().AnimateMarker(PickMarker());
+    // The match settings can hand the ball to the computer while the marker waits for a finger.
+    if (player.IsAIPlayer() && Marker().markerState == MarkerState::MS_ANIMATE) Marker().PlaceMarker(PickMarker());
     if (Marker().markerState == MarkerState::MS_FREEZE || (IsBattingOnline() && Network().IsSpeedReady())) {
       player.SetStateTo(PA_BowlingMeter);
     }
