@@ -183,6 +183,12 @@ Routine InGameManager::EndBall(bool isImmediate) {
 }
 
 void InGameManager::CheckForPlayerIntroState() {
+  // The camera's cue can fall in the frame of a pause, and the cards would take the pause screen's place.
+  constexpr float kSoonSeconds = 0.01f;
+  if (IsShowing(UIScreenID::PauseMenu)) {
+    Invoke(&InGameManager::CheckForPlayerIntroState, kSoonSeconds);
+    return;
+  }
   if (isPlayerStatsStateNeeded && Sessions().IsUserSideBatting() && CurrentState() == State::IGS_GamePlay) {
     SetStateTo(State::IGS_Player_Intro);
   }

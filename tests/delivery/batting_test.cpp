@@ -283,17 +283,15 @@ TEST_F(BattingTest, ResettingALessonInMidSlideSendsTheControlsHome) {
   EXPECT_LT(Distance(controls.CompleteSetup()->AnchoredPosition(), {-50, 100}), 0.01f);
 }
 
-TEST_F(BattingTest, ThePauseScreenHoldsTheOpenersCards) {
-  Load(GameMode::Exibition, 5);
+TEST_F(BattingTest, ACueInTheFrameOfAPauseLeavesThePauseScreenUp) {
+  StartBatting();
+  game.Wait(1);
+  ASSERT_TRUE(game.Press("Pause")) << game.Failure();
   Match().isPlayerStatsStateNeeded = true;
-  Match().OnTossSelected(true, true);
-  ASSERT_TRUE(UntilState(State::IGS_PlayerIntro)) << game.Failure();
-  game.Wait(0.7f);
-  game.Back();
-  ASSERT_TRUE(game.UntilScreen(UIScreenID::PauseMenu, 2)) << game.Failure();
-  ASSERT_TRUE(game.Press("ControlsHelp")) << game.Failure();
-  game.Wait(0.5f);
-  EXPECT_EQ(game.Screen(), UIScreenID::PauseMenu);
+  Match().CheckForPlayerIntroState();
+  game.Wait(1);
+  ASSERT_TRUE(game.Press("Resume")) << game.Failure();
+  EXPECT_TRUE(game.UntilScreen(UIScreenID::BatsmenIntro, 1)) << game.Failure();
 }
 
 }  // namespace

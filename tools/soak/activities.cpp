@@ -8,9 +8,11 @@
 #include "engine/core/random.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "framework/game_consts.h"
 #include "frontend/main_menu/match_starts.h"
+#include "hud/screens/game_complete.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
@@ -90,10 +92,7 @@ class Claims : public Activity {
 class Tournament : public Activity {
   void Prepare() override { prefs::SetInt(Prefs::kTotalCoins, kPurse); }
 
-  bool Resume(Driver& game) override {
-    driver = &game;
-    return errands::PlayOnInWorldCup(game);
-  }
+  bool Resume(Driver& game) override { return errands::PlayOnInWorldCup(game); }
 
   bool GoOn(Driver& game) override {
     return Autoplay(game, Skill::expert, time::Frame()).Play() && errands::ClaimAndLeave(game) && Resume(game);
@@ -102,7 +101,7 @@ class Tournament : public Activity {
   Standing Observe() override {
     const WorldCup& cup = *WorldCup::Instance();
     const InGameManager* match = InGameManager::Instance();
-    const bool isShownButNotBooked = match && driver->Screen() == UIScreenID::GameOver && !match->isResultReported;
+    const bool isShownButNotBooked = match && scenes::FindFirst<GameComplete>() && !match->isResultReported;
     return {.step = Line().matchesPlayed + isShownButNotBooked,
             .isOver = Line().matchesPlayed > 0 && cup.currentState != TournamentStage::Leauges};
   }
@@ -118,8 +117,6 @@ class Tournament : public Activity {
       if (const TeamStats* line = pool->Find(cup.userNation)) return *line;
     return {};
   }
-
-  Driver* driver = nullptr;
 };
 
 class TestMatch : public Activity {

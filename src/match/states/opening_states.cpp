@@ -288,8 +288,6 @@ void IGS_PlayerIntro::ShowCard(int player) {
 }
 
 void IGS_PlayerIntro::UpdateState() {
-  // A touch on the pause screen must not start the play behind it.
-  if (GameManager::Instance()->IsPaused()) return;
   if (input::Primary().pressed || TimerPasses(kSecondsPerCard * kRunnersCard)) return End();
   if (currentPlayer == kStrikersCard && timer > kSecondsPerCard) ShowCard(kRunnersCard);
   if (currentPlayer == kStrikersCard) {

@@ -70,7 +70,8 @@ void IGS_UI::Next() {
 }
 
 void IGS_GamePlay::DoBeforeEntering() {
-  OpenScreen(UIScreenID::HUD, true);
+  // A state can end in the frame of a pause, whose screen is the only way to start the time again.
+  if (UIScreenManager::Instance()->currentScreen != UIScreenID::PauseMenu) OpenScreen(UIScreenID::HUD, true);
   if (!GameManager::Instance()->isTutorialActive) Tell(&HUD::ShowControl, HUDControlType::ScoreStrip, true);
   match.ClearScreens();
   Cameras().SetCamStateTo(IsSpecialMode() ? CameraStates::BattingTP : CameraStates::BattingBroadCast);
