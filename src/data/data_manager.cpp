@@ -41,7 +41,7 @@ bool IsSquad(const Json& item) { return Count(ParseIds(item.String(), '-')) >= D
 Json DownloadedDocument(const std::string& name, bool (*isUsable)(const Json&)) {
   const std::optional<std::string> text = files::Read(kDataFolder + name);
   if (!text) return {};
-  const Json document = Json::Parse(*text);
+  Json document = Json::Parse(*text);
   if (std::ranges::any_of(document.Items(), isUsable)) return document;
   log::Warn("The downloaded {} does not read; using the built-in one", name);
   return {};
@@ -198,7 +198,7 @@ std::vector<int> DataManager::GetPlayerIDsInTeam(Nation nation, bool elevenOnly)
   if (!elevenOnly) return squad;
 
   // The custom team's order may date from before some of its players were swapped out.
-  const std::vector<int> order = GetSavedTeamByNation(nation);
+  std::vector<int> order = GetSavedTeamByNation(nation);
   const auto canPlay = [&](int id) { return nation != Nation::Custom || Includes(squad, id); };
   if (Count(order) == kPlayingEleven && std::ranges::all_of(order, canPlay)) return order;
 

@@ -52,7 +52,7 @@ bool IsMatchOver() {
 /// A test batsman earns the right to hit in the air by scoring steadily.
 void UpdateLoftMeter(const BallData& ball, int strikerID) {
   const int score = ball.ballType == BallType::Valid ? BatRunsOf(ball) : -1;
-  PlayerLoftManager::Instance()->AddToPlayerLoftLevel(ball.battingInfo->batsmanID, score);
+  PlayerLoftManager::Instance()->AddToPlayerLoftLevel(ball.battingInfo.value().batsmanID, score);
   HUD* hud = HUD::Instance();
   if (!hud) return;
   const bool isPro = GameManager::Instance()->isTestModePro;

@@ -101,10 +101,13 @@ void PlayerManagement::OnFrame() {
     ActivatePlayers(kFrameTimeToGrab + ball.totalTimeElapsed);
     state = ball.curBallState == BallState::DEFLECTED ? FieldingState::None : FieldingState::WaitForDefelect;
     waiter = 0;
-  } else if ((waiter += time::Delta()) > kDeflectionWatchSeconds) {
-    state = FieldingState::None;
-  } else if (ball.curBallState == BallState::DEFLECTED) {
-    ChooseAgain();
+  } else {
+    waiter += time::Delta();
+    if (waiter > kDeflectionWatchSeconds) {
+      state = FieldingState::None;
+    } else if (ball.curBallState == BallState::DEFLECTED) {
+      ChooseAgain();
+    }
   }
 }
 
@@ -145,6 +148,7 @@ void PlayerManagement::ChoosePlayer(std::span<const PosNTime> path, float headSt
   // A ball about to stop is not worth a dive.
   constexpr int kLastPointsWithoutDive = 3;
   std::vector<Chaser> chasers;
+  chasers.reserve(activePlayers.size());
   for (const MyPlayer* player : activePlayers)
     chasers.push_back({player->Object().Position(), player->GetRunningSpeed()});
   const Interception found =

@@ -19,7 +19,7 @@ void ReuseAddressOnly(socket_t socket) {
 
 }  // namespace
 
-ContentServer::ContentServer(std::vector<std::string> contentFolders, Clock clock)
+ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clock clock)
     : library(contentFolders),
       clock(clock ? std::move(clock) : [] { return std::time(nullptr); }),
       http(std::make_unique<httplib::Server>()) {

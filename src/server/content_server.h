@@ -22,7 +22,7 @@ class ContentServer {
   using Clock = std::function<std::time_t()>;
 
   /// Without a clock the system's is used.
-  explicit ContentServer(std::vector<std::string> contentFolders, Clock clock = {});
+  explicit ContentServer(const std::vector<std::string>& contentFolders, Clock clock = {});
   ~ContentServer();
 
   /// Port 0 takes any free one. False when the address cannot be bound.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kOpen = "{{now";
 constexpr std::string_view kClose = "}}";
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::time_t kSecondsPerDay = 86'400;
 
 std::optional<int> ParseDays(std::string_view text) {
   if (text.empty()) return 0;

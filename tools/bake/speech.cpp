@@ -53,6 +53,7 @@ fs::path RawTake(const fs::path& line) { return fmt::format("{}.{}.wav", line.st
 
 /// Starting Festival costs more than a line does, so one run speaks them all. `lines` maps file to text.
 bool Record(const Speaker& speaker, const std::map<fs::path, std::string>& lines) {
+  // NOLINTNEXTLINE(bugprone-command-processor): the command is fixed, and the lines go through the pipe.
   FILE* festival = popen("festival --pipe", "w");
   if (!festival) return false;
   fmt::print(festival, "{}\n", speaker.setUp);

@@ -93,7 +93,7 @@ bool Driver::Press(std::string_view name) {
   };
   if (!Until(arrived, kArrivalSeconds))
     return Fail(fmt::format("'{}' is {}", name, !control ? "hidden" : control->interactable ? "covered" : "disabled"));
-  Tap(control->touchPoint / ScreenSize());
+  Tap(control.value().touchPoint / ScreenSize());
   return true;
 }
 

@@ -34,7 +34,7 @@ struct Call {
     return Count(numbers) >= least && Count(numbers) <= most ? std::optional(numbers) : std::nullopt;
   }
   bool Misused() const { return driver.Fail(fmt::format("usage: {}", usage)); }
-  bool Print(const std::string& json) const { return static_cast<bool>(out << json << std::endl); }
+  bool Print(const std::string& json) const { return static_cast<bool>(out << json << '\n' << std::flush); }
 
   Driver& driver;
   std::ostream& out;

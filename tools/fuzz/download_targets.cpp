@@ -139,7 +139,7 @@ Texts Sounds() {
 }
 
 Texts Bundles() {
-  return {*server::WriteZip({{"a/b.png", Pictures().front()}, {"c.wav", Sounds().front()}, {"d.json", "[1]"}})};
+  return {server::WriteZip({{"a/b.png", Pictures().front()}, {"c.wav", Sounds().front()}, {"d.json", "[1]"}}).value()};
 }
 
 void ReadPicture(Input input) {

@@ -79,7 +79,8 @@ bool TryBatch(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::
              if (game) target.read(input);
              if (game && progress.done % kInputsPerFrame == 0) game->Step();
              if (!game && !Launch(target, input, folder.path)) return false;
-             progress.isNew[progress.done++] = coverage::End(progress.seen);
+             progress.isNew[progress.done] = coverage::End(progress.seen);
+             progress.done += 1;
            }
            return true;
          });

@@ -23,7 +23,8 @@ constexpr IVec2 kCategorySize{360, 400};
 void Save(const Bitmap& picture, fs::path path) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  if (!SaveJpeg(picture, path += ".jpg")) log::Error("Cannot write {}", path.string());
+  path += ".jpg";
+  if (!SaveJpeg(picture, path)) log::Error("Cannot write {}", path.string());
 }
 
 Bitmap VenueView(Stage& stage, const content::Venue& venue) {

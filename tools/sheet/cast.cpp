@@ -73,6 +73,7 @@ void DressCricketer(const Cricketer& cricketer, const Actor& actor) {
   constexpr int kStarNumber = 1;
   const bool isStar = actor.face == Actor::kStar;
   std::vector<TexturePtr> digits;
+  digits.reserve(10);
   for (int digit = 0; digit < 10; ++digit) digits.push_back(DigitTexture(digit));
 
   const Outfit& outfit = cricketer.outfit;

@@ -5,8 +5,8 @@
 namespace taviq::sheet {
 
 void Paste(Bitmap& page, const Bitmap& picture, IVec2 corner) {
-  constexpr int kPixelBytes = 4;
-  const int rowBytes = picture.Width() * kPixelBytes;
+  constexpr ptrdiff_t kPixelBytes = 4;
+  const ptrdiff_t rowBytes = picture.Width() * kPixelBytes;
   for (int y = 0; y < picture.Height(); ++y) {
     std::copy_n(picture.Data() + y * rowBytes, rowBytes,
                 page.Data() + ((corner.y + y) * page.Width() + corner.x) * kPixelBytes);

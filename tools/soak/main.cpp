@@ -51,7 +51,7 @@ int Run(int argc, char** argv) {
   app.add_option("--seed", seed);
   const auto addTrial = [&](const char* name, const char* purpose, const char* counted, std::function<bool()> trial) {
     app.add_subcommand(name, purpose)
-        ->callback([&, trial] { passed = trial(); })
+        ->callback([&, trial = std::move(trial)] { passed = trial(); })
         ->add_option(counted, count)
         ->required();
   };

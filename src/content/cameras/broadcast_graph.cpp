@@ -108,7 +108,7 @@ ClipPtr MilestoneShot() {
 }
 
 /// Picks among the clips for the view from behind the striker, and for spin and pace from the gantry.
-AnimatorState::Chooser ByEnd(ClipPtr behind, ClipPtr spin, ClipPtr pace) {
+AnimatorState::Chooser ByEnd(const ClipPtr& behind, const ClipPtr& spin, const ClipPtr& pace) {
   return [=](const Animator&) {
     if (GameCamera::IsViewedFromBehind()) return behind;
     return Players().bowler->IsSpinner() ? spin : pace;

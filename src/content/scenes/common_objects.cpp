@@ -18,6 +18,7 @@ namespace {
 
 std::vector<TexturePtr> Pictures(const std::vector<std::string>& paths) {
   std::vector<TexturePtr> pictures;
+  pictures.reserve(paths.size());
   for (const std::string& path : paths) pictures.push_back(Texture::Load(path));
   return pictures;
 }

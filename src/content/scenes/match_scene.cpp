@@ -169,7 +169,7 @@ void RegisterMatchScenes() {
   templates::Register(kTossCoin, BuildTossCoin);
   for (Scenes scene : EnumValues<Scenes>()) {
     if (!Contains(EnumName(scene), "Stadium")) continue;
-    const std::string name = *SceneName(scene);
+    const std::string name = SceneName(scene).value();
     scenes::Register(name, [name] { BuildMatchScene(name); });
   }
 }

@@ -56,19 +56,19 @@ Node Knob(std::string name, float size, Color color) {
 
 }  // namespace
 
-Node PrimaryButton(std::string name, std::string text, std::string icon) {
+Node PrimaryButton(std::string name, const std::string& text, const std::string& icon) {
   return TextButton(std::move(name), text, icon, kGoldFace, kInk);
 }
 
-Node SecondaryButton(std::string name, std::string text, std::string icon) {
+Node SecondaryButton(std::string name, const std::string& text, const std::string& icon) {
   return TextButton(std::move(name), text, icon, kBlueFace, kWhite);
 }
 
-Node RewardButton(std::string name, std::string text, std::string icon) {
+Node RewardButton(std::string name, const std::string& text, const std::string& icon) {
   return TextButton(std::move(name), text, icon, kGreenFace, kWhite);
 }
 
-Node DangerButton(std::string name, std::string text, std::string icon) {
+Node DangerButton(std::string name, const std::string& text, const std::string& icon) {
   return TextButton(std::move(name), text, icon, kRedFace, kWhite);
 }
 
@@ -79,7 +79,7 @@ Node IconButton(std::string name, std::string icon, float size) {
       .AsButton();
 }
 
-Node RoundButton(std::string name, std::string text, std::string icon, Color color, float size) {
+Node RoundButton(std::string name, const std::string& text, const std::string& icon, Color color, float size) {
   Node button = Shaped(RoundLegend(std::move(name), {}, text, icon, size), RoundFace(Sheen(color)), color).AsButton();
   if (color != kGold) return button;
   return button.Then([tintsIcon = IsTintable(icon)](SceneObject& object) {
@@ -122,14 +122,14 @@ Node CheckBox(std::string name, std::string text) {
       .Then(Marking("box/tick"));
 }
 
-Node Choice(std::string name, std::string text, std::string icon) {
+Node Choice(std::string name, const std::string& text, const std::string& icon) {
   Node row = Row(std::move(name), {Shaped(Node("on"), {.radius = kCardRadius, .gradient = kGoldFace}).Stretch()});
   row.Add(Legend(text, icon, kWhite, 28, 28)).Gap(kSmallGap).Padding(18, 0).HugWidth(72).Height(kTouchSize);
   const ui::Shape face = WithBorder({.radius = kCardRadius, .gradient = kNavyFace}, kWhite.WithAlpha(0.12f));
   return Lighting(Shaped(std::move(row), face), icon);
 }
 
-Node RoundChoice(std::string name, std::string text, std::string icon, float size) {
+Node RoundChoice(std::string name, const std::string& text, const std::string& icon, float size) {
   const Node lit = Shaped(Node("on"), WithBorder({.radius = kRound, .gradient = kGoldFace}, kWhite, 3)).Stretch();
   return Lighting(Shaped(RoundLegend(std::move(name), {lit}, text, icon, size), RoundFace(kNavyFace)), icon);
 }

@@ -5,7 +5,7 @@ namespace taviq::content {
 namespace {
 
 Node Lettering(std::string name, std::string text, ui::Font font, float size, Color color = palette::kWhite) {
-  return Node(std::move(name)).Do([=](SceneObject& object) {
+  return Node(std::move(name)).Do([=, text = std::move(text)](SceneObject& object) {
     auto& label = object.Add<ui::Text>();
     label.font = font;
     label.fontSize = size;
@@ -15,7 +15,7 @@ Node Lettering(std::string name, std::string text, ui::Font font, float size, Co
 }
 
 Node Pictured(Node node, std::string path, ui::Image::Fit fit) {
-  return node.Do([=](SceneObject& object) {
+  return node.Do([fit, path = std::move(path)](SceneObject& object) {
     auto& image = object.GetOrAdd<ui::Image>();
     image.blocksPointer = false;
     image.needsTexture = true;
@@ -61,13 +61,13 @@ Node Photo(std::string name, std::string path) {
 }
 
 Node Icon(std::string name, std::string icon, float size) {
-  return Picture(std::move(name), icon.empty() ? icon : "art/icons/" + icon, size, size);
+  return Picture(std::move(name), icon.empty() ? icon : "art/icons/" + std::move(icon), size, size);
 }
 
 Node Flag(std::string name, std::string team, float height) {
   const ui::Shape frame = style::WithBorder({.radius = height / 10}, palette::kWhite.WithAlpha(0.35f));
-  return style::Shaped(Picture(std::move(name), team.empty() ? team : "art/teams/" + team, height * 1.5f, height),
-                       frame);
+  return style::Shaped(
+      Picture(std::move(name), team.empty() ? team : "art/teams/" + std::move(team), height * 1.5f, height), frame);
 }
 
 }  // namespace taviq::content

@@ -19,7 +19,10 @@ constexpr Color kDisabledButton{0.5f, 0.53f, 0.62f};
 /// Lighter, because a row that cannot be picked is still there to be read.
 constexpr Color kDisabledToggle{0.72f, 0.74f, 0.8f};
 
-Vec2 FractionOf(Anchor anchor) { return {ToInt(anchor) % 3 / 2.f, 1 - ToInt(anchor) / 3 / 2.f}; }
+Vec2 FractionOf(Anchor anchor) {
+  const int column = ToInt(anchor) % 3, row = ToInt(anchor) / 3;
+  return {column / 2.f, 1 - row / 2.f};
+}
 
 template <class Change>
 Node::Step OnLabel(Change change) {

@@ -125,7 +125,7 @@ class Node {
   }
   /// Adds a `T`, unless the node has one, and calls `setUp(T&)` once the whole layout exists.
   template <class T, class SetUp>
-  Node& With(SetUp setUp) {
+  Node& With(const SetUp& setUp) {
     return With<T>().Then([setUp](SceneObject& object) { setUp(*object.Get<T>()); });
   }
   /// Points a field of the nearest `Owner`, on or above this node or else anywhere in the layout, at this node.

@@ -56,7 +56,7 @@ Node Meter(std::string name, Color color) {
   });
 }
 
-Node Stars(std::string name, int lit, float size, std::string starName, int count) {
+Node Stars(std::string name, int lit, float size, const std::string& starName, int count) {
   Node row = Row(std::move(name), {}).Gap(size / 10).HugWidth();
   for (int number = 1; number <= count; ++number) {
     Node star = Icon(starName + std::to_string(number), "star_on", size);

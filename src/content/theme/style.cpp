@@ -51,7 +51,7 @@ Node Flowing(Node node, ui::Layout::Flow flow, float gap) {
 
 bool IsTintable(std::string_view icon) { return !Includes(kColouredIcons, icon); }
 
-Node::Step Marking(std::string child, Color on, Color off) {
+Node::Step Marking(const std::string& child, Color on, Color off) {
   return [=](SceneObject& object) {
     if (const SceneObject* marked = object.Child(child))
       object.Get<ui::Toggle>()->marks.push_back({marked->Get<ui::Graphic>(), on, off});

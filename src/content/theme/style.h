@@ -33,7 +33,7 @@ Node Flowing(Node node, ui::Layout::Flow flow, float gap = kGap);
 /// Whether an icon is drawn in white, to be tinted.
 bool IsTintable(std::string_view icon);
 /// Tints the graphic of a toggle's child, if it has that child, by the toggle's value.
-Node::Step Marking(std::string child, Color on = colors::kWhite, Color off = colors::kWhite.WithAlpha(0));
+Node::Step Marking(const std::string& child, Color on = colors::kWhite, Color off = colors::kWhite.WithAlpha(0));
 /// Makes an object a toggle of the nearest group above it.
 Node Toggling(Node node);
 

@@ -82,7 +82,7 @@ Node Dialog(std::string name, const char* title, Nodes body) {
   return Dialog(std::move(name), DialogFrame{.title = title}, std::move(body));
 }
 
-Node Dialog(std::string name, DialogFrame frame, Nodes body) {
+Node Dialog(std::string name, const DialogFrame& frame, Nodes body) {
   const bool hasTitle = !frame.title.empty() || frame.titleName != DialogFrame{}.titleName;
   const ui::Shape face = Lifted(WithBorder({.radius = 20, .gradient = kWindowFace}, kEdge, 2), 12);
   Node window = Shaped(Column("window", {}), face).Width(frame.width).Gap(20).Padding(36, 32);

@@ -90,7 +90,7 @@ struct DialogFrame {
 /// A shade with a window in its middle, which holds a column and is as high as that needs.
 Node Dialog(std::string name, Nodes body);
 Node Dialog(std::string name, const char* title, Nodes body);
-Node Dialog(std::string name, DialogFrame frame, Nodes body);
+Node Dialog(std::string name, const DialogFrame& frame, Nodes body);
 
 /// A padded column on navy.
 Node Panel(std::string name, Nodes children = {});
@@ -130,14 +130,15 @@ Node Flag(std::string name, std::string team = {}, float height = 40);
 
 // Buttons. The object has the face's image and the button; its label is the child "Text" and its icon "Icon".
 /// Gold: the one thing that the player most likely wants.
-Node PrimaryButton(std::string name, std::string text, std::string icon = {});
-Node SecondaryButton(std::string name, std::string text, std::string icon = {});
+Node PrimaryButton(std::string name, const std::string& text, const std::string& icon = {});
+Node SecondaryButton(std::string name, const std::string& text, const std::string& icon = {});
 /// Green: buy, claim, watch.
-Node RewardButton(std::string name, std::string text, std::string icon = {});
-Node DangerButton(std::string name, std::string text, std::string icon = {});
+Node RewardButton(std::string name, const std::string& text, const std::string& icon = {});
+Node DangerButton(std::string name, const std::string& text, const std::string& icon = {});
 Node IconButton(std::string name, std::string icon, float size = 56);
 /// A large disc for a thumb during play, with an icon above its text; either may be empty.
-Node RoundButton(std::string name, std::string text, std::string icon, Color color = palette::kBlue, float size = 120);
+Node RoundButton(std::string name, const std::string& text, const std::string& icon, Color color = palette::kBlue,
+                 float size = 120);
 /// An unseen button that covers its parent.
 Node TouchArea(std::string name);
 /// A picture ("Picture") over a caption ("Text"), 240 by 200 unless resized. Follow with `AsButton` or `AsToggle`.
@@ -147,9 +148,9 @@ Node Tile(std::string name, std::string picture, std::string caption);
 Node Switch(std::string name);
 Node CheckBox(std::string name, std::string text = {});
 /// Turns gold while it is on. It has the children of a button.
-Node Choice(std::string name, std::string text, std::string icon = {});
+Node Choice(std::string name, const std::string& text, const std::string& icon = {});
 /// The disc of a `RoundButton` as a toggle.
-Node RoundChoice(std::string name, std::string text, std::string icon, float size = 104);
+Node RoundChoice(std::string name, const std::string& text, const std::string& icon, float size = 104);
 /// A group of `Choice`s in one trough.
 Node Segments(std::string name, Nodes choices);
 Node Tab(std::string name, std::string text);
@@ -174,7 +175,7 @@ Node ProgressBar(std::string name, std::string fillName = "Fill", float amount =
 /// The same look, as a `ui::Slider` that the player cannot move.
 Node Meter(std::string name, Color color = palette::kGold);
 /// Empty stars, each holding a gold one named `starName` and its number from 1; those beyond `lit` start hidden.
-Node Stars(std::string name, int lit = 0, float size = 32, std::string starName = "Star", int count = 3);
+Node Stars(std::string name, int lit = 0, float size = 32, const std::string& starName = "Star", int count = 3);
 /// A small pill with the label "Text".
 Node Badge(std::string name, std::string text, Color color = palette::kRed);
 /// A large figure, `valueName`, over its caption.

@@ -101,6 +101,7 @@ struct Transfer {
     headers = curl_slist_append(nullptr, ("Content-Type: " + std::string(contentType)).c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size was given above.
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, content.data());
   }
 
@@ -171,7 +172,7 @@ float Request::Progress() const {
 
 Request Get(std::string_view url, Limits limits) { return Request(std::make_shared<Transfer>(url, limits)); }
 
-Request Post(std::string_view url, std::string body, std::string_view contentType, Limits limits) {
+Request Post(std::string_view url, const std::string& body, std::string_view contentType, Limits limits) {
   auto transfer = std::make_shared<Transfer>(url, limits);
   transfer->Upload(body, contentType);
   return Request(std::move(transfer));

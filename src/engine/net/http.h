@@ -47,7 +47,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 Request Get(std::string_view url, Limits limits = {});
 Request PostForm(std::string_view url, const Fields& fields, Limits limits = {});
-Request Post(std::string_view url, std::string body, std::string_view contentType, Limits limits = {});
+Request Post(std::string_view url, const std::string& body, std::string_view contentType, Limits limits = {});
 
 bool IsWebUrl(std::string_view url);
 /// Sends requests for links that start with `origin` to `address`; with an empty address they fail at once.

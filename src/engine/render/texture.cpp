@@ -125,7 +125,7 @@ Bitmap& Texture::Edit() {
   Pixels();
   svg.clear();
   DropGlTextures();
-  return *pixels;
+  return pixels.value();
 }
 
 unsigned Texture::GlHandle(IVec2 drawnSize) {

@@ -23,7 +23,7 @@ struct Store {
 } store;
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
   const T* value = std::get_if<T>(Find(key));
   return value ? *value : fallback;
 }

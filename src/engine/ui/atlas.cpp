@@ -39,7 +39,7 @@ const Atlas::Cell* Atlas::Add(const std::string& key, const Coverage& coverage) 
   const IVec2 size = coverage.size + 2;
   const std::optional<IVec2> corner = Reserve(size);
   if (!corner) return nullptr;
-  std::vector<uint32_t> texels(size.x * size.y);
+  std::vector<uint32_t> texels(static_cast<size_t>(size.x) * size.y);
   for (int y = 0; y < coverage.size.y; ++y)
     for (int x = 0; x < coverage.size.x; ++x)
       texels[(y + 1) * size.x + x + 1] = coverage.bytes[y * coverage.size.x + x] * 0x01010101u;

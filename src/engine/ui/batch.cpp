@@ -28,6 +28,7 @@ void main() { result = texture(picture, uv) * color; })";
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(index);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Batch::Vertex), reinterpret_cast<void*>(offset));
 }
 

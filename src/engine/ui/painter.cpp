@@ -57,7 +57,7 @@ float HalfOfShorterSide(const Bounds& area) { return std::min(area.Size().x, are
 
 std::array<uint8_t, 4> Premultiplied(Color color) {
   const auto byte = [&](float channel) {
-    return static_cast<uint8_t>(Clamp01(channel) * Clamp01(color.a) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(channel) * Clamp01(color.a) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
@@ -77,7 +77,7 @@ struct Painter::Corner {
       const float distance = Length(glm::max(q, 0.f)) + std::min(std::max(q.x, q.y), 0.f) - radius;
       float cover = blur > 0 ? Smooth(0.5f - distance / (2 * blur)) : Clamp01(0.5f - distance);
       if (ring > 0) cover -= Clamp01(0.5f - distance - ring);
-      coverage.bytes.push_back(static_cast<uint8_t>(cover * 255 + 0.5f));
+      coverage.bytes.push_back(static_cast<uint8_t>(std::lround(cover * 255)));
     }
     return coverage;
   }

@@ -61,7 +61,7 @@ void AssetBundleManager::UpdateCallBack(const std::string& key, BundleCallback c
 }
 
 void AssetBundleManager::AddAssetBundle(std::string_view url, int version, std::shared_ptr<Bundle> bundle) {
-  if (bundle) bundles.try_emplace(StoredValue(url, version), std::move(bundle));
+  if (bundle) bundles.emplace(StoredValue(url, version), std::move(bundle));
 }
 
 void AssetBundleManager::Unload(std::string_view url, int version) { bundles.erase(StoredValue(url, version)); }

@@ -139,7 +139,7 @@ void CircularScroll::OnFrame() {
   if (items.empty() || !contentRect) return;
 
   if (scroll->IsDragging()) snap.reset();
-  if (snap) Glide();
+  Glide();
   Recycle();
   Rank();
   if (snap || scroll->IsDragging() || std::abs(scroll->velocity[Axis()]) >= forceStopVel) return;
@@ -151,9 +151,11 @@ void CircularScroll::OnFrame() {
 }
 
 void CircularScroll::Glide() {
+  if (!snap) return;
   snap->progress += time::RealDelta() / kSnapSeconds;
+  const bool hasArrived = snap->progress >= 1;
   SetContentPosition(Lerp(snap->from, snap->to, snap->progress));
-  if (snap->progress >= 1) snap.reset();
+  if (hasArrived) snap.reset();
 }
 
 void CircularScroll::Recycle() {

@@ -258,7 +258,8 @@ void CustomMenuUI::AskToSwap() {
   tour->Suspend();
   swapPopUp->SetActive(true);
   ShowChild(this, "swapCancel", !tour->IsUnderWay());
-  for (const auto& [label, id] : {std::pair("txtMyPlayer", *destPlayer), std::pair("txtTeamPlayer", *sourcePlayer)}) {
+  for (const auto& [label, id] :
+       {std::pair("txtMyPlayer", destPlayer.value()), std::pair("txtTeamPlayer", sourcePlayer.value())}) {
     const PlayerData& player = *PoolPlayer(id);
     WriteText(this, label, player.GetName());
     const SceneObject* card = Find(label)->Parent();

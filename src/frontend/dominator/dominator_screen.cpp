@@ -154,7 +154,7 @@ Routine DominatorScreen::FetchProfilePicture() {
   ShowChild(this, "RegisterSocial", false);
   const http::Request request = http::Get(OmbrelSocial::Instance()->GetImageURl());
   co_await request.Finished();
-  const TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
+  TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
   if (!picture) {
     log::Warn("Cannot download social profile pic -- networkError");
     co_return;

@@ -121,7 +121,7 @@ void Exibition::ChooseTestKind(bool isPro) {
 void Exibition::Play() {
   Game().gameMode = GameMode::Exibition;
   // This button counts the two grounds the other way round from "NextScreen".
-  Game().LoadLevel(*ExhibitionStadium(Game().stadiumType == 1 ? 0 : 1, Game().isBeachMode));
+  Game().LoadLevel(ExhibitionStadium(Game().stadiumType == 1 ? 0 : 1, Game().isBeachMode).value());
 }
 
 void Exibition::OnBack() {

@@ -49,7 +49,7 @@ Action PlaysAnywhere(void (*setConditions)()) {
   };
 }
 
-Action WhenOnline(Action action) {
+Action WhenOnline(const Action& action) {
   return [action](MainMenu& menu) {
     if (OnlinedConnectivity::IsNetReachable(true)) action(menu);
   };

@@ -57,9 +57,9 @@ std::vector<BracketTie> PlayOffBracket(const TournamentProgress& cup) {
 }
 
 std::vector<BracketTie> WorldT20Bracket(const TournamentProgress& cup) {
-  std::vector<BracketTie> ties;
+  std::vector<BracketTie> ties(kQuarterFinals);
   for (int i = 0; i < kQuarterFinals; ++i)
-    ties.push_back({"Quarters" + std::to_string(i + 1), Pair(cup.quarters, i, i + kQuarterFinals)});
+    ties[i] = {"Quarters" + std::to_string(i + 1), Pair(cup.quarters, i, i + kQuarterFinals)};
   if (cup.currentState >= Stage::SemiFinals)
     ties.insert(ties.end(), {{"Semis1", Pair(cup.semifinals, 0, 1)}, {"Semis2", Pair(cup.semifinals, 2, 3)}});
   if (cup.currentState == Stage::Finals) ties.push_back({"Finals1", Pair(cup.winningTeams, 0, 1)});

@@ -41,12 +41,12 @@ void BotScoreCard::OnEnable() { StartRoutine(DisplayRecords()); }
 
 void BotScoreCard::GenerateRandomData(int playerScore) {
   difficulty = std::clamp(difficulty, 1, kTopDifficulty);
-  table->PlayBall(playerScore, difficulty);
+  table.value().PlayBall(playerScore, difficulty);
   StartRoutine(DisplayRecords());
 }
 
 void BotScoreCard::GenerateKeeperModeData(const std::vector<std::string>& knockedOut, int playerScore) {
-  table->PlayCatch(playerScore, knockedOut);
+  table.value().PlayCatch(playerScore, knockedOut);
   StartRoutine(DisplayRecords());
 }
 
@@ -73,7 +73,7 @@ std::vector<BotScoreCardItem*> BotScoreCard::Rows() const {
 
 Routine BotScoreCard::DisplayRecords() {
   co_await FoldRows(false);
-  const std::vector<RivalTable::Entry> ranking = table->Ranking();
+  const std::vector<RivalTable::Entry> ranking = table.value().Ranking();
   const std::vector<BotScoreCardItem*> rows = Rows();
   for (size_t i = 0; i < std::min(rows.size(), ranking.size()); ++i) rows[i]->UpdateInfo(ranking[i]);
   if (InGameManager* match = InGameManager::Instance()) match->isTopInLeaderboards = ranking.front().IsPlayer();

@@ -18,7 +18,7 @@ constexpr const char* kReviveExplainedKey = "REVIVEMSG@11";
 
 std::string OfferText(SkipInningsButton::ButtonState state) {
   const bool isChance = IsMode(GameMode::HitSixer);
-  const std::string offer = isChance ? "Earn chance" : Locale::kSkipInnings;
+  std::string offer = isChance ? "Earn chance" : Locale::kSkipInnings;
   switch (state) {
     case SkipInningsButton::ButtonState::Coins:
       return fmt::format("{} \n{} {}", offer, HUD::Instance()->skipInningsCoinsCost, Locale::kCoins);

@@ -76,6 +76,7 @@ bool TeamSession::MayBowl(const PlayerSession& player) const { return player.IsB
 
 std::vector<const PlayerSession*> TeamSession::PlayersByBowlingStyle() const {
   std::vector<const PlayerSession*> players;
+  players.reserve(playerSessions.size());
   for (const PlayerSession& player : playerSessions) players.push_back(&player);
   std::ranges::stable_sort(players, {}, &PlayerSession::GetBowlingStyle);
   return players;
@@ -150,7 +151,7 @@ void TeamSession::BookBowling(const BallData& ball) {
   if (wicket != WicketType::None) ++wicketsTaken;
   if (wicket != WicketType::None && wicket != WicketType::Runout) ++bowler->wicketsTaken;
   for (GameSession* record : std::initializer_list<GameSession*>{this, bowler}) {
-    record->AddRunsGiven(ball.scoreInfo->playerScored, ball.scoreInfo->extrasScored);
+    record->AddRunsGiven(ball.scoreInfo.value().playerScored, ball.scoreInfo.value().extrasScored);
     if (ball.ballType == BallType::Valid) {
       record->AddLegalBall();
     } else {
@@ -171,14 +172,14 @@ void TeamSession::CloseOver(PlayerSession& bowler) {
 }
 
 void TeamSession::BookBatting(const BallData& ball) {
-  PlayerSession* striker = GetPlayerSession(ball.battingInfo->batsmanID);
+  PlayerSession* striker = GetPlayerSession(ball.battingInfo.value().batsmanID);
   if (!striker || !GetPlayerSession(runnerBatsmanID)) return log::Warn("Batsman OR runner session is null");
 
   for (GameSession* record : std::initializer_list<GameSession*>{this, striker}) {
     ++record->ballsFaced;
-    record->AddRunsScored(ball.scoreInfo->playerScored);
+    record->AddRunsScored(ball.scoreInfo.value().playerScored);
   }
-  AddRunsScored(ball.scoreInfo->extrasScored);
+  AddRunsScored(ball.scoreInfo.value().extrasScored);
 
   const bool isWicket = WicketOf(ball) != WicketType::None;
   if (IsSpecialMode()) {
@@ -191,10 +192,10 @@ void TeamSession::BookBatting(const BallData& ball) {
 
 void TeamSession::BookDismissal(const BallData& ball) {
   ++wicketsFallen;
-  const int strikerID = ball.battingInfo->batsmanID;
-  const bool isStrikerOut = ball.wicketInfo->batsmanID == strikerID;
+  const int strikerID = ball.battingInfo.value().batsmanID;
+  const bool isStrikerOut = ball.wicketInfo.value().batsmanID == strikerID;
   PlayerSession& batsman = *GetPlayerSession(isStrikerOut ? strikerID : runnerBatsmanID);
-  batsman.wicketInfo = ball.wicketInfo->GetDescription();
+  batsman.wicketInfo = ball.wicketInfo.value().GetDescription();
   batsman.EndSession(SessionType::Batting, wicketsFallen < maxNumberOfWickets);
 
   std::vector<int> waiting = GetAvailablePlayers(SessionType::Batting);
@@ -224,6 +225,7 @@ void TeamSession::SetMatchStats(int teamScore, int oversCompleted, int wicketsDo
 
 std::vector<std::string> TeamSession::GetTeamBattingInfo() const {
   std::vector<std::string> lines;
+  lines.reserve(playerSessions.size());
   for (const PlayerSession& player : playerSessions) {
     lines.push_back(fmt::format("{}_{}_{}", player.playerID, WithoutSeparators(player.name), player.GetBattingInfo()));
   }

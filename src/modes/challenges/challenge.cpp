@@ -17,8 +17,8 @@
 namespace taviq {
 namespace {
 
-const std::string& InTextLanguage(const std::string& english, const std::string& hindi) {
-  return GameManager::Instance()->GameTextLanguage() == Language::Hindi && !hindi.empty() ? hindi : english;
+bool IsShownInHindi(const std::string& translation) {
+  return GameManager::Instance()->GameTextLanguage() == Language::Hindi && !translation.empty();
 }
 
 /// Whether the HUD's counters follow this story-style challenge ball by ball.
@@ -239,8 +239,12 @@ int Challenge::GetSpecificPlayerId() const {
   return challengeType == ChallengeType::TakeWickets ? 0 : GetSpecificIDS(0);
 }
 
-const std::string& Challenge::GetStory() const { return InTextLanguage(story, storyHindi); }
-const std::string& Challenge::GetStoryTitle() const { return InTextLanguage(storyTitle, storyTitleHindi); }
-const std::string& Challenge::GetStoryGameplay() const { return InTextLanguage(storyGameplay, storyGameplayHindi); }
+const std::string& Challenge::GetStory() const { return IsShownInHindi(storyHindi) ? storyHindi : story; }
+const std::string& Challenge::GetStoryTitle() const {
+  return IsShownInHindi(storyTitleHindi) ? storyTitleHindi : storyTitle;
+}
+const std::string& Challenge::GetStoryGameplay() const {
+  return IsShownInHindi(storyGameplayHindi) ? storyGameplayHindi : storyGameplay;
+}
 
 }  // namespace taviq

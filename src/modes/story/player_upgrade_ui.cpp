@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/ui/children.h"
 #include "modes/story/story_mode_manager.h"
 
 namespace taviq {
@@ -14,11 +15,6 @@ namespace {
 constexpr const char* kShortOfCoins = "InsufficentCoins";
 
 std::optional<StoryPlayerUpgrade>& Ladder() { return StoryModeManager::Instance()->playerUpgradeData; }
-
-void SetLabel(const SceneObject& panel, std::string_view name, std::string_view text) {
-  if (const SceneObject* object = panel.Find(name))
-    ui::SetText(object->GetInChildren<ui::Text>(Inactive::Include), text);
-}
 
 }  // namespace
 
@@ -37,25 +33,27 @@ void PlayerUpgradeUI::OnClick(ui::Button& button) {
 
 void PlayerUpgradeUI::Upgrade(ui::Button& button) {
   StoreManager& store = *StoreManager::Instance();
-  const int cost = Ladder()->GetCurrentUpgradeCost();
-  if (!Ladder()->UpgradePlayer(store.GetCoins())) {
+  StoryPlayerUpgrade& ladder = Ladder().value();
+  const int cost = ladder.GetCurrentUpgradeCost();
+  if (!ladder.UpgradePlayer(store.GetCoins())) {
     SetActive(Object().Find(kShortOfCoins), true);
-    SetLabel(Object(), "CurrentCoins", fmt::format("Current Coins : {}", store.GetCoins()));
-    SetLabel(Object(), "UpgradeCost", fmt::format("Upgrade Cost  : {}", cost));
+    WriteText(this, "CurrentCoins", fmt::format("Current Coins : {}", store.GetCoins()));
+    WriteText(this, "UpgradeCost", fmt::format("Upgrade Cost  : {}", cost));
     return;
   }
   store.AddCoins(-cost);
   ShowStars();
-  if (Ladder()->CanShowUpgradeScreen()) return;
+  if (ladder.CanShowUpgradeScreen()) return;
   button.SetInteractable(false);
-  SetLabel(Object(), "Later", "NEXT");
+  WriteText(this, "Later", "NEXT");
 }
 
 void PlayerUpgradeUI::ShowStars() const {
-  const int level = Ladder() ? Ladder()->currentUpgradedLevel : 0;
-  const bool isOffered = Ladder() && Ladder()->CanShowUpgradeScreen();
+  const std::optional<StoryPlayerUpgrade>& ladder = Ladder();
+  const int level = ladder ? ladder->currentUpgradedLevel : 0;
+  const bool isOffered = ladder && ladder->CanShowUpgradeScreen();
   SetActive(Object().Find("Price"), isOffered);
-  if (isOffered) SetLabel(Object(), "PriceTxt", std::to_string(Ladder()->GetCurrentUpgradeCost()));
+  if (isOffered) WriteText(this, "PriceTxt", std::to_string(ladder->GetCurrentUpgradeCost()));
   for (int star = 1; star <= StoryPlayerUpgrade::kTopLevel; ++star)
     if (const SceneObject* socket = Object().Find(fmt::format("Star{}", star)))
       SetActive(socket->Child(0), level >= star);

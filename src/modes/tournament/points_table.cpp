@@ -26,6 +26,7 @@ const TeamStats* PointsTable::Find(Nation team) const {
 
 std::vector<Nation> PointsTable::Teams() const {
   std::vector<Nation> teams;
+  teams.reserve(lines.size());
   for (const TeamStats& line : lines) teams.push_back(line.team);
   return teams;
 }

@@ -20,6 +20,7 @@ constexpr int kLargestNumber = 10'000;
 template <class Items, class Write>
 std::string JoinEach(const Items& items, std::string_view separator, Write write) {
   std::vector<std::string> pieces;
+  pieces.reserve(std::distance(items.begin(), items.end()));
   for (const auto& item : items) pieces.push_back(write(item));
   return Join(pieces, separator);
 }

@@ -185,7 +185,8 @@ void PlayShotTutorial::PrepareControls() const {
 }
 
 void PlayShotTutorial::UpdateState() {
-  if (secondsToHint && (*secondsToHint -= time::RealDelta()) < 0) {
+  if (secondsToHint) *secondsToHint -= time::RealDelta();
+  if (secondsToHint && *secondsToHint < 0) {
     secondsToHint.reset();
     ShowHint(true);
     TakeTouches(true);

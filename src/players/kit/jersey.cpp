@@ -24,7 +24,7 @@ Bitmap PrepareJersy(const Bitmap& base, const Bitmap& pattern, Color mainColor, 
 
 TexturePtr PrepareJersy(TexturePtr base, TexturePtr pattern, Color mainColor, Color patternColor, WhiteTrim trim) {
   if (!base) return nullptr;
-  return Texture::FromPainter([=] {
+  return Texture::FromPainter([=, base = std::move(base), pattern = std::move(pattern)] {
     return PrepareJersy(base->Pixels(), pattern ? pattern->Pixels() : Bitmap(), mainColor, patternColor, trim);
   });
 }

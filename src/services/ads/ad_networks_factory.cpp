@@ -27,7 +27,10 @@ std::vector<IAdBase*> AdNetworksFactory::InstantiateAdNetworks(const Json& keys,
   for (const Json& entry : keys.Items()) {
     const std::string key = ToLower(entry.String());
     IAdBase*& network = allAdNetworks[key];
-    if (!network && (network = Create(key))) onCreated(*network);
+    if (!network) {
+      network = Create(key);
+      if (network) onCreated(*network);
+    }
     if (!network) {
       log::Warn("Given Network is not available  :{}", key);
       continue;

@@ -35,7 +35,7 @@ class PoseCurves {
 
   void Add(float seconds, const KeyPose& pose) {
     Numbers numbers;
-    std::memcpy(numbers.data(), &pose, sizeof pose);
+    std::memcpy(numbers.data(), static_cast<const void*>(&pose), sizeof pose);
     for (size_t i = 0; i < numbers.size(); ++i) channels[i].Add(seconds, numbers[i]);
     for (const int side : kSides) armLengths[side].Add(seconds, glm::length(pose.arms[side].palm));
   }

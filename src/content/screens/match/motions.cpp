@@ -21,13 +21,7 @@ void Unfold(SceneObject& object, float t) {
 void Fold(SceneObject& object, float t) { Unfold(object, 1 - t); }
 void StayFolded(SceneObject& object, float /*t*/) { Unfold(object, 0); }
 
-/// On real time, since captions also come and go while the game stands still.
-Node Animated(Node node, AnimatorGraph graph) {
-  return node.With<ui::InputGroup>().With<Animator>([graph](Animator& animator) {
-    animator.realTime = true;
-    animator.SetGraph(graph);
-  });
-}
+Node Fadeable(Node node, AnimatorGraph graph) { return Animated(node.With<ui::InputGroup>(), std::move(graph)); }
 
 Node Unseen(Node node) {
   return node.With<ui::InputGroup>([](ui::InputGroup& group) { group.alpha = 0; });
@@ -36,38 +30,45 @@ Node Unseen(Node node) {
 Node Playing(Node node, ClipPtr clip) {
   AnimatorGraph graph;
   graph.State("Play").Plays(std::move(clip));
-  return Animated(std::move(node), std::move(graph));
+  return Fadeable(std::move(node), std::move(graph));
 }
 
 }  // namespace
 
-Node Unfolding(Node node, std::string flag) {
+Node Animated(Node node, AnimatorGraph graph) {
+  return node.With<Animator>([graph = std::move(graph)](Animator& animator) {
+    animator.realTime = true;
+    animator.SetGraph(graph);
+  });
+}
+
+Node Unfolding(Node node, const std::string& flag) {
   AnimatorGraph graph;
   graph.Bool(flag);
   graph.State("Away").Plays(MakeClip(kUnfoldSeconds, StayFolded)).To("Open").When(flag);
   graph.State("Open").Plays(MakeClip(kUnfoldSeconds, Unfold)).To("Close").Unless(flag);
   graph.State("Close").Plays(MakeClip(kUnfoldSeconds, Fold)).To("Open").When(flag);
-  return Animated(Unseen(std::move(node)), std::move(graph));
+  return Fadeable(Unseen(std::move(node)), std::move(graph));
 }
 
 Node Entering(Node node) { return Playing(std::move(node), MakeClip(kUnfoldSeconds, Unfold)); }
 
-Node Punching(Node node, std::string trigger) {
+Node Punching(Node node, const std::string& trigger) {
   AnimatorGraph graph;
   graph.Trigger(trigger).State("Rest");
   graph.State("Punch").Plays(
       MakeClip(0.3f, [](SceneObject& object, float t) { object.SetLocalScale(Vec3(Lerp(1.5f, 1, Smooth(t)))); }));
   graph.AnyStateTo("Punch").On(trigger);
-  return Animated(std::move(node), std::move(graph));
+  return Fadeable(std::move(node), std::move(graph));
 }
 
-Node Flashing(Node node, std::string trigger) {
+Node Flashing(Node node, const std::string& trigger) {
   AnimatorGraph graph;
   graph.Trigger(trigger).State("Away").Plays(MakeClip(kUnfoldSeconds, StayFolded));
   graph.State("Flash").Plays(
       MakeClip(1.6f, [](SceneObject& object, float t) { Unfold(object, 8 * std::min(t, 1 - t)); }));
   graph.AnyStateTo("Flash").On(trigger);
-  return Animated(Unseen(std::move(node)), std::move(graph));
+  return Fadeable(Unseen(std::move(node)), std::move(graph));
 }
 
 Node Breathing(Node node) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/screens/match/motions.h"
 #include "content/stadium/ground_plan.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
@@ -29,13 +30,6 @@ constexpr float kMeterHeight = 28;
 constexpr float kMeterInset = 16;
 constexpr float kPowerShotY = 32;  // It is the hub of the tap scheme's wheel.
 constexpr int kMapDots = 12;
-
-Node Animated(Node node, AnimatorGraph graph) {
-  return node.With<Animator>([graph](Animator& animator) {
-    animator.realTime = true;  // The lessons stop the clock.
-    animator.SetGraph(graph);
-  });
-}
 
 /// Throbs while its animator's flag is set.
 Node Throbbing(Node node, const char* flag, float swell) {

@@ -54,7 +54,7 @@ Node PoolRow() {
       .AsToggle();
 }
 
-Node PlayerList(std::string name, std::string rows) {
+Node PlayerList(std::string name, const std::string& rows) {
   return List(std::move(name), rows).Then([rows](SceneObject& list) { list.Find(rows)->Add<ui::ToggleGroup>(); });
 }
 

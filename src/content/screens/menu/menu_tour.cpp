@@ -24,7 +24,7 @@ UIScreenTutorial& AddLeg(SceneObject& screens, const char* screenName) {
   return leg;
 }
 
-Step& AddStep(UIScreenTutorial& leg, Ref<SceneObject> element, Side side, const char* message) {
+Step& AddStep(UIScreenTutorial& leg, const Ref<SceneObject>& element, Side side, const char* message) {
   if (!leg.steps.empty()) leg.steps.back().isLastScreenOfTutorial = false;
   Step& step = leg.steps.emplace_back();
   step.tutorialButton = element;

@@ -10,7 +10,7 @@ namespace taviq::content {
 Node CoinCounter() { return Counter("CoinsDisplay", "coin", "CoinsTxt").With<CoinsDisplay>(); }
 
 std::string VenuePicture(std::string_view scene) {
-  const std::string baked = "venues/" + std::string(scene);
+  std::string baked = "venues/" + std::string(scene);
   if (Texture::Load(baked)) return baked;
   return VenueOf(scene).light.floodlit ? "art/stadiums/night" : "art/stadiums/day";
 }
