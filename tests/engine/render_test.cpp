@@ -75,5 +75,9 @@ TEST_F(RenderTest, DetailFallsWithSizeOnTheScreenAndWhatIsOutOfViewIsCulled) {
   EXPECT_EQ(triangles(), 0);
 }
 
+TEST(Texture, ADownloadedDrawingIsNoLargerForSayingSo) {
+  EXPECT_LE(Texture::FromBytes(R"(<svg width="9000" height="400000000"></svg>)")->Pixels().Height(), 512);
+}
+
 }  // namespace
 }  // namespace taviq

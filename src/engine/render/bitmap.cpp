@@ -54,6 +54,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, IVec2 size) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
   if (!source) return std::nullopt;
+  // A drawing is fitted within both sides, whatever shape it claims to have.
+  if (size.x > 0 && size.y == 0) size.y = kLargestSide;
   const Surface loaded(IMG_isPNG(source.get())   ? IMG_LoadPNG_RW(source.get())
                        : IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get())
                        : IMG_isSVG(source.get()) ? IMG_LoadSizedSVG_RW(source.get(), size.x, size.y)

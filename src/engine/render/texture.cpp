@@ -105,8 +105,13 @@ TexturePtr Texture::FromSvg(std::string svg, std::string name) {
 }
 
 TexturePtr Texture::FromBytes(std::string bytes, std::string name) {
-  if (Trim(bytes.substr(0, 16)).starts_with('<') && Contains(bytes, "<svg"))
-    return FromSvg(std::move(bytes), std::move(name));
+  if (Trim(bytes.substr(0, 16)).starts_with('<') && Contains(bytes, "<svg")) {
+    // The size that a downloaded drawing claims could use up all memory.
+    constexpr IVec2 kBox{512, 512};
+    TexturePtr drawing = FromSvg(bytes, name);
+    drawing->paint = [bytes, name, kBox] { return DecodeOrBlank(bytes, name, kBox); };
+    return drawing;
+  }
   std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
   if (!bitmap) return nullptr;
   TexturePtr texture = FromBitmap(std::move(*bitmap), std::move(name));

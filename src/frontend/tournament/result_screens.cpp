@@ -22,8 +22,9 @@ int& RewardCoins() { return GameMechanics::Instance()->rewardCoins; }
 void TournamentRewardScreen::OnCreate() {
   MatchScreen::OnCreate();
   verdict = MatchVerdict();
-  RewardCoins() = 0;
-  RewardCoins() = SettleMatch(GameCompleteType::TournamentMatchComplete, verdict).toClaim;
+  if (verdict != Verdict::Won) RewardCoins() = 0;
+  if (!InGameManager::Instance()->isResultReported)
+    RewardCoins() = SettleMatch(GameCompleteType::TournamentMatchComplete, verdict).toClaim;
 
   for (int i = 0; i < Count(windows); ++i) SetActive(windows[i], i == static_cast<int>(verdict));
   ShowFlag(Find("UserTeamFlag"), GameManager::Instance()->teamA);

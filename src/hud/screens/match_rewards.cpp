@@ -144,6 +144,11 @@ Verdict MatchVerdict() {
       const WinningCondition result = TestMatchData::Instance()->result;
       return VerdictOf(result == WinningCondition::WON, result == WinningCondition::LOST);
     }
+    case GameMode::Tournament:
+      // Once the result is booked, the opponent in the game manager is the next one.
+      if (const auto& result = InGameManager::Instance()->worldCupMatchResult; result && !result->IsTie())
+        return result->winnerTeam.team == game.teamA ? Verdict::Won : Verdict::Lost;
+      [[fallthrough]];
     default: {
       const std::string winner = SessionManager::Instance()->GetWinningTeamName();
       return VerdictOf(winner == EnumName(game.teamA), winner == EnumName(game.teamB));
