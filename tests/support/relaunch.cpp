@@ -15,6 +15,7 @@ void Relaunch(Driver& game, GameOptions& options) {
   if (options.engine.dataFolder.empty()) {
     game.Step();
     options.engine.dataFolder = testing::TempDir() + "taviq-restart-" + std::to_string(getpid());
+    std::filesystem::remove_all(options.engine.dataFolder);  // Left by a killed test that had the same process id.
     std::filesystem::copy(files::DataFolder(), options.engine.dataFolder, std::filesystem::copy_options::recursive);
   }
   std::destroy_at(&game);

@@ -109,7 +109,7 @@ TexturePtr Texture::FromBytes(std::string bytes, std::string name) {
     // The size that a downloaded drawing claims could use up all memory.
     constexpr IVec2 kBox{512, 512};
     TexturePtr drawing = FromSvg(bytes, name);
-    drawing->paint = [bytes, name, kBox] { return DecodeOrBlank(bytes, name, kBox); };
+    drawing->paint = [bytes = std::move(bytes), name, kBox] { return DecodeOrBlank(bytes, name, kBox); };
     return drawing;
   }
   std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
