@@ -44,6 +44,14 @@ TEST_F(DeliveryTest, TheRunLessonEndsWithItsBall) {
   EXPECT_FALSE(game.Shows("press RUN"));
 }
 
+TEST_F(DeliveryTest, NoBattingLessonBeginsWhileThePlayerBowlsToo) {
+  Start(GameMode::Exibition, 5, false);
+  TutorialManager::ResetTutorials();
+  Players().EnableBatsmanAI(false);
+  TapToContinue();
+  EXPECT_FALSE(Game().isTutorialActive);
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, AutoplayTest, testing::Values(BattingControlsType::Swipe, BattingControlsType::Tap),
                          [](const auto& scheme) { return EnumName(scheme.param); });
 

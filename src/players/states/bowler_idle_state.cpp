@@ -148,7 +148,8 @@ class BowlingIdle : public BowlerState {
 
   /// The tutorial for what the user is about to do, unless he has had it.
   std::optional<TutorialType> DueTutorial() const {
-    if (Players().batsman->IsAIPlayer() || IsInTutorial() || Match().isShowPlayerIntro != 0) {
+    // The batting lessons need the computer to bowl, which the match settings can switch off.
+    if (!player.IsAIPlayer() || Players().batsman->IsAIPlayer() || IsInTutorial() || Match().isShowPlayerIntro != 0) {
       return player.IsAIPlayer() ? std::nullopt : std::optional(TutorialType::Bowling);
     }
     if (Game().BattingControlType() == BattingControlsType::Swipe) return TutorialType::BattingSwipe;
