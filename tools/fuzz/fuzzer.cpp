@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -74,6 +75,8 @@ bool TryBatch(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::
              StoreSaves(SampleSaves());
            }
            for (const std::string& input : batch) {
+             // A slow reader stops early, so that only a single input can be taken for a hang.
+             if (std::clock() / CLOCKS_PER_SEC > kCpuSeconds / 4) break;
              coverage::Begin();
              if (game && target.place) target.place(input);
              if (game) target.read(input);
