@@ -34,11 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Soak, Monkey, testing::ValuesIn(EnumValues<GameType>())
 TEST(Soak, MatchFollowsMatchInSteadyMemory) {
   Driver game(Repeatable());
   ASSERT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
-  const auto megabytes = PlayQuickMatches(game, 4);
-  ASSERT_TRUE(megabytes) << game.Failure();
-#ifndef __SANITIZE_ADDRESS__  // which holds freed memory back
-  EXPECT_LT(megabytes->back(), (*megabytes)[1] * 1.1);
-#endif
+  // What is in use, not what is resident: over so few matches one long replay moves that more than a leak would.
+  const auto bytesInUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+  ASSERT_TRUE(PlayQuickMatches(game, 2)) << game.Failure();
+  const double settled = bytesInUse();
+  ASSERT_TRUE(PlayQuickMatches(game, 2)) << game.Failure();
+  EXPECT_LE(bytesInUse(), settled * 1.1);
 }
 
 TEST(Soak, ATestMatchReachesItsResult) {

@@ -167,6 +167,9 @@ bool Autoplay::AnswerPrompt() {
     hands.TapField();
     return true;
   }
+  // The objectives hold the match for as long as they are open.
+  if (screen == UIScreenID::HUD && GameManager::Instance()->IsPaused() && !GameManager::Instance()->isTutorialActive)
+    return press("Objectives");
   if (screen == UIScreenID::HUD || screen == UIScreenID::NONE || offered.empty()) return false;
   if (const auto onward = std::ranges::find_if(offered, LeadsOn); onward != offered.end()) return press(onward->name);
   // A selection whose button is still disabled wants a row picked.
