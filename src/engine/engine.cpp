@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,14 @@ namespace taviq {
 namespace {
 
 float TargetFrameSeconds() { return 1 / static_cast<float>(application::TargetFrameRate()); }
+
+/// Painting a scene's pictures leaves holes in the heap, which the allocator would otherwise keep from the system.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  constexpr int kFramesApart = 150;
+  if (time::Frame() % kFramesApart == 0) malloc_trim(0);
+#endif
+}
 
 std::string MakeTemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "taviq-XXXXXX";
@@ -116,6 +126,7 @@ void Engine::Frame(float realSeconds, bool draw) {
   if (draw) {
     render::DrawFrame();
     window->Present();
+    ReturnFreeMemory();
   }
 
   world.Run(World::Phase::EndOfFrame);

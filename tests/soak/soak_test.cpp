@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "drive/monkey.h"
 #include "engine/core/ranges.h"
