@@ -107,7 +107,7 @@ Node Rack(const std::string& name) { return WithArrows(name, Picker(name + "_lis
 Node Panels() {
   Node categories = Row(
       "Coin_Items", {CategoryTile("BAT_Mode", "shelf_bats", kOrange, "BATS", "More power and sweeter timing"),
-                     CategoryTile("Bowl_Mode", "shelf_balls", kGreen, "BALLS", "More pace and later swing"),
+                     CategoryTile("Bowl_Mode", "shelf_balls", kGreen, "BALLS", "Bowl in new colours"),
                      CategoryTile("Pack_Mode", "shelf_packs", kPurple, "PACKS", "Whole collections, 15% off"),
                      CategoryTile("Player_Mode", "shelf_players", kBlue, "PLAYERS", "Sign stars for your own team")});
   return Group("Panels",
