@@ -181,7 +181,7 @@ TexturePtr PicnicTexture() {
     constexpr Vec2 kUnit{22, 28};
     Bitmap picture(512, 64);
     RandomSource chance(3);
-    for (float x = kUnit.x; x < 512 - 2 * kUnit.x; x += kUnit.x * chance.Float(0.9f, 2.6f))  // NOLINT(*-flp30-c)
+    for (float x = kUnit.x; x < 512 - 2 * kUnit.x; x += kUnit.x * chance.Float(0.9f, 2.6f))
       PaintFan(picture, DrawFan(chance, Hex(0xffffff)), {x, 62}, kUnit, 0);
     return picture;
   });

@@ -42,8 +42,8 @@ void DescribeVertices() {
   GLuint location = 0;
   for (const auto& [size, type, offset] : kAttributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, size, type, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
+    glVertexAttribPointer(location++, size, type, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
   }
 }
 
