@@ -15,6 +15,8 @@ constexpr const char* kStatusKey = "RewarrdsStatus";
 /// Beyond this many wins the longer list applies.
 constexpr int kBeginnerWins = 100;
 
+}  // namespace
+
 int CareerCount(RewardType type) {
   const PlayerStats& career = *PlayerStats::Instance();
   switch (type) {
@@ -32,8 +34,6 @@ int CareerCount(RewardType type) {
       return 0;
   }
 }
-
-}  // namespace
 
 void RewardSystem::OnCreate() {
   SetDoNotDestroyOnLoad(true);

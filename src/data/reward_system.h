@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/reward.h"
-#include "engine/core/json.h"
 #include "engine/core/signal.h"
 #include "framework/core/singleton.h"
 
@@ -35,16 +34,7 @@ class RewardSystem : public SingleTon<RewardSystem> {
   void StoreStatuses() const;
 };
 
-/// Holds a calendar of daily gifts, for a screen that offers them.
-class DailyRewardManager : public SingleTon<DailyRewardManager> {
- public:
-  enum class DailyRewardType { Null, Coins, OverPack, Stadium, Player };
-
-  Json dailyRewardInfo;
-  std::vector<DailyRewardType> megaRewards{DailyRewardType::OverPack, DailyRewardType::Stadium,
-                                           DailyRewardType::Player};
-  bool isInitialized = false;
-  bool isRewardsScreenDisplayed = false;
-};
+/// The career total that rewards of this type are measured by; 0 where none is kept.
+int CareerCount(RewardType type);
 
 }  // namespace taviq

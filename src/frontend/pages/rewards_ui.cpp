@@ -91,22 +91,6 @@ void RewardsUI::EnableSocialButtons() {
   SetActive(Find("SocialInvite"), isLoggedIn);
 }
 
-int RewardsUI::GetCurrentCount(RewardType type) {
-  const PlayerStats& stats = *PlayerStats::Instance();
-  switch (type) {
-    case RewardType::RunsScored:
-      return stats.totalNoOfRuns;
-    case RewardType::FoursCount:
-      return stats.totalNoOfFours;
-    case RewardType::SixesCount:
-      return stats.totalNoOfSixes;
-    case RewardType::WicketsTaken:
-      return stats.totalNoOfWickets;
-    case RewardType::WinsCount:
-      return stats.totalNoOfWins;
-    default:
-      return 0;
-  }
-}
+int RewardsUI::GetCurrentCount(RewardType type) { return CareerCount(type); }
 
 }  // namespace taviq
