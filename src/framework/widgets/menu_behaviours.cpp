@@ -1,4 +1,4 @@
-#include "delivery/helpers/menu_helpers.h"
+#include "framework/widgets/menu_behaviours.h"
 
 #include "engine/core/ranges.h"
 #include "engine/ui/layout.h"
