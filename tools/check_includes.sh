@@ -20,6 +20,10 @@ forbid "Nothing depends on the app." '"app/' '(?!app/)'
 forbid "Only the engine and the server use the platform's libraries." \
   '<(SDL|GLES|bt[A-Z]|Bullet|curl/|sqlite3|SQLiteCpp|zip\.h|httplib|openssl/)' '(?!engine/|server/)'
 
-# tsort names the headers of any cycle.
-grep -r --include='*.h' '^#include "' -- * | sed -E 's/:#include "([^"]*)".*/ \1/' | tsort >/dev/null || status=1
+# Every include names its header from src/, so the pairs "includer included" are the whole graph; tsort names the headers
+# of any cycle in it.
+if ! grep -r --include='*.h' '^#include "' -- * | sed -E 's/:#include "([^"]*)".*/ \1/' | tsort >/dev/null; then
+  echo "^ Headers include each other in a cycle: forward-declare in one of them." >&2
+  status=1
+fi
 exit $status
