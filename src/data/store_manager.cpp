@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/data_text.h"
 #include "data/save_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "framework/game_consts.h"
@@ -18,6 +19,8 @@ constexpr int kStartingRevives = 3;
 constexpr int kStartingPowerShots = 5;
 
 constexpr int kReviveCoins = 200;
+/// Far more than all the results of one run can award.
+constexpr int kMostUnclaimedCoins = 1'000'000;
 constexpr int kFirstNewItem = 10;
 constexpr int kLastNewItem = 22;
 
@@ -49,6 +52,15 @@ std::vector<const PlayerData*> PoolPlayers() {
 void StoreManager::OnCreate() {
   SetDoNotDestroyOnLoad(true);
   for (int id = kFirstNewItem; id <= kLastNewItem; ++id) newItemsID.push_back(id);
+  // No result screen of this run can have awarded them yet.
+  const int unclaimed = GetUnclaimedCoins();
+  if (unclaimed < 0 || unclaimed > kMostUnclaimedCoins) {
+    log::Warn("{} unclaimed coins cannot be a reward, and are dropped", unclaimed);
+    AddUnclaimedCoins(-unclaimed);
+  } else if (unclaimed > 0) {
+    log::Info("Paying the {} coins that were left unclaimed", unclaimed);
+    ClaimCoins(unclaimed);
+  }
 }
 
 void StoreManager::OnStart() { SetClassicItem(); }
@@ -65,6 +77,20 @@ bool StoreManager::Spend(int coins) {
   if (!HasEnoughCoins(coins)) return false;
   AddCoins(-coins);
   return true;
+}
+
+int StoreManager::GetUnclaimedCoins() const { return SaveManager::GetInt(Prefs::kUnclaimedCoins); }
+
+void StoreManager::AddUnclaimedCoins(int count) {
+  const int unclaimed = GetUnclaimedCoins() + count;
+  if (unclaimed == 0) return SaveManager::DeleteKey(Prefs::kUnclaimedCoins);
+  SaveManager::SetInt(Prefs::kUnclaimedCoins, unclaimed);
+}
+
+// Both writes reach the disk in the same frame, so a crash leaves the coins in one place or the other.
+void StoreManager::ClaimCoins(int count) {
+  AddUnclaimedCoins(-count);
+  AddCoins(count);
 }
 
 int StoreManager::GetRevivesCount() const { return SaveManager::GetInt(Prefs::kRevives, kStartingRevives); }

@@ -22,6 +22,14 @@ class StoreManager : public SingleTon<StoreManager> {
   /// False, taking nothing, when the player is short of coins.
   bool Spend(int coins);
 
+  /// Coins that a result screen has awarded and the player has not claimed yet. They are stored, so that a crash
+  /// before the claim loses none: a launch pays whatever the last run left unclaimed.
+  int GetUnclaimedCoins() const;
+  /// A negative count takes back what is no longer on offer.
+  void AddUnclaimedCoins(int count);
+  /// Moves that many of the unclaimed coins into the balance.
+  void ClaimCoins(int count);
+
   int GetRevivesCount() const;
   void AddRevives(int count);
   int GetCoinsRequiredToRevive() const;

@@ -7,6 +7,7 @@ struct Prefs {
   static constexpr const char* kMuteMusic = "MuteMusic";
   static constexpr const char* kMuteSFX = "MuteSFX";
   static constexpr const char* kTotalCoins = "TotalCoins";
+  static constexpr const char* kUnclaimedCoins = "UnclaimedCoins";
   static constexpr const char* kPurchasedIds = "PurchasedIDs";
   static constexpr const char* kEquippedBatID = "EquippedBatID";
   static constexpr const char* kEquippedBallID = "EquippedBallID";

@@ -42,6 +42,32 @@ TEST_F(StoreManagerTest, SpendingIsAnnouncedAndHasNoFloor) {
   EXPECT_EQ(SaveManager::GetInt("TotalCoins"), -50);
 }
 
+TEST_F(StoreManagerTest, AwardedCoinsAreKeptUntilTheyAreClaimed) {
+  Store().AddUnclaimedCoins(200);
+  Store().AddUnclaimedCoins(200);  // doubled by a video
+  EXPECT_EQ(Store().GetCoins(), 500);
+  EXPECT_EQ(SaveManager::GetInt("UnclaimedCoins"), 400);
+  Store().ClaimCoins(400);
+  EXPECT_EQ(Store().GetCoins(), 900);
+  EXPECT_FALSE(SaveManager::HasKey("UnclaimedCoins"));
+}
+
+/// What a crashed run left unclaimed, as the next launch finds it.
+class LeftUnclaimed : public StoreManagerTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LeftUnclaimed, IsPaidOnceAtLaunchIfItCanBeAReward) {
+  const auto [unclaimed, paid] = GetParam();
+  SaveManager::SetInt("TotalCoins", 1000);
+  SaveManager::SetInt("UnclaimedCoins", unclaimed);
+  EXPECT_EQ(Store().GetCoins(), 1000 + paid);
+  EXPECT_EQ(Store().GetUnclaimedCoins(), 0);
+  EXPECT_FALSE(SaveManager::HasKey("UnclaimedCoins"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LeftUnclaimed,
+                         testing::Values(std::pair{400, 400}, std::pair{1'000'000, 1'000'000}, std::pair{-200, 0},
+                                         std::pair{1'000'001, 0}));
+
 TEST_F(StoreManagerTest, AnOfferCoversEveryItemOfItsTypeButDoesNotCheapenAPack) {
   for (const std::string offer : {"ALLBATS", "ALLBALLS"}) {
     Store();

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "framework/game_consts.h"
 #include "frontend/main_menu/match_starts.h"
+#include "frontend/tournament/leagues_screen.h"
 #include "hud/screens/game_complete.h"
 #include "match/in_game_manager.h"
 #include "match/session_manager.h"
@@ -88,31 +89,41 @@ class Claims : public Activity {
   }
 };
 
-/// A match of a tournament is kept from the moment that its result shows.
+/// A league whose every match costs a fee. From the moment that the fee is taken the match is paid for, and from the
+/// moment that its result shows, it is booked and its reward is the player's; a kill in between costs only the match
+/// in progress, which is then played again for nothing.
 class Tournament : public Activity {
+  static constexpr TournamentType kType = TournamentType::Zorl;
+
   void Prepare() override { prefs::SetInt(Prefs::kTotalCoins, kPurse); }
 
-  bool Resume(Driver& game) override { return errands::PlayOnInWorldCup(game); }
+  bool Resume(Driver& game) override { return errands::PlayOnInTournament(game, kType); }
 
   bool GoOn(Driver& game) override {
     return Autoplay(game, Skill::expert, time::Frame()).Play() && errands::ClaimAndLeave(game) && Resume(game);
   }
 
+  // Two steps a match: its fee, then its result.
   Standing Observe() override {
-    const WorldCup& cup = *WorldCup::Instance();
     const InGameManager* match = InGameManager::Instance();
     const bool isShownButNotBooked = match && scenes::FindFirst<GameComplete>() && !match->isResultReported;
-    return {.step = Line().matchesPlayed + isShownButNotBooked,
-            .isOver = Line().matchesPlayed > 0 && cup.currentState != TournamentStage::Leauges};
+    const int played = Line().matchesPlayed + isShownButNotBooked;
+    return {.step = 2 * played + (League().IsFixturePaid() && !isShownButNotBooked),
+            .score = Line().matchesWon,
+            .isOver = Line().matchesPlayed > 0 && League().currentState != TournamentStage::Leauges};
   }
 
+  // Every match booked, and the one paid for and not yet finished, cost a fee; every win paid its reward, whether it
+  // was claimed before the kill or paid at the launch after it.
   bool DoBooksBalance() const override {
-    // Less the match fees, of which each launch may have paid one.
-    return Coins() <= kPurse + Line().matchesWon * Consts::kTournametLeagueReward;
+    const TeamStats line = Line();
+    const int fees = line.matchesPlayed + League().IsFixturePaid();
+    return Coins() == kPurse + line.matchesWon * Consts::kTournametLeagueReward - fees * LeaguesScreen::kMatchFee;
   }
 
+  static const WorldCup& League() { return WorldCup::Instances()[ToInt(kType)]; }
   static TeamStats Line() {
-    const WorldCup& cup = *WorldCup::Instance();
+    const WorldCup& cup = League();
     for (const PointsTable* pool : {&cup.poolATable, &cup.poolBTable})
       if (const TeamStats* line = pool->Find(cup.userNation)) return *line;
     return {};

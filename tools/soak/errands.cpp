@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "framework/game_manager.h"
+#include "frontend/tournament/tournament.h"
 
 namespace taviq::errands {
 namespace {
@@ -56,9 +57,9 @@ bool StartTestMatch(Driver& game, int oversPerDay) { return SetUpMatch(game, "sp
 
 bool ResumeTestMatch(Driver& game) { return PressInTurn(game, {"spBtnTestMatch"}) && game.Press("ContinueGame"); }
 
-bool PlayOnInWorldCup(Driver& game) {
+bool PlayOnInTournament(Driver& game, TournamentType type) {
   constexpr int kOvers = 3;
-  if (!PressInTurn(game, {"spBtnTournament", "worldCupBtn"})) return false;
+  if (!PressInTurn(game, {"spBtnTournament", Tournament::kTypeButtons[ToInt(type)]})) return false;
   if (!game.CanPress("Continue") &&
       !(PressInTurn(game, {"ChooseZorlTeam", "TeamSelection_Next"}) && ChooseOvers(game, kOvers))) {
     return false;

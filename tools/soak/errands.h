@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drive/driver.h"
+#include "modes/tournament/tournament_type.h"
 
 // Ways through the menus, by touch. Each starts at the main menu unless it says otherwise, and leaves the reason for
 // a false in the driver.
@@ -22,8 +23,9 @@ bool StartQuickMatch(Driver& game);
 bool StartExhibition(Driver& game, int overs);
 bool StartTestMatch(Driver& game, int oversPerDay);
 bool ResumeTestMatch(Driver& game);
-/// Enters it if need be, and ends at the toss of the next match.
-bool PlayOnInWorldCup(Driver& game);
+/// Enters it if need be, pays the next match's fee if it has one, and ends at the toss of that match.
+bool PlayOnInTournament(Driver& game, TournamentType type);
+inline bool PlayOnInWorldCup(Driver& game) { return PlayOnInTournament(game, TournamentType::WorldCup); }
 
 /// False if the game has logged an error.
 bool HasCleanLog(Driver& game);

@@ -52,6 +52,7 @@ bool HasKeptAll(Driver& game, Activity& activity, const Standing& seen) {
   if (!activity.DoBooksBalance()) return game.Fail("coins and goods disagree");
   if (seen.isOver) return errands::HasCleanLog(game);
   if (!activity.Resume(game)) return false;
+  if (!activity.DoBooksBalance()) return game.Fail("going on cost what had been paid for already");
   const Standing kept = activity.Observe();
   if (kept.step < seen.step - activity.StepsInPlay() || (kept.step == seen.step && kept.score != seen.score)) {
     return game.Fail(fmt::format("it had got to step {} with a score of {}, and came back at step {} with {}",

@@ -27,6 +27,16 @@ constexpr const char* kVideoPopUp = "WatchVideoResultPopup";
 std::string NameOf(Nation team) { return GameManager::Instance()->GetTeamDisplayName(team); }
 void OpenMatchCentre() { OpenScreen(UIScreenID::Tournaments_MatchCenter); }
 
+/// Takes the current fixture's fee unless it has been paid already. False, taking nothing, when the player is short.
+bool PayOnce(int fee) {
+  WorldCup& cup = *WorldCup::Instance();
+  if (cup.IsFixturePaid()) return true;
+  if (!StoreManager::Instance()->Spend(fee)) return false;
+  // In the frame of the payment, so that the store holds both or neither.
+  cup.MarkFixturePaid(fee);
+  return true;
+}
+
 void ShowSide(const SceneObject* group, const std::string& flag, Nation team) {
   if (team == Nation::None) return;
   ShowFlag(Child(group, flag), team);
@@ -102,7 +112,9 @@ void LeaguesScreen::AddNextMatch(const Fixture& fixture) {
   ShowChild(&row, "statusTxt", false);
   ShowChild(&row, "MatchFeePanel", true);
   ShowChild(&row, "Own", true);
-  WriteText(&row, "MatchFeeCoins", std::to_string(matchFee));
+  const bool isPaid = WorldCup::Instance()->IsFixturePaid();
+  ShowChild(&row, "FeeCoin", !isPaid);
+  WriteText(&row, "MatchFeeCoins", isPaid ? "PAID" : std::to_string(matchFee));
   Hook(row.GetOrAdd<ui::Button>());
   StartRoutine(CenterToItem(&row));
 }
@@ -150,13 +162,15 @@ void LeaguesScreen::OnEscape() {
 }
 
 void LeaguesScreen::PayFee() {
-  if (StoreManager::Instance()->Spend(matchFee)) return OpenMatchCentre();
+  if (PayOnce(matchFee)) return OpenMatchCentre();
   ShowChild(this, kNoCoinsPopUp, true);
   SetPressable(Find("WatchVideo"), AdManager::Instance()->IsVideoAdAvailable());
 }
 
 void LeaguesScreen::OnWatchingVideoAd(bool isWatched) {
   isFeePaidByVideo = isWatched;
+  // Paid with a video, so there is nothing to pay back.
+  if (isWatched) WorldCup::Instance()->MarkFixturePaid(0);
   ShowChild(this, kNoCoinsPopUp, false);
   ShowChild(this, kVideoPopUp, true);
   WriteText(Find(kVideoPopUp), "Message_Txt",
@@ -179,7 +193,7 @@ void MatchFeePopUp::OnStart() {
 }
 
 void MatchFeePopUp::OnClick(const ui::Button& button) {
-  const bool isPaid = button.Object().name == "Pay" && StoreManager::Instance()->Spend(matchFee);
+  const bool isPaid = button.Object().name == "Pay" && PayOnce(matchFee);
   if (isPaid || button.Object().name == "Back") SetObjectActive(false);
   if (isPaid) OpenMatchCentre();
 }

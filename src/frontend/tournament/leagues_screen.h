@@ -17,7 +17,8 @@ class LeaguesScreen : public MatchScreen {
 
   Ref<SceneObject> leaguesTemplate;
   Color wonColor, lostColor, playColor, lockedColor;
-  int matchFee = 100;  ///< Coins.
+  static constexpr int kMatchFee = 100;  ///< Coins.
+  int matchFee = kMatchFee;
 
  private:
   void OnCreate() override;

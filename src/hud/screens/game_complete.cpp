@@ -132,7 +132,10 @@ void GameComplete::OnDisable() {
 
 void GameComplete::BuildResult() {
   gameCompleteType = InGameManager::Instance()->gameCompleteType;
+  const int offered = reward.toClaim;
   reward = SettleMatch(gameCompleteType, verdict);
+  // Stored in the frame in which the result is, so that a crash before the claim loses neither.
+  StoreManager::Instance()->AddUnclaimedCoins(reward.toClaim - offered);
   if (const std::optional<ResultPage> page = DescribeResult(Ending())) ShowPage(*page);
   RecordMatch();
 }
@@ -258,7 +261,7 @@ void GameComplete::OnClick(ui::Button& button) {
 }
 
 void GameComplete::ClaimReward() {
-  StoreManager::Instance()->AddCoins(std::exchange(reward.toClaim, 0));
+  StoreManager::Instance()->ClaimCoins(std::exchange(reward.toClaim, 0));
   ShowChild(this, "ClaimReward", false);
   for (std::string_view button : ButtonsAfterClaim(gameCompleteType)) ShowChild(this, button, true);
   ShowFigures();
@@ -268,6 +271,7 @@ void GameComplete::ClaimReward() {
 void GameComplete::DoubleRewardCoins(bool isWatched) {
   ShowChild(this, "DoubleRewards", false);
   if (!isWatched) return;
+  StoreManager::Instance()->AddUnclaimedCoins(reward.toClaim);
   reward.toClaim *= 2;
   WriteText(this, "RewardTXT", std::to_string(reward.toClaim));
 }

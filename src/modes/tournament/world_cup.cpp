@@ -1,10 +1,13 @@
 #include "modes/tournament/world_cup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
 #include "data/data_manager.h"
 #include "data/save_manager.h"
+#include "data/store_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
@@ -18,6 +21,12 @@ namespace {
 constexpr std::array kKeys = {"_T0UR^@^^E^T$_", "Z0rl_^Le@gue", "W3xb@r_", "W7^2#0", "@s1aCup_"};
 
 TournamentFormat FormatOf(TournamentType type) { return {type, Edition()}; }
+
+// The fixture whose fee has been paid, by its stage and index, and the fee.
+std::string PaidFixtureKey(TournamentType type) { return "PaidFixture_" + EnumName(type); }
+std::string PaidFeeKey(TournamentType type) { return "PaidFee_" + EnumName(type); }
+/// Far above any fee, so that a damaged store cannot mint coins.
+constexpr int kMostFee = 10'000;
 
 }  // namespace
 
@@ -34,6 +43,7 @@ WorldCup::WorldCup(TournamentType type) : tournamentType(type) { LoadProgression
 
 void WorldCup::StartTournament(Nation userTeam, int overs) {
   Progress() = FormatOf(tournamentType).Draw(userTeam, overs);
+  ForgetPaidFixture();
   ContinueTournament();
 }
 
@@ -58,7 +68,36 @@ void WorldCup::OnMatchComplete(const MatchResult& result) {
   if (result.IsTie() && (currentState == Stage::SemiFinals || currentState == Stage::Finals)) return;
   SaveMatch(result);
   SaveProgression();
+  // In the same frame as the result, so that the store never holds the one without the other.
+  ForgetPaidFixture();
   ContinueTournament();
+}
+
+bool WorldCup::IsFixturePaid() const {
+  return HasCurrentFixture() && SaveManager::GetString(PaidFixtureKey(tournamentType)) == PaidFixtureText();
+}
+
+void WorldCup::MarkFixturePaid(int fee) const {
+  if (!HasCurrentFixture()) return;
+  SaveManager::SetString(PaidFixtureKey(tournamentType), PaidFixtureText());
+  SaveManager::SetInt(PaidFeeKey(tournamentType), fee);
+}
+
+std::string WorldCup::PaidFixtureText() const { return fmt::format("{}_{}", ToInt(currentState), leaugeIndex); }
+
+void WorldCup::ForgetPaidFixture() const {
+  SaveManager::DeleteKey(PaidFixtureKey(tournamentType));
+  SaveManager::DeleteKey(PaidFeeKey(tournamentType));
+}
+
+void WorldCup::RefundFeeOfLostTournament() const {
+  if (!SaveManager::HasKey(PaidFixtureKey(tournamentType))) return;
+  const int fee = SaveManager::GetInt(PaidFeeKey(tournamentType));
+  ForgetPaidFixture();
+  if (fee == 0) return;  // paid with a video
+  if (fee < 0 || fee > kMostFee) return log::Warn("A paid fee of {} coins cannot be a fee, and is dropped", fee);
+  log::Info("The {} was never stored, so its fee of {} coins is paid back", EnumName(tournamentType), fee);
+  StoreManager::Instance()->AddCoins(fee);
 }
 
 void WorldCup::SaveMatch(const MatchResult& result) {
@@ -94,11 +133,15 @@ bool WorldCup::LoadProgression() {
   const std::optional<TournamentProgress> stored = FromText(text);
   if (!stored && !text.empty()) log::Info("The stored {} is over or does not read", EnumName(tournamentType));
   Progress() = stored.value_or(TournamentProgress{});
+  if (!stored) RefundFeeOfLostTournament();
   return stored.has_value();
 }
 
 void WorldCup::SaveProgression() const { SaveManager::SetString(kKeys[ToInt(tournamentType)], ToText()); }
 
-void WorldCup::DeleteTournamentData() const { SaveManager::DeleteKey(kKeys[ToInt(tournamentType)]); }
+void WorldCup::DeleteTournamentData() const {
+  SaveManager::DeleteKey(kKeys[ToInt(tournamentType)]);
+  ForgetPaidFixture();
+}
 
 }  // namespace taviq

@@ -33,6 +33,11 @@ class WorldCup : public TournamentProgress {
   /// Records the current fixture's result. A tied semi-final or final is not recorded, and is played again.
   void OnMatchComplete(const MatchResult& result);
 
+  /// Whether the player has paid the fee of the current fixture. A fee buys one finished match, so a match that is
+  /// left or cut short by a crash is played again for nothing. It is stored apart from the progress.
+  bool IsFixturePaid() const;
+  void MarkFixturePaid(int fee) const;
+
   /// Whether the player's side has a fixture, played or not, in the current stage.
   bool IsUserInWorldCup() const;
   /// From 1; 0 when the player's side is not in pool A.
@@ -42,10 +47,11 @@ class WorldCup : public TournamentProgress {
   /// The mean of the eleven's batting and bowling ratings; 0 for a side without players.
   static float GetTeamRating(Nation team);
 
-  /// False, leaving no tournament under way, when none is stored or its text does not read.
+  /// False, leaving no tournament under way, when none is stored or its text does not read. A fee paid for a match of
+  /// a tournament that was never stored (its first fixture was the player's) is then paid back.
   bool LoadProgression();
   void SaveProgression() const;
-  /// Forgets the stored copy only.
+  /// Forgets the stored copy, and any fee paid, only.
   void DeleteTournamentData() const;
 
   const TournamentType tournamentType;
@@ -53,6 +59,10 @@ class WorldCup : public TournamentProgress {
  private:
   TournamentProgress& Progress() { return *this; }
   bool HasCurrentFixture() const;
+  /// What the store holds for a paid fixture: its stage and index.
+  std::string PaidFixtureText() const;
+  void ForgetPaidFixture() const;
+  void RefundFeeOfLostTournament() const;
   /// Books the current fixture's result and moves on to the next fixture or stage.
   void SaveMatch(const MatchResult& result);
 };

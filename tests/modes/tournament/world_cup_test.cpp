@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "data/data_manager.h"
 #include "data/save_manager.h"
+#include "data/store_manager.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
@@ -115,6 +117,82 @@ TEST_F(WorldCupTest, ThePlayersExitPlaysTheRestOut) {
   EXPECT_EQ(cup.currentState, Stage::None);
   EXPECT_FALSE(cup.IsUserInWorldCup());
   EXPECT_THAT(cup.winningTeams, ElementsAre(testing::Ne(Nation::Oman)));
+}
+
+TEST_F(WorldCupTest, AFeeCoversItsOwnFixtureUntilThatIsBooked) {
+  auto cup = std::make_unique<WorldCup>(Type::Zorl);
+  cup->StartTournament(Nation::DelhiLions, 5);
+  EXPECT_FALSE(cup->IsFixturePaid());
+  cup->MarkFixturePaid(100);
+  WorldCup wexbar(Type::Wexbar);
+  wexbar.StartTournament(Nation::HobartRiders, 5);
+  EXPECT_FALSE(wexbar.IsFixturePaid()) << "each competition has fees of its own";
+
+  // As at a launch after a crash in the middle of the match.
+  cup = std::make_unique<WorldCup>(Type::Zorl);
+  cup->ContinueTournament();
+  EXPECT_TRUE(cup->IsFixturePaid());
+
+  const std::string receipt = SaveManager::GetString("PaidFixture_Zorl");
+  cup->OnMatchComplete(Win());
+  EXPECT_FALSE(cup->IsFixturePaid());
+  SaveManager::SetString("PaidFixture_Zorl", receipt);
+  EXPECT_FALSE(cup->IsFixturePaid()) << "the next fixture has a fee of its own";
+  SaveManager::DeleteKey("PaidFixture_Zorl");
+  cup = std::make_unique<WorldCup>(Type::Zorl);
+  cup->ContinueTournament();
+  EXPECT_FALSE(cup->IsFixturePaid()) << "booked with the result";
+
+  // A new draw, or a tournament that is given up, starts with nothing paid.
+  cup->MarkFixturePaid(100);
+  cup->StartTournament(Nation::DelhiLions, 5);
+  EXPECT_FALSE(cup->IsFixturePaid());
+  cup->MarkFixturePaid(100);
+  cup->DeleteTournamentData();
+  cup = std::make_unique<WorldCup>(Type::Zorl);
+  cup->StartTournament(Nation::DelhiLions, 5);
+  EXPECT_FALSE(cup->IsFixturePaid());
+}
+
+TEST_F(WorldCupTest, TheFeeForATournamentThatWasNeverStoredIsPaidBack) {
+  // A draw that opens with the player's own fixture is stored only when that match is booked.
+  auto cup = std::make_unique<WorldCup>(Type::Zorl);
+  for (const Nation side : DataManager::Instance()->GetZorlTeams()) {
+    cup->DeleteTournamentData();
+    cup->StartTournament(side, 5);
+    if (cup->leaugeIndex == 0) break;
+  }
+  ASSERT_EQ(cup->leaugeIndex, 0);
+  StoreManager& store = *StoreManager::Instance();
+  const int coins = store.GetCoins();
+  ASSERT_TRUE(store.Spend(100));
+  cup->MarkFixturePaid(100);
+
+  for (int launch = 0; launch < 2; ++launch) {
+    cup = std::make_unique<WorldCup>(Type::Zorl);
+    EXPECT_EQ(cup->currentState, Stage::None);
+    EXPECT_EQ(store.GetCoins(), coins) << "paid back once, at the first launch";
+  }
+
+  // Nothing comes back for a video, nor for what no fee could be.
+  for (const int fee : {0, -100, 10'001}) {
+    SaveManager::SetString("PaidFixture_Zorl", "1_0");
+    SaveManager::SetInt("PaidFee_Zorl", fee);
+    cup = std::make_unique<WorldCup>(Type::Zorl);
+    EXPECT_EQ(store.GetCoins(), coins) << fee;
+    EXPECT_FALSE(SaveManager::HasKey("PaidFixture_Zorl") || SaveManager::HasKey("PaidFee_Zorl")) << fee;
+  }
+}
+
+TEST_F(WorldCupTest, AFeePaidForATiedKnockOutCoversTheReplay) {
+  WorldCup cup(Type::WorldT20Cup);
+  cup.StartTournament(Nation::India, 5);
+  while (cup.currentState != Stage::SemiFinals) cup.OnMatchComplete(Win());
+  cup.MarkFixturePaid(100);
+  cup.OnMatchComplete(Tie());
+  EXPECT_TRUE(cup.IsFixturePaid());
+  cup.OnMatchComplete(Win());
+  EXPECT_FALSE(cup.IsFixturePaid());
 }
 
 TEST_F(WorldCupTest, TheStoredTextReadsWhollyOrNotAtAll) {

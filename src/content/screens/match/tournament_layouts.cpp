@@ -118,7 +118,7 @@ Node SlotTie(int /*round*/, int /*number*/, Vec2 place, const char* heading) {
 // ---- Fixtures
 
 Node FixtureCard() {
-  Node fee = Row("MatchFeePanel", {Heading({}, "PLAY").FontSize(38).Tint(kInk), Space(2), Icon({}, "coin", 32),
+  Node fee = Row("MatchFeePanel", {Heading({}, "PLAY").FontSize(38).Tint(kInk), Space(2), Icon("FeeCoin", "coin", 32),
                                    Heading("MatchFeeCoins").Tint(kInk)});
   Node status = Box("Status", kWhite,
                     {Row({Icon("tick", "tick", 26).Hidden(), Icon("Locked", "lock", 26).Hidden(), Heading("statusTxt"),
