@@ -1,5 +1,6 @@
 #include "frontend/tournament/tournament.h"
 
+#include "data/data_manager.h"
 #include "drive/autoplay.h"
 #include "engine/core/ranges.h"
 #include "frontend/tournament/brackets.h"
@@ -165,6 +166,69 @@ TEST_F(Tournaments, OnlyAWatchedVideoPaysTheFeeOfAPlayerWhoIsShortOfCoins) {
   Press({"VideoOk"});
   EXPECT_EQ(game.Screen(), Screen::Tournaments_MatchCenter);
   EXPECT_EQ(Coins(), 99);
+}
+
+TEST_F(Tournaments, AMatchCutShortIsPlayedAgainForTheFeeAlreadyPaid) {
+  Enter(Type::Zorl);
+  ASSERT_GT(Cup().leaugeIndex, 0) << "this draw is stored before the player's first match";
+  const int coins = Coins();
+  GoToToss();
+  Restart();  // as after a crash in the middle of the match
+  EXPECT_EQ(Coins(), coins - 100);
+  Choose(Type::Zorl);
+  Press({"Continue"});
+  Reach(Screen::LeaguesScreen);
+  const auto fee = [] { return Page().Find("PLAY")->Find("MatchFeeCoins")->Get<ui::Text>()->GetText(); };
+  EXPECT_EQ(fee(), "PAID");
+  EXPECT_FALSE(Page().Find("PLAY")->Find("FeeCoin")->IsActive());
+  WinMatch();
+  EXPECT_EQ(Coins(), coins - 100);
+
+  // The next match has a fee of its own.
+  Press({"ClaimReward", "Next", "Next"});
+  Reach(Screen::LeaguesScreen);
+  EXPECT_EQ(fee(), "100");
+  GoToToss();
+  EXPECT_EQ(Coins(), coins - 100 + 200 - 100);
+}
+
+TEST_F(Tournaments, TheFeeOfAMatchWhoseTournamentWasNeverStoredComesBack) {
+  // A draw that opens with the player's match is stored only with that match's result.
+  Draw(Type::Zorl);
+  for (const Nation side : DataManager::Instance()->GetZorlTeams()) {
+    if (Cup().leaugeIndex == 0) break;
+    Cup().DeleteTournamentData();
+    Cup().StartTournament(side, Cup().numOfOvers);
+  }
+  ASSERT_EQ(Cup().leaugeIndex, 0);
+  const int coins = Coins();
+  Press({"LeagueSelection_next"});
+  GoToToss();
+  EXPECT_EQ(Coins(), coins - 100);
+  Restart();
+  EXPECT_EQ(Coins(), coins);
+  Choose(Type::Zorl);
+  EXPECT_TRUE(game.CanPress("ChooseZorlTeam"));
+}
+
+TEST_F(Tournaments, AWinIsPaidOnceWhetherItWasClaimedBeforeACrashOrNot) {
+  Enter(Type::Zorl);
+  int coins = Coins();
+  WinMatch();
+  Press({"ClaimReward"});
+  Restart();
+  EXPECT_EQ(Coins(), coins - 100 + 200);
+
+  coins = Coins();
+  Choose(Type::Zorl);
+  Press({"Continue"});
+  WinMatch();
+  EXPECT_EQ(Coins(), coins - 100);
+  Restart();  // as after a crash on the result screen
+  EXPECT_EQ(Coins(), coins - 100 + 200);
+  Restart();
+  EXPECT_EQ(Coins(), coins - 100 + 200);
+  EXPECT_EQ(Cup().poolATable.Find(Cup().userNation)->matchesWon, 2);
 }
 
 TEST_F(Tournaments, LosingEveryPoolMatchEndsInTheKnockOutNotice) {

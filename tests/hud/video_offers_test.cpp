@@ -70,10 +70,14 @@ TEST_P(VideoOfferTest, VideosSkipTheChaseAndDoubleTheReward) {
   HUD::Instance()->ShowSkipInnings(true);
   Watch("SkipInnings");
   DO(UntilScreen(UIScreenID::GameOver));
+  const int reward = Game().projectSettings.twoOvers / 2;
+  EXPECT_EQ(Store().GetUnclaimedCoins(), reward);
   Watch("DoubleRewards");
   EXPECT_FALSE(Offers("DoubleRewards"));
+  EXPECT_EQ(Store().GetUnclaimedCoins(), reward * 2) << "what a crash before the claim would keep";
   DO(Press("ClaimReward"));
-  EXPECT_EQ(Store().GetCoins(), Game().projectSettings.twoOvers / 2 * 2);
+  EXPECT_EQ(Store().GetCoins(), reward * 2);
+  EXPECT_EQ(Store().GetUnclaimedCoins(), 0);
 }
 
 TEST_P(VideoOfferTest, WithoutAWholeVideoThePlainRewardCanStillBeClaimed) {
