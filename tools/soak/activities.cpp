@@ -91,7 +91,7 @@ class Claims : public Activity {
 
 /// A league whose every match costs a fee. From the moment that the fee is taken the match is paid for, and from the
 /// moment that its result shows, it is booked and its reward is the player's; a kill in between costs only the match
-/// in progress, which is then played again for nothing.
+/// in progress, which is then played again for nothing (or, in a tournament not stored yet, gives its fee back).
 class Tournament : public Activity {
   static constexpr TournamentType kType = TournamentType::Zorl;
 
