@@ -1,7 +1,14 @@
 #include "frontend/branding/branding.h"
 
+#include <set>
+
+#include "engine/render/renderers.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
+#include "framework/game_consts.h"
 #include "frontend/menu_fixture.h"
+#include "match/in_game_manager.h"
 #include "server/content_server.h"
 
 namespace taviq {
@@ -25,6 +32,19 @@ class BrandingTest : public MenuTest {
     branding.StartRoutine(branding.DownloadVersionFile());
     game.Wait(2);
   }
+
+  /// The placements of the marked artwork that is running, each of which must show its downloaded picture.
+  static std::set<BrandPlacement> ShownPlacements() {
+    std::set<BrandPlacement> placements;
+    for (const Brandeditem* item : scenes::FindAll<Brandeditem>()) {
+      const SceneObject& art = item->Object();
+      const auto* image = art.Get<ui::Image>();
+      const TexturePtr shown = image ? image->texture : art.Get<Renderer>()->material.texture;
+      EXPECT_EQ(shown, Branding::Instance()->GetTextureByType(item->itemType)) << art.Path();
+      placements.insert(item->itemType);
+    }
+    return placements;
+  }
 };
 
 TEST(BrandingNameTest, OnlyAPlainFileNameIsAccepted) {
@@ -47,6 +67,24 @@ TEST_F(BrandingTest, AVersionIsRecordedOnlyOnceAllItsPicturesAreStored) {
   files::Remove("branding/s.png");
   Publish(4, "h.png");
   EXPECT_FALSE(files::Exists("branding/s.png"));
+}
+
+TEST_F(BrandingTest, ADownloadedPictureShowsWhereverItsPlacementIsMarked) {
+  using enum BrandPlacement;
+  Publish(5, "h.png");
+  scenes::Load(SceneNames::kIntro);
+  game.Wait(2);
+  EXPECT_EQ(ShownPlacements(), std::set{Splash});
+
+  scenes::Load(SceneNames::kMainMenu);
+  Reach(Screen::MainMenu);
+  EXPECT_EQ(ShownPlacements(), std::set{MainMenu});
+
+  Settings().gameMode = GameMode::Exibition;
+  Settings().LoadLevel(Scenes::InGameStadiumA_DAY);
+  ASSERT_TRUE(game.Until([] { return InGameManager::Instance() != nullptr; })) << game.Failure();
+  game.Wait(1);
+  EXPECT_EQ(ShownPlacements(), (std::set{Boundary, Hoarding}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "drive/autoplay.h"
 #include "engine/core/ranges.h"
+#include "engine/scene/scenes.h"
 #include "frontend/tournament/brackets.h"
 #include "frontend/tournament/leagues_screen.h"
 #include "mode_screen_fixture.h"
@@ -229,6 +230,39 @@ TEST_F(Tournaments, AWinIsPaidOnceWhetherItWasClaimedBeforeACrashOrNot) {
   Restart();
   EXPECT_EQ(Coins(), coins - 100 + 200);
   EXPECT_EQ(Cup().poolATable.Find(Cup().userNation)->matchesWon, 2);
+}
+
+TEST_F(Tournaments, TheMatchFeePopUpTakesItsFeeOnlyWhenThereIsEnoughAndClosesInOneStep) {
+  Enter(Type::Zorl);
+  Reach(Screen::LeaguesScreen);
+  SceneObject& popUp = *scenes::Find("MatchFeePopUp", Inactive::Include);
+  const auto open = [&] {
+    popUp.SetActive(true);
+    game.Wait(kSettleSeconds);
+  };
+  const auto text = [&](const char* label) { return popUp.Find(label)->Get<ui::Text>()->GetText(); };
+  open();
+  EXPECT_EQ(text("FeeCoins"), "50");
+  EXPECT_EQ(text("RewardCoins"), "100");
+
+  StoreManager::Instance()->AddCoins(49 - Coins());
+  Press({"Pay"});
+  EXPECT_TRUE(popUp.ActiveSelf());
+  EXPECT_EQ(Coins(), 49);
+  for (const bool isKey : {true, false}) {
+    isKey ? Back() : Press({"Back"});
+    EXPECT_FALSE(popUp.ActiveSelf());
+    EXPECT_EQ(game.Screen(), Screen::LeaguesScreen);
+    EXPECT_FALSE(game.CanPress("ExitYes"));
+    open();
+  }
+
+  StoreManager::Instance()->AddCoins(1);
+  Press({"Pay"});
+  EXPECT_FALSE(popUp.ActiveSelf());
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(game.Screen(), Screen::Tournaments_MatchCenter);
+  EXPECT_TRUE(UIScreenManager::Instance()->considerDeviceBackBtn) << "the back key is the screens' again";
 }
 
 TEST_F(Tournaments, LosingEveryPoolMatchEndsInTheKnockOutNotice) {

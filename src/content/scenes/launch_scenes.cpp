@@ -15,6 +15,7 @@
 #include "framework/startup/server_time.h"
 #include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "frontend/branding/branding.h"
 #include "frontend/launch/logos.h"
 
 namespace taviq::content {
@@ -22,6 +23,11 @@ namespace {
 
 constexpr const char* kStoreLink = "https://store.taviq.invalid/taviq-cricket";
 constexpr float kMenuMusicVolume = 0.45f;
+
+/// A downloaded sponsor's picture of that placement, when there is one, stands in for this artwork.
+void MarkBranded(SceneObject* art, BrandPlacement placement) {
+  if (art) art->Add<Brandeditem>().itemType = placement;
+}
 
 /// What is kept for the whole run belongs here: this is the one scene that is never loaded again.
 void BuildFirstScene() {
@@ -39,6 +45,7 @@ void BuildIntro() {
   Logos& logos = *Canvas("Canvas", {LogosLayout()}).Build(nullptr).GetInChildren<Logos>();
   logos.bundleVersionChecker = checker;
   logos.serverTimerGetter = SceneObject::Create("ServerTimerGetter").Add<ServerTimerGetter>();
+  MarkBranded(logos.Object().Find("GameLogo")->Child("Logo"), BrandPlacement::Splash);
 }
 
 void BuildMenu() {
@@ -47,6 +54,8 @@ void BuildMenu() {
   Backdrop().Build(screens.Child(kBaseScreen));
   OpeningLayout().Hidden().Build(screens);
   AddMenuScreens(screens);
+  MarkBranded(screens.Find("TapToPlay")->Child("Logo"), BrandPlacement::Splash);
+  MarkBranded(screens.Find("HomePanel")->Find("Logo"), BrandPlacement::MainMenu);
   VersionPopUpsLayout().Build(screens.Parent());
 
   AudioSource& music = SceneObject::Create("Music").Add<AudioSource>();

@@ -3,6 +3,7 @@
 #include "content/stadium/stadium_parts.h"
 #include "content/stadium/stadium_textures.h"
 #include "engine/scene/scene_object.h"
+#include "frontend/branding/branding.h"
 
 namespace taviq::content {
 namespace {
@@ -13,6 +14,15 @@ void BuildBoards(Geometry& g) {
   constexpr int kBoards = 56;
   for (int i = 0; i < kBoards; ++i)
     kFullCircle.Slice(i, kBoards).Board(g, {ground::kBoardsRadius + 0.15f, 1.25f}, {ground::kBoardsRadius, 0}, i * 3);
+}
+
+/// A few boards of the ring, each a whole picture of its own, which stand just in front of the sponsors' boards.
+void BuildBrandedBoards(Geometry& g) {
+  constexpr int kBoards = 56, kEvery = 7, kFirst = 3;
+  constexpr float kInFront = 0.06f;
+  constexpr float kRadius = ground::kBoardsRadius - kInFront;
+  for (int i = kFirst; i < kBoards; i += kEvery)
+    kFullCircle.Slice(i, kBoards).Face(g, {kRadius + 0.15f, 1.25f}, {kRadius, 0});
 }
 
 /// White for a day's play and black under lights, at both ends.
@@ -70,6 +80,10 @@ void AddFloodlight(SceneObject& root, const Light& light, float bearing) {
 
 void AddFixtures(SceneObject& root, const Venue& venue) {
   AddPart(root, "Boards", {.texture = SponsorTexture(), .lit = false}, BuildBoards);
+  AddPart(root, "BrandedBoards", {.texture = HouseBoardTexture(), .lit = false}, BuildBrandedBoards)
+      .Object()
+      .Add<Brandeditem>()
+      .itemType = BrandPlacement::Boundary;
   AddPart(root, "SightScreens", {}, [&venue](Geometry& g) { BuildSightScreens(g, venue.light.floodlit); });
   AddPart(root, "BigScreenFrame", {}, BuildBigScreenFrame);
   if (venue.roof == Roof::Dome) return;

@@ -56,6 +56,7 @@ SceneObject& BuildStadium(std::string_view sceneName) {
   AddStands(root, venue);
   AddFixtures(root, venue);
   AddScenery(root, venue);
+  AddFlagpoles(root, venue);
   return stadium;
 }
 

@@ -13,6 +13,8 @@ void AddField(SceneObject& root, const Venue& venue);
 void AddStands(SceneObject& root, const Venue& venue);
 void AddFixtures(SceneObject& root, const Venue& venue);
 void AddScenery(SceneObject& root, const Venue& venue);
+/// Over the big screen, each flying the flag of one side of the match.
+void AddFlagpoles(SceneObject& root, const Venue& venue);
 
 /// A child with one mesh, which is built when first drawn.
 MeshRenderer& AddPart(SceneObject& parent, std::string name, Material material, std::function<void(Geometry&)> build);

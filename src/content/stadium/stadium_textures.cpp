@@ -215,6 +215,17 @@ TexturePtr SponsorTexture() {
   });
 }
 
+TexturePtr HouseBoardTexture() {
+  return Texture::FromPainter([] {
+    constexpr Vec2 kBoard{512, 64};
+    constexpr int kGround = 0x0d1f4a, kInk = 0xffc83d;
+    Bitmap board(static_cast<int>(kBoard.x), static_cast<int>(kBoard.y), Hex(kGround));
+    Stamp(board, "TAVIQ CRICKET", kBoard / 2.0f, kBoard * Vec2(0.74f, 0.8f), Hex(kInk));
+    for (const float x : {0.06f, 0.94f}) board.FillEllipse(Vec2(x, 0.5f) * kBoard, {11, 11}, Hex(kInk));
+    return board;
+  });
+}
+
 TexturePtr GrassLogoTexture(std::string_view words) {
   TexturePtr texture = Texture::FromPainter([words = std::string(words)] {
     Bitmap logo(512, 192);

@@ -27,6 +27,8 @@ TexturePtr PicnicTexture();
 /// `kSponsorCount` boards, one above the other.
 TexturePtr SponsorTexture();
 inline constexpr int kSponsorCount = 8;
+/// The ground's own board, alone on its texture, where a downloaded sponsor's picture may go instead.
+TexturePtr HouseBoardTexture();
 TexturePtr GrassLogoTexture(std::string_view words);
 
 TexturePtr SkyTexture(const Light& light);

@@ -7,6 +7,7 @@
 #include "engine/core/ranges.h"
 #include "engine/scene/scene_object.h"
 #include "framework/effects/scenery_animation.h"
+#include "frontend/branding/branding.h"
 
 namespace taviq::content {
 namespace {
@@ -148,6 +149,13 @@ void BuildFascias(Geometry& g, const Sector& sector) {
                             sector.index + 3 * tier);
 }
 
+/// The middle bay of the lowest band of boards, as a whole picture of its own, just in front of the sponsor's.
+void BuildBrandedHoarding(Geometry& g, const Sector& sector) {
+  constexpr float kInFront = 0.08f;
+  const Vec2 top = kTiers[1].front - Vec2(kInFront, 0);
+  sector.Bay(kBaysInSector / 2).Face(g, top, top - Vec2(0, kFasciaMetres));
+}
+
 void HippedRoof(Geometry& g, Vec3 middle, Vec3 size) {
   const Vec3 x = kRight * (size.x / 2), z = kForward * (size.z / 2);
   const Vec3 ridge = kRight * std::max(size.x - size.z, 0.0f) / 2.0f, top = middle + kUp * size.y;
@@ -245,6 +253,7 @@ void AddStands(SceneObject& root, const Venue& venue) {
   const Material crowd{.texture = CrowdTexture(venue.seats), .tint = light, .lit = false};
   const Material picnics{.texture = PicnicTexture(), .tint = light, .blend = Blend::Cutout, .lit = false};
   const Material boards{.texture = SponsorTexture(), .lit = false};
+  const Material houseBoard{.texture = HouseBoardTexture(), .lit = false};
 
   const int sectors = Count(venue.stands);
   const float halfSector = 180 / static_cast<float>(sectors);
@@ -260,6 +269,8 @@ void AddStands(SceneObject& root, const Venue& venue) {
       add("Picnics", picnics, BuildPicnics);
     }
     if (sector.Tiers() > 1) add("Fascias", boards, BuildFascias);
+    if (sector.Tiers() > 1)
+      add("BrandedHoarding", houseBoard, BuildBrandedHoarding).Add<Brandeditem>().itemType = BrandPlacement::Hoarding;
     if (sector.Tiers() > 0) {
       add("Stand", masonry, BuildStand);
       auto& cheering = add("Crowd", crowd, BuildSeating).Add<UVAnimation>();

@@ -4,6 +4,7 @@
 
 #include "data/store_manager.h"
 #include "engine/core/ranges.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/game_manager.h"
@@ -190,6 +191,14 @@ void MatchFeePopUp::OnStart() {
     button->clicked.Connect(this, [this, button] { OnClick(*button); });
   WriteText(this, "FeeCoins", std::to_string(matchFee));
   WriteText(this, "RewardCoins", std::to_string(rewardCoins));
+}
+
+void MatchFeePopUp::OnFrame() {
+  if (input::BackPressed()) SetObjectActive(false);
+}
+
+void MatchFeePopUp::LetScreensHaveTheBackKey(bool let) {
+  if (UIScreenManager* screens = UIScreenManager::Instance()) screens->considerDeviceBackBtn = let;
 }
 
 void MatchFeePopUp::OnClick(const ui::Button& button) {

@@ -37,7 +37,7 @@ class LeaguesScreen : public MatchScreen {
   bool isFeePaidByVideo = false;
 };
 
-/// Asks for a match's fee and names its reward.
+/// Asks for a match's fee and names its reward. While it shows, the back key closes it and does nothing else.
 class MatchFeePopUp : public Component {
  public:
   void OnClick(const ui::Button& button);
@@ -47,6 +47,11 @@ class MatchFeePopUp : public Component {
 
  private:
   void OnStart() override;
+  void OnEnable() override { LetScreensHaveTheBackKey(false); }
+  void OnDisable() override { LetScreensHaveTheBackKey(true); }
+  void OnFrame() override;
+
+  static void LetScreensHaveTheBackKey(bool let);
 };
 
 }  // namespace taviq

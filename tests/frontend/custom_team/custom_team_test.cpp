@@ -193,6 +193,39 @@ TEST_F(CustomTeamTest, NobodyIsUnlockedWithoutBeingForSaleAndPaidFor) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(CustomTeamTest, ThePurchaseConfirmationChargesBeforeItCongratulates) {
+  OpenPool();
+  const PlayerData& player = Listed(PlayerCondition::BUY);
+  const auto confirm = [this] {
+    Page().Find("PurchasePopUp")->SetActive(true);
+    game.Wait(kSettleSeconds);
+  };
+  Choose(player.id);
+  confirm();
+  Press({"ClosePurchasePopup"});
+  EXPECT_TRUE(game.CanPress("BuyPlayer"));
+  EXPECT_FALSE(Page().Find("PurchasePopUp")->ActiveSelf());
+
+  SetCoins(player.amount - 1);
+  confirm();
+  Press({"BuyComplete"});
+  EXPECT_TRUE(game.CanPress("OkCOins"));
+  EXPECT_FALSE(game.Shows("Congratulation") || IsUnlocked(player));
+  EXPECT_EQ(Coins(), player.amount - 1);
+
+  Press({"OkCOins"});
+  SetCoins(player.amount);
+  confirm();
+  Back();
+  EXPECT_FALSE(Page().Find("PurchasePopUp")->ActiveSelf());
+  EXPECT_EQ(game.Screen(), Screen::CustomTeam);
+  Choose(player.id);
+  confirm();
+  Press({"BuyComplete"});
+  EXPECT_TRUE(game.Shows("Congratulation") && IsUnlocked(player));
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(CustomTeamTest, ABattingOrderIsStoredForTheListedSideAndARebuildForgetsHalfAnExchange) {
   const DataManager& data = *DataManager::Instance();
   auto& editor = *content::BattingOrderLayout().Build(Page().Object()).Get<BatsmanSelectList>();

@@ -3,6 +3,7 @@
 #include "content/screens/match/match_screens.h"
 #include "content/screens/menu/challenge_screens.h"
 #include "content/screens/menu/custom_team_screen.h"
+#include "content/screens/menu/entry_screens.h"
 #include "content/screens/menu/exhibition_screens.h"
 #include "content/screens/menu/main_menu_screen.h"
 #include "content/screens/menu/menu_tour.h"
@@ -33,6 +34,14 @@ void AddMenuScreens(SceneObject& screens) {
   add(GamesLayout());
   add(RewardsLayout());
   add(DailyChallengesLayout());
+  add(GameChooserLayout());
+  add(LoginLayout());
+  add(TestMatchEntryLayout());
+  add(FixedOversLayout());
+  add(DifficultyLayout());
+  add(CareerEntryLayout());
+  add(CareerPageLayout());
+  AddPurchasePopUp(screens);
   AddMenuTour(screens);
 
   AddSharedPopUps(screens);
