@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/game_consts.h"
 #include "framework/resource_items.h"
+#include "frontend/exhibition/display_teams.h"
 #include "frontend/main_menu/match_starts.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/widgets/story_progression_filler.h"
@@ -204,6 +205,16 @@ TEST_F(StadiumFlagsTest, EachFlagOverTheBigScreenFliesForOneOfTheSides) {
     }
   }
   EXPECT_EQ(seen, 2);
+}
+
+TEST_F(EntryScreensTest, AFlagWithoutASideToFlyForKeepsItsCloth) {
+  Settings().teamA = Settings().teamB = Nation::None;
+  SceneObject& pole = SceneObject::Create("Flagpole");
+  const TexturePtr home = Texture::Load("art/teams/Taviq11");
+  const MeshRenderer& cloth = pole.AddChild("flag").Add<MeshRenderer>(Mesh::UprightSquare(), Material{.texture = home});
+  pole.Add<FlagAnimation>();
+  game.Step();
+  EXPECT_EQ(cloth.material.texture, home);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr int kClothColumns = 10;
 constexpr float kFlutterSeconds = 1.7f;
 constexpr float kFlutterDegrees = 7;
 
+constexpr const char* kHomeFlag = "art/teams/Taviq11";
 constexpr Color kSteel = Color::Hex(0xdfe4ea);
 constexpr Color kFinial = Color::Hex(0xffc533);
 
@@ -57,7 +58,8 @@ void AddFlagpole(SceneObject& root, Vec3 foot, float pace) {
   SceneObject& flagpole = root.AddChild("Flagpole", foot);
   flagpole.Add<MeshRenderer>(pole, Material{.gloss = 0.5f});
   SceneObject& flag = flagpole.AddChild("flag", kUp * (kPoleHeight - 0.2f));
-  flag.Add<MeshRenderer>(cloth, Material{.doubleSided = true});
+  // The home side's, until the match says whose.
+  flag.Add<MeshRenderer>(cloth, Material{.texture = Texture::Load(kHomeFlag), .doubleSided = true});
   AnimatorGraph graph;
   graph.State("Flutter").Plays(MakeLoop(kFlutterSeconds * pace, Flutter));
   flag.Add<Animator>().SetGraph(std::move(graph));

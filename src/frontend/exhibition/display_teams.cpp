@@ -1,6 +1,7 @@
 #include "frontend/exhibition/display_teams.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,8 +33,11 @@ void DisplayTeams::OnStart() {
 void FlagAnimation::OnStart() {
   const GameManager& game = *GameManager::Instance();
   const Nation team = random::Int(0, 2) == 0 ? game.teamA : game.teamB;
-  if (auto* cloth = GlobalHelper::FindChild<Renderer>(Object(), "flag"))
-    cloth->material.texture = ResourceItems::Badge(team);
+  auto* cloth = GlobalHelper::FindChild<Renderer>(Object(), "flag");
+  const TexturePtr flag = ResourceItems::Badge(team);
+  // Without a flag for the side, the cloth keeps the one that it was made with.
+  if (!cloth || !flag) return log::Warn("{} has no flag to fly for {}", Object().Path(), EnumName(team));
+  cloth->material.texture = flag;
 }
 
 }  // namespace taviq

@@ -119,7 +119,7 @@ Node LoginLayout() {
                   .Gap(0)
                   .FillWidth()
                   .AsToggleGroup();
-  Node signIn = Column("SignInPanel", {Body({}, "Choose the name that your team plays under."),
+  Node signIn = Column("SignInPanel", {Body({}, "Sign in with your name, or play as a guest."),
                                        TextBox("UserName", "Your name").FillWidth(),
                                        PrimaryButton("Login", "SIGN IN", "profile").FillWidth()});
   Node guest = Column("GuestPanel", {Body({}, "Play straight away. Your team and your coins are kept on this device."),
