@@ -18,7 +18,7 @@ void AddMatchFeePopUp(SceneObject& screens) {
          {Row({Amount("FEE", "coin", "FeeCoins"), Icon({}, "next", 40).Tint(palette::kGold),
                Amount("REWARD", "coins", "RewardCoins")})
               .Gap(36),
-          Body({}, "Pay the fee to play the next match of the tournament."),
+          Body({}, "Pay it, and your next match begins."),
           Row({SecondaryButton("Back", "BACK", "back"), PrimaryButton("Pay", "PAY", "coin")})})
       .Hidden()
       .With<MatchFeePopUp>()
