@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,12 @@
 #include "framework/resource_items.h"
 
 namespace taviq {
+namespace {
+
+/// The flags only decorate, so they draw from a stream of their own and leave the match's alone.
+RandomSource flagDraws;
+
+}  // namespace
 
 void TeamsBanner::OnEnable() {
   const GameManager& game = *GameManager::Instance();
@@ -32,7 +39,8 @@ void DisplayTeams::OnStart() {
 
 void FlagAnimation::OnStart() {
   const GameManager& game = *GameManager::Instance();
-  const Nation team = random::Int(0, 2) == 0 ? game.teamA : game.teamB;
+  constexpr int kDrawRange = 100;  // an even draw flies the first side's flag
+  const Nation team = flagDraws.Int(0, kDrawRange) % 2 == 0 ? game.teamA : game.teamB;
   auto* cloth = GlobalHelper::FindChild<Renderer>(Object(), "flag");
   const TexturePtr flag = ResourceItems::Badge(team);
   // Without a flag for the side, the cloth keeps the one that it was made with.
