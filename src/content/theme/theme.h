@@ -35,10 +35,9 @@
 //   all_rounder ball ball_white bat coin coins crown fire gift gloves heart heart_off helmet lightning medal star_off
 //   star_on stumps trophy {all_rounder,ball,bat}_locked
 // and in white, to be tinted:
-//   arrow_{up,down,left,right} back next up down bike book calendar camera chart chat clock close cloud download edit
-//   exit field flag globe ground_shot hand help home info list lock loft mail menu mic minus moon music pause play plus
-//   profile replay run settings share shield shirt skip sound sound_off speed spin spinner stadium star store sun swap
-//   swing swipe tap target team tick timer unlock vibrate video warning wifi
+//   arrow_{up,down,left,right} back book calendar camera chart close download edit exit field flag globe ground_shot
+//   hand help home info list lock loft mail menu mic next pause play profile replay run settings share shield skip
+//   sound speed spin spinner stadium star store swap swing swipe tap target team tick timer vibrate video warning wifi
 namespace taviq::content {
 
 /// The distance that things keep from the edge of the screen.
