@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "frontend/tournament/brackets.h"
 #include "frontend/tournament/leagues_screen.h"
+#include "frontend/tournament/progress_screens.h"
 #include "mode_screen_fixture.h"
 #include "modes/tournament/world_cup.h"
 
@@ -44,11 +45,14 @@ class Tournaments : public ModeScreenTest {
     return names;
   }
 
-  /// Through whatever a stadium shows first.
-  void GoToToss() {
+  void AwaitFirstScreen() {
     constexpr std::array kFirst = {Screen::LeaguesScreen, Screen::Tournaments_SemiFinal,
                                    Screen::Tournaments_MatchCenter};
     ASSERT_TRUE(game.Until([&] { return Includes(kFirst, game.Screen()); })) << game.Failure();
+  }
+  /// Through whatever a stadium shows first.
+  void GoToToss() {
+    AwaitFirstScreen();
     if (game.Screen() == Screen::LeaguesScreen) Press({Cup().currentState == Stage::Leauges ? "PLAY" : "Next_Final"});
     if (game.Screen() == Screen::Tournaments_SemiFinal) Press({"Next"});
     ASSERT_EQ(TextOf("MatchCenter_Txt"), Cup().currentState == Stage::Finals ? "Finals" : "Match Center");
@@ -308,6 +312,32 @@ TEST_F(Tournaments, ATiedSemiFinalIsPlayedAgain) {
   Reach(Screen::Tournaments_SemiFinal);
   EXPECT_TRUE(Cup() == before);
 }
+
+class BracketScreen : public Tournaments, public testing::WithParamInterface<std::tuple<Type, KnockOutShape, int>> {};
+
+TEST_P(BracketScreen, FillsEveryPlaceThatIsTakenOnTheBoardOfItsShape) {
+  const auto [type, shape, taken] = GetParam();
+  Draw(type);
+  WinUntil(Stage::Finals);
+  Press({"LeagueSelection_next"});
+  AwaitFirstScreen();
+  Open(Screen::Tournaments_MatchesInfoCenter);
+
+  const char* board = TournamentMatchInfo::kBoards[ToInt(shape)];
+  for (const char* each : TournamentMatchInfo::kBoards) EXPECT_EQ(IsShown(each), each == board) << each;
+  int filled = 0;
+  for (int slot = 0; slot < 14; ++slot)
+    if (const SceneObject* place = Page().Find(board)->Find("Slot" + std::to_string(slot)))
+      filled += !place->Find("Open")->IsActive();
+  EXPECT_EQ(filled, taken);
+  EXPECT_FALSE(game.Shows("None"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BracketScreen,
+                         testing::Values(std::tuple(Type::WorldT20Cup, KnockOutShape::QuarterFinals, 14),
+                                         std::tuple(Type::AsiaCup, KnockOutShape::SemiFinals, 6),
+                                         std::tuple(Type::Zorl, KnockOutShape::PlayOff, 8)),
+                         [](const auto& run) { return EnumName(std::get<0>(run.param)); });
 
 class WholeTournament : public Tournaments, public testing::WithParamInterface<Type> {
  protected:

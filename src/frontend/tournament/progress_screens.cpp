@@ -109,11 +109,19 @@ void TournamentPointsTableUI::OnClick(ui::Button& button) {
 
 void TournamentMatchInfo::OnEnable() {
   ShowCurrentTournament(Object());
+  const int shape = ToInt(Cup().GetKnockOutShape());
+  for (int i = 0; i < Count(kBoards); ++i) ShowChild(this, kBoards[i], i == shape);
+  const SceneObject* board = Find(kBoards[shape]);
   for (const BracketSlot& slot : BracketSlots(Cup())) {
-    if (!HasIndex(teamMatchesInTournament, slot.index)) continue;
-    const SceneObject* place = teamMatchesInTournament[slot.index];
+    // A place that is still open keeps saying so, and one that the board does not have is left out.
+    const SceneObject* place = Child(board, fmt::format("Slot{}", slot.index));
+    if (!place || slot.team == Nation::None) continue;
     const bool isFirst = slot.index % 2 == 0;
-    WriteText(place, isFirst ? "TeamName_A" : "TeamName_B", EnumName(slot.team));
+    const char* name = isFirst ? "TeamName_A" : "TeamName_B";
+    WriteText(place, name, EnumName(slot.team));
+    ShowChild(place, name, true);
+    ShowChild(place, "Open", false);
+    ShowChild(place, "Own", slot.team == Cup().userNation);
     ShowFlag(Child(place, "Flag"), slot.team);
     auto* mark = ChildWith<ui::Image>(place, isFirst ? "TeamA_Image" : "TeamB_Image");
     if (mark && slot.wentThrough) mark->SetPicture(spriteOn);

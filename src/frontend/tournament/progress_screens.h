@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "hud/screens/match_screen.h"
 
 // The screens that show how a tournament stands.
@@ -31,14 +33,17 @@ class TournamentPointsTableUI : public UIScreen {
   void FillRows(std::string_view prefix, const PointsTable& table);
 };
 
-/// The whole knock-out bracket, by name.
+/// The whole knock-out bracket, on the board of the competition's shape. A board's places are named "Slot" and their
+/// `BracketSlot::index`.
 class TournamentMatchInfo : public MatchScreen {
  public:
+  /// By `KnockOutShape`.
+  static constexpr std::array<const char*, 3> kBoards = {"Bracket", "SemiFinalBracket", "PlayOffBracket"};
+
   TournamentMatchInfo() : MatchScreen(UIScreenID::Tournaments_MatchesInfoCenter) {}
   void OnClick(ui::Button& button) override;
 
-  std::vector<Ref<SceneObject>> teamMatchesInTournament;  ///< By `BracketSlot::index`.
-  std::string spriteOn;                                   ///< The picture that marks a side that went through.
+  std::string spriteOn;  ///< The picture that marks a side that went through.
 
  private:
   void OnEnable() override;

@@ -149,6 +149,11 @@ void TournamentFormat::BeginKnockOuts(TournamentProgress& progress) const {
   }
 }
 
+KnockOutShape TournamentFormat::Shape() const {
+  if (HasPlayOff()) return KnockOutShape::PlayOff;
+  return HasQuarterFinals() ? KnockOutShape::QuarterFinals : KnockOutShape::SemiFinals;
+}
+
 void TournamentFormat::BeginNextStage(TournamentProgress& progress) const {
   progress.leaugeIndex = 0;
   progress.leauges.clear();

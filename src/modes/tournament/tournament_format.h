@@ -15,6 +15,7 @@ class TournamentFormat {
   TournamentProgress Draw(Nation userTeam, int overs) const;
   /// Follows a stage whose fixtures have all been played with the next one, or with none after the final.
   void BeginNextStage(TournamentProgress& progress) const;
+  KnockOutShape Shape() const;
 
  private:
   bool HasPools() const { return type == TournamentType::WorldCup || type == TournamentType::WorldT20Cup; }

@@ -11,4 +11,8 @@ TAVIQ_ENUM(TournamentType, WorldCup, Zorl, Wexbar, WorldT20Cup, AsiaCup);
 /// second qualifier.
 TAVIQ_ENUM(TournamentStage, None, Leauges, Quarters, SemiFinals, Finals);
 
+/// How a competition's knock-outs run: quarter-finals, semi-finals and a final; semi-finals and a final; or the
+/// franchise leagues' play-off of the top four.
+TAVIQ_ENUM(KnockOutShape, QuarterFinals, SemiFinals, PlayOff);
+
 }  // namespace taviq

@@ -41,6 +41,8 @@ std::span<WorldCup> WorldCup::Instances() {
 
 WorldCup::WorldCup(TournamentType type) : tournamentType(type) { LoadProgression(); }
 
+KnockOutShape WorldCup::GetKnockOutShape() const { return FormatOf(tournamentType).Shape(); }
+
 void WorldCup::StartTournament(Nation userTeam, int overs) {
   Progress() = FormatOf(tournamentType).Draw(userTeam, overs);
   ForgetPaidFixture();

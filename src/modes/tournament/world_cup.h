@@ -40,6 +40,7 @@ class WorldCup : public TournamentProgress {
 
   /// Whether the player's side has a fixture, played or not, in the current stage.
   bool IsUserInWorldCup() const;
+  KnockOutShape GetKnockOutShape() const;
   /// From 1; 0 when the player's side is not in pool A.
   int GetUserPositionInPool() const;
   std::vector<Nation> PoolATeamList() const { return poolATable.Teams(); }

@@ -7,6 +7,7 @@
 #include "frontend/tournament/leagues_screen.h"
 #include "frontend/tournament/progress_screens.h"
 #include "frontend/tournament/result_screens.h"
+#include "modes/tournament/tournament_type.h"
 
 namespace taviq::content {
 namespace {
@@ -70,36 +71,59 @@ Node FlagTie(std::string name, Vec2 place, const char* round, const char* first 
 
 Node Prize(float x, float y) { return Breathing(Icon({}, "trophy", 150)).At(Anchor::Centre, x, y); }
 
-Node PlayOff() {
-  constexpr Vec2 kQualifier{-kRoundStep - 30, 120}, kEliminator{kQualifier.x, -150}, kSecond{0, -80};
-  constexpr Vec2 kFinal{-kQualifier.x, 0};
-  return Board("FinalsUI")
-      .Add(Link(kQualifier + Vec2(0, kSideHeight / 2), kFinal))
-      .Add(Link(kQualifier - Vec2(0, kSideHeight / 2), kSecond))
-      .Add(Link(kEliminator, kSecond))
-      .Add(Link(kSecond, kFinal))
-      .Add({FlagTie("Left", kQualifier, "QUALIFIER 1"), FlagTie("Down", kEliminator, "ELIMINATOR"),
-            FlagTie("mid", kSecond, "QUALIFIER 2", "Qualifier 1 loser", "Eliminator winner"),
-            FlagTie("Finals", kFinal, "FINAL", "Qualifier 1 winner", "Qualifier 2 winner"), Prize(kFinal.x, 150)});
+/// A tie of the franchise leagues' play-off: the first qualifier's winner goes to the final, and its loser meets the
+/// eliminator's winner in the second qualifier.
+struct PlayOffTie {
+  const char* group;
+  Vec2 place;
+  const char* round;
+  const char* firstOpen;  ///< Who will take the first place while it is open.
+  const char* secondOpen;
+  int firstSlot;  ///< Of the bracket screen's places.
+};
+
+constexpr Vec2 kQualifier{-kRoundStep - 30, 120}, kEliminator{kQualifier.x, -150}, kSecond{0, -80};
+constexpr Vec2 kFinal{-kQualifier.x, 0};
+constexpr PlayOffTie kPlayOffTies[] = {
+    {"Left", kQualifier, "QUALIFIER 1", "", "", 0},
+    {"Down", kEliminator, "ELIMINATOR", "", "", 2},
+    {"mid", kSecond, "QUALIFIER 2", "Qualifier 1 loser", "Eliminator winner", 8},
+    {"Finals", kFinal, "FINAL", "Qualifier 1 winner", "Qualifier 2 winner", 12},
+};
+
+/// Each tie made by `tie(playOffTie)`.
+template <class MakeTie>
+Node PlayOff(std::string name, MakeTie tie) {
+  Node board = Board(std::move(name))
+                   .Add(Link(kQualifier + Vec2(0, kSideHeight / 2), kFinal))
+                   .Add(Link(kQualifier - Vec2(0, kSideHeight / 2), kSecond))
+                   .Add(Link(kEliminator, kSecond))
+                   .Add(Link(kSecond, kFinal));
+  for (const PlayOffTie& playOffTie : kPlayOffTies) board.Add({tie(playOffTie)});
+  return board.Add({Prize(kFinal.x, 150)});
 }
 
-/// Four ties, two and one, each made by `tie(round, number, place, heading)`.
+/// The rounds from `firstRound` (0 the quarter-finals, 1 the semi-finals) to the final, each made by
+/// `tie(round, number, place, heading)`.
 template <class MakeTie>
-Node KnockOut(std::string name, MakeTie tie) {
+Node KnockOut(std::string name, MakeTie tie, int firstRound = 0) {
   constexpr const char* kRounds[] = {"QUARTER-FINALS", "SEMI-FINALS", "FINAL"};
-  const auto placeOf = [](int round, int number) {
+  constexpr int kFinalRound = 2;
+  const float middleRound = static_cast<float>(firstRound + kFinalRound) / 2;
+  const auto placeOf = [middleRound](int round, int number) {
     constexpr float kHeight = 456, kDrop = 16;
     const float share = kHeight / static_cast<float>(4 >> round);
-    return Vec2(kRoundStep * 1.1f * (round - 1), kHeight / 2 - share * (number + 0.5f) - kDrop);
+    return Vec2(kRoundStep * 1.1f * (static_cast<float>(round) - middleRound),
+                kHeight / 2 - share * (static_cast<float>(number) + 0.5f) - kDrop);
   };
   Node board = Board(std::move(name));
-  for (int round = 0; round < 3; ++round) {
+  for (int round = firstRound; round <= kFinalRound; ++round) {
     for (int number = 0; number < 4 >> round; ++number) {
-      if (round < 2) board.Add(Link(placeOf(round, number), placeOf(round + 1, number / 2)));
+      if (round < kFinalRound) board.Add(Link(placeOf(round, number), placeOf(round + 1, number / 2)));
       board.Add({tie(round, number, placeOf(round, number), number == 0 ? kRounds[round] : "")});
     }
   }
-  return board.Add({Prize(placeOf(2, 0).x, 140)});
+  return board.Add({Prize(placeOf(kFinalRound, 0).x, 140)});
 }
 
 Node WorldT20Tie(int round, int number, Vec2 place, const char* heading) {
@@ -107,12 +131,27 @@ Node WorldT20Tie(int round, int number, Vec2 place, const char* heading) {
   return FlagTie(kNames[round] + std::to_string(number + 1), place, heading, "To be decided", "To be decided");
 }
 
-Node SlotTie(int /*round*/, int /*number*/, Vec2 place, const char* heading) {
-  const auto side = [](const std::string& letter) {
-    return Side("Slot", "Flag", {SideName("TeamName_" + letter), Icon("Team" + letter + "_Image", {}, 28).Tint(kGreen)})
-        .Bind(&TournamentMatchInfo::teamMatchesInTournament);
-  };
-  return Tie("Tie", place, heading, side("A"), side("B"));
+Node PlayOffFlagTie(const PlayOffTie& tie) {
+  return FlagTie(tie.group, tie.place, tie.round, tie.firstOpen, tie.secondOpen);
+}
+
+/// A place of the bracket screen, named "Slot" and its index; `open` says who will take it.
+Node BracketPlace(int slot, const char* open) {
+  const std::string letter = slot % 2 == 0 ? "A" : "B";
+  return Side("Slot" + std::to_string(slot), "Flag",
+              {SideName("TeamName_" + letter).Hidden(), SideName("Open", open).Tint(kMuted.WithAlpha(0.7f)),
+               Icon("Team" + letter + "_Image", {}, 28).Tint(kGreen), OwnMark("Own", 7)});
+}
+
+Node SlotTie(int round, int number, Vec2 place, const char* heading) {
+  constexpr int kFirstSlots[] = {0, 8, 12};
+  const int first = kFirstSlots[round] + 2 * number;
+  return Tie("Tie", place, heading, BracketPlace(first, "To be decided"), BracketPlace(first + 1, "To be decided"));
+}
+
+Node PlayOffSlotTie(const PlayOffTie& tie) {
+  return Tie(tie.group, tie.place, tie.round, BracketPlace(tie.firstSlot, tie.firstOpen),
+             BracketPlace(tie.firstSlot + 1, tie.secondOpen));
 }
 
 // ---- Fixtures
@@ -141,8 +180,9 @@ Node Footer(std::string name, Nodes more) {
 Node FixturesLayout() {
   Node fixtures =
       Panel("LeaguesUI", {Section("YOUR FIXTURES").Add({Heading("matchCount")}), Strip("Fixtures", "Content")});
-  Node views = Group("middle", {fixtures.Gap(4).FillWidth().Height(516).Hidden(), PlayOff().Hidden(),
-                                KnockOut("WorldT20UI", WorldT20Tie).Hidden()});
+  Node views =
+      Group("middle", {fixtures.Gap(4).FillWidth().Height(516).Hidden(), PlayOff("FinalsUI", PlayOffFlagTie).Hidden(),
+                       KnockOut("WorldT20UI", WorldT20Tie).Hidden()});
   const Node noCoins =
       Dialog("NotEnoughMatchFee", "NOT ENOUGH COINS",
              {Icon({}, "coins", 88), Body({}, "Watch a video to pay the match fee."),
@@ -194,7 +234,12 @@ Node SemiFinalsLayout() {
 }
 
 Node BracketLayout() {
-  return WithNext("Tournaments_MatchesInfoCenter", {.title = "ROAD TO THE FINAL"}, KnockOut("Bracket", SlotTie))
+  constexpr int kSemiFinals = 1;
+  Node boards =
+      Group({}, {KnockOut(TournamentMatchInfo::kBoards[ToInt(KnockOutShape::QuarterFinals)], SlotTie),
+                 KnockOut(TournamentMatchInfo::kBoards[ToInt(KnockOutShape::SemiFinals)], SlotTie, kSemiFinals),
+                 PlayOff(TournamentMatchInfo::kBoards[ToInt(KnockOutShape::PlayOff)], PlayOffSlotTie)});
+  return WithNext("Tournaments_MatchesInfoCenter", {.title = "ROAD TO THE FINAL"}, boards)
       .With<TournamentMatchInfo>([](TournamentMatchInfo& screen) { screen.spriteOn = "art/icons/tick"; });
 }
 
