@@ -7,6 +7,7 @@
 #include "frontend/tournament/brackets.h"
 #include "frontend/tournament/leagues_screen.h"
 #include "frontend/tournament/progress_screens.h"
+#include "menu_fixture.h"
 #include "mode_screen_fixture.h"
 #include "modes/tournament/world_cup.h"
 
@@ -20,6 +21,8 @@ using Type = TournamentType;
 
 class Tournaments : public ModeScreenTest {
  protected:
+  using ModeScreenTest::ModeScreenTest;
+
   static WorldCup& Cup() { return *WorldCup::Instance(); }
 
   void Choose(Type type) { Press({"spBtnTournament", Tournament::kTypeButtons[ToInt(type)]}); }
@@ -267,6 +270,30 @@ TEST_F(Tournaments, TheMatchFeePopUpTakesItsFeeOnlyWhenThereIsEnoughAndClosesInO
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(game.Screen(), Screen::Tournaments_MatchCenter);
   EXPECT_TRUE(UIScreenManager::Instance()->considerDeviceBackBtn) << "the back key is the screens' again";
+}
+
+/// Launched as a player launches it, with the adverts that a connected game is served.
+using LeagueFee = OnlineMenuTest;
+
+TEST_F(LeagueFee, AVideoWatchedToItsEndPaysTheFeeAndTheMatchGoesOn) {
+  constexpr float kWholeVideoSeconds = 6;
+  const auto coins = [] { return StoreManager::Instance()->GetCoins(); };
+  StoreManager::Instance()->AddCoins(40 - coins());
+  Press({"spBtnZorl", "ChooseZorlTeam", "TeamSelection_Next", "OversNext", "NextScreen", "LeagueSelection_next"});
+  Reach(Screen::LeaguesScreen);
+  Press({"PLAY", "WatchVideo", "AdClose"});
+  EXPECT_TRUE(game.Shows("WATCHING VIDEO IS UNSUCCESSFULL"));
+  Back();
+  EXPECT_TRUE(game.CanPress("PLAY"));
+
+  Press({"PLAY"});
+  ASSERT_TRUE(game.Until([this] { return game.CanPress("WatchVideo"); })) << "another video is loaded";
+  Press({"WatchVideo"});
+  game.Wait(kWholeVideoSeconds);
+  EXPECT_TRUE(game.Shows("YOU HAVE SUCCESSFULLY PAID THE MATCH FEE"));
+  Press({"VideoOk", "Next"});
+  Reach(Screen::Toss);
+  EXPECT_EQ(coins(), 40);
 }
 
 TEST_F(Tournaments, LosingEveryPoolMatchEndsInTheKnockOutNotice) {
