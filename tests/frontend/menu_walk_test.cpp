@@ -58,6 +58,9 @@ const Route kRoutes[] = {
     {"MyTeam"},
     {"MyTeam", "Edit"},
     {"MyTeam", "PoolA"},
+    {"MyTeam", "PoolB", "6"},                // a player for sale, whom 500 coins do not buy
+    {"MyTeam", "PoolB", "6", "BuyPlayer="},  // whose shortfall takes the place of his offer
+    {"MyTeam", "PoolB", "31=", "46"},        // a swap waiting to be confirmed
     {"MyTeam", "doneBtn"},
     {"Rewards"},
     {"GamesBtn"},
