@@ -6,6 +6,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "framework/downloads/content_links.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
@@ -14,6 +15,7 @@
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/permission_granter.h"
 #include "framework/startup/version_checker_ui.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 
@@ -173,6 +175,20 @@ TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
   EXPECT_TRUE(GameManager::Instance()->isStoryComicsDownloaded);
   ASSERT_TRUE(AssetBundleManager::GetStoredBundle(Prefs::kStoryComicsBundle));
   EXPECT_EQ(AssetBundleManager::GetAssetBundle(link, 2)->Text("panel"), "Howzat");
+}
+
+TEST_F(LaunchTest, TheDominatorPicturesAreFoundUnderALinkThatHasUnderscoresInIt) {
+  const std::string link = ContentLink("dominator_icons_v2.zip");
+  Serve("taviq/config.json", R"({"dominatormodeplayerimage":{"link":")" + link + R"(","version":3}})");
+  Serve("dominator_icons_v2/dominatorcategoryspritesheet/Club Heroes.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+  Launch();
+  EXPECT_EQ(prefs::GetString(Prefs::kDominatorModeplayerIconsBundle), link + "_3");
+  ASSERT_TRUE(game->Press("spBtnDominator")) << game->Failure();
+  game->Wait(0.5f);
+  const SceneObject* tile = UIScreenManager::Instance()->GetCurrentScreen()->Find("Club Heroes");
+  ASSERT_TRUE(tile);
+  EXPECT_EQ(tile->Find("categoryImage")->Get<ui::Image>()->texture->name, "Club Heroes");
 }
 
 TEST_F(LaunchTest, DownloadedHindiLinesAreSpokenInTheNextMatch) {

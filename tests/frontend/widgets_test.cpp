@@ -1,4 +1,7 @@
 #include "data/store_manager.h"
+#include "engine/ui/image.h"
+#include "framework/resource_items.h"
+#include "framework/ui/children.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/widgets/notices.h"
 #include "frontend/widgets/panel_switches.h"
@@ -43,6 +46,20 @@ TEST_F(MenuWidgetsTest, ShortListsOfTemplatesAndTogglesAreSkippedOver) {
   ASSERT_EQ(slides.ChildCount(), 1);
   slides.Child(0)->Get<ui::Button>()->clicked.Emit();
   EXPECT_EQ(game.Screen(), Screen::Options);
+}
+
+TEST_F(MenuWidgetsTest, ASideBeyondAShortFlagTableKeepsThePictureThatItHad) {
+  std::vector<TexturePtr>& flags = ResourceItems::Instance()->teamImagesEdge;
+  flags.resize(2);
+  auto& image = SceneObject::Create("Flag").Add<ui::Image>();
+  const TexturePtr before = image.texture = Texture::Load("art/teams/Custom");
+  const int warnings = log::Count(log::Level::Warn);
+  for (const auto& [side, shown] :
+       {std::pair{Nation::England, before}, {Nation::None, before}, {Nation::Pakistan, flags[1]}}) {
+    ShowFlag(&image.Object(), side);
+    EXPECT_EQ(image.texture, shown) << EnumName(side);
+  }
+  EXPECT_EQ(log::Count(log::Level::Warn), warnings + 1);
 }
 
 TEST_F(MenuWidgetsTest, ABlinkerComesBackUntilItsTimeIsUp) {
