@@ -9,6 +9,7 @@
 #include "frontend/exhibition/display_teams.h"
 #include "frontend/main_menu/match_starts.h"
 #include "frontend/menu_fixture.h"
+#include "frontend/options/credits.h"
 #include "frontend/widgets/story_progression_filler.h"
 #include "match/in_game_manager.h"
 #include "modes/story/story_mode_manager.h"
@@ -35,7 +36,7 @@ class EntryScreensTest : public MenuTest {
 
 constexpr UIScreenID kPages[] = {UIScreenID::LevelSelection, UIScreenID::loginScreen, UIScreenID::TestMatchModeUI,
                                  UIScreenID::QuickPlay,      UIScreenID::Practice,    UIScreenID::TimeFrame,
-                                 UIScreenID::Achievements};
+                                 UIScreenID::Achievements,   UIScreenID::Credits};
 
 TEST_F(EntryScreensTest, EachButtonLeadsWhereItSays) {
   struct Case {
@@ -82,6 +83,26 @@ TEST_F(EntryScreensTest, TheBackKeyAndTheBackButtonEachMakeOneStepToTheMainMenu)
       EXPECT_FALSE(game.Shows("want to Exit"));
     }
   }
+}
+
+TEST_F(EntryScreensTest, TheCreditsRollUpAndStartOverAboveTheirWindow) {
+  Open(UIScreenID::Credits);
+  const ui::Rect& label = Page().Find<ui::Text>("CreditsTxt")->GetRect();
+  EXPECT_THAT(Page().Find<ui::Text>("CreditsTxt")->GetText(), testing::HasSubstr("Taviq"));
+  const float start = label.AnchoredPosition().y;
+  game.Wait(1);
+  const float later = label.AnchoredPosition().y;
+  EXPECT_GT(later, start);
+  float highest = later;
+  for (int second = 0; second < 20; ++second) {
+    game.Wait(1);
+    highest = std::max(highest, label.AnchoredPosition().y);
+  }
+  EXPECT_LE(highest, Credits::kTop);
+  EXPECT_LT(label.AnchoredPosition().y, highest);  // it has started over at least once
+  Back();
+  EXPECT_EQ(game.Screen(), UIScreenID::MainMenu);
+  EXPECT_LE(label.AnchoredPosition().y, start);  // back where it began, below where it was first seen
 }
 
 TEST_F(EntryScreensTest, EachFixedLengthStartsTheMatchAtOnce) {

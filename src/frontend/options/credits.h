@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "framework/ui/ui_screen.h"
 
 namespace taviq {
 
@@ -27,6 +28,12 @@ class Credits : public Component {
   void Rewind();
 
   Vec2 basePos;
+};
+
+/// A page of its own for the credits, with only what every screen does.
+class CreditsUI : public UIScreen {
+ public:
+  CreditsUI() : UIScreen(UIScreenID::Credits) {}
 };
 
 }  // namespace taviq

@@ -27,6 +27,7 @@ void AddMenuScreens(SceneObject& screens) {
   add(ChallengeDetailLayout());
   add(DominatorLayout());
   add(OptionsLayout());
+  add(CreditsLayout());
   add(StoreLayout());
   add(SuperSixesLayout());
   add(CustomTeamLayout());

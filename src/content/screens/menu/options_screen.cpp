@@ -90,17 +90,22 @@ Node GamesPanel() {
                               SecondaryButton("LeaderBoards", "LEADERBOARDS", "chart").FillWidth().FontSize(28)})});
 }
 
-Node CreditsDialog() {
-  constexpr float kWindowHeight = 300;
+/// The names of the people behind the game, rolling up a window of the given height.
+Node CreditsRoll(float windowHeight) {
   // The label starts inside the window, and has left it by the time it starts over.
-  Node roll = Body("CreditsTxt").Align(Anchor::Top).Size(540, Credits::kTop).At(Anchor::Top, 0, kWindowHeight / 2);
-  Node window = Group("Roll", {roll.Bind(&Credits::creditsDisplay)}).Height(kWindowHeight).With<ui::Clip>();
+  Node roll = Body("CreditsTxt").Align(Anchor::Top).Size(540, Credits::kTop).At(Anchor::Top, 0, windowHeight / 2);
+  Node window = Group("Roll", {roll.Bind(&Credits::creditsDisplay)}).Height(windowHeight).With<ui::Clip>();
   window.With<Credits>([](Credits& credits) {
     credits.creditsTextFile = "Credits";
     credits.speed = 1.2f;
   });
+  return window;
+}
+
+Node CreditsDialog() {
+  constexpr float kWindowHeight = 300;
   return Dialog("Credits_Panel", {.title = "CREDITS", .close = "Credits_B"},
-                {Picture({}, "art/logo", 280, 140), window})
+                {Picture({}, "art/logo", 280, 140), CreditsRoll(kWindowHeight)})
       .Hidden();
 }
 
@@ -116,6 +121,12 @@ Node OptionsLayout() {
                 {Row({PlayPanel(), Column({SoundPanel(), GamesPanel()}).Gap(kGap).Fill()}).Fill()})
       .Add({CreditsDialog()})
       .With<Options>();
+}
+
+Node CreditsLayout() {
+  constexpr float kWindowHeight = 360;
+  Node card = Panel("Card", {Picture({}, "art/logo", 320, 160), CreditsRoll(kWindowHeight)}).Gap(12).Width(640);
+  return Screen("CreditsUI", {.title = "CREDITS"}, {Group("middle", {card})}).With<CreditsUI>();
 }
 
 }  // namespace taviq::content
