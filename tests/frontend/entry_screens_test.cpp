@@ -36,7 +36,8 @@ class EntryScreensTest : public MenuTest {
 
 constexpr UIScreenID kPages[] = {UIScreenID::LevelSelection, UIScreenID::loginScreen, UIScreenID::TestMatchModeUI,
                                  UIScreenID::QuickPlay,      UIScreenID::Practice,    UIScreenID::TimeFrame,
-                                 UIScreenID::Achievements,   UIScreenID::Credits};
+                                 UIScreenID::Achievements,   UIScreenID::Credits,     UIScreenID::DailyRewards,
+                                 UIScreenID::ClaimRewards};
 
 TEST_F(EntryScreensTest, EachButtonLeadsWhereItSays) {
   struct Case {

@@ -156,8 +156,9 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
     }
   }
   // Nothing leads to these in this edition; entry_screens_test.cpp opens them as another screen would.
-  for (const Screen unopened : {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay,
-                                Screen::Practice, Screen::TimeFrame, Screen::Achievements, Screen::Credits})
+  for (const Screen unopened :
+       {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay, Screen::Practice,
+        Screen::TimeFrame, Screen::Achievements, Screen::Credits, Screen::DailyRewards, Screen::ClaimRewards})
     visited.insert(unopened);
   for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
     EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);

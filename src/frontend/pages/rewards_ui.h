@@ -23,4 +23,16 @@ class RewardsUI : public MenuPage {
   void OnEnable() override;
 };
 
+/// The week's big daily rewards, with only what every screen does.
+class DailyRewardsUI : public UIScreen {
+ public:
+  DailyRewardsUI() : UIScreen(UIScreenID::DailyRewards) {}
+};
+
+/// A page for claiming rewards, with only what every screen does.
+class ClaimRewrdsUI : public UIScreen {
+ public:
+  ClaimRewrdsUI() : UIScreen(UIScreenID::ClaimRewards) {}
+};
+
 }  // namespace taviq

@@ -34,6 +34,8 @@ void AddMenuScreens(SceneObject& screens) {
   add(ProfileLayout());
   add(GamesLayout());
   add(RewardsLayout());
+  add(DailyRewardsLayout());
+  add(ClaimRewardsLayout());
   add(DailyChallengesLayout());
   add(GameChooserLayout());
   add(LoginLayout());

@@ -128,6 +128,38 @@ Node RewardsLayout() {
       .With<RewardsUI>([](RewardsUI& rewards) { rewards.itemsParent = Named(rewards, "ItemsParent"); });
 }
 
+/// One of the big rewards that end a week of daily play.
+Node MegaReward(std::string name, const char* icon, const char* title, const char* blurb) {
+  return Card(std::move(name), {Spacer(), Icon({}, icon, 96), Spacer(), Title({}, title).FontSize(40),
+                                Caption({}, blurb).Height(48).Wrapped()})
+      .Size(240, 380)
+      .Padding(16);
+}
+
+Node DailyRewardsLayout() {
+  Node side = SidePanel(
+      "rewards",
+      {Heading({}, "A REWARD EVERY DAY").Tint(kGold),
+       Body({}, "Play on each day of the week for coins, and for one of these at its end.").Wrapped().FillWidth()});
+  Node rewards = Row("MegaRewards", {MegaReward("OverPack", "ball", "OVER PACK", "More overs to play a match in"),
+                                     MegaReward("Stadium", "stadium", "STADIUM", "A new ground to play at"),
+                                     MegaReward("Player", "team", "PLAYER", "A star for your own team")})
+                     .Gap(20);
+  rewards = Column({Spacer(), Heading({}, "AT THE END OF THE WEEK").Tint(kGold), rewards, Spacer()}).Gap(20).Fill();
+  return Screen("DailyRewardsUI", {.title = "DAILY REWARDS", .corner = {CoinCounter()}}, {Spread({side, rewards})})
+      .With<DailyRewardsUI>();
+}
+
+Node ClaimRewardsLayout() {
+  Node card = Panel("Card", {Icon({}, "gift", 120), Title({}, "YOUR REWARDS"),
+                             Body({}, "What you have earned waits for you in the rewards list.").Wrapped().FillWidth()})
+                  .Gap(18)
+                  .Padding(36, 28)
+                  .Width(560);
+  return Screen("ClaimRewrdsUI", {.title = "CLAIM", .corner = {CoinCounter()}}, {Group("middle", {card})})
+      .With<ClaimRewrdsUI>();
+}
+
 Node DailyChallengesLayout() {
   Node side =
       SidePanel("daily", {Body({}, "Every win pays"),
