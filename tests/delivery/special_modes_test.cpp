@@ -1,5 +1,6 @@
 #include "delivery/ball/batting_ball.h"
 #include "delivery_fixture.h"
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 
@@ -8,8 +9,14 @@ namespace {
 
 using SpecialModesTest = DeliveryTest;
 
-TEST_F(SpecialModesTest, MachineBallDiesAtOnceAndAShowBallPlaysTheShotOut) {
+/// Seeds the match's stream just before the count-in, so that each one makes the machine draw another line, length
+/// and swing. Left alone, the balls of 1, 4, 62 and 233 come back off the pads, where they once rolled on for 6.4 to
+/// 6.6 s before they ended; those of 8 and 26 pass the stumps.
+class MachineBallTest : public SpecialModesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MachineBallTest, LeftBallEndsOnceDeadAndAShowBallPlaysTheShotOut) {
   Load(GameMode::TimerMode, 50);
+  random::Seed(GetParam());
   ASSERT_TRUE(game.UntilScreen(UIScreenID::TimerMode) && game.Press("StartCountDown")) << game.Failure();
   ASSERT_TRUE(game.Until([] { return Ball().IsRunning(); })) << game.Failure();
   const float releasedAt = time::Now();
@@ -26,6 +33,8 @@ TEST_F(SpecialModesTest, MachineBallDiesAtOnceAndAShowBallPlaysTheShotOut) {
   game.Wait(3);
   EXPECT_FALSE(showBall);
 }
+
+INSTANTIATE_TEST_SUITE_P(Draws, MachineBallTest, testing::Values(1, 4, 8, 26, 62, 233));
 
 TEST_F(SpecialModesTest, SuperSixReportsItsLandingOnce) {
   Game().gameMode = GameMode::HitSixer;

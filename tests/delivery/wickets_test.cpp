@@ -139,6 +139,20 @@ TEST_F(WicketsTest, LegByeIsAnExtraAndChangesTheStrike) {
   EXPECT_EQ(Sessions().ActiveBatsmanID(), runner);
 }
 
+TEST_F(WicketsTest, BallOffThePadsIsDeadOnceItComesToRest) {
+  StartBatting();
+  // Pitched outside leg, from short to full, these roll back down the pitch; they once rolled on for up to 5.8 s.
+  for (const float length : {-1.5f, 0.0f, kGoodLength, 3.0f, kFullLength}) {
+    RunIn(length, 0.3f);
+    UntilReleased();
+    ASSERT_TRUE(UntilBall(BallState::DEFLECTED));
+    const float deflectedAt = time::Now();
+    ASSERT_TRUE(game.Until([] { return !Ball().IsRunning(); }, 10)) << game.Failure();
+    EXPECT_LT(time::Now() - deflectedAt, 4) << "pitched at " << length << ", with the umpire's 1 s after it stops";
+    EXPECT_EQ(Mechanics().ballData->wicketInfo->wicketType, WicketType::None);
+  }
+}
+
 TEST_F(WicketsTest, KeepersCatchIsFlaggedInTheBallString) {
   StartBatting();
   RunIn();

@@ -174,7 +174,10 @@ void BallMovement::FollowOnlineOpponent() {
 }
 
 bool BallMovement::HasStopped() const {
-  const float speedSquared = SquaredLength(velocityVector);
+  // A rolling ball is held on the ground, so the rise of its hops is no speed. Each hop lands up to a step late and
+  // takes back what its bounce cost, so that rise settles anywhere up to 0.9 m/s instead of dying away; counted in,
+  // it kept a ball that had all but stopped in play for seconds longer, by how the steps happened to fall.
+  const float speedSquared = SquaredLength(enableRoll ? WithY(velocityVector, 0) : velocityVector);
   if (IsSpecialMode() && curBallState != BOWLING && curBallState != DEFLECTED) {
     if (speedSquared < kSpecialModeRestSpeedSquared) return true;
   }
