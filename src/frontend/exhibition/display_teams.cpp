@@ -43,9 +43,12 @@ void FlagAnimation::OnStart() {
   const Nation team = flagDraws.Int(0, kDrawRange) % 2 == 0 ? game.teamA : game.teamB;
   auto* cloth = GlobalHelper::FindChild<Renderer>(Object(), "flag");
   const TexturePtr flag = ResourceItems::Badge(team);
-  // Without a flag for the side, the cloth keeps the one that it was made with.
-  if (!cloth || !flag) return log::Warn("{} has no flag to fly for {}", Object().Path(), EnumName(team));
-  cloth->material.texture = flag;
+  // Without a flag for the side, the cloth keeps the one that it was made with. A scene with no sprite tables, such
+  // as a studio that takes pictures of the ground, has none to give.
+  if (cloth && flag)
+    cloth->material.texture = flag;
+  else if (ResourceItems::Instance())
+    log::Warn("{} has no flag to fly for {}", Object().Path(), EnumName(team));
 }
 
 }  // namespace taviq
