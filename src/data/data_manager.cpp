@@ -89,7 +89,7 @@ void DataManager::LoadStoreData() {
   const bool playersAreFixed = Edition() == GameType::Pendro;
   ReplaceRecords(players, playersAreFixed ? BuiltInDocument("PlayerProps") : NewestDocument("PlayerProps"),
                  PlayerData::FromJson);
-  ReadTeams(NewestDocument("TeamProps", IsSquad));
+  LoadTeams();
   dominatorModeCategory = NewestDocument("DominatorModeCategory");
   dominatorModeChallenges = NewestDocument("DominatorModeChallenges");
   zorlChallenges = NewestDocument("ZorlChallenges");
@@ -99,6 +99,8 @@ void DataManager::LoadStoreData() {
                  [](int, const Json& record) { return StoreData::FromJson(record); });
   isLoadingDataCompleted = true;
 }
+
+void DataManager::LoadTeams() { ReadTeams(NewestDocument("TeamProps", IsSquad)); }
 
 void DataManager::ReadTeams(const Json& document) {
   teams.clear();

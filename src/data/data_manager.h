@@ -28,6 +28,8 @@ class DataManager : public SingleTon<DataManager> {
 
   /// Reads every document again. Records keep their addresses.
   void LoadStoreData();
+  /// Reads the team table alone: the downloaded one if any squad in it reads, else the built-in one.
+  void LoadTeams();
 
   // Records. Null for an id without one.
   const PlayerData* GetPlayerData(int id) const;

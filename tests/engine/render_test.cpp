@@ -1,7 +1,9 @@
 #include "engine/render/render.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
@@ -73,6 +75,73 @@ TEST_F(RenderTest, DetailFallsWithSizeOnTheScreenAndWhatIsOutOfViewIsCulled) {
   EXPECT_EQ(triangles(), 12);
   object.SetPosition({30, 0, 0});
   EXPECT_EQ(triangles(), 0);
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t value, int size) {
+  for (int i = size - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xFF);
+}
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+/// A whole PNG of one pixel whose header, checksum and all, claims another size.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string file = Bitmap(1, 1, colors::kWhite).EncodePng();
+  PutBigEndian(file, 16, width, 4);
+  PutBigEndian(file, 20, height, 4);
+  PutBigEndian(file, 29, Crc32(std::string_view(file).substr(12, 17)), 4);
+  return file;
+}
+
+/// One block of grey, coded with the standard tables that a file may leave out, after `before` the frame.
+std::string JpegClaiming(uint16_t width, uint16_t height, const std::string& before = "") {
+  using namespace std::string_literals;
+  std::string frame = "\xFF\xC0\0\x0B\x08HHWW\x01\x01\x11\0"s;
+  PutBigEndian(frame, 5, height, 2);
+  PutBigEndian(frame, 7, width, 2);
+  return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') + before + frame +
+         "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"s;
+}
+
+TEST(Bitmap, APictureIsDecodedOnlyIfItsHeaderGivesASizeWithinBounds) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string file;
+    IVec2 size;  ///< Zero if refused.
+  };
+  // Decoded, 16000 pixels a side would take a gigabyte.
+  const Case cases[] = {
+      {"small PNG", PngClaiming(1, 1), {1, 1}},
+      {"small JPEG", JpegClaiming(8, 8), {8, 8}},
+      {"JPEG with padding and a comment before its frame", JpegClaiming(8, 8, "\xFF\xFF\xFE\0\x04hi"s), {8, 8}},
+      {"huge PNG", PngClaiming(16000, 16000), {}},
+      {"huge JPEG", JpegClaiming(16000, 16000), {}},
+      {"huge JPEG behind a comment", JpegClaiming(16000, 16000, "\xFF\xFE\0\x04hi"s), {}},
+      {"PNG of no width", PngClaiming(0, 5), {}},
+      {"PNG wider than a number can say", PngClaiming(0x80000000, 1), {}},
+      {"JPEG of no height", JpegClaiming(8, 0), {}},
+  };
+  const double megabytes = PeakMegabytes();
+  for (const Case& test : cases) {
+    const int warnings = log::Count(log::Level::Warn);
+    const std::optional<Bitmap> bitmap = Bitmap::Decode(test.file);
+    EXPECT_EQ(bitmap ? bitmap->Size() : IVec2(), test.size) << test.name;
+    EXPECT_EQ(log::Count(log::Level::Warn), warnings + (bitmap ? 0 : 1)) << test.name;
+  }
+  EXPECT_LT(PeakMegabytes() - megabytes, 64);
 }
 
 TEST(Texture, ADownloadedDrawingIsNoLargerForSayingSo) {

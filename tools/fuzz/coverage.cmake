@@ -2,9 +2,9 @@
 set(readers
     data/*.cpp server/*.cpp match/records/*.cpp match/test_match/*.cpp match/session_manager.cpp
     modes/challenges/*.cpp modes/daily/*.cpp modes/super_sixes/*.cpp modes/tournament/*.cpp
-    framework/downloads/*.cpp framework/startup/*.cpp frontend/branding/*.cpp services/ads/*.cpp
-    services/ombrel_push.cpp engine/core/json.cpp engine/core/text.cpp engine/storage/bundle.cpp
-    engine/audio/sound.cpp engine/render/texture.cpp)
+    framework/downloads/*.cpp framework/startup/*.cpp frontend/branding/*.cpp frontend/dominator/dominator_category.cpp
+    services/ads/*.cpp services/ombrel_push.cpp engine/core/json.cpp engine/core/text.cpp engine/storage/bundle.cpp
+    engine/audio/sound.cpp engine/render/texture.cpp engine/render/bitmap.cpp)
 list(TRANSFORM readers PREPEND ${PROJECT_SOURCE_DIR}/src/)
 file(GLOB readers CONFIGURE_DEPENDS ${readers})
 set_property(SOURCE ${readers} DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY COMPILE_OPTIONS

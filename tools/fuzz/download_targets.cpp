@@ -2,6 +2,7 @@
 #include "drive/autoplay.h"
 #include "engine/audio/audio.h"
 #include "engine/core/ranges.h"
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
@@ -11,6 +12,7 @@
 #include "framework/game_manager.h"
 #include "framework/startup/bundle_version_checker.h"
 #include "framework/startup/server_time.h"
+#include "frontend/dominator/dominator_category.h"
 #include "frontend/main_menu/match_starts.h"
 #include "fuzz/targets.h"
 #include "fuzz/with_new.h"
@@ -39,6 +41,15 @@ constexpr int kBallsPlayed = 3;
 std::string FirstRecords(const std::string& document) {
   const Json list = Json::Parse(document);
   return list.IsArray() ? fmt::format("[{},{}]", list[0].Dump(), list[1].Dump()) : document;
+}
+
+/// The same for an object.
+std::string FirstMembers(const std::string& document) {
+  constexpr int kMembersKept = 3;
+  std::vector<std::string> members;
+  for (const auto& [key, value] : Json::Parse(document).Members())
+    if (Count(members) < kMembersKept) members.push_back(fmt::format("\"{}\":{}", key, value.Dump()));
+  return members.empty() ? document : fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
 std::string Shipped(const std::string& resource) { return resources::Text(resource).value_or(""); }
@@ -81,9 +92,20 @@ Read ReadsRecords(const std::function<void(const Json&)>& read) {
   return [read](Input input) { std::ranges::for_each(Json::Parse(input).Items(), read); };
 }
 
+/// The team table alone: the other documents, which the whole of LoadStoreData() reads again, take 50 times longer.
 void ReadSquads(Input) {
-  DataManager::Instance()->LoadStoreData();
-  for (const Nation team : DataManager::Instance()->GetAvailableStoreItems()) WorldCup::GetTeamRating(team);
+  DataManager& data = *DataManager::Instance();
+  data.LoadTeams();
+  for (const Nation team : data.GetAvailableStoreItems()) {
+    WorldCup::GetTeamRating(team);
+    data.GetPlayerIDsInTeam(team, false);
+  }
+}
+
+Read ReadsDominatorCategories() {
+  return [](Input input) {
+    for (const DominatorCategory& category : ReadDominatorCategories(Json::Parse(input))) category.IsUpcoming();
+  };
 }
 
 bool PlaySomeBalls(Driver& game) { return Autoplay(game, Skill::expert).Play(kBallsPlayed); }
@@ -127,8 +149,15 @@ bool PlaySuperSixes(Driver& game) {
   return PlaySomeBalls(game);
 }
 
+/// Eight by eight grey pixels, coded with the standard tables that a file may leave out.
+std::string TinyJpeg() {
+  using namespace std::string_literals;
+  return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\x01\x01\x11\0"s +
+         "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"s;
+}
+
 Texts Pictures() {
-  return {Bitmap(4, 4, colors::kWhite).EncodePng(),
+  return {Bitmap(4, 4, colors::kWhite).EncodePng(), TinyJpeg(),
           R"(<svg width="16" height="8" viewBox="0 0 16 8"><path d="M1 1L9 7Q3 3 2 6Z" fill="#fa0"/></svg>)"};
 }
 
@@ -139,7 +168,9 @@ Texts Sounds() {
 }
 
 Texts Bundles() {
-  return {server::WriteZip({{"a/b.png", Pictures().front()}, {"c.wav", Sounds().front()}, {"d.json", "[1]"}}).value()};
+  return {server::WriteZip(
+              {{"a/b.png", Pictures().front()}, {"c.wav", Sounds().front()}, {"d.json", "[1]"}, {"e.jpg", TinyJpeg()}})
+              .value()};
 }
 
 void ReadPicture(Input input) {
@@ -149,9 +180,26 @@ void ReadPicture(Input input) {
 void ReadBundle(Input input) {
   const std::shared_ptr<Bundle> bundle = Bundle::FromBytes(input);
   for (const std::string& name : bundle ? bundle->Names() : Texts()) {
-    bundle->LoadTexture(name);
+    if (const TexturePtr picture = bundle->LoadTexture(name)) picture->Pixels();
     bundle->LoadSound(name)->Seconds();
   }
+}
+
+/// A changed byte of a zip file mostly breaks its checksums, so that the bundle's own checks are seldom reached. This
+/// reads a bundle made from a list of entries instead, a line each: "NAME:CONTENT", where the content "png", "jpeg",
+/// "svg", "wav" or "ogg" stands for a sample of that kind.
+void ReadBundleEntries(Input input) {
+  const Texts pictures = Pictures(), sounds = Sounds();
+  const std::map<std::string, std::string> kinds = {
+      {"png", pictures[0]}, {"jpeg", pictures[1]}, {"svg", pictures[2]}, {"wav", sounds[0]}, {"ogg", sounds[1]}};
+  std::map<std::string, std::string> entries;
+  for (const std::string& line : Split(input, '\n')) {
+    const size_t colon = std::min(line.find(':'), line.size());
+    const std::string content = line.substr(std::min(colon + 1, line.size()));
+    const auto kind = kinds.find(content);
+    entries[line.substr(0, colon)] = kind == kinds.end() ? content : kind->second;
+  }
+  if (const std::optional<std::string> zip = server::WriteZip(entries)) ReadBundle(*zip);
 }
 
 }  // namespace
@@ -163,6 +211,8 @@ std::vector<FuzzTarget> DownloadTargets() {
   players.samples = [whole = players.samples] {
     return Texts{whole().front(), fmt::format(R"({{"1":{}}})", Json::Parse(whole().front())[0].Dump())};
   };
+  // The reader takes one record at a time, so the whole list of players only slows it.
+  players.samplesToRead = [whole = players.samples] { return Texts{FirstMembers(whole().front())}; };
   return {
       Served(
           "version-document", "taviq/VersionControl/14.7/versionControl.json",
@@ -188,14 +238,18 @@ std::vector<FuzzTarget> DownloadTargets() {
              ReadsChallenges(ChallengeKind::Series), PlayLeagueChallenge),
       Copied("dominator-challenges", "GameData/DominatorModeChallenges", "GameData/DominatorModeChallenges",
              ReadsChallenges(ChallengeKind::Dominator), PlayDominator),
-      Copied("dominator-categories", "GameData/DominatorModeCategory", "GameData/DominatorModeCategory", nullptr,
-             PlayDominator),
+      Copied("dominator-categories", "GameData/DominatorModeCategory", "GameData/DominatorModeCategory",
+             ReadsDominatorCategories(), PlayDominator),
       Copied("super-sixes", "GameData/SuperSixesChallenge", "GameData/SuperSixesChallenges",
              ReadsRecords([](const Json& record) { SuperSixesChallenge::FromJson(record).RemainingChances(); }),
              PlaySuperSixes),
       Copied("squads", "GameData/TeamProps", "GameData/TeamProps", ReadSquads, PlayQuickMatch),
       players,
       {.name = "bundle", .samples = Bundles, .read = ReadBundle},
+      {.name = "bundle-entries",
+       .samples =
+           [] { return Texts{"a/b.png:png\nc.wav:wav\nd.json:[1, {\"e\": 2}]\nf/g.jpg:jpeg\nh.svg:svg\ni.ogg:ogg"}; },
+       .read = ReadBundleEntries},
       {.name = "picture", .samples = Pictures, .read = ReadPicture},
       {.name = "sound", .samples = Sounds, .read = [](Input input) { Sound::FromBytes("", input)->Seconds(); }},
   };

@@ -77,10 +77,11 @@ bool TryBatch(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::
            for (const std::string& input : batch) {
              // A slow reader stops early, so that only a single input can be taken for a hang.
              if (std::clock() / CLOCKS_PER_SEC > kCpuSeconds / 4) break;
+             // The frame runs the whole game, whose branches are no input's own.
+             if (game && progress.done % kInputsPerFrame == 0) game->Step();
              coverage::Begin();
              if (game && target.place) target.place(input);
              if (game) target.read(input);
-             if (game && progress.done % kInputsPerFrame == 0) game->Step();
              if (!game && !Launch(target, input, folder.path)) return false;
              progress.isNew[progress.done] = coverage::End(progress.seen);
              progress.done += 1;
@@ -91,13 +92,14 @@ bool TryBatch(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::
 
 }  // namespace
 
-std::vector<std::string> SamplesOf(const FuzzTarget& target) {
+std::vector<std::string> SamplesOf(const FuzzTarget& target, FuzzDepth depth) {
+  const auto& make = depth == FuzzDepth::Reader && target.samplesToRead ? target.samplesToRead : target.samples;
   const ScratchFolder folder;
   RunInChild(kCpuSeconds, [&] {
     Driver game(AtTheMenu(folder));
     game.Step();
     int number = 0;
-    for (const std::string& sample : target.samples()) files::Write(std::to_string(number++), sample);
+    for (const std::string& sample : make()) files::Write(std::to_string(number++), sample);
     return true;
   });
   std::vector<std::string> samples;
@@ -110,7 +112,7 @@ FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
   const bool isPlayed = options.depth == FuzzDepth::Game;
-  std::vector<std::string> stock = SamplesOf(target);
+  std::vector<std::string> stock = SamplesOf(target, options.depth);
   const Shared<Progress> progress;
   RandomSource chance(options.seed);
   const auto anyOfStock = [&]() -> const std::string& { return stock[chance.Int(0, Count(stock))]; };

@@ -25,7 +25,7 @@ struct FuzzReport {
 };
 
 // These run their games in child processes; the caller must not have one of its own.
-std::vector<std::string> SamplesOf(const FuzzTarget& target);
+std::vector<std::string> SamplesOf(const FuzzTarget& target, FuzzDepth depth = FuzzDepth::Game);
 /// Breeds inputs from the target's samples.
 FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options);
 /// Tries one input, such as a finding.

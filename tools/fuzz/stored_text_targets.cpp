@@ -129,9 +129,17 @@ bool PlayCustomTeam(Driver& game) {
 std::vector<FuzzTarget> StoredTextTargets() {
   FuzzTarget tournament = Stored("tournament", kTournamentKeys, ReadTournaments, errands::PlayOnInWorldCup);
   tournament.samples = TournamentSamples;
+  // Names and innings that a change of one field seldom makes, so that the match can be read further on.
+  FuzzTarget testMatch = Stored("test-match", {TestMatchData::kPrefsKey}, ReadTestMatch, PlayOnInTestMatch);
+  testMatch.samples = [saved = testMatch.samples] {
+    Texts texts = saved();
+    texts.insert(texts.end(), {"10,20,Custom@10.0@154@10#Pakistan@9.4@98@10,Custom,Pakistan,1",
+                               "6,27,India@6.0@60@10#Australia@6.0@130@7#India@3.2@41@4,India,Australia,0"});
+    return texts;
+  };
   return {
       Stored("saved-innings", {Prefs::kSession}, ReadInnings, PlayOnInTestMatch),
-      Stored("test-match", {TestMatchData::kPrefsKey}, ReadTestMatch, PlayOnInTestMatch),
+      testMatch,
       tournament,
       Stored("profile", {"DefaultUser"}, ReadProfile, PlayCustomTeam),
       Stored("rewards", {kRewardsKey}, ReadRewardStatuses, [](Driver& game) { return game.Press("Rewards"); }),

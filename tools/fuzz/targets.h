@@ -29,6 +29,8 @@ struct FuzzTarget {
   std::function<void(Input)> read;
   /// Goes from the main menu to where what was read gets used. Null for an input that is not played.
   std::function<bool(Driver&)> visit;
+  /// Shorter samples for the reader alone, where a long document would only slow it. Null where `samples` serve.
+  std::function<std::vector<std::string>()> samplesToRead;
 };
 
 const std::vector<FuzzTarget>& FuzzTargets();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/log.h"
+
 namespace taviq {
 namespace {
 
@@ -41,6 +43,51 @@ Vec4 SampleBilinear(const Bitmap& picture, Vec2 at) {
   return glm::mix(glm::mix(texel(0, 0), texel(1, 0), blend.x), glm::mix(texel(0, 1), texel(1, 1), blend.x), blend.y);
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t size) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+/// The width and height in the header that comes first: 8 bytes of signature, then a length, "IHDR" and the two.
+std::optional<IVec2> PngSize(std::string_view file) {
+  constexpr size_t kSizeAt = 16, kHeaderEnd = 24;
+  if (file.size() < kHeaderEnd || file.substr(kSizeAt - 4, 4) != "IHDR") return std::nullopt;
+  return IVec2(BigEndian(file, kSizeAt, 4), BigEndian(file, kSizeAt + 4, 4));
+}
+
+/// The height and width in the first frame's header, which follows some segments of a length each.
+std::optional<IVec2> JpegSize(std::string_view file) {
+  size_t at = 2;
+  while (at + 4 <= file.size() && static_cast<uint8_t>(file[at]) == 0xFF) {
+    const uint8_t marker = static_cast<uint8_t>(file[at + 1]);
+    if (marker == 0xFF) {  // padding before a marker
+      ++at;
+      continue;
+    }
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (at + 9 > file.size()) return std::nullopt;
+      return IVec2(BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2));
+    }
+    // The scan comes only after the frame header.
+    if (marker == 0xDA || marker == 0xD9 || marker == 0xD8 || marker == 0x00) return std::nullopt;
+    const bool hasLength = marker != 0x01 && (marker < 0xD0 || marker > 0xD7);
+    at += 2 + (hasLength ? BigEndian(file, at + 2, 2) : 0);
+  }
+  return std::nullopt;
+}
+
+bool FitsBounds(std::optional<IVec2> size) {
+  if (!size) {
+    log::Warn("A picture has no readable size in its header");
+    return false;
+  }
+  if (size->x > 0 && size->y > 0 && size->x <= kLargestSide && size->y <= kLargestSide) return true;
+  log::Warn("A picture says it is {}x{} pixels; at most {} a side are read", size->x, size->y, kLargestSide);
+  return false;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
@@ -56,8 +103,12 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, IVec2 size) {
   if (!source) return std::nullopt;
   // A drawing is fitted within both sides, whatever shape it claims to have.
   if (size.x > 0 && size.y == 0) size.y = kLargestSide;
-  const Surface loaded(IMG_isPNG(source.get())   ? IMG_LoadPNG_RW(source.get())
-                       : IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get())
+  // The decoders make room for the size in the header before they read a pixel, so a small file can ask for a huge
+  // allocation: the header has to be read first.
+  const bool isPng = IMG_isPNG(source.get()), isJpeg = !isPng && IMG_isJPG(source.get());
+  if ((isPng && !FitsBounds(PngSize(file))) || (isJpeg && !FitsBounds(JpegSize(file)))) return std::nullopt;
+  const Surface loaded(isPng                     ? IMG_LoadPNG_RW(source.get())
+                       : isJpeg                  ? IMG_LoadJPG_RW(source.get())
                        : IMG_isSVG(source.get()) ? IMG_LoadSizedSVG_RW(source.get(), size.x, size.y)
                                                  : nullptr,
                        SDL_FreeSurface);
