@@ -152,8 +152,11 @@ bool PlaySuperSixes(Driver& game) {
 /// Eight by eight grey pixels, coded with the standard tables that a file may leave out.
 std::string TinyJpeg() {
   using namespace std::string_literals;
-  return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\x01\x01\x11\0"s +
-         "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"s;
+  std::string jpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s;
+  jpeg.append(64, '\1');
+  jpeg += "\xFF\xC0\0\x0B\x08\0\x08\0\x08\x01\x01\x11\0"s;
+  jpeg += "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"s;
+  return jpeg;
 }
 
 Texts Pictures() {
