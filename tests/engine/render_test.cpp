@@ -106,17 +106,18 @@ std::string PngClaiming(uint32_t width, uint32_t height) {
 }
 
 /// One block of grey, coded with the standard tables that a file may leave out, after `before` the frame.
-std::string JpegClaiming(uint16_t width, uint16_t height, const std::string& before = "") {
-  using namespace std::string_literals;
-  std::string frame = "\xFF\xC0\0\x0B\x08HHWW\x01\x01\x11\0"s;
-  PutBigEndian(frame, 5, height, 2);
-  PutBigEndian(frame, 7, width, 2);
-  return "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') + before + frame +
-         "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"s;
+std::string JpegClaiming(uint16_t width, uint16_t height, std::string_view before = "") {
+  using namespace std::string_view_literals;
+  std::string jpeg(2 + 5 + 64, '\1');
+  jpeg.replace(0, 7, "\xFF\xD8\xFF\xDB\0\x43\0"sv);
+  jpeg.append(before).append("\xFF\xC0\0\x0B\x08HHWW\x01\x01\x11\0"sv);
+  PutBigEndian(jpeg, jpeg.size() - 8, height, 2);
+  PutBigEndian(jpeg, jpeg.size() - 6, width, 2);
+  return jpeg.append("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x2B\xFF\xD9"sv);
 }
 
 TEST(Bitmap, APictureIsDecodedOnlyIfItsHeaderGivesASizeWithinBounds) {
-  using namespace std::string_literals;
+  using namespace std::string_view_literals;
   struct Case {
     const char* name;
     std::string file;
@@ -126,10 +127,10 @@ TEST(Bitmap, APictureIsDecodedOnlyIfItsHeaderGivesASizeWithinBounds) {
   const Case cases[] = {
       {"small PNG", PngClaiming(1, 1), {1, 1}},
       {"small JPEG", JpegClaiming(8, 8), {8, 8}},
-      {"JPEG with padding and a comment before its frame", JpegClaiming(8, 8, "\xFF\xFF\xFE\0\x04hi"s), {8, 8}},
+      {"JPEG with padding and a comment before its frame", JpegClaiming(8, 8, "\xFF\xFF\xFE\0\x04hi"sv), {8, 8}},
       {"huge PNG", PngClaiming(16000, 16000), {}},
       {"huge JPEG", JpegClaiming(16000, 16000), {}},
-      {"huge JPEG behind a comment", JpegClaiming(16000, 16000, "\xFF\xFE\0\x04hi"s), {}},
+      {"huge JPEG behind a comment", JpegClaiming(16000, 16000, "\xFF\xFE\0\x04hi"sv), {}},
       {"PNG of no width", PngClaiming(0, 5), {}},
       {"PNG wider than a number can say", PngClaiming(0x80000000, 1), {}},
       {"JPEG of no height", JpegClaiming(8, 0), {}},

@@ -138,6 +138,21 @@ FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options) {
   return report;
 }
 
+FuzzReport Retry(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::string>& inputs) {
+  const Shared<Progress> progress;
+  FuzzReport report;
+  const int batchSize = depth == FuzzDepth::Game ? 1 : kBatchSize;
+  while (report.inputs < Count(inputs)) {
+    const auto first = inputs.begin() + report.inputs;
+    const std::vector<std::string> batch(first, first + std::min(batchSize, Count(inputs) - report.inputs));
+    const bool passed = TryBatch(target, depth, batch, *progress);
+    if (!passed) report.findings.push_back(batch[std::min(progress->done, Count(batch) - 1)]);
+    report.inputs += progress->done + !passed;
+  }
+  report.branches = static_cast<int>(std::ranges::count_if(progress->seen, [](uint8_t seen) { return seen != 0; }));
+  return report;
+}
+
 bool Survives(const FuzzTarget& target, FuzzDepth depth, const std::string& input) {
   return TryBatch(target, depth, {input}, *Shared<Progress>());
 }

@@ -28,6 +28,8 @@ struct FuzzReport {
 std::vector<std::string> SamplesOf(const FuzzTarget& target, FuzzDepth depth = FuzzDepth::Game);
 /// Breeds inputs from the target's samples.
 FuzzReport Fuzz(const FuzzTarget& target, const FuzzOptions& options);
+/// Tries each input, such as a finding or a corpus that another fuzzer kept, and counts their branches together.
+FuzzReport Retry(const FuzzTarget& target, FuzzDepth depth, const std::vector<std::string>& inputs);
 /// Tries one input, such as a finding.
 bool Survives(const FuzzTarget& target, FuzzDepth depth, const std::string& input);
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/ranges.h"
@@ -30,8 +31,15 @@ bool QuickMatchesInSteadyMemory(Driver& game, int count) {
   return late <= early * kMostGrowth || game.Fail("memory keeps growing");
 }
 
-bool FuzzAndKeepFindings(const FuzzTarget& target, const FuzzOptions& options) {
-  const FuzzReport report = Fuzz(target, options);
+bool FuzzAndKeepFindings(const FuzzTarget& target, const FuzzOptions& options, const std::string& retried) {
+  std::vector<std::string> inputs;
+  if (std::filesystem::is_directory(retried)) {
+    for (const auto& entry : std::filesystem::directory_iterator(retried))
+      inputs.push_back(files::ReadAbsolute(entry.path().string()).value_or(""));
+  } else if (!retried.empty()) {
+    inputs.push_back(files::ReadAbsolute(retried).value_or(""));
+  }
+  const FuzzReport report = retried.empty() ? Fuzz(target, options) : Retry(target, options.depth, inputs);
   fmt::print("{}: {} inputs, {} kept, {} branches, {} findings\n", target.name, report.inputs, report.kept,
              report.branches, report.findings.size());
   for (const std::string& finding : report.findings) {
@@ -74,7 +82,7 @@ int Run(int argc, char** argv) {
   fuzz->add_option("--seconds", options.seconds)->capture_default_str();
   fuzz->add_flag_callback(
       "--played", [&] { options.depth = FuzzDepth::Game; }, "Launch and play on each input");
-  fuzz->add_option("--retry", finding, "Try this one file")->check(CLI::ExistingFile);
+  fuzz->add_option("--retry", finding, "Try this file, or each file in this folder, instead")->check(CLI::ExistingPath);
   fuzz->callback([&] {
     options.seed = seed;
     passed = name.empty();
@@ -82,8 +90,7 @@ int Run(int argc, char** argv) {
       if (!target.Reaches(options.depth)) continue;
       if (name.empty()) fmt::print("{}\n", target.name);
       if (name != target.name) continue;
-      passed = finding.empty() ? FuzzAndKeepFindings(target, options)
-                               : Survives(target, options.depth, files::ReadAbsolute(finding).value_or(""));
+      passed = FuzzAndKeepFindings(target, options, finding);
     }
   });
   CLI11_PARSE(app, argc, argv);
