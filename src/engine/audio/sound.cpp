@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 
 namespace taviq {
@@ -16,12 +17,23 @@ Number LittleEndianAt(std::string_view bytes, size_t at) {
   return number;
 }
 
-/// The last page tells how many samples there are, and the first header how many make a second.
-float OggSeconds(std::string_view bytes) {
+/// Fewer bytes than this for each second of sound is more than any encoder squeezes out; 4 kbit/s.
+constexpr float kLeastBytesPerSecond = 500;
+
+/// The last page tells how many samples there are, and the first header how many make a second. A file that claims
+/// more seconds than its bytes can hold is taken at its most, so that a damaged download cannot hold up what waits for
+/// it to end.
+float OggSeconds(std::string_view name, std::string_view bytes) {
   const size_t header = bytes.find("\x01vorbis");
   const uint32_t rate = header == std::string_view::npos ? 0 : LittleEndianAt<uint32_t>(bytes, header + 12);
   const auto samples = LittleEndianAt<int64_t>(bytes, bytes.rfind("OggS") + 6);
-  return rate == 0 || samples < 0 ? 0 : static_cast<float>(samples) / static_cast<float>(rate);
+  if (rate == 0 || samples < 0) return 0;
+  const float seconds = static_cast<float>(samples) / static_cast<float>(rate);
+  const float most = static_cast<float>(bytes.size()) / kLeastBytesPerSecond;
+  if (seconds <= most) return seconds;
+  log::Warn("{} says it lasts {:.0f} s, more than its {} bytes can hold; taken as {:.1f} s", name, seconds,
+            bytes.size(), most);
+  return most;
 }
 
 float WavSeconds(std::string_view bytes) {
@@ -59,7 +71,7 @@ const std::string& Sound::Bytes() {
 
 float Sound::Seconds() {
   if (Bytes().empty()) return 0;
-  return bytes.starts_with("OggS") ? OggSeconds(bytes) : WavSeconds(bytes);
+  return bytes.starts_with("OggS") ? OggSeconds(name, bytes) : WavSeconds(bytes);
 }
 
 }  // namespace taviq
