@@ -19,5 +19,5 @@ install_missing_packages() {
 build() {
   install_missing_packages
   [ -f "$root/build/build.ninja" ] || cmake -S "$root" --preset release --log-level=WARNING
-  cmake --build "$root/build" --parallel "$(nproc)" ${1:+--target "$@"}
+  cmake --build "$root/build" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
