@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
@@ -144,6 +145,52 @@ TEST_F(LaunchTest, FetchedPlayersAreUsedAtTheNextLaunchEvenOffline) {
   options.offline = true;
   Launch();
   EXPECT_EQ(DataManager::Instance()->GetPlayerName(1), "New Cap");
+}
+
+TEST_F(LaunchTest, ADataFileIsInstalledOnlyWhenTheGameCanReadItWithTheOthers) {
+  const std::string players = *resources::Text("GameData/PlayerProps"), teams = *resources::Text("GameData/TeamProps");
+  const std::string renamed = Replace(players, "Hemant Ranade", "New Cap");
+  const std::string fewPlayers = R"({"1": {"Name": "New Cap"}, "2": {"Name": "Old Hand"}})";
+  const struct {
+    int playersVersion;
+    std::string playersBody;
+    int teamsVersion;
+    std::string teamsBody;
+    std::string copyBefore;  ///< as an older build left it, at version 9
+    std::string player1;     ///< at the next launch
+    bool hasNewcomer;        ///< in the squads at the next launch
+    int playersStored, teamsStored;
+  } launches[] = {
+      {9, fewPlayers, -1, "", "", "Hemant Ranade", false, -1, -1},
+      {9, renamed, -1, "", "", "New Cap", false, 9, -1},
+      {9, renamed, -1, "", fewPlayers, "New Cap", false, 9, -1},
+      // Each needs the other, so the first to come waits for the second.
+      {10, Replace(renamed, "{\n", "{\n  \"600\": {\"Name\": \"Fresh Face\"},\n"), 2,
+       Replace(teams, "-6-13-14-15", "-6-13-14-15-600"), "", "New Cap", true, 10, 2},
+      // The players without the newcomer do with the built-in squads, but the squads that name a stranger do not.
+      {11, players, 3, Replace(teams, "-6-13-14-15", "-6-13-14-15-700"), "", "Hemant Ranade", false, 11, 2},
+  };
+  for (const auto& [playersVersion, playersBody, teamsVersion, teamsBody, copyBefore, player1, hasNewcomer,
+                    playersStored, teamsStored] : launches) {
+    ServeVersions("",
+                  fmt::format(R"("PlayerProps":{{"version":{},"url":"{}"}},"TeamProps":{{"version":{},"url":"{}"}})",
+                              playersVersion, ContentLink("players.json"), teamsVersion, ContentLink("teams.json")));
+    Serve("players.json", playersBody);
+    Serve("teams.json", teamsBody);
+    if (!copyBefore.empty()) {
+      files::Write("GameData/PlayerProps", copyBefore);
+      prefs::SetInt("PlayerProps", 9);
+    }
+    Launch();
+    EXPECT_EQ(prefs::GetInt("PlayerProps", -1), playersStored) << playersVersion;
+    EXPECT_EQ(prefs::GetInt("TeamProps", -1), teamsStored) << playersVersion;
+    options.offline = true;
+    Launch();
+    options.offline = false;
+    EXPECT_EQ(DataManager::Instance()->GetPlayerName(1), player1) << playersVersion;
+    EXPECT_NE(DataManager::Instance()->GetPlayerData(2), nullptr) << playersVersion;
+    EXPECT_EQ(Includes(DataManager::Instance()->GetPlayerIDsInTeam(Nation::India, false), 600), hasNewcomer);
+  }
 }
 
 TEST_F(LaunchTest, TheTestingDocumentShowsItsPictureInPlaceOfTheMessage) {

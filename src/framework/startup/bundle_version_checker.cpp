@@ -1,6 +1,7 @@
 #include "framework/startup/bundle_version_checker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -68,6 +69,11 @@ void BundleVersionChecker::OnCreate() {
 }
 
 void BundleVersionChecker::OnFrame() {
+  // A download that was refused for what another file lacked may do once that file has come.
+  const int installed = static_cast<int>(std::ranges::count_if(dataFiles, &FileVersionControl::isInstalled));
+  if (std::exchange(installedFiles, installed) != installed) {
+    for (FileVersionControl& file : dataFiles) file.RetryRefused();
+  }
   if (std::ranges::all_of(dataFiles, &FileVersionControl::isVersionCheckCompleted)) {
     BundleVersionInfo::Instance()->isFilesVersionCheckDone = true;
   }
