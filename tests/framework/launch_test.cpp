@@ -224,6 +224,25 @@ TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
   EXPECT_EQ(AssetBundleManager::GetAssetBundle(link, 2)->Text("panel"), "Howzat");
 }
 
+TEST_F(LaunchTest, BundlesThatWouldUnpackToMoreThanTheRoomForAllAreNotKept) {
+  const std::vector<std::string> names = {"storycomics", "commentaryhindi", "dominatormodeplayerimage"};
+  std::vector<std::string> entries;
+  for (const std::string& name : names) {
+    entries.push_back(fmt::format(R"("{}":{{"link":"{}","version":1}})", name, ContentLink(name + ".zip")));
+    Serve(name + "/filler.txt", std::string(Bundle::kMostUnpackedBytes * 2 / 5, ' '));
+  }
+  Serve("taviq/config.json", "{" + Join(entries, ",") + "}");
+  Launch();
+  const GameManager& manager = *GameManager::Instance();
+  EXPECT_EQ(manager.isStoryComicsDownloaded + manager.isCommentaryDownloaded[ToInt(Language::Hindi)] +
+                manager.isDominatorDownloaded,
+            2);
+  EXPECT_LE(Bundle::HeldBytes(), Bundle::kMostUnpackedBytes);
+  EXPECT_EQ(std::ranges::count_if(
+                names, [](const std::string& name) { return Bundle::IsCached(ContentLink(name + ".zip"), 1); }),
+            2);
+}
+
 TEST_F(LaunchTest, TheDominatorPicturesAreFoundUnderALinkThatHasUnderscoresInIt) {
   const std::string link = ContentLink("dominator_icons_v2.zip");
   Serve("taviq/config.json", R"({"dominatormodeplayerimage":{"link":")" + link + R"(","version":3}})");
