@@ -9,6 +9,7 @@
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_mode.h"
 
 namespace taviq {
@@ -52,7 +53,8 @@ DataFiles BuiltInFiles() {
 DataFiles DownloadedFiles() {
   DataFiles files;
   for (const std::string tag : kDataFileTags)
-    if (const std::optional<std::string> text = files::Read(kDataFolder + tag)) files.emplace(tag, Json::Parse(*text));
+    if (const std::optional<std::string> text = files::Read(kDataFolder + tag, download_limits::kDataFileBytes))
+      files.emplace(tag, Json::Parse(*text));
   return files;
 }
 
@@ -138,7 +140,8 @@ void DataManager::LoadStoreData() {
 void DataManager::LoadTeams() {
   const DataFiles builtIn = {{"PlayerProps", playerTable}, {"TeamProps", BuiltInDocument("TeamProps")}};
   DataFiles downloaded;
-  if (const std::optional<std::string> text = files::Read(kDataFolder + std::string("TeamProps")))
+  if (const std::optional<std::string> text =
+          files::Read(kDataFolder + std::string("TeamProps"), download_limits::kDataFileBytes))
     downloaded.emplace("TeamProps", Json::Parse(*text));
   const DataChoice choice = ChooseDownloads(builtIn, downloaded, NeedsOf(builtIn));
   Report(choice);

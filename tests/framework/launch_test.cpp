@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
 #include "framework/launch_fixture.h"
@@ -301,6 +302,42 @@ TEST_F(LaunchTest, OnlyACompleteDifficultyTableReplacesTheOneInUse) {
   Launch();
   EXPECT_EQ(easy(GameParameters::Type::TimingGood), 9);
   EXPECT_EQ(easy(GameParameters::Type::AILate), 0);
+}
+
+TEST_F(LaunchTest, EachDocumentHasALimitOfItsKindAndOneOverItIsNeitherReadNorKept) {
+  // Each is good but for the blanks that take it past its limit.
+  const auto padded = [](std::string text, size_t limit) { return text + std::string(limit + 1 - text.size(), ' '); };
+  const std::string comics = ContentLink("comics.zip");
+  const std::string configuration = R"({"storycomics":{"link":")" + comics + R"(","version":1}})";
+  Serve("comics/panel.txt", "Howzat");
+  Serve("taviq/config.json", padded(configuration, download_limits::kConfigurationBytes));
+  Serve(kVersionDocument, padded(R"({"build":{"android":{"updateCheck":1,"curVersion":99,"forceUpdateVersion":1,
+                                     "updateMessage":"Fresh"}}})",
+                                 download_limits::kVersionDocumentBytes));
+  Serve("Kestova/gamediff.json",
+        padded(R"({"Easy":{"TimingGood":9},"Hard":{}})", download_limits::kDifficultyTableBytes));
+  Serve("taviq/time.txt", padded("ServerTimeStamp#05/3/2026==17:04:09", download_limits::kServerTimeBytes));
+  Launch();
+  // One stored before there was a limit.
+  prefs::SetString("ContentConfiguration", padded(configuration, download_limits::kConfigurationBytes));
+  Launch();
+  EXPECT_FALSE(prefs::Has("ContentConfiguration"));
+  EXPECT_FALSE(GameManager::Instance()->isStoryComicsDownloaded);
+  EXPECT_FALSE(scenes::Find("VersionChecker"));
+  EXPECT_EQ(GameParameters::Instance()->GetParamterValue(GameDiffulty::Easy, GameParameters::Type::TimingGood, -1), 3);
+  EXPECT_NE(ServerTimerInfo::Instance()->serverDateTimeAtLaunch, (DateTime{2026, 3, 5, 17, 4, 9}));
+
+  // A data file, downloaded or left by an older build.
+  const std::string contest = padded("[5]", download_limits::kDataFileBytes);
+  ServeVersions("", R"("Contest":{"version":3,"url":")" + ContentLink("contest.json") + R"("})");
+  Serve("contest.json", contest);
+  Launch();
+  EXPECT_FALSE(files::Exists("GameData/Contest"));
+  files::Write("GameData/Contest", contest);
+  prefs::SetInt("Contest", 3);
+  Serve("contest.json", "[6]");
+  Launch();
+  EXPECT_EQ(files::Read("GameData/Contest"), "[6]");
 }
 
 struct RefusingPlugin : PermissionPlugin {

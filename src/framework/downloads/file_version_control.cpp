@@ -4,6 +4,7 @@
 #include "data/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/patient_wait.h"
 
 namespace taviq {
@@ -39,7 +40,7 @@ Routine FileVersionControl::CheckVersion(int serverVersion, std::string url) {
     isVersionCheckCompleted = true;
     co_return;
   }
-  const http::Request request = http::Get(url);
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kDataFileBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   isVersionCheckCompleted = true;
   co_await request.Finished();

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/download_manager.h"
 #include "framework/downloads/patient_wait.h"
 #include "services/ad_manager.h"
@@ -37,7 +38,7 @@ std::vector<std::string> Names(const Json& list) {
 }
 
 Routine FetchPicture(std::string url, TexturePtr BundleVersionInfo::*picture) {
-  const http::Request request = http::Get(url);
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   if (request.Ok()) {
     BundleVersionInfo::Instance()->*picture = Texture::FromBytes(request.Body());
@@ -84,7 +85,8 @@ std::string BundleVersionChecker::Link(std::string_view file) const {
 }
 
 Routine BundleVersionChecker::Fetch() {
-  const http::Request request = http::Get(Link("versionControl.json"));
+  const http::Request request =
+      http::Get(Link("versionControl.json"), {.maxBytes = download_limits::kVersionDocumentBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   if (request.Ok() && Read(request.Body())) co_return;
   log::Warn("BundleVersionChecker : Fail to retrive Version Info! {}", request.Ok()       ? "The document is unusable."
