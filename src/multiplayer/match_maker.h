@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,27 @@
 
 namespace taviq {
 
-/// Finds online opponents. The player is not registered with the service, so there are no invitations and no opponent.
+class BotClient;
+
+/// Finds online opponents. The player is not registered with the service, so there are no invitations and no opponent
+/// but the computer, when a match is started against it.
 class MatchMaker : public SingleTon<MatchMaker> {
  public:
   struct UserDetails {
     std::string serverId;
     std::string displayName;
+    std::string socialId;
   };
 
+  MatchMaker();
+  ~MatchMaker() override;
+
   /// Whether the computer stands in for the opponent.
-  bool IsBot() const { return false; }
+  bool IsBot() const;
+  /// Hands a protocol message for the computer opponent to it.
+  void RaiseBotMessage(const std::string& message, const std::string& data, int index);
+  /// Withdraws the invitations that the player has sent.
+  void ClearRequests() {}
   /// Starts polling for invitations, once the player is registered.
   void PingServer() {}
   void ResetPreviousInvitations() { receivedDetails.clear(); }
@@ -27,10 +40,13 @@ class MatchMaker : public SingleTon<MatchMaker> {
 
   UserDetails userDetails;
   std::vector<UserDetails> receivedDetails;  ///< Those who have sent an invitation.
+  std::optional<UserDetails> opponentdetails;
   TexturePtr profilePic;
+  std::unique_ptr<BotClient> botClient;
 
  private:
   void OnCreate() override { SetDoNotDestroyOnLoad(true); }
+  void OnFrame() override;
 };
 
 }  // namespace taviq
