@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "framework/downloads/content_links.h"
 #include "framework/game_consts.h"
+#include "framework/online_links.h"
 #include "server/content_server.h"
 
 namespace taviq {
@@ -33,6 +34,7 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
   if (!options.offline && address.empty()) server = StartOwnServer(options.engine.unixTime);
   if (server) address = fmt::format("http://{}:{}", kLoopback, server->Port());
   http::MapOrigin(kContentOrigin, address);
+  http::MapOrigin(kOnlineOrigin, address);
 
   application::SetOption("edition", options.edition);
   content::RegisterContent();

@@ -82,6 +82,20 @@ void NetworkEventManager::Reset() {
   MoveOnTo(NetEvent::WAIT_FOR_TURN);
 }
 
+// There is no game server to reach yet.
+bool NetworkEventManager::CreateSocket(const std::string& /*userId*/, std::function<void(bool)> onResult) {
+  if (onResult) onResult(false);
+  return true;
+}
+bool NetworkEventManager::StartClient(const std::string& /*remoteId*/) { return false; }
+bool NetworkEventManager::IsRoomServerConnected() const { return false; }
+void NetworkEventManager::SetRandomStadium() {}
+
+void NetworkEventManager::SetUserReady() {
+  isUserReady = true;
+  SetEventState(NetEvent::PLAYERREADY);
+}
+
 // These only exchange messages, and there is nobody to exchange them with.
 void NetworkEventManager::QuitMatch() {}
 void NetworkEventManager::BowlingSideRaiseData() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,17 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
     int isBallReleased = -1;
     float batsmanPosition = 1000;  ///< 1000 until he has moved.
   };
+
+  // ---- Connection and set-up
+
+  /// Opens the game-server connection under the user id; `onResult` hears whether it came up.
+  bool CreateSocket(const std::string& userId, std::function<void(bool)> onResult);
+  /// Starts a match client towards that user; false when the user is not on the game server.
+  bool StartClient(const std::string& remoteId);
+  bool IsRoomServerConnected() const;
+  /// Picks the stadium, on the side whose invitation was accepted.
+  void SetRandomStadium();
+  void SetUserReady();
 
   // ---- The match
 
@@ -105,6 +118,8 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   bool isMySessionOver = false;
   bool isOtherSessionOver = false;
   bool isOpponentQuit = false;
+  bool isUserReady = false;
+  std::array<int, 5> opponentStats{};  ///< Wins, fours, wickets, sixes, runs.
   std::string otherTeamName;
   std::vector<int> otherPlayers;
   BowlingAttributes bowlingAtrributes;
