@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/net/game_link.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -84,12 +85,14 @@ void Engine::Run() {
     const Duration elapsed = now - std::exchange(last, now);
     if (paused) continue;
     http::Poll(false);
+    net::Poll(false);
     Frame(elapsed.count(), true);
   }
 }
 
 void Engine::Step(bool draw) {
   http::Poll(true);
+  net::Poll(true);
   Frame(TargetFrameSeconds(), draw && EnsureGraphics());
 }
 

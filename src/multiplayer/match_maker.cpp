@@ -56,7 +56,7 @@ std::optional<MatchMaker::UserDetails> ReadUserEntry(const Json& entry, UserStat
   return user;
 }
 
-MatchMaker::MatchMaker() = default;
+MatchMaker::MatchMaker() : botClient(std::make_unique<BotClient>()) {}
 MatchMaker::~MatchMaker() = default;
 
 // ---- Life cycle
@@ -73,14 +73,13 @@ void MatchMaker::OnCreate() {
 
 void MatchMaker::OnStart() {
   if (Instance() != this) return;
-  botClient = std::make_unique<BotClient>();
   userDetails.profilePicData = prefs::GetString(profileKey);
   SetCurrentState(MMState::MMLOGIN);
 }
 
 void MatchMaker::OnFrame() {
   timer += time::RealDelta();
-  if (IsBot() && botClient) botClient->Update();
+  if (IsBot() && botClient) botClient->Step();
   const float period = IsMode(GameMode::MultiPlayer) ? pingTime : offlinePing;
   if (timer <= period) return;
   timer = 0;
@@ -159,16 +158,19 @@ std::optional<MMState> MatchMaker::Enter(MMState state) {
           [this, accepting](bool ok, const std::string& text) { OnAnswerReply(accepting, ok, text); });
       break;
     }
-    case MMState::ROOMSERVERCONNECTION:
-      NetworkEventManager::Instance()->CreateSocket(ownId, [self = Ref<MatchMaker>(this)](bool connected) {
-        if (!self || self->currentState != MMState::ROOMSERVERCONNECTION) return;
-        if (connected) {
-          self->SetCurrentState(MMState::MMPING);
-        } else {
-          self->SetState(MMState::MMLOGINFAILED);
-        }
-      });
+    case MMState::ROOMSERVERCONNECTION: {
+      const bool isOpening =
+          NetworkEventManager::Instance()->CreateSocket(ownId, [self = Ref<MatchMaker>(this)](bool connected) {
+            if (!self || self->currentState != MMState::ROOMSERVERCONNECTION) return;
+            if (connected) {
+              self->SetCurrentState(MMState::MMPING);
+            } else {
+              self->SetState(MMState::MMLOGINFAILED);
+            }
+          });
+      if (!isOpening) SetState(MMState::MMLOGINFAILED);
       break;
+    }
     default:
       break;
   }

@@ -1,26 +1,131 @@
 #include "multiplayer/network_event_manager.h"
 
-#include <utility>
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/player_stats.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "framework/game_manager.h"
+#include "multiplayer/chat_messenger.h"
+#include "multiplayer/i_client.h"
+#include "multiplayer/match_maker.h"
+#include "multiplayer/rules/chat_line.h"
+#include "multiplayer/rules/team_sheet.h"
+#include "players/player_management.h"
 
 namespace taviq {
+namespace {
 
-void NetworkEventManager::OnCreate() { SetDoNotDestroyOnLoad(true); }
+constexpr int kStatsInAsk = 5;
+
+std::string CustomTeamName() { return GameManager::Instance()->GetTeamDisplayName(Nation::Custom); }
+
+bool IsKnownPlayer(int id) { return DataManager::Instance()->GetPlayerData(id) != nullptr; }
+
+}  // namespace
+
+void NetworkEventManager::OnCreate() {
+  SetDoNotDestroyOnLoad(true);
+  SetCheckForAppQuitting(false);
+  myteamname = CustomTeamName();
+  messenger = &Object().GetOrAdd<ChatMessenger>();
+}
+
+// ---- The connection and the match client
+
+bool NetworkEventManager::CreateSocket(const std::string& userId, std::function<void(bool)> onResult) {
+  roomServerCallback = onResult;
+  mClient = Object().Get<IClient>();
+  if (!mClient) return false;
+  if (!mClient->IsRoomSucces() || mClient->uniqueId != userId) {
+    mClient->CreateClient(userId);
+    mClient->Initialize(std::move(onResult));
+  } else if (onResult) {
+    onResult(true);
+  }
+  return true;
+}
+
+bool NetworkEventManager::StartClient(const std::string& remoteId) {
+  StopClient(false);
+  if (messenger) messenger->EnableChat(true);
+  if (!mClient || !mClient->StartClient(remoteId)) {
+    log::Info("[Match] The opponent '{}' is not connected to the game server", remoteId);
+    return false;
+  }
+  isOpponentQuit = false;
+  ResetRecords();
+  previousData = {};
+  hasRecords = true;
+  isStarted = true;
+  lastMessageTimeElapsed = 0;
+  poorConnectionTimer = 0;
+  if (curentEvent == NetEvent::NONE || curentEvent == NetEvent::STARTED) curentEvent = NetEvent::STARTED;
+  // A report left over from the last match must not end this one before the opponent has said anything.
+  opponentEvent = NetEvent::STARTED;
+  currentBallIndex = 0;
+  isBatting = false;
+  isMySessionOver = isOtherSessionOver = false;
+  myteamname = CustomTeamName();
+  return true;
+}
+
+void NetworkEventManager::StopClient(bool destroy) {
+  opponentStats = {};
+  if (messenger) messenger->EnableChat(false);
+  if (mClient) {
+    if (destroy) {
+      ResetRecords();
+      previousData = {};
+      hasRecords = false;
+      randomStadium = Scenes::NONE;
+      if (MatchMaker::IsInstatiated()) MatchMaker::Instance()->ClearRequests();
+      mClient->Close();
+    } else {
+      mClient->StopClient();
+    }
+  }
+  otherPlayers.clear();
+  isTossSelected = isUserReady = isStarted = isMySessionOver = isOtherSessionOver = isOpponentReady = false;
+  otherTeamName.clear();
+  curentEvent = NetEvent::NONE;
+}
+
+bool NetworkEventManager::IsRoomServerConnected() const { return mClient && mClient->IsConnecting(); }
+
+// ---- The set-up
 
 void NetworkEventManager::SetEventState(NetEvent state) {
   const bool isSetUp = state >= NetEvent::STARTED && state <= NetEvent::BATBALLWAIT;
   if (isSetUp && state < curentEvent) return;
   if (curentEvent == NetEvent::NONE && state != NetEvent::STARTED) return;
   curentEvent = state;
+  if (state == NetEvent::DISCONNECTED) {
+    lastMessageTimeElapsed = 0;
+    if (mClient) mClient->Close();
+  }
   if (state == NetEvent::NONE) opponentEvent = NetEvent::NONE;
 }
 
+void NetworkEventManager::Advance(NetEvent state) {
+  if (curentEvent != NetEvent::NONE && curentEvent <= state) curentEvent = state;
+}
+
 void NetworkEventManager::MoveOnTo(NetEvent state) {
-  if (curentEvent != NetEvent::NONE) curentEvent = state;
+  // A match that has been given up stays so until it is stopped.
+  if (curentEvent != NetEvent::NONE && curentEvent != NetEvent::DISCONNECTED) curentEvent = state;
+}
+
+void NetworkEventManager::SetUserReady() {
+  isUserReady = true;
+  Advance(NetEvent::PLAYERREADY);
 }
 
 void NetworkEventManager::SetTossSelected() {
   isTossSelected = true;
-  SetEventState(NetEvent::TOSSSELCTED);
+  Advance(NetEvent::TOSSSELCTED);
 }
 
 void NetworkEventManager::SetBattingDecision(bool batting) {
@@ -28,79 +133,260 @@ void NetworkEventManager::SetBattingDecision(bool batting) {
   MoveOnTo(NetEvent::WAIT_FOR_TURN);
 }
 
-void NetworkEventManager::StopClient(bool destroy) {
-  if (destroy) Reset();
+void NetworkEventManager::QuitMatch() { PostMessage("QMATCH#1"); }
+
+void NetworkEventManager::SetRandomStadium() { randomStadium = GameManager::Instance()->GetRandomStadium(); }
+
+void NetworkEventManager::LoadRealTimeLevel() {
+  GameManager& game = *GameManager::Instance();
+  game.teamA = Nation::Custom;
+  game.teamB = Nation::Taviq11;
+  game.numberOfOvers = kOnlineOvers;
+  game.LoadLevel(randomStadium == Scenes::NONE ? Scenes::InGameStadium_Galle : randomStadium);
+}
+
+bool NetworkEventManager::IsMultiplayerMode() { return GameManager::Instance()->gameMode == GameMode::MultiPlayer; }
+
+bool NetworkEventManager::AllowBallData() const {
+  return isBatting || (MatchMaker::IsInstatiated() && MatchMaker::Instance()->IsBot());
+}
+
+void NetworkEventManager::PostMessage(const std::string& text, int index) {
+  if (mClient) mClient->Send(MatchFrameText(text, index == -1 ? currentBallIndex : index));
+}
+
+// ---- Every frame
+
+void NetworkEventManager::OnFrame() {
+  if (!isStarted) return;
+  const float seconds = time::RealDelta();
+  lastMessageTimeElapsed += seconds;
+  pingTimer += seconds;
+  if (IsBallInPlay(curentEvent)) {
+    if (lastMessageTimeElapsed > kPoorConnectionSeconds) {
+      poorConnectionTimer = 1;
+    } else {
+      poorConnectionTimer -= seconds;
+    }
+  }
+  if (!mClient || !mClient->IsConnected()) return SetEventState(NetEvent::DISCONNECTED);
+  if (lastMessageTimeElapsed > SilenceLimitSeconds(curentEvent)) {
+    if (curentEvent == NetEvent::LOADING) {
+      lastMessageTimeElapsed = 0;
+    } else {
+      SetEventState(NetEvent::DISCONNECTED);
+    }
+    return;
+  }
+  ReplayRuns();
+  if (pingTimer > PING_DURATION) {
+    Poll();
+    pingTimer = 0;
+  }
+}
+
+void NetworkEventManager::Poll() {
+  using enum NetEvent;
+  const bool isHost = isServer == 1, isGuest = isServer == 0;
+  switch (curentEvent) {
+    case NONE:
+    case DISCONNECTED:
+      return;
+    case STARTED: {
+      if (!mClient->RemoteUniqueId().empty()) return;
+      const PlayerStats& career = *PlayerStats::Instance();
+      return PostMessage(fmt::format("ASKGUID#{}_{}_{}_{}_{}_{}", ToInt(randomStadium), career.totalNoOfWins,
+                                     career.totalNoOfFours, career.totalNoOfWickets, career.totalNoOfSixes,
+                                     career.totalNoOfRuns));
+    }
+    case GUID:
+      return otherPlayers.size() < TeamSheet::kPlayers ? PostMessage("ASKPLAYERS#0") : ReportState();
+    case PLAYERREADY:
+      if (!isOpponentReady) return PostMessage(fmt::format("ASKREADY#{}", isServer));
+      if (isUserReady) {
+        curentEvent = LOADING;
+        LoadRealTimeLevel();
+      }
+      return ReportState();
+    case LOADING:
+      return PostMessage(fmt::format("ASKLOADING#{}", isServer));
+    case SCENELOADED:
+      return isHost ? PostMessage("ASKSCENELOADED#0") : ReportState();
+    case WAITTOSS:
+      return isGuest ? PostMessage("ASKTOSS#0") : ReportState();
+    case TOSSSELCTED:
+      return isGuest ? PostMessage("ASKBATDECISION#0") : ReportState();
+    case BATBALLWAIT:
+      return !isTossVariable ? PostMessage("ASKBATORBALL#0") : ReportState();
+    default:
+      return PollBallStates();
+  }
+}
+
+void NetworkEventManager::PollBallStates() {
+  using enum NetEvent;
+  switch (curentEvent) {
+    case WAIT_FOR_TURN:
+      PostMessage("ASKTURN#0");
+      return isBatting ? ReportState() : RecordBowlerSide();
+    case TAPTOCONTINUE:
+      if (isBatting) return PostMessage("ASKBOWLATTRIB#0");
+      ReportState();
+      return RecordBowlerSide();
+    case BOWLING:
+      return !isBatting ? PostMessage("ASKBATATRRIBS#0") : ReportState();
+    case BATTING_ATTRIB:
+      if (!isBatting) PlayOpponentShot();
+      return ReportState();
+    case BATTING_DATA:
+      if (isBatting) return ReportState();
+      PostMessage("ASKBATDATA#0");
+      return PostMessage("ASKBALLDATA#0");
+    case FIELDING:
+      return !isBatting ? PostMessage("ASKBALLDATA#0") : ReportState();
+    case WAIT_FORBALL_DATA:
+      return PostMessage("ASKFORCERAISE#0");
+    case GAMECOMPLETE:
+      return PostMessage("ASKGAMECOMPLETE#0");
+    case WAIT_FOR_OTHER_SESSION_END:
+      isMySessionOver = true;
+      return PostMessage("ASKSESSION#0");
+    case WAIT_FOR_MY_SESSION_END:
+      return PostMessage("ASKSESSION#0");
+    default:
+      return ReportState();
+  }
+}
+
+// ---- What arrives
+
+void NetworkEventManager::OnMessageReceived(const std::string& name, const std::string& data, int index) {
+  if (curentEvent == NetEvent::NONE || curentEvent == NetEvent::DISCONNECTED) return;
+  lastMessageTimeElapsed = 0;
+  Answer(name, data, index);
+}
+
+void NetworkEventManager::Answer(const std::string& name, const std::string& data, int index) {
+  using enum NetEvent;
+  if (name == "ASKGUID") {
+    ReadGuidAsk(data);
+    PostMessage("GUID#" + mClient->UniqueId());
+  } else if (name == "GUID") {
+    if (data.empty()) return;
+    mClient->SetRemoteID(data);
+    Advance(GUID);
+  } else if (name == "ASKPLAYERS") {
+    PostMessage("PLAYERS#" + MyTeamSheet());
+  } else if (name == "PLAYERS") {
+    ReadPlayers(data);
+  } else if (name == "ASKREADY") {
+    isOpponentReady = true;
+    SetServer(data);
+  } else if (name == "ASKLOADING") {
+    isOpponentReady = isUserReady = true;
+    SetServer(data);
+  } else if (name == "ASKSCENELOADED") {
+    if (curentEvent != LOADING) PostMessage("SCENELOADED#1");
+  } else if (name == "SCENELOADED") {
+    Advance(TOSS);
+  } else if (name == "ASKTOSS") {
+    if (isTossSelected) PostMessage("TOSS#1");
+  } else if (name == "TOSS") {
+    SetTossSelected();
+  } else if (name == "TOSSSELECTED") {
+    Advance(TOSSSELCTED);
+  } else if (name == "ASKBATDECISION") {
+    if (curentEvent >= BATBALLWAIT) PostMessage(fmt::format("TOSSTEAMSELECTED#{}", isTossVariable ? 1 : 0));
+  } else if (name == "TOSSTEAMSELECTED") {
+    const std::optional<int> won = ParseInt(data);
+    if (!won || (*won != 0 && *won != 1)) return;
+    isTossVariable = *won != 1;
+    if (IsMultiplayerMode()) Advance(BATBALLWAIT);
+  } else if (name == "ASKBATORBALL") {
+    if (curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE)
+      PostMessage(fmt::format("BATTEAMELECTED#{}", isBatting ? 1 : 0));
+  } else if (name == "BATTEAMELECTED") {
+    const std::optional<int> bats = ParseInt(data);
+    // A late copy of the answer must not take the first ball back to its start.
+    if (!bats || (*bats != 0 && *bats != 1) || curentEvent >= WAIT_FOR_TURN) return;
+    isBatting = *bats != 1;
+    MoveOnTo(WAIT_FOR_TURN);
+  } else if (name == "ASKGAMECOMPLETE") {
+    if (curentEvent == GAMECOMPLETE || curentEvent == GAMEOVER) PostMessage("GAMECOMPLETED#1");
+  } else if (name == "GAMECOMPLETED") {
+    curentEvent = GAMEOVER;
+  } else if (name == "ASKSESSION") {
+    if (isMySessionOver) PostMessage("SESSIONCOMPLETED#1");
+  } else if (name == "SESSIONCOMPLETED") {
+    isOtherSessionOver = true;
+  } else if (name == "QMATCH") {
+    isOpponentQuit = true;
+  } else if (name == "DPK") {
+    if (const std::optional<NetEvent> reported = ReadNetEvent(data)) opponentEvent = *reported;
+  } else if (name == "PMSG") {
+    std::optional<PrivateMessage> line = PrivateMessage::Read(data);
+    if (!line) return log::Info("[Match] Dropped a chat line without its four parts");
+    // Whatever the line claims, it is the opponent's: the transport takes frames from him alone.
+    line->user = mClient->OpponentChatId();
+    if (messenger) messenger->AddMessage(*line);
+  } else if (name == "ASKPSMG") {
+    const std::optional<int> id = ParseInt(data);
+    if (!id || !messenger) return;
+    if (const std::optional<PrivateMessage> line = messenger->GetMessageByIndex(*id))
+      PostMessage("PMSG#" + line->ToText());
+  } else if (name == "PRESETCHANGED") {
+    const std::optional<int> preset = ParseInt(data);
+    PlayerManagement* players = PlayerManagement::Instance();
+    if (preset && *preset >= 0 && *preset <= ToInt(PresetType::P12) && players)
+      players->ApplyFieldingPreset(static_cast<PresetType>(*preset));
+  } else {
+    AnswerBall(name, data, index);
+  }
+}
+
+void NetworkEventManager::ReadGuidAsk(const std::string& data) {
+  const std::vector<std::string> parts = Split(data, '_');
+  for (size_t k = 0; k < parts.size() && k <= static_cast<size_t>(kStatsInAsk); ++k) {
+    const std::optional<int> value = ParseInt(parts[k]);
+    if (!value) continue;
+    if (k == 0) {
+      const std::optional<Scenes> stadium = EnumFromInt<Scenes>(*value);
+      const std::vector<Scenes> available = GameManager::Instance()->GetAvailableStadiums();
+      if (stadium && std::ranges::find(available, *stadium) != available.end()) randomStadium = *stadium;
+    } else if (*value >= 0) {
+      opponentStats[k - 1] = *value;
+    }
+  }
+}
+
+std::string NetworkEventManager::MyTeamSheet() const {
+  return TeamSheet{myteamname, DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true)}.ToText();
+}
+
+void NetworkEventManager::ReadPlayers(const std::string& data) {
   otherPlayers.clear();
-  otherTeamName.clear();
-  isTossSelected = isMySessionOver = isOtherSessionOver = false;
-  curentEvent = NetEvent::NONE;
+  const std::optional<TeamSheet> sheet = TeamSheet::Read(data, IsKnownPlayer);
+  if (!sheet) return log::Info("[Match] The opponent's team sheet does not name eleven known players");
+  otherTeamName = sheet->teamName;
+  otherPlayers = sheet->players;
+  Advance(NetEvent::PLAYERS);
 }
 
-void NetworkEventManager::OnMarkerMoved(Vec3 position) {
-  if (!isBatting) bowlingAtrributes.markerPos = position;
+void NetworkEventManager::SetServer(const std::string& claim) {
+  isServer = SettleServer(isServer, ParseInt(claim).value_or(-1), isUserReady, GetMyChatId(),
+                          mClient ? mClient->OpponentChatId() : -1);
 }
 
-void NetworkEventManager::OnSpeedSelected(float speed) {
-  if (isBatting) return;
-  bowlingAtrributes.speed = speed;
-  checkTurnCompleted = true;
-  MoveOnTo(NetEvent::BOWLING);
-}
+// ---- Chat
 
-void NetworkEventManager::OnSwipeSelected(bool lofted, int swipe, bool connects, float angle, float batSpeed) {
-  battingAttribs.isloft = lofted;
-  battingAttribs.swipe = swipe;
-  battingAttribs.connectionWithBat = connects;
-  battingAttribs.angle = angle;
-  battingAttribs.batSpeed = batSpeed;
-}
+int NetworkEventManager::GetMyChatId() const { return mClient ? mClient->MyChatId() : -1; }
 
-void NetworkEventManager::OnTimingSelected(int timing, int subPart) {
-  battingAttribs.timing = timing;
-  battingAttribs.subPart = subPart;
+void NetworkEventManager::SendPrivateMessage(const std::string& text) {
+  if (!messenger || !mClient) return;
+  const PrivateMessage line{messenger->MessageIndex, GetMyChatId(), text, messenger->GetTimeElapsed()};
+  if (!messenger->AddMessage(line)) return;
+  PostMessage("PMSG#" + line.ToText());
+  ++messenger->MessageIndex;
 }
-
-void NetworkEventManager::OnShotParameter(int lengthType, int direction, int randomFactor) {
-  battingAttribs.ballLengthType = lengthType;
-  battingAttribs.ballDirection = direction;
-  battingAttribs.randomFactor = randomFactor;
-}
-
-void NetworkEventManager::OnBattingVelocity(Vec3 position, Vec3 velocity) {
-  battingAttribs.position = position;
-  battingAttribs.velocity = velocity;
-  MoveOnTo(NetEvent::FIELDING);
-}
-
-void NetworkEventManager::OnTurnCompletedEvent() {
-  if (std::exchange(checkTurnCompleted, false)) Reset();
-}
-
-void NetworkEventManager::Reset() {
-  bowlingAtrributes = {};
-  battingAttribs = {};
-  MoveOnTo(NetEvent::WAIT_FOR_TURN);
-}
-
-// There is no game server to reach yet.
-bool NetworkEventManager::CreateSocket(const std::string& /*userId*/, std::function<void(bool)> onResult) {
-  if (onResult) onResult(false);
-  return true;
-}
-bool NetworkEventManager::StartClient(const std::string& /*remoteId*/) { return false; }
-bool NetworkEventManager::IsRoomServerConnected() const { return false; }
-void NetworkEventManager::SetRandomStadium() {}
-
-void NetworkEventManager::SetUserReady() {
-  isUserReady = true;
-  SetEventState(NetEvent::PLAYERREADY);
-}
-
-// These only exchange messages, and there is nobody to exchange them with.
-void NetworkEventManager::QuitMatch() {}
-void NetworkEventManager::BowlingSideRaiseData() {}
-void NetworkEventManager::OnRunButtonClicked(bool /*isCancel*/) {}
-void NetworkEventManager::PostBallData() {}
-void NetworkEventManager::StartRunCounter() {}
 
 }  // namespace taviq

@@ -1,89 +1,94 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "framework/core/singleton.h"
 #include "framework/enums.h"
+#include "multiplayer/rules/ball_records.h"
+#include "multiplayer/rules/match_frames.h"
 
 namespace taviq {
 
-/// Where one side of an online match stands in the protocol. The numbers are sent to the other side.
-TAVIQ_ENUM(NetEvent, NONE, STARTED, GUID, PLAYERS, PLAYERREADY, LOADING, SCENELOADED, TOSS, WAITTOSS, TOSSSELCTED,
-           BATTINGSELECTION, BATTINGDECISION, BATBALLWAIT, WAIT_FOR_TURN, DISCONNECTED, TAPTOCONTINUE, BOWLING,
-           BOWLING_ATTRIB, BOWLINGWAIT, BATTING, BATTING_ATTRIB, BATTINGWAIT, BATTING_DATA, FIELDING, WAIT_FORBALL_DATA,
-           BALLDATADONE, GAMECOMPLETE, GAMEOVER, WAIT_FOR_OTHER_SESSION_END, WAIT_FOR_MY_SESSION_END,
-           ASK_PRIVATE_MESSAGE, PRIVATE_MESSAGE);
+class ChatMessenger;
+class IClient;
 
-/// What the match shares with an online opponent: the protocol's state and the choices of the current ball. There is
-/// no transport, so the state stays `NONE`, nothing is sent and nothing arrives.
+/// Keeps the two devices of an online match on the same ball. Both simulate the match with the ordinary match code;
+/// every 0.3 s each side sends the ask of its state, and the other answers when its own state allows. A side with
+/// nothing to ask reports its state ("DPK#" and its number). It outlives scenes, and one match client runs from
+/// `StartClient` to `StopClient`.
 class NetworkEventManager : public SingleTon<NetworkEventManager> {
  public:
   using NetEvent = taviq::NetEvent;
+  using BowlingAttributes = taviq::BowlingAttributes;
+  using BattingAttributes = taviq::BattingAttributes;
+  using RunParams = taviq::RunParams;
 
-  /// The bowling side's choices; -1 or zero until made.
-  struct BowlingAttributes {
-    Vec3 markerPos{0};
-    float swing = -1;
-    float speed = -1;
-    int isLeft = -1;  ///< 0 is the left side and 1 the right.
-    int preset = -1;
+  /// The last ball, kept for asks that come late.
+  struct PreviousData {
+    std::string ballData;
+    std::string battingAtrribs;
   };
 
-  /// The batting side's shot; -1 or zero until played.
-  struct BattingAttributes {
-    bool isReady = false;  ///< The ball is past the keeper, or in his gloves.
-    int timing = -1;
-    int swipe = -1;
-    bool connectionWithBat = false;
-    int subPart = -1;
-    int ballLengthType = -1;
-    int ballDirection = -1;
-    int randomFactor = -1;
-    bool isloft = false;
-    Vec3 position{0};  ///< Where the ball left the bat.
-    Vec3 velocity{0};
-    float angle = 0;
-    float batSpeed = 0;
-    int startBowling = -1;
-    Vec3 ballPosition{0};  ///< Where the ball left the hand.
-    int isBallReleased = -1;
-    float batsmanPosition = 1000;  ///< 1000 until he has moved.
-  };
+  static constexpr float PING_DURATION = 0.3f;  ///< Seconds of unscaled time between polls.
+  /// Silence after which the warning label shows during a ball; it stays a second after the next frame.
+  static constexpr float kPoorConnectionSeconds = 3;
+  static constexpr int kOnlineOvers = 3;
 
-  // ---- Connection and set-up
+  // ---- The connection and the match client
 
-  /// Opens the game-server connection under the user id; `onResult` hears whether it came up.
+  /// Logs in to the game server under `userId`, unless that is done; `onResult` hears the outcome.
   bool CreateSocket(const std::string& userId, std::function<void(bool)> onResult);
-  /// Starts a match client towards that user; false when the user is not on the game server.
+  /// Begins a match against that user, or against the computer opponent by its marker name.
   bool StartClient(const std::string& remoteId);
+  /// With `destroy` the game-server connection closes too.
+  void StopClient(bool destroy);
   bool IsRoomServerConnected() const;
-  /// Picks the stadium, on the side whose invitation was accepted.
-  void SetRandomStadium();
-  void SetUserReady();
+  IClient* Client() const { return mClient; }
 
-  // ---- The match
+  // ---- The set-up, the toss and the innings
 
   /// A state of the set-up never replaces a later one, and only `STARTED` follows `NONE`.
   void SetEventState(NetEvent state);
+  void SetUserReady();
   void SetTossSelected();
+  void SetTossVariable(bool won) { isTossVariable = won; }
+  bool IsTossWon() const { return isTossVariable; }
   void SetBattingDecision(bool batting);
   /// Tells the opponent that this side gives up.
   void QuitMatch();
-  void StopClient(bool destroy);
+  /// The side whose invitation was accepted picks the ground.
+  void SetRandomStadium();
+  /// The custom team against the opponent's, over three overs, on the match's ground.
+  void LoadRealTimeLevel();
+  static bool IsMultiplayerMode();
+  /// This side's record of the ball decides it: the batting side, or any side against the computer.
+  bool AllowBallData() const;
+  bool IsBallTurnOver() const { return isBallDataDone; }
+  bool IsRunStarted() const { return !runParameters.empty(); }
+  /// The warning label is due.
+  bool IsPoorConnection() const { return isStarted && poorConnectionTimer > 0; }
+
+  /// A frame from the transport.
+  void OnMessageReceived(const std::string& name, const std::string& data, int index);
+  /// Sends "name#data" with this ball's index, or with `index` when it is not -1.
+  void PostMessage(const std::string& text, int index = -1);
 
   // ---- The bowling side's ball
 
   void OnMarkerMoved(Vec3 position);
-  void OnSwingSelected(float swing) { bowlingAtrributes.swing = swing; }
-  void OnSideSelection(bool left) { bowlingAtrributes.isLeft = left ? 0 : 1; }
-  void OnPresetSelected(int preset) { bowlingAtrributes.preset = preset; }
+  void OnSwingSelected(float swing);
+  void OnSideSelection(bool left);
+  void OnPresetSelected(int preset);
   void OnSpeedSelected(float speed);
-  bool IsSwingReady() const { return bowlingAtrributes.swing >= 0; }
-  bool IsSpeedReady() const { return bowlingAtrributes.speed >= 0; }
+  bool IsSwingReady() const { return hasRecords && bowlingAtrributes.swing >= 0; }
+  bool IsSpeedReady() const { return hasRecords && bowlingAtrributes.speed >= 0; }
+  bool IsMarkerPlaced() const { return !hasRecords || bowlingAtrributes.markerPos != Vec3(0); }
   /// Completes the ball with the batting side's record of it, once that has arrived.
   void BowlingSideRaiseData();
 
@@ -92,7 +97,7 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   void OnSwipeSelected(bool lofted, int swipe, bool connects, float angle, float batSpeed);
   void OnTimingSelected(int timing, int subPart);
   void OnShotParameter(int lengthType, int direction, int randomFactor);
-  void OnBatsmanPositionChanged(float x) { battingAttribs.batsmanPosition = x; }
+  void OnBatsmanPositionChanged(float x);
   void OnBattingVelocity(Vec3 position, Vec3 velocity);
   void OnRunButtonClicked(bool isCancel);
   /// Sends the record of the finished ball.
@@ -102,34 +107,83 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
 
   /// The ball has met the bat; calls for runs are timed from here.
   void StartRunCounter();
-  /// The umpire has signalled.
+  /// The umpire has signalled: the ball is counted.
   void OnTurnCompletedEvent();
   /// Forgets the choices of the last ball.
   void Reset();
 
+  // ---- Chat
+
+  ChatMessenger* GetMessenger() const { return messenger; }
+  int GetMyChatId() const;
+  void SendPrivateMessage(const std::string& text);
+
+  // ---- State that the match and the screens read
+
+  bool isStarted = false;
   NetEvent curentEvent = NetEvent::NONE;
-  NetEvent opponentEvent = NetEvent::STARTED;
-  int isServer = -1;  ///< 1 on the hosting device, 0 on the other, -1 until decided.
+  NetEvent opponentEvent = NetEvent::STARTED;  ///< As the opponent last reported it.
+  int isServer = -1;  ///< 1 hosts, 0 does not, -1 undecided; it carries over to the next match.
+  bool isOpponentReady = false;
+  bool isUserReady = false;
   bool isBatting = false;
   bool isTossSelected = false;
   bool isTossVariable = false;  ///< This side won the toss.
-  bool isBallDataDone = false;  ///< The batting side's record of this ball has arrived.
+  int currentBallIndex = 0;     ///< Balls completed in this match; every frame carries it.
+  bool isBallDataDone = false;  ///< The batting side's record of this ball has been applied.
   bool isBallDataProcessed = true;
   bool isMySessionOver = false;
   bool isOtherSessionOver = false;
   bool isOpponentQuit = false;
-  bool isUserReady = false;
   std::array<int, 5> opponentStats{};  ///< Wins, fours, wickets, sixes, runs.
   std::string otherTeamName;
   std::vector<int> otherPlayers;
+  std::string myteamname;
+  Scenes randomStadium = Scenes::NONE;
+  float runTimer = 0;  ///< Scaled seconds since the ball left the bat.
+
   BowlingAttributes bowlingAtrributes;
   BattingAttributes battingAttribs;
+  PreviousData previousData;
+  std::string currentBallData;
 
  private:
   void OnCreate() override;
-  void MoveOnTo(NetEvent state);
+  void OnFrame() override;
 
+  /// Moves on to `state` unless the match client is off or already past it.
+  void Advance(NetEvent state);
+  /// Goes to `state` unless the match client is off or the match has been given up.
+  void MoveOnTo(NetEvent state);
+  void Poll();
+  void PollBallStates();
+  void Answer(const std::string& name, const std::string& data, int index);
+  void AnswerBall(const std::string& name, const std::string& data, int index);
+  void ReportState() { PostMessage("DPK#" + std::to_string(ToInt(curentEvent))); }
+  void SetServer(const std::string& claim);
+  void ReadPlayers(const std::string& data);
+  void ReadGuidAsk(const std::string& data);
+  std::string MyTeamSheet() const;
+
+  void ApplyBowlingAttributes();
+  void ApplyBattingAttributes();
+  /// Applies a ball's text to the match's record of the ball, and with `keep` keeps it as this ball's.
+  void RaiseBallData(const std::string& text, bool keep);
+  void ReplayRuns();
+  void RecordBowlerSide();
+  void PlayOpponentShot();
+  void ResetRecords();
+
+  Ref<IClient> mClient;
+  Ref<ChatMessenger> messenger;
+  std::function<void(bool)> roomServerCallback;
+  float pingTimer = 0;
+  float lastMessageTimeElapsed = 0;
+  float poorConnectionTimer = 0;
+  bool hasRecords = false;
   bool checkTurnCompleted = false;
+  bool startRun = false;
+  std::deque<RunParams> runParameters;
 };
 
 }  // namespace taviq

@@ -1,0 +1,26 @@
+#include "multiplayer/rules/team_sheet.h"
+
+#include "engine/core/text.h"
+#include "multiplayer/rules/match_frames.h"
+
+namespace taviq {
+
+std::string TeamSheet::ToText() const {
+  std::string text = EscapeField(teamName);
+  for (const int id : players) text += "_" + std::to_string(id);
+  return text;
+}
+
+std::optional<TeamSheet> TeamSheet::Read(std::string_view text, const std::function<bool(int)>& isKnown) {
+  const std::vector<std::string> parts = Split(text, '_');
+  if (parts.size() <= static_cast<size_t>(kPlayers)) return std::nullopt;
+  TeamSheet sheet{RestoreField(parts.front()), {}};
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const std::optional<int> id = ParseInt(parts[i]);
+    if (id && isKnown(*id)) sheet.players.push_back(*id);
+  }
+  if (sheet.players.size() != static_cast<size_t>(kPlayers)) return std::nullopt;
+  return sheet;
+}
+
+}  // namespace taviq

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/player_stats.h"
+#include "data/save_manager.h"
+#include "drive/driver.h"
+#include "engine/core/time.h"
+#include "framework/game_consts.h"
+#include "framework/game_manager.h"
+#include "loopback_client.h"
+#include "multiplayer/chat_messenger.h"
+#include "multiplayer/match_maker.h"
+#include "multiplayer/network_event_manager.h"
+
+namespace taviq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum NetEvent;
+
+/// One side of a match whose opponent is the test: it reads what the side sends, and says what arrives.
+class ProtocolTest : public testing::Test {
+ protected:
+  ProtocolTest() {
+    game.Until([] { return GameManager::IsInstatiated(); });
+    network.Object().Add<LoopbackClient>();
+    link = network.Object().Get<LoopbackClient>();
+    EXPECT_TRUE(network.CreateSocket("12", {}));
+  }
+
+  void Start() {
+    ASSERT_TRUE(network.StartClient("7"));
+    game.Step();
+  }
+  /// Puts the side in `state` at ball `ball`, as the match would have brought it there.
+  void StartAt(NetEvent state, int ball = 0, bool isBatting = false) {
+    Start();
+    network.curentEvent = state;
+    network.currentBallIndex = ball;
+    network.isBatting = isBatting;
+  }
+  /// The frame arrives, and is delivered in the next frame.
+  void Receive(const std::string& frame) {
+    link->addMessageToQueue(frame);
+    game.Step();
+  }
+  /// What the side has sent since the last look.
+  std::vector<std::string> Sent() { return std::exchange(link->sent, {}); }
+  /// Lets one poll go by.
+  std::vector<std::string> Poll() {
+    Sent();
+    game.Wait(NetworkEventManager::PING_DURATION + 0.05f);
+    return Sent();
+  }
+
+  Driver game{{.offline = true}};
+  NetworkEventManager& network = *NetworkEventManager::Instance();
+  LoopbackClient* link = nullptr;
+};
+
+TEST_F(ProtocolTest, AsksForTheOpponentUntilItKnowsHimAndLearnsHisFigures) {
+  PlayerStats& career = *PlayerStats::Instance();
+  career.totalNoOfWins = 4;
+  career.totalNoOfRuns = 950;
+  network.randomStadium = Scenes::InGameStadium_Pune;
+  Start();
+  EXPECT_THAT(Poll(), ElementsAre("ASKGUID#15_4_0_0_0_950#0"));
+
+  Receive("ASKGUID#3_150_1200_915_620_7650#0");
+  EXPECT_THAT(Sent(), ElementsAre("GUID#12#0"));
+  EXPECT_EQ(network.randomStadium, Scenes::InGameStadiumA_DAY);
+  EXPECT_THAT(network.opponentStats, ElementsAre(150, 1200, 915, 620, 7650));
+  Receive("ASKGUID#1_151_x_-3#0");
+  EXPECT_EQ(network.randomStadium, Scenes::InGameStadiumA_DAY) << "the loading scene is no ground";
+  EXPECT_THAT(network.opponentStats, ElementsAre(151, 1200, 915, 620, 7650));
+
+  Receive("GUID#opp-id#0");
+  EXPECT_EQ(network.curentEvent, GUID);
+  EXPECT_EQ(link->RemoteUniqueId(), "opp-id");
+  EXPECT_THAT(Poll(), ElementsAre("ASKPLAYERS#0#0"));
+}
+
+TEST_F(ProtocolTest, TakesTheOpponentsSheetOnlyWithElevenKnownPlayers) {
+  StartAt(GUID);
+  Receive("PLAYERS#Side_1_2_3_4_5_6_7_8_9_10#0");
+  EXPECT_EQ(network.curentEvent, GUID);
+  EXPECT_THAT(network.otherPlayers, IsEmpty());
+  Receive("PLAYERS#Side_1_2_3_4_5_6_7_8_9_10_99999#0");
+  EXPECT_EQ(network.curentEvent, GUID);
+
+  Receive("PLAYERS#Gold~7_1_2_3_4_5_6_7_8_9_10_11#0");
+  EXPECT_EQ(network.curentEvent, PLAYERS);
+  EXPECT_EQ(network.otherTeamName, "Gold_7");
+  EXPECT_EQ(network.otherPlayers.size(), 11);
+  network.curentEvent = GUID;
+  EXPECT_THAT(Poll(), ElementsAre("DPK#2#0")) << "a full sheet is not asked for again";
+
+  SaveManager::SetString(Prefs::kCustomTeamName, "My_Side #1");
+  StartAt(GUID);
+  Receive("ASKPLAYERS#0#0");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_THAT(sent[0], testing::StartsWith("PLAYERS#My~Side `1_"));
+}
+
+TEST_F(ProtocolTest, KeepsTheSetUpMovingForwardOnly) {
+  network.SetEventState(WAIT_FOR_TURN);
+  EXPECT_EQ(network.curentEvent, NONE) << "only a start follows NONE";
+  network.SetEventState(STARTED);
+  EXPECT_EQ(network.curentEvent, STARTED);
+  network.curentEvent = WAIT_FOR_TURN;
+  network.SetEventState(TOSS);
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN);
+  network.SetEventState(GAMECOMPLETE);
+  EXPECT_EQ(network.curentEvent, GAMECOMPLETE);
+
+  StartAt(WAIT_FOR_TURN);
+  Receive("GAMECOMPLETED#1#0");
+  EXPECT_EQ(network.curentEvent, GAMEOVER);
+}
+
+TEST_F(ProtocolTest, GivesUpAfterTheSilenceOfItsStateButNeverWhileLoading) {
+  StartAt(LOADING);
+  game.Wait(40);
+  EXPECT_EQ(network.curentEvent, LOADING);
+
+  StartAt(WAIT_FOR_TURN);
+  game.Wait(9.8f);
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN);
+  game.Wait(0.3f);
+  EXPECT_EQ(network.curentEvent, DISCONNECTED);
+  EXPECT_FALSE(link->IsConnected()) << "the transport is closed";
+
+  network.StopClient(true);
+  link->Initialize({});
+  StartAt(TAPTOCONTINUE, 0, true);
+  game.Wait(3.2f);
+  EXPECT_TRUE(network.IsPoorConnection());
+  Receive("DPK#15#0");
+  game.Wait(0.9f);
+  EXPECT_TRUE(network.IsPoorConnection()) << "for a second after the next frame";
+  game.Wait(0.2f);
+  EXPECT_FALSE(network.IsPoorConnection());
+}
+
+TEST_F(ProtocolTest, DisconnectsWhenTheTransportGoesDownAndIgnoresFramesAfterwards) {
+  StartAt(WAIT_FOR_TURN);
+  link->isConnected = false;
+  game.Step();
+  EXPECT_EQ(network.curentEvent, DISCONNECTED);
+  Receive("GAMECOMPLETED#1#0");
+  EXPECT_EQ(network.curentEvent, DISCONNECTED);
+}
+
+TEST_F(ProtocolTest, AnswersTheTurnBarrierAtItsOwnBallAndTheBatsmanAnEarlierOne) {
+  StartAt(WAIT_FOR_TURN, 5, true);
+  Receive("ASKTURN#0#5");
+  EXPECT_THAT(Sent(), ElementsAre("TURNCOMPLETED#1#5"));
+  network.curentEvent = BATTING;
+  Receive("ASKTURN#0#5");
+  EXPECT_THAT(Sent(), IsEmpty()) << "in the middle of the ball";
+  Receive("ASKTURN#0#4");
+  EXPECT_THAT(Sent(), ElementsAre("TURNCOMPLETED#1#4"));
+  network.isBatting = false;
+  Receive("ASKTURN#0#4");
+  EXPECT_THAT(Sent(), IsEmpty()) << "only the batting side is ever a ball ahead";
+
+  network.curentEvent = WAIT_FOR_TURN;
+  Receive("TURNCOMPLETED#1#6");
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN) << "about a ball to come";
+  Receive("TURNCOMPLETED#1#5");
+  EXPECT_EQ(network.curentEvent, TAPTOCONTINUE);
+}
+
+TEST_F(ProtocolTest, FramesThatArriveTogetherAreHandledOnePerFrame) {
+  StartAt(PLAYERREADY);
+  link->addMessageToQueue("DPK#4#0");
+  link->addMessageToQueue("DPK#5#0");
+  game.Step();
+  EXPECT_EQ(network.opponentEvent, PLAYERREADY);
+  game.Step();
+  EXPECT_EQ(network.opponentEvent, LOADING);
+  Receive("DPK#TAPTOCONTINUE#0");
+  EXPECT_EQ(network.opponentEvent, LOADING) << "a state by name is no state";
+}
+
+TEST_F(ProtocolTest, TheSecondToBeReadyIsTheGuestAndCrossingClaimsGoToTheLowerId) {
+  StartAt(PLAYERS);
+  Receive("ASKREADY#-1#0");
+  EXPECT_TRUE(network.isOpponentReady);
+  EXPECT_EQ(network.isServer, 0);
+
+  // Both keep the host's role from an earlier match: the lower id hosts, here the player's (3 against 7).
+  network.isServer = 1;
+  StartAt(PLAYERS);
+  network.SetUserReady();
+  Receive("ASKREADY#1#0");
+  EXPECT_EQ(network.isServer, 1);
+  EXPECT_THAT(Poll(), ElementsAre("DPK#5#0"));
+  EXPECT_EQ(network.curentEvent, LOADING);
+}
+
+TEST_F(ProtocolTest, ChatLinesAreTheOpponentsWhateverTheyClaim) {
+  StartAt(WAIT_FOR_TURN);
+  ChatMessenger& chat = *network.GetMessenger();
+  network.SendPrivateMessage("a_b#c");
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_THAT(sent[0], testing::MatchesRegex("PMSG#0_3_a~b`c_[0-9.]+#0"));
+  Receive("PMSG#0_3_hi~there_0.00#0");
+  ASSERT_EQ(chat.GetMessages().size(), 2);
+  EXPECT_EQ(chat.GetMessages()[0].message, "hi_there");
+  EXPECT_EQ(chat.GetMessages()[0].user, LoopbackClient::kOpponentId) << "not the player's own id";
+  Receive("PMSG#0_3_hi#0");
+  EXPECT_EQ(chat.GetMessages().size(), 2) << "a line without its four parts";
+
+  Receive("ASKPSMG#0#0");
+  EXPECT_THAT(Sent(), ElementsAre("PMSG#0_7_hi~there_0.00#0")) << "the first line numbered 0, whoever wrote it";
+
+  network.StopClient(false);
+  Start();
+  EXPECT_THAT(chat.GetMessages(), IsEmpty());
+  EXPECT_EQ(chat.MessageIndex, 0);
+}
+
+/// The same side against the computer opponent, whose answers come back through the transport's inbox.
+class BotTest : public ProtocolTest {
+ protected:
+  BotTest() {
+    maker.opponentdetails = bot.GetUser();
+    EXPECT_TRUE(maker.IsBot());
+  }
+  void StartAt(NetEvent state) {
+    ASSERT_TRUE(network.StartClient(BotClient::BOT_USER));
+    game.Step();
+    network.curentEvent = state;
+  }
+
+  MatchMaker& maker = *MatchMaker::Instance();
+  BotClient& bot = *maker.botClient;
+};
+
+TEST_F(BotTest, IsAPersonWithASideOfElevenDifferentPlayers) {
+  const std::string name = maker.opponentdetails->displayName;
+  EXPECT_EQ(name, BotClient::namesList[static_cast<size_t>(BotClient::NameIndex)]);
+  EXPECT_EQ(maker.opponentdetails->socialId, BotClient::BOT_USER + name);
+  StartAt(GUID);
+  game.Wait(1);
+  EXPECT_EQ(network.curentEvent, PLAYERS);
+  EXPECT_EQ(network.otherTeamName.substr(0, 4), name.substr(0, 3) + " ");
+  EXPECT_EQ(std::set(network.otherPlayers.begin(), network.otherPlayers.end()).size(), 11);
+  EXPECT_THAT(Sent(), IsEmpty()) << "nothing leaves the device";
+}
+
+TEST_F(BotTest, IsReadyForTheNextBallThreeSecondsAfterItWasFirstAsked) {
+  StartAt(WAIT_FOR_TURN);
+  float seconds = 0;
+  while (network.curentEvent == WAIT_FOR_TURN && seconds < 5) {
+    game.Step();
+    seconds += time::RealDelta();
+  }
+  EXPECT_EQ(network.curentEvent, TAPTOCONTINUE);
+  EXPECT_NEAR(seconds, BotClient::kTurnSeconds + NetworkEventManager::PING_DURATION, 0.2f)
+      << "the asks every 0.3 s in between do not put it off";
+}
+
+TEST_F(BotTest, ClaimsTheGuestsRoleAndBowlsNoNoBalls) {
+  network.isServer = 0;
+  StartAt(PLAYERREADY);
+  network.SetUserReady();
+  game.Wait(0.5f);
+  EXPECT_EQ(network.isServer, 1) << "the player hosts";
+
+  network.curentEvent = WAIT_FOR_TURN;
+  bot.OnMessageReceived("ASKSESSION", "0", 0);
+  game.Step();
+  EXPECT_EQ(network.opponentEvent, WAIT_FOR_TURN) << "answered with the player's own state";
+  for (int ball = 0; ball < 200; ++ball) {
+    bot.OnMessageReceived("ASKBOWLATTRIB", "0", 0);
+    ASSERT_LE(bot.bowlingAttributes.speed, 0.72f);
+    ASSERT_GE(bot.bowlingAttributes.swing, 0);
+  }
+}
+
+}  // namespace
+}  // namespace taviq
