@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "framework/downloads/content_links.h"
 #include "framework/game_consts.h"
+#include "framework/online_links.h"
 #include "server/companion_server.h"
 
 namespace taviq {
@@ -43,6 +44,7 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
     application::SetOption(net::kGameServerPortOption, std::to_string(server->GamePort()));
   }
   http::MapOrigin(kContentOrigin, address);
+  http::MapOrigin(kOnlineOrigin, address);
 
   application::SetOption("edition", options.edition);
   content::RegisterContent();

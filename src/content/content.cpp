@@ -2,6 +2,7 @@
 
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
+#include "content/screens/online/online_screens.h"
 #include "content/screens/services/service_pages.h"
 #include "content/stadium/stadium.h"
 
@@ -12,6 +13,7 @@ void RegisterContent() {
   RegisterMatchScenes();
   RegisterGroundTextures();
   RegisterServicePages();
+  RegisterSocialDialogs();
 }
 
 }  // namespace taviq::content

@@ -18,6 +18,11 @@ class HttpTest : public testing::Test {
     using Answer = httplib::Response&;
     server.Get("/text", [](Ask, Answer answer) { answer.set_content(std::string(100, 'x'), "text/plain"); });
     server.Get("/to-file", [](Ask, Answer answer) { answer.set_redirect("file:///etc/passwd"); });
+    server.Delete(R"(/graph/(.+))", [](Ask ask, Answer answer) { answer.set_content(ask.matches[1], "text/plain"); });
+    server.Get("/refused", [](Ask, Answer answer) {
+      answer.status = 403;
+      answer.set_content("<html>no</html>", "text/html");
+    });
     server.Post("/form", [](Ask ask, Answer answer) { answer.set_content(ask.get_param_value("name"), "text/plain"); });
     http::MapOrigin("http://test.invalid", "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));
     listener = std::jthread([this] { server.listen_after_bind(); });
@@ -52,6 +57,22 @@ TEST_F(HttpTest, WhatIsMissingTooLargeOrNotOnTheWebFails) {
   http::MapOrigin("http://test.invalid", "");
   EXPECT_FALSE(http::IsOnline());
   EXPECT_FALSE(Finish(http::Get("http://test.invalid/text")).Ok());
+}
+
+TEST_F(HttpTest, AnErrorStatusArrivesWithItsBodyAndADeleteNamesOneSegment) {
+  const http::Request refused = Finish(http::Get("http://test.invalid/refused"));
+  EXPECT_TRUE(refused.Arrived());
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_EQ(refused.Status(), 403);
+  EXPECT_EQ(refused.Body(), "<html>no</html>");
+
+  // The whole text reaches the server as the segment: none of it climbs to another path or becomes a query.
+  const std::string segment = http::EscapePart("12_3/../me?x=1&y");
+  EXPECT_EQ(segment, "12_3%2F..%2Fme%3Fx%3D1%26y");
+  EXPECT_EQ(Finish(http::Delete("http://test.invalid/graph/" + segment)).Body(), "12_3/../me?x=1&y");
+
+  http::MapOrigin("http://test.invalid", "");
+  EXPECT_FALSE(Finish(http::Get("http://test.invalid/refused")).Arrived());
 }
 
 }  // namespace

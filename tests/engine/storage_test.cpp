@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/storage/bundle.h"
@@ -77,6 +78,25 @@ TEST_F(StorageTest, BundlesHoldDataOnlyAndAreCachedByLinkAndVersion) {
   ASSERT_NE(Bundle::Store("http://host/../../b", 1, good), nullptr);
   EXPECT_EQ(Bundle::FromCache("http://host/../../b", 1)->Text("lists/a"), "[1]");
   EXPECT_EQ(Bundle::FromCache("http://host/../../b", 2), nullptr);
+}
+
+TEST_F(StorageTest, EachDataFolderIsADeviceOfItsOwnThatKeepsItsId) {
+  const std::string first = application::DeviceId();
+  EXPECT_EQ(first.size(), 32);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+  application::Reset();
+  EXPECT_EQ(application::DeviceId(), first);
+
+  const std::string home = files::DataFolder();
+  const std::string other = home + "/second";
+  std::filesystem::create_directories(other);
+  files::SetDataFolder(other);
+  application::Reset();
+  EXPECT_NE(application::DeviceId(), first);
+  files::Write("device_id", "not an id");
+  application::Reset();
+  EXPECT_EQ(application::DeviceId().size(), 32);
+  files::SetDataFolder(home);
 }
 
 TEST_F(StorageTest, AllBundlesInMemoryShareOneRoomForWhatTheyUnpack) {

@@ -28,6 +28,10 @@ void SetOption(std::string_view name, std::string_view value);
 void OpenUrl(std::string_view url);
 std::string LastOpenedUrl();
 
+/// This installation's own identifier: made on first request and kept in the data folder, so that two data folders on
+/// one machine are two devices. 32 hexadecimal digits.
+std::string DeviceId();
+
 /// For the main loop: as at launch.
 void Reset();
 

@@ -99,6 +99,8 @@ struct Transfer {
   void Upload(std::string_view content, std::string_view contentType) {
     if (!easy) return;
     headers = curl_slist_append(nullptr, ("Content-Type: " + std::string(contentType)).c_str());
+    // Without this a larger body first waits for the server's leave to send it, which not every server gives.
+    headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
     // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size was given above.
@@ -115,6 +117,7 @@ struct Transfer {
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     status = static_cast<int>(code);
+    answered = result == CURLE_OK;
     if (result != CURLE_OK)
       return Finish(result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result));
     Finish(status / 100 == 2 ? "" : "The server answered " + std::to_string(status));
@@ -138,6 +141,7 @@ struct Transfer {
   std::string body;
   std::string error;
   int status = 0;
+  bool answered = false;
   bool done = false;
 };
 
@@ -159,6 +163,7 @@ Wait Request::Finished() const {
   return Until([held = transfer] { return held->done; });
 }
 bool Request::Ok() const { return transfer->done && transfer->error.empty(); }
+bool Request::Arrived() const { return transfer->done && transfer->answered; }
 const std::string& Request::Error() const { return transfer->error; }
 int Request::Status() const { return transfer->status; }
 const std::string& Request::Body() const { return transfer->body; }
@@ -178,9 +183,19 @@ Request Post(std::string_view url, const std::string& body, std::string_view con
   return Request(std::move(transfer));
 }
 
+Request Delete(std::string_view url, Limits limits) {
+  auto transfer = std::make_shared<Transfer>(url, limits);
+  if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+  return Request(std::move(transfer));
+}
+
+std::string EscapePart(std::string_view text) { return Escape(std::string(text)); }
+
 Request PostForm(std::string_view url, const Fields& fields, Limits limits) {
   std::vector<std::string> pairs;
-  for (const auto& [name, value] : fields) pairs.push_back(Escape(name) + "=" + Escape(value));
+  // A slash needs no escape in a form, and keeping it whole keeps a Base64 picture well under the 8 KiB that some
+  // servers take.
+  for (const auto& [name, value] : fields) pairs.push_back(Escape(name) + "=" + Replace(Escape(value), "%2F", "/"));
   return Post(url, Join(pairs, "&"), "application/x-www-form-urlencoded", limits);
 }
 

@@ -32,6 +32,8 @@ class Request {
   Wait Finished() const;
   /// Done, with a whole body and a status of 2xx.
   bool Ok() const;
+  /// Done, with a whole body, whatever its status: the server answered.
+  bool Arrived() const;
   /// Empty unless it failed.
   const std::string& Error() const;
   int Status() const;
@@ -48,6 +50,9 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 Request Get(std::string_view url, Limits limits = {});
 Request PostForm(std::string_view url, const Fields& fields, Limits limits = {});
 Request Post(std::string_view url, const std::string& body, std::string_view contentType, Limits limits = {});
+Request Delete(std::string_view url, Limits limits = {});
+/// Escapes a text to stand as one query value or one path segment.
+std::string EscapePart(std::string_view text);
 
 bool IsWebUrl(std::string_view url);
 /// Sends requests for links that start with `origin` to `address`; with an empty address they fail at once.

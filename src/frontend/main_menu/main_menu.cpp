@@ -190,6 +190,7 @@ bool MainMenu::LetsThrough(SceneObject& button) {
 }
 
 void MainMenu::StepBack() {
+  if (std::exchange(dontCallOnEscape, false)) return;
   if (IsShown(liveEventInternetPopup)) {
     ShowLiveEventsPopUp(false);
   } else if (IsShown(signInPopUp)) {

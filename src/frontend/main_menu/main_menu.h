@@ -61,6 +61,8 @@ class MainMenu : public MenuPage {
   Ref<Animator> myTeamInfo, storeInfo, settingsInfo;
   TexturePtr grayGames, highLightGames;
   std::string appUrl;
+  /// Set when the back key has just closed a pop-up that is not the menu's: its next back action only clears it.
+  bool dontCallOnEscape = false;
 
  private:
   void OnCreate() override;

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "content/theme/theme.h"
+#include "contests/ombrel_social.h"
 #include "engine/core/enum.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets.h"
+#include "multiplayer/match_maker.h"
 #include "services/local/house_ads.h"
 #include "services/local/local_games_service.h"
 #include "services/local/service_overlay.h"
@@ -127,6 +129,8 @@ void AddServices() {
   SceneObject::Create("OmbrelAnalytics").Add<OmbrelAnalytics>();
   SceneObject::Create("OmbrelPush").Add<OmbrelPush>();
   SceneObject::Create("OmbrelGames").Add<OmbrelGames>();
+  SceneObject::Create("OmbrelSocial").Add<OmbrelSocial>();
+  SceneObject::Create("MatchMaker").Add<MatchMaker>();
 }
 
 }  // namespace taviq::content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace taviq {
+
+/// The online services' name in links: the social network, the match-making service and the game server's
+/// whereabouts. The application maps it to the server in use, as it does the content server's.
+inline constexpr const char* kOnlineOrigin = "http://online.taviq.invalid";
+
+/// The social network's graph, under which "/me", "/<id>/picture" and the rest lie.
+inline std::string GraphBase() { return std::string(kOnlineOrigin).append("/graph"); }
+/// The match-making web service.
+inline std::string MatchMakingRoot() { return std::string(kOnlineOrigin).append("/matchmaking"); }
+
+/// Both sides know the game by this name; a request of any other application is not ours.
+inline constexpr const char* kSocialAppId = "taviq-cricket";
+
+}  // namespace taviq
