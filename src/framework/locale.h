@@ -239,6 +239,7 @@ struct Locale {
   static constexpr const char* kMpExitNetworkProblem = "NETWORK PROBLEM!";
   static constexpr const char* kMpExitOppLeft = "OPPONENT HAS LEFT THE GAME. ";
   static constexpr const char* kMpExitYouWon = "YOU HAVE WON THE MATCH.";
+  static constexpr const char* kPoorConnection = "POOR CONNECTION";
   static constexpr const char* kSeriesComplete =
       "YOU HAVE SUCCESSFULLY COMPLETED SERIES MODE. STAY TUNED FOR MORE CHALLENGES!";
   static constexpr const char* kStoryComplete = "STORY MODE COMPLETE!";

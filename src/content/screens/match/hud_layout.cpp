@@ -115,6 +115,14 @@ Node HelpLayout() {
       });
 }
 
+/// Top right, where the field map above it leaves room.
+Node PoorConnectionLabel() {
+  constexpr float kUnderMinimap = 236;
+  return Plate("PoorConnection", {Icon("", "wifi", 28).Tint(kRed), Label("", Locale::kPoorConnection).Tint(kRed)})
+      .At(Anchor::TopRight, kCornerInset, kUnderMinimap)
+      .Hidden();
+}
+
 Node HudLayout() {
   Node sideCards = Column("SideCards", {TestMatchCard(), ChallengeCountersLayout()}).Align(Anchor::TopLeft).HugWidth();
   Node praise = Unfolding(Banner("TutorialGratiffTxt").FontSize(80), "Open").At(Anchor::Centre, 0, -70);
@@ -129,6 +137,7 @@ Node HudLayout() {
           CornerButtons(),
           SecondaryButton("Skip", "SKIP", "skip").At(Anchor::BottomRight, kMargin, 108).Hidden(),
           LoftMeterLayout(),
+          PoorConnectionLabel(),
           ReplayMaskLayout().Hidden(),
       })
       .Add(QuestionLayouts())
