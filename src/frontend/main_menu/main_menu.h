@@ -78,6 +78,7 @@ class MainMenu : public MenuPage {
   void CheckForStore();
   void CheckForContestScreen();
   void ApplyButtonLists();
+  void WarnIfNotSaving();
   void ShowAds();
   void CheckForRewardVideo();
 
