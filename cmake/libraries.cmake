@@ -14,6 +14,9 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
+find_package(Threads REQUIRED)
+# Standalone asio is a header-only library with no CMake or pkg-config file of its own.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 
 # What every target may use.
 add_library(taviq_common INTERFACE)

@@ -3,26 +3,31 @@
 #include "content/content.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/net/game_link.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "framework/downloads/content_links.h"
 #include "framework/game_consts.h"
-#include "server/content_server.h"
+#include "server/companion_server.h"
 
 namespace taviq {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 
-std::unique_ptr<ContentServer> StartOwnServer(int64_t fixedTime) {
-  std::vector<std::string> folders = resources::Folders();
-  for (std::string& folder : folders) folder += "/server";
-  ContentServer::Clock clock;
-  if (fixedTime != 0) clock = [fixedTime] { return fixedTime; };
-  auto server = std::make_unique<ContentServer>(folders, clock);
-  if (server->Start(kLoopback)) return server;
-  log::Warn("The content server could not start; playing offline");
+std::unique_ptr<CompanionServer> StartOwnServer(int64_t fixedTime) {
+  ServerOptions options;
+  options.contentFolders = resources::Folders();
+  for (std::string& folder : options.contentFolders) folder += "/server";
+  if (fixedTime != 0) options.clock = [fixedTime] { return fixedTime; };
+  options.host = kLoopback;
+  // Any free ports, so that several installations and a standalone server can run side by side.
+  options.webPort = 0;
+  options.gamePort = 0;
+  auto server = std::make_unique<CompanionServer>(std::move(options));
+  if (server->Start()) return server;
+  log::Warn("The built-in server could not start; playing offline");
   return nullptr;
 }
 
@@ -31,7 +36,12 @@ std::unique_ptr<ContentServer> StartOwnServer(int64_t fixedTime) {
 Game::Game(const GameOptions& options) : engine(options.engine) {
   std::string address = options.offline ? "" : options.server;
   if (!options.offline && address.empty()) server = StartOwnServer(options.engine.unixTime);
-  if (server) address = fmt::format("http://{}:{}", kLoopback, server->Port());
+  if (server) {
+    address = fmt::format("http://{}:{}", kLoopback, server->WebPort());
+    // The game server's address is otherwise read from the server's "/gameserver.json".
+    application::SetOption(net::kGameServerHostOption, kLoopback);
+    application::SetOption(net::kGameServerPortOption, std::to_string(server->GamePort()));
+  }
   http::MapOrigin(kContentOrigin, address);
 
   application::SetOption("edition", options.edition);

@@ -7,12 +7,12 @@
 
 namespace taviq {
 
-class ContentServer;
+class CompanionServer;
 
 struct GameOptions {
   EngineOptions engine;
   std::string edition;  ///< Empty takes the one in the project settings.
-  std::string server;   ///< A content server's address. Empty runs one inside the process.
+  std::string server;   ///< A companion server's address. Empty runs one inside the process.
   bool offline = false;
   /// Where to begin in place of the first scene; a test can skip the launch with this.
   std::string firstScene;
@@ -25,7 +25,7 @@ class Game {
   ~Game();
 
  private:
-  std::unique_ptr<ContentServer> server;  ///< Declared first, so that it outlives the engine's requests.
+  std::unique_ptr<CompanionServer> server;  ///< Declared first, so that it outlives the engine's requests.
 
  public:
   Engine engine;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "data/data_files.h"
 #include "data/data_text.h"
 #include "data/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_mode.h"
 
 namespace taviq {
@@ -34,22 +36,49 @@ Json BuiltInDocument(const std::string& name) {
   return document;
 }
 
-bool IsRecord(const Json& item) { return item.IsObject(); }
 bool IsSquad(const Json& item) { return Count(ParseIds(item.String(), '-')) >= DataManager::kPlayingEleven; }
 
-/// The downloaded copy if it holds at least one usable item; else absent.
-Json DownloadedDocument(const std::string& name, bool (*isUsable)(const Json&)) {
-  const std::optional<std::string> text = files::Read(kDataFolder + name);
-  if (!text) return {};
-  Json document = Json::Parse(*text);
-  if (std::ranges::any_of(document.Items(), isUsable)) return document;
-  log::Warn("The downloaded {} does not read; using the built-in one", name);
-  return {};
+/// The built-in copies there are, by tag.
+DataFiles BuiltInFiles() {
+  DataFiles files;
+  for (const std::string tag : kDataFileTags) {
+    // The only one whose resource has another name.
+    const std::string resource = tag == "SuperSixesChallenge" ? "SuperSixesChallenges" : tag;
+    // The contest files have none.
+    if (!resources::Locate(kDataFolder + resource, {".json"}).empty()) files.emplace(tag, BuiltInDocument(resource));
+  }
+  return files;
 }
 
-Json NewestDocument(const std::string& name, bool (*isUsable)(const Json&) = IsRecord) {
-  const Json downloaded = DownloadedDocument(name, isUsable);
-  return downloaded ? downloaded : BuiltInDocument(name);
+DataFiles DownloadedFiles() {
+  DataFiles files;
+  for (const std::string tag : kDataFileTags)
+    if (const std::optional<std::string> text = files::Read(kDataFolder + tag, download_limits::kDataFileBytes))
+      files.emplace(tag, Json::Parse(*text));
+  return files;
+}
+
+DataNeeds NeedsOf(const DataFiles& builtIn) {
+  DataNeeds needs;
+  for (const CustomTeam& team : {kDefaultTeam, kZorlDefaultTeam, kWexbarDefaultTeam, kAsiaDefaultTeam})
+    needs.players.insert(needs.players.end(), team.begin(), team.end());
+  needs.players.insert(needs.players.end(), kTestIndiaPlayers.begin(), kTestIndiaPlayers.end());
+  // The modes list their sides by name, and the built-in table has a squad for each of them.
+  if (const auto teams = builtIn.find("TeamProps"); teams != builtIn.end())
+    for (const auto& [side, squad] : teams->second.Members()) needs.sides.push_back(side);
+  return needs;
+}
+
+/// The downloaded copy of `tag` where it is chosen, else the built-in one; absent where neither is.
+Json InUse(std::string_view tag, const DataChoice& choice, const DataFiles& downloaded, const DataFiles& builtIn) {
+  const DataFiles& source = choice.used.contains(tag) ? downloaded : builtIn;
+  const auto found = source.find(tag);
+  return found == source.end() ? Json() : found->second;
+}
+
+void Report(const DataChoice& choice) {
+  for (const auto& [tag, why] : choice.refused)
+    log::Warn("The downloaded {} cannot be used, since {}; the built-in one is", tag, why);
 }
 
 /// Makes `records` those of the document. One that stays keeps its address.
@@ -85,22 +114,48 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::LoadStoreData() {
+  const DataFiles builtIn = BuiltInFiles();
+  DataFiles downloaded = DownloadedFiles();
+  const DataNeeds needs = NeedsOf(builtIn);
+  DataChoice choice = ChooseDownloads(builtIn, downloaded, needs);
+  soundDownloads = choice.used;
   // The Pendro edition's players are fixed when it is built.
-  const bool playersAreFixed = Edition() == GameType::Pendro;
-  ReplaceRecords(players, playersAreFixed ? BuiltInDocument("PlayerProps") : NewestDocument("PlayerProps"),
-                 PlayerData::FromJson);
-  LoadTeams();
-  dominatorModeCategory = NewestDocument("DominatorModeCategory");
-  dominatorModeChallenges = NewestDocument("DominatorModeChallenges");
-  zorlChallenges = NewestDocument("ZorlChallenges");
-  superSixesChallenges = DownloadedDocument("SuperSixesChallenge", IsRecord);
-  if (!superSixesChallenges) superSixesChallenges = BuiltInDocument("SuperSixesChallenges");
+  if (Edition() == GameType::Pendro && downloaded.erase("PlayerProps"))
+    choice = ChooseDownloads(builtIn, downloaded, needs);
+  Report(choice);
+
+  const auto inUse = [&](std::string_view tag) { return InUse(tag, choice, downloaded, builtIn); };
+  playerTable = inUse("PlayerProps");
+  ReplaceRecords(players, playerTable, PlayerData::FromJson);
+  ReadTeams(inUse("TeamProps"));
+  dominatorModeCategory = inUse("DominatorModeCategory");
+  dominatorModeChallenges = inUse("DominatorModeChallenges");
+  zorlChallenges = inUse("ZorlChallenges");
+  superSixesChallenges = inUse("SuperSixesChallenge");
   ReplaceRecords(storeItems, BuiltInDocument("StoreItems"),
                  [](int, const Json& record) { return StoreData::FromJson(record); });
   isLoadingDataCompleted = true;
 }
 
-void DataManager::LoadTeams() { ReadTeams(NewestDocument("TeamProps", IsSquad)); }
+void DataManager::LoadTeams() {
+  const DataFiles builtIn = {{"PlayerProps", playerTable}, {"TeamProps", BuiltInDocument("TeamProps")}};
+  DataFiles downloaded;
+  if (const std::optional<std::string> text =
+          files::Read(kDataFolder + std::string("TeamProps"), download_limits::kDataFileBytes))
+    downloaded.emplace("TeamProps", Json::Parse(*text));
+  const DataChoice choice = ChooseDownloads(builtIn, downloaded, NeedsOf(builtIn));
+  Report(choice);
+  ReadTeams(InUse("TeamProps", choice, downloaded, builtIn));
+}
+
+std::string DataManager::DownloadFault(std::string_view tag, std::string_view text) const {
+  const DataFiles builtIn = BuiltInFiles();
+  DataFiles downloaded = DownloadedFiles();
+  downloaded.insert_or_assign(std::string(tag), Json::Parse(text));
+  const DataChoice choice = ChooseDownloads(builtIn, downloaded, NeedsOf(builtIn), tag);
+  const auto refused = choice.refused.find(tag);
+  return refused == choice.refused.end() ? "" : refused->second;
+}
 
 void DataManager::ReadTeams(const Json& document) {
   teams.clear();

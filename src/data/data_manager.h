@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace taviq {
 
 /// The game's data: players, teams and their squads, the store catalogue, and the documents of the modes. A downloaded
-/// document takes the place of the built-in one as long as it reads.
+/// data file takes the place of the built-in one as long as it can be read with the others in use (see FaultsOf).
 class DataManager : public SingleTon<DataManager> {
  public:
   using PlayerData = taviq::PlayerData;
@@ -28,8 +29,16 @@ class DataManager : public SingleTon<DataManager> {
 
   /// Reads every document again. Records keep their addresses.
   void LoadStoreData();
-  /// Reads the team table alone: the downloaded one if any squad in it reads, else the built-in one.
+  /// Reads the team table alone, with the players that are read: the downloaded one if it can be used, else the
+  /// built-in one.
   void LoadTeams();
+
+  // The downloaded data files, under "GameData/" in the data folder.
+  /// Why `text` cannot replace the copy of the data file `tag`, read with the copies that the next launch would read
+  /// beside it; empty when it can.
+  std::string DownloadFault(std::string_view tag, std::string_view text) const;
+  /// Whether the copy of `tag` could be read with the others when the data were last loaded.
+  bool IsDownloadSound(std::string_view tag) const { return soundDownloads.contains(tag); }
 
   // Records. Null for an id without one.
   const PlayerData* GetPlayerData(int id) const;
@@ -94,6 +103,8 @@ class DataManager : public SingleTon<DataManager> {
   std::vector<int> Squad(Nation nation) const;
 
   std::map<int, PlayerData> players;
+  Json playerTable;
+  std::set<std::string, std::less<>> soundDownloads;
   std::map<int, StoreData> storeItems;
   std::vector<TeamEntry> teams;
   OrderedMap<Nation, std::string> teamSquadOrder;

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/net/game_link.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -84,6 +85,7 @@ void Engine::Run() {
     const Duration elapsed = now - std::exchange(last, now);
     if (paused) continue;
     http::Poll(false);
+    net::Poll(false);
     Frame(elapsed.count(), true);
   }
 }
@@ -91,6 +93,7 @@ void Engine::Run() {
 void Engine::Step(bool draw) {
   const bool isPaced = options.pace > 0;
   http::Poll(!isPaced);
+  net::Poll(!isPaced);
   Frame(TargetFrameSeconds(), draw && EnsureGraphics());
   if (!isPaced) return;
   using Clock = std::chrono::steady_clock;

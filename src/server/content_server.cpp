@@ -3,12 +3,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cctype>
 
 namespace taviq {
 namespace {
 
 constexpr size_t kWorkerThreads = 4;
-constexpr size_t kMaxRequestBodyBytes = 1024;
 constexpr int kNotFound = 404;
 
 /// The library's default also sets SO_REUSEPORT, which would let two servers share one port without either noticing.
@@ -26,10 +26,15 @@ ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clo
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   http->set_socket_options(ReuseAddressOnly);
   http->set_tcp_nodelay(true);
-  http->set_payload_max_length(kMaxRequestBodyBytes);
+  http->set_payload_max_length(mostBodyBytesAnywhere);
   http->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the shutdown with it
   http->set_keep_alive_timeout(1);
   http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Mounted services answer through the routes, which see the bodies that this handler comes too early for.
+    for (const std::string& prefix : mounted)
+      if (request.path.starts_with(prefix) &&
+          (request.path.size() == prefix.size() || request.path[prefix.size()] == '/'))
+        return httplib::Server::HandlerResponse::Unhandled;
     if (request.method != "GET" && request.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
     if (const auto document = library.Fetch(request.path, this->clock())) {
       response.set_content(document->body, document->mediaType.c_str());
@@ -44,6 +49,22 @@ ContentServer::~ContentServer() {
   if (!listener.joinable()) return;
   http->stop();
   listener.join();
+}
+
+void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBytes) {
+  std::string pattern;
+  for (const char c : prefix) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) pattern += '\\';
+    pattern += c;
+  }
+  pattern += "(/.*)?";
+  http->Get(pattern, handler);
+  http->Post(pattern, handler);
+  http->Put(pattern, handler);
+  http->Delete(pattern, handler);
+  mounted.push_back(std::move(prefix));
+  mostBodyBytesAnywhere = std::max(mostBodyBytesAnywhere, mostBodyBytes);
+  http->set_payload_max_length(mostBodyBytesAnywhere);
 }
 
 bool ContentServer::Start(const std::string& host, int port) {

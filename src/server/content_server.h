@@ -11,7 +11,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace taviq {
 
@@ -25,12 +27,20 @@ class ContentServer {
   explicit ContentServer(const std::vector<std::string>& contentFolders, Clock clock = {});
   ~ContentServer();
 
+  /// Answers a request of any method under a path prefix; it is called on the server's threads.
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
+  /// to `mostBodyBytes`.
+  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = 0);
+
   /// Port 0 takes any free one. False when the address cannot be bound.
   bool Start(const std::string& host, int port = 0);
   int Port() const { return boundPort; }
 
  private:
   server::ContentLibrary library;
+  std::vector<std::string> mounted;     ///< Their prefixes.
+  size_t mostBodyBytesAnywhere = 1024;  ///< The content itself takes no bodies.
   Clock clock;
   std::unique_ptr<httplib::Server> http;
   std::thread listener;

@@ -4,19 +4,25 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/storage/files.h"
-#include "server/content_server.h"
+#include "server/companion_server.h"
 
 int main(int argc, char** argv) {
-  std::string host = "127.0.0.1";
-  int port = 8080;
-  std::vector<std::string> folders = taviq::resources::Folders();
-  for (std::string& folder : folders) folder += "/server";
-  CLI::App app("Serves Taviq Cricket's downloadable content. Play against it with: taviq --server URL", "taviq-server");
-  app.add_option("--host", host, "Address to listen on")->capture_default_str();
-  app.add_option("--port", port, "Port to listen on; 0 takes any free one")
+  taviq::ServerOptions options;
+  options.contentFolders = taviq::resources::Folders();
+  for (std::string& folder : options.contentFolders) folder += "/server";
+  CLI::App app(
+      "Serves Taviq Cricket's downloadable content, its online services and its game server. "
+      "Play against it with: taviq --server URL",
+      "taviq-server");
+  app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+  app.add_option("--port", options.webPort, "Port of the content and web services; 0 takes any free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
-  app.add_option("folders", folders, "Content folders in place of the game's own; the first that holds a file wins")
+  app.add_option("--game-port", options.gamePort, "Port of the game server; 0 takes any free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  app.add_option("folders", options.contentFolders,
+                 "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
@@ -27,12 +33,13 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  taviq::ContentServer server(folders);
-  if (!server.Start(host, port)) {
-    fmt::print(stderr, "taviq-server: cannot listen on {}:{}\n", host, port);
+  taviq::CompanionServer server(options);
+  if (!server.Start()) {
+    fmt::print(stderr, "taviq-server: cannot listen on {} at ports {} and {}\n", options.host, options.webPort,
+               options.gamePort);
     return 1;
   }
-  fmt::print("Serving on http://{}:{}\n", host, server.Port());
+  fmt::print("Serving on http://{}:{}, game server on port {}\n", options.host, server.WebPort(), server.GamePort());
   std::fflush(stdout);
 
   int received = 0;

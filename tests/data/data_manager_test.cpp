@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "data/save_manager.h"
+#include "engine/core/ranges.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/storage/files.h"
 #include "framework/game_manager.h"
@@ -15,6 +17,13 @@ using testing::ElementsAre;
 class DataManagerTest : public testing::Test {
  protected:
   static DataManager& Data() { return *DataManager::Instance(); }
+  static std::string BuiltIn(const std::string& tag) { return resources::Text("GameData/" + tag).value_or(""); }
+  /// The document without the line that begins so.
+  static std::string WithoutLine(const std::string& text, std::string_view start) {
+    std::vector<std::string> lines = Split(text, '\n');
+    std::erase_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+    return Join(lines, "\n");
+  }
   Engine engine;
 };
 
@@ -56,26 +65,59 @@ TEST_F(DataManagerTest, ADownloadedDocumentThatDoesNotReadGivesWayToTheBuiltInOn
 
 TEST_F(DataManagerTest, ADownloadedPlayerTableReplacesTheRecordsInPlace) {
   const PlayerData* opener = Data().GetPlayerData(1);
-  files::Write("GameData/PlayerProps", R"({"1": {"Name": "New Cap", "Name_Hindi": "नया"}})");
+  // Player 13 leaves the squad and the table together.
+  files::Write("GameData/TeamProps", Replace(BuiltIn("TeamProps"), "-6-13-14-15", "-6-14-15"));
+  files::Write("GameData/PlayerProps", Replace(WithoutLine(BuiltIn("PlayerProps"), R"(  "13": )"),
+                                               R"("Name": "Hemant Ranade", "Name_Hindi": "हेमंत रानडे")",
+                                               R"("Name": "New Cap", "Name_Hindi": "नया")"));
   Data().LoadStoreData();
   EXPECT_EQ(opener->name, "New Cap");
-  EXPECT_EQ(Data().GetPlayerName(2), "[Player Name Not Found!]");
+  EXPECT_EQ(Data().GetPlayerName(13), "[Player Name Not Found!]");
   GameManager::Instance()->SetGameTextLanguage(Language::Hindi);
   EXPECT_EQ(Data().GetPlayerName(1), "नया");
 }
 
+TEST_F(DataManagerTest, ADownloadedTableIsUsedWholeAndOnlyWithPlayersForEveryone) {
+  const std::string teams = BuiltIn("TeamProps"), players = BuiltIn("PlayerProps");
+  const std::string withNewcomer = Replace(teams, "-6-13-14-15", "-6-13-14-15-600");
+  const std::string withoutPlayer13 = WithoutLine(players, R"(  "13": )");
+  const struct {
+    std::string teams, players;
+    int indiaSquad;
+    bool hasPlayer13, teamsUsed, playersUsed;
+  } cases[] = {
+      {Replace(teams, "17-16-19-20-21-18-22-23-24-25-26-27-28-30-29", "17-16-19"), players, 15, true, false, true},
+      {withNewcomer, players, 15, true, false, true},
+      {withNewcomer, Replace(players, "{\n", "{\n  \"600\": {\"Name\": \"Fresh Face\"},\n"), 16, true, true, true},
+      {teams, withoutPlayer13, 15, true, true, false},
+      {Replace(teams, "-6-13-14-15", "-6-14-15"), withoutPlayer13, 14, false, true, true},
+  };
+  for (const auto& [teamText, playerText, indiaSquad, hasPlayer13, teamsUsed, playersUsed] : cases) {
+    files::Write("GameData/TeamProps", teamText);
+    files::Write("GameData/PlayerProps", playerText);
+    Data().LoadStoreData();
+    EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::Pakistan, false).size(), 15u) << teamText;
+    EXPECT_EQ(Count(Data().GetPlayerIDsInTeam(Nation::India, false)), indiaSquad) << teamText;
+    EXPECT_EQ(Data().GetPlayerData(13) != nullptr, hasPlayer13) << indiaSquad;
+    EXPECT_EQ(Data().IsDownloadSound("TeamProps"), teamsUsed) << indiaSquad;
+    EXPECT_EQ(Data().IsDownloadSound("PlayerProps"), playersUsed) << indiaSquad;
+  }
+}
+
 TEST_F(DataManagerTest, ASideWithASquadForOneModeIsListedOnceAndUsesItThere) {
-  files::Write("GameData/TeamProps", R"({"QuickPlayEngland": "11-10-9-8-7-6-5-4-3-2-1", "Pakistan": "1-2-3",
-      "India": "1-2-3-4-5-x-6-7-8-9-10-11", "England": "1-2-3-4-5-6-7-8-9-10-11-12"})");
-  EXPECT_THAT(Data().GetAvailableTeams(), ElementsAre(Nation::Custom, Nation::England, Nation::India));
-  EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::India, false).size(), 11u) << "the bad piece is skipped";
-  EXPECT_TRUE(Data().GetPlayerIDsInTeam(Nation::Pakistan, true).empty());
-  EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::England, true).front(), 1);
+  files::Write("GameData/TeamProps", Replace(Replace(BuiltIn("TeamProps"), "{\n",
+                                                     "{\n  \"QuickPlayEngland\": \"11-10-9-8-7-6-5-4-3-2-1\",\n"),
+                                             "\"India\": \"1-2-3-4-5-", "\"India\": \"1-2-3-4-5-x-"));
+  const std::vector<Nation> listed = Data().GetAvailableTeams();
+  EXPECT_EQ(listed.front(), Nation::Custom);
+  EXPECT_EQ(std::ranges::count(listed, Nation::England), 1);
+  EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::India, false).size(), 15u) << "the bad piece is skipped";
+  EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::England, true).front(), 91);
   GameManager::Instance()->gameMode = GameMode::QuickPlay;
   EXPECT_EQ(Data().GetPlayerIDsInTeam(Nation::England, true).front(), 11);
 
   Data().customMembers[0] = DataManager::kNoPlayer;
-  EXPECT_EQ(Data().GetAvailableTeams().front(), Nation::England);
+  EXPECT_EQ(Data().GetAvailableTeams().front(), Nation::England) << "the first side of the table that is listed";
 }
 
 TEST_F(DataManagerTest, StoredBattingOrdersSurviveBadNeighbours) {

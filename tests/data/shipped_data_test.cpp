@@ -8,6 +8,7 @@
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/storage/files.h"
 #include "framework/game_manager.h"
 
 namespace taviq {
@@ -25,6 +26,16 @@ class ShippedDataTest : public testing::Test {
   Engine engine;
   DataManager& data = *DataManager::Instance();
 };
+
+TEST_F(ShippedDataTest, EachBuiltInDataFileWouldBeInstalledIfTheServerSentIt) {
+  for (const std::string tag : {"PlayerProps", "TeamProps", "ZorlChallenges", "DominatorModeCategory",
+                                "DominatorModeChallenges", "SuperSixesChallenge"}) {
+    const std::string resource = tag == "SuperSixesChallenge" ? "SuperSixesChallenges" : tag;
+    const std::optional<std::string> text = resources::Text("GameData/" + resource);
+    ASSERT_TRUE(text) << tag;
+    EXPECT_EQ(data.DownloadFault(tag, *text), "") << tag;
+  }
+}
 
 TEST_F(ShippedDataTest, EverySideCanFieldAnEleven) {
   for (const GameMode mode : {GameMode::Exibition, GameMode::TestMatch}) {

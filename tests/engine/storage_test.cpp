@@ -79,5 +79,29 @@ TEST_F(StorageTest, BundlesHoldDataOnlyAndAreCachedByLinkAndVersion) {
   EXPECT_EQ(Bundle::FromCache("http://host/../../b", 2), nullptr);
 }
 
+TEST_F(StorageTest, AllBundlesInMemoryShareOneRoomForWhatTheyUnpack) {
+  // Each archive is small, and its entry a third of the room.
+  const std::string third = Zip("big.json", std::string(Bundle::kMostUnpackedBytes / 3, ' '));
+  const std::string whole = Zip("big.json", std::string(Bundle::kMostUnpackedBytes + 1, ' '));
+  ASSERT_LT(third.size(), 1u << 20);
+  EXPECT_EQ(Bundle::Store("http://host/whole", 1, whole), nullptr);
+
+  std::vector<std::shared_ptr<Bundle>> held;
+  for (int version = 1; version <= 3; ++version) held.push_back(Bundle::Store("http://host/third", version, third));
+  EXPECT_NE(held[2], nullptr);
+  EXPECT_EQ(Bundle::Store("http://host/third", 4, third), nullptr) << "three thirds are all the room";
+  EXPECT_FALSE(Bundle::IsCached("http://host/third", 4));
+
+  // A sound copy in the cache that finds no room stays there for a later launch.
+  held.back().reset();
+  held.back() = Bundle::FromBytes(third);
+  ASSERT_NE(held.back(), nullptr);
+  EXPECT_EQ(Bundle::FromCache("http://host/third", 3), nullptr);
+  EXPECT_TRUE(Bundle::IsCached("http://host/third", 3));
+  held.clear();
+  EXPECT_EQ(Bundle::HeldBytes(), 0u);
+  EXPECT_EQ(Bundle::FromCache("http://host/third", 3)->Text("big")->size(), Bundle::kMostUnpackedBytes / 3);
+}
+
 }  // namespace
 }  // namespace taviq

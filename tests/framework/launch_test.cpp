@@ -2,12 +2,14 @@
 
 #include "data/data_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
 #include "framework/launch_fixture.h"
@@ -146,6 +148,52 @@ TEST_F(LaunchTest, FetchedPlayersAreUsedAtTheNextLaunchEvenOffline) {
   EXPECT_EQ(DataManager::Instance()->GetPlayerName(1), "New Cap");
 }
 
+TEST_F(LaunchTest, ADataFileIsInstalledOnlyWhenTheGameCanReadItWithTheOthers) {
+  const std::string players = *resources::Text("GameData/PlayerProps"), teams = *resources::Text("GameData/TeamProps");
+  const std::string renamed = Replace(players, "Hemant Ranade", "New Cap");
+  const std::string fewPlayers = R"({"1": {"Name": "New Cap"}, "2": {"Name": "Old Hand"}})";
+  const struct {
+    int playersVersion;
+    std::string playersBody;
+    int teamsVersion;
+    std::string teamsBody;
+    std::string copyBefore;  ///< as an older build left it, at version 9
+    std::string player1;     ///< at the next launch
+    bool hasNewcomer;        ///< in the squads at the next launch
+    int playersStored, teamsStored;
+  } launches[] = {
+      {9, fewPlayers, -1, "", "", "Hemant Ranade", false, -1, -1},
+      {9, renamed, -1, "", "", "New Cap", false, 9, -1},
+      {9, renamed, -1, "", fewPlayers, "New Cap", false, 9, -1},
+      // Each needs the other, so the first to come waits for the second.
+      {10, Replace(renamed, "{\n", "{\n  \"600\": {\"Name\": \"Fresh Face\"},\n"), 2,
+       Replace(teams, "-6-13-14-15", "-6-13-14-15-600"), "", "New Cap", true, 10, 2},
+      // The players without the newcomer do with the built-in squads, but the squads that name a stranger do not.
+      {11, players, 3, Replace(teams, "-6-13-14-15", "-6-13-14-15-700"), "", "Hemant Ranade", false, 11, 2},
+  };
+  for (const auto& [playersVersion, playersBody, teamsVersion, teamsBody, copyBefore, player1, hasNewcomer,
+                    playersStored, teamsStored] : launches) {
+    ServeVersions("",
+                  fmt::format(R"("PlayerProps":{{"version":{},"url":"{}"}},"TeamProps":{{"version":{},"url":"{}"}})",
+                              playersVersion, ContentLink("players.json"), teamsVersion, ContentLink("teams.json")));
+    Serve("players.json", playersBody);
+    Serve("teams.json", teamsBody);
+    if (!copyBefore.empty()) {
+      files::Write("GameData/PlayerProps", copyBefore);
+      prefs::SetInt("PlayerProps", 9);
+    }
+    Launch();
+    EXPECT_EQ(prefs::GetInt("PlayerProps", -1), playersStored) << playersVersion;
+    EXPECT_EQ(prefs::GetInt("TeamProps", -1), teamsStored) << playersVersion;
+    options.offline = true;
+    Launch();
+    options.offline = false;
+    EXPECT_EQ(DataManager::Instance()->GetPlayerName(1), player1) << playersVersion;
+    EXPECT_NE(DataManager::Instance()->GetPlayerData(2), nullptr) << playersVersion;
+    EXPECT_EQ(Includes(DataManager::Instance()->GetPlayerIDsInTeam(Nation::India, false), 600), hasNewcomer);
+  }
+}
+
 TEST_F(LaunchTest, TheTestingDocumentShowsItsPictureInPlaceOfTheMessage) {
   options.server.clear();
   Start();
@@ -175,6 +223,25 @@ TEST_F(LaunchTest, ABadConfigurationFallsBackOnTheStoredOneAndTheCachedBundle) {
   EXPECT_TRUE(GameManager::Instance()->isStoryComicsDownloaded);
   ASSERT_TRUE(AssetBundleManager::GetStoredBundle(Prefs::kStoryComicsBundle));
   EXPECT_EQ(AssetBundleManager::GetAssetBundle(link, 2)->Text("panel"), "Howzat");
+}
+
+TEST_F(LaunchTest, BundlesThatWouldUnpackToMoreThanTheRoomForAllAreNotKept) {
+  const std::vector<std::string> names = {"storycomics", "commentaryhindi", "dominatormodeplayerimage"};
+  std::vector<std::string> entries;
+  for (const std::string& name : names) {
+    entries.push_back(fmt::format(R"("{}":{{"link":"{}","version":1}})", name, ContentLink(name + ".zip")));
+    Serve(name + "/filler.txt", std::string(Bundle::kMostUnpackedBytes * 2 / 5, ' '));
+  }
+  Serve("taviq/config.json", "{" + Join(entries, ",") + "}");
+  Launch();
+  const GameManager& manager = *GameManager::Instance();
+  EXPECT_EQ(manager.isStoryComicsDownloaded + manager.isCommentaryDownloaded[ToInt(Language::Hindi)] +
+                manager.isDominatorDownloaded,
+            2);
+  EXPECT_LE(Bundle::HeldBytes(), Bundle::kMostUnpackedBytes);
+  EXPECT_EQ(std::ranges::count_if(
+                names, [](const std::string& name) { return Bundle::IsCached(ContentLink(name + ".zip"), 1); }),
+            2);
 }
 
 TEST_F(LaunchTest, TheDominatorPicturesAreFoundUnderALinkThatHasUnderscoresInIt) {
@@ -235,6 +302,42 @@ TEST_F(LaunchTest, OnlyACompleteDifficultyTableReplacesTheOneInUse) {
   Launch();
   EXPECT_EQ(easy(GameParameters::Type::TimingGood), 9);
   EXPECT_EQ(easy(GameParameters::Type::AILate), 0);
+}
+
+TEST_F(LaunchTest, EachDocumentHasALimitOfItsKindAndOneOverItIsNeitherReadNorKept) {
+  // Each is good but for the blanks that take it past its limit.
+  const auto padded = [](std::string text, size_t limit) { return text + std::string(limit + 1 - text.size(), ' '); };
+  const std::string comics = ContentLink("comics.zip");
+  const std::string configuration = R"({"storycomics":{"link":")" + comics + R"(","version":1}})";
+  Serve("comics/panel.txt", "Howzat");
+  Serve("taviq/config.json", padded(configuration, download_limits::kConfigurationBytes));
+  Serve(kVersionDocument, padded(R"({"build":{"android":{"updateCheck":1,"curVersion":99,"forceUpdateVersion":1,
+                                     "updateMessage":"Fresh"}}})",
+                                 download_limits::kVersionDocumentBytes));
+  Serve("Kestova/gamediff.json",
+        padded(R"({"Easy":{"TimingGood":9},"Hard":{}})", download_limits::kDifficultyTableBytes));
+  Serve("taviq/time.txt", padded("ServerTimeStamp#05/3/2026==17:04:09", download_limits::kServerTimeBytes));
+  Launch();
+  // One stored before there was a limit.
+  prefs::SetString("ContentConfiguration", padded(configuration, download_limits::kConfigurationBytes));
+  Launch();
+  EXPECT_FALSE(prefs::Has("ContentConfiguration"));
+  EXPECT_FALSE(GameManager::Instance()->isStoryComicsDownloaded);
+  EXPECT_FALSE(scenes::Find("VersionChecker"));
+  EXPECT_EQ(GameParameters::Instance()->GetParamterValue(GameDiffulty::Easy, GameParameters::Type::TimingGood, -1), 3);
+  EXPECT_NE(ServerTimerInfo::Instance()->serverDateTimeAtLaunch, (DateTime{2026, 3, 5, 17, 4, 9}));
+
+  // A data file, downloaded or left by an older build.
+  const std::string contest = padded("[5]", download_limits::kDataFileBytes);
+  ServeVersions("", R"("Contest":{"version":3,"url":")" + ContentLink("contest.json") + R"("})");
+  Serve("contest.json", contest);
+  Launch();
+  EXPECT_FALSE(files::Exists("GameData/Contest"));
+  files::Write("GameData/Contest", contest);
+  prefs::SetInt("Contest", 3);
+  Serve("contest.json", "[6]");
+  Launch();
+  EXPECT_EQ(files::Read("GameData/Contest"), "[6]");
 }
 
 struct RefusingPlugin : PermissionPlugin {

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <array>
+#include <atomic>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kDataExtensions{".json", ".txt", ".png", ".jpg",
                                                           ".jpeg", ".svg", ".ogg", ".wav"};
-constexpr uint64_t kMostUnpackedBytes = uint64_t{128} << 20;
+/// Of all the bundles alive. Bundles may be let go on any thread.
+std::atomic<uint64_t> heldByAll = 0;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -48,10 +50,17 @@ std::string Leaf(std::string_view name) { return std::string(name.substr(name.rf
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+  Refusal ignored = Refusal::None;
+  return Read(bytes, ignored);
+}
+
+std::shared_ptr<Bundle> Bundle::Read(std::string_view bytes, Refusal& refusal) {
+  refusal = Refusal::NotABundle;
   const Archive archive = bytes.empty() ? Archive(nullptr, zip_discard) : OpenArchive(bytes);
   if (!archive) return nullptr;
   auto bundle = std::make_shared<Bundle>();
-  uint64_t room = kMostUnpackedBytes;
+  const uint64_t held = heldByAll.load();
+  uint64_t room = held < kMostUnpackedBytes ? kMostUnpackedBytes - held : 0;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
     zip_stat_t entry;
     if (zip_stat_index(archive.get(), i, 0, &entry) != 0) return nullptr;
@@ -59,25 +68,40 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
     if (path.ends_with('/')) continue;
     const size_t dot = std::min(path.rfind('.'), path.size());
     const bool isData = files::StaysInside(path) && Includes(kDataExtensions, ToLower(path.substr(dot)));
-    std::optional<std::string> content = isData && entry.size <= room ? Unpack(archive.get(), entry) : std::nullopt;
+    // The size is the archive's claim, which Unpack holds it to.
+    if (isData && entry.size > room) {
+      log::Warn("Refused a bundle for its entry '{}' of {} bytes: the bundles in memory hold {} of at most {}", path,
+                entry.size, heldByAll.load(), kMostUnpackedBytes);
+      refusal = Refusal::NoRoom;
+      return nullptr;
+    }
+    std::optional<std::string> content = isData ? Unpack(archive.get(), entry) : std::nullopt;
     if (!content) {
       log::Warn("Refused a bundle for its entry '{}'", path);
       return nullptr;
     }
     room -= entry.size;
+    bundle->heldBytes += entry.size;
+    heldByAll += entry.size;
     bundle->entries.emplace(path.substr(0, dot), std::move(*content));
   }
+  refusal = Refusal::None;
   return bundle;
 }
+
+Bundle::~Bundle() { heldByAll -= heldBytes; }
+
+uint64_t Bundle::HeldBytes() { return heldByAll.load(); }
 
 bool Bundle::IsCached(std::string_view url, int version) { return files::Exists(CachePath(url, version)); }
 
 std::shared_ptr<Bundle> Bundle::FromCache(std::string_view url, int version) {
   const std::optional<std::string> bytes = files::Read(CachePath(url, version));
   if (!bytes) return nullptr;
-  std::shared_ptr<Bundle> bundle = FromBytes(*bytes);
+  Refusal refusal = Refusal::None;
+  std::shared_ptr<Bundle> bundle = Read(*bytes, refusal);
   // A damaged copy would otherwise stand in the way of a new download.
-  if (!bundle) files::Remove(CachePath(url, version));
+  if (refusal == Refusal::NotABundle) files::Remove(CachePath(url, version));
   return bundle;
 }
 

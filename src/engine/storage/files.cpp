@@ -64,6 +64,18 @@ std::optional<std::string> Read(std::string_view path) {
   return file ? ReadAbsolute(*file) : std::nullopt;
 }
 
+std::optional<std::string> Read(std::string_view path, size_t mostBytes) {
+  const std::optional<fs::path> file = Resolve(path);
+  std::error_code failure;
+  const uintmax_t size = file ? fs::file_size(*file, failure) : 0;
+  if (!file || failure) return std::nullopt;
+  if (size > mostBytes) {
+    log::Warn("Did not read {}, which holds {} bytes of at most {}", file->string(), size, mostBytes);
+    return std::nullopt;
+  }
+  return ReadAbsolute(*file);
+}
+
 bool Write(std::string_view path, std::string_view bytes) {
   const std::optional<fs::path> file = Resolve(path);
   if (!file) return false;

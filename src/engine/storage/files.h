@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace taviq {
 namespace files {
 
 std::optional<std::string> Read(std::string_view path);
+/// Nothing for a file that holds more than `mostBytes`, which is not read.
+std::optional<std::string> Read(std::string_view path, size_t mostBytes);
 /// Makes the folders it needs and replaces the file by rename, so that a reader never sees half of it.
 bool Write(std::string_view path, std::string_view bytes);
 bool Append(std::string_view path, std::string_view bytes);

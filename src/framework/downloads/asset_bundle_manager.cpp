@@ -10,7 +10,10 @@
 namespace taviq {
 namespace {
 
-constexpr http::Limits kBundleLimits{.timeoutSeconds = 600};
+/// Room for the headers of an archive whose entries fill all the room that bundles have.
+constexpr size_t kArchiveHeaderBytes = size_t{1} << 20;
+constexpr http::Limits kBundleLimits{.timeoutSeconds = 600,
+                                     .maxBytes = Bundle::kMostUnpackedBytes + kArchiveHeaderBytes};
 
 std::map<std::string, std::shared_ptr<Bundle>> bundles;
 std::map<std::string, BundleCallback> callbacks;
@@ -43,14 +46,16 @@ Routine AssetBundleManager::DownloadAssetBundle(std::string url, int version, st
 
   const std::string storedValue = StoredValue(url, version);
   std::shared_ptr<Bundle> bundle = Bundle::FromCache(url, version);
-  if (!bundle) {
+  // A cached copy that stays, though it was not loaded, is sound but finds no room: another download would not either.
+  if (!bundle && !Bundle::IsCached(url, version)) {
     const http::Request request = http::Get(url, kBundleLimits);
     while (!request.IsDone()) {
       if (request.Progress() < 1) Report(callBackKey, storedValue, request.Progress());
       co_await NextFrame();
     }
     if (request.Ok()) bundle = Bundle::Store(url, version, request.Body());
-    if (!bundle) log::Warn("Bundle download: {} URL: {}", request.Ok() ? "not a bundle" : request.Error(), url);
+    if (!bundle)
+      log::Warn("Bundle download: {} URL: {}", request.Ok() ? "not a bundle, or no room for it" : request.Error(), url);
   }
   AddAssetBundle(url, version, bundle);
   Report(callBackKey, storedValue, bundle ? 1 : kFailed);

@@ -4,6 +4,7 @@
 #include "engine/core/json.h"
 #include "engine/net/http.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/game_mode.h"
@@ -53,6 +54,7 @@ void Download(const Content& content, const Json& entry) {
 }
 
 bool IsConfiguration(std::string_view text) {
+  if (text.size() > download_limits::kConfigurationBytes) return false;
   const Json document = Json::Parse(text);
   return document.IsObject() && document.Size() > 0;
 }
@@ -60,14 +62,23 @@ bool IsConfiguration(std::string_view text) {
 }  // namespace
 
 Routine DownloadManager::FetchConfiguration() {
-  const http::Request request = http::Get(ContentLink(isTestJson ? "taviq/Testing/config.json" : "taviq/config.json"));
+  const http::Request request = http::Get(ContentLink(isTestJson ? "taviq/Testing/config.json" : "taviq/config.json"),
+                                          {.maxBytes = download_limits::kConfigurationBytes});
   co_await request.Finished();
   if (request.Ok() && IsConfiguration(request.Body())) {
     SaveManager::SetString(kConfigDataPrefKey, request.Body());
   } else {
     log::Warn("CONFIG FILE FAILED TO DOWNLOAD. Error: {}", request.Ok() ? "unreadable" : request.Error());
   }
-  if (SaveManager::HasKey(kConfigDataPrefKey)) InitDownloadBundles(SaveManager::GetString(kConfigDataPrefKey));
+  if (!SaveManager::HasKey(kConfigDataPrefKey)) co_return;
+  const std::string stored = SaveManager::GetString(kConfigDataPrefKey);
+  // One stored before there was a limit would be read at every launch.
+  if (IsConfiguration(stored)) {
+    InitDownloadBundles(stored);
+  } else {
+    log::Warn("The stored content configuration is unusable, and is forgotten");
+    SaveManager::DeleteKey(kConfigDataPrefKey);
+  }
 }
 
 void DownloadManager::InitDownloadBundles(std::string_view configFileData) {

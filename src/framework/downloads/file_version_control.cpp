@@ -1,9 +1,10 @@
 #include "framework/downloads/file_version_control.h"
 
+#include "data/data_manager.h"
 #include "data/save_manager.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/patient_wait.h"
 
 namespace taviq {
@@ -13,18 +14,6 @@ constexpr float kPatienceSeconds = 10;
 constexpr int kNoVersion = -1;
 
 std::string PathOf(const FileVersionControl& file) { return "GameData/" + file.jsonTag; }
-
-void Install(const FileVersionControl& file, int version, const http::Request& answer) {
-  if (!answer.Ok()) {
-    log::Warn("FILEVERSIONCONTROL : Failed to get {}: {}", file.jsonTag, answer.Error());
-  } else if (Json::Parse(answer.Body()).Size() == 0) {
-    log::Warn("FILEVERSIONCONTROL : File is empty or no JSON, {}", file.jsonTag);
-  } else if (!files::Write(PathOf(file), answer.Body())) {
-    log::Warn("FILEVERSIONCONTROL : Unable to write {}", PathOf(file));
-  } else {
-    SaveManager::SetInt(EnumName(file.fileName), version);
-  }
-}
 
 }  // namespace
 
@@ -40,7 +29,10 @@ std::vector<FileVersionControl> FileVersionControl::All() {
 }
 
 int FileVersionControl::LocalVersion() const {
-  return files::Exists(PathOf(*this)) ? SaveManager::GetInt(EnumName(fileName), kNoVersion) : kNoVersion;
+  // A copy that cannot be used must not keep a sound one of the same version from being fetched.
+  const DataManager* data = DataManager::Instance();
+  if (!files::Exists(PathOf(*this)) || !data || !data->IsDownloadSound(jsonTag)) return kNoVersion;
+  return SaveManager::GetInt(EnumName(fileName), kNoVersion);
 }
 
 Routine FileVersionControl::CheckVersion(int serverVersion, std::string url) {
@@ -48,11 +40,37 @@ Routine FileVersionControl::CheckVersion(int serverVersion, std::string url) {
     isVersionCheckCompleted = true;
     co_return;
   }
-  const http::Request request = http::Get(url);
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kDataFileBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   isVersionCheckCompleted = true;
   co_await request.Finished();
-  Install(*this, serverVersion, request);
+  if (request.Ok())
+    Install(serverVersion, request.Body());
+  else
+    log::Warn("FILEVERSIONCONTROL : Failed to get {}: {}", jsonTag, request.Error());
+}
+
+bool FileVersionControl::RetryRefused() {
+  if (!refused) return false;
+  Download download = std::move(*refused);
+  refused.reset();
+  return Install(download.version, std::move(download.body));
+}
+
+bool FileVersionControl::Install(int version, std::string body) {
+  const DataManager* data = DataManager::Instance();
+  if (const std::string fault = data ? data->DownloadFault(jsonTag, body) : "no game data"; !fault.empty()) {
+    log::Warn("FILEVERSIONCONTROL : Refused {} version {}, since {}", jsonTag, version, fault);
+    refused = Download{version, std::move(body)};
+    return false;
+  }
+  if (!files::Write(PathOf(*this), body)) {
+    log::Warn("FILEVERSIONCONTROL : Unable to write {}", PathOf(*this));
+    return false;
+  }
+  SaveManager::SetInt(EnumName(fileName), version);
+  isInstalled = true;
+  return true;
 }
 
 }  // namespace taviq

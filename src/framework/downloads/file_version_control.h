@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,33 @@ TAVIQ_ENUM(FileName, PlayerProps, TeamProps, DailyRewards, ChallengeModePlayers,
 struct FileVersionControl {
   static std::vector<FileVersionControl> All();
 
-  /// -1 without a copy, whatever is stored.
+  FileVersionControl(std::string jsonTag, FileName fileName) : jsonTag(std::move(jsonTag)), fileName(fileName) {}
+
+  /// -1 without a copy that can be read with the others, whatever is stored.
   int LocalVersion() const;
-  /// Fetches the file if the server's is newer. The old copy and its version stay unless a whole document arrives.
+  /// Fetches the file if the server's is newer. A download replaces the copy, and its version is stored, only when it
+  /// can be read with the other files (see DataManager::DownloadFault); otherwise the old copy and its version stay.
   /// After ten seconds the check counts as completed, though the download goes on.
   Routine CheckVersion(int serverVersion, std::string url);
+  /// Installs a download of this run that was refused, if it can be read with the files as they are now: another file
+  /// may have come since with what it lacked. True if it was installed.
+  bool RetryRefused();
 
   std::string jsonTag;  ///< Its key in the version document.
   FileName fileName;
   bool isVersionCheckCompleted = false;
+  bool isInstalled = false;  ///< A download has replaced the copy in this run.
+
+ private:
+  struct Download {
+    int version;
+    std::string body;
+  };
+
+  /// True if it was installed; otherwise it is kept for RetryRefused.
+  bool Install(int version, std::string body);
+
+  std::optional<Download> refused;
 };
 
 }  // namespace taviq

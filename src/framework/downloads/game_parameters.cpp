@@ -4,6 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "framework/core/singleton.h"
+#include "framework/downloads/download_limits.h"
 
 namespace taviq {
 namespace {
@@ -25,6 +26,7 @@ float GameParameters::GetParamterValue(GameDiffulty level, Type type, float defa
 }
 
 bool GameParameters::Read(std::string_view text) {
+  if (text.size() > download_limits::kDifficultyTableBytes) return false;
   const Json candidate = Json::Parse(text);
   if (!candidate["Easy"].IsObject() || !candidate["Hard"].IsObject()) return false;
   table = candidate;
@@ -34,7 +36,7 @@ bool GameParameters::Read(std::string_view text) {
 }
 
 Routine GameParameters::Refresh() {
-  const http::Request request = http::Get(link);
+  const http::Request request = http::Get(link, {.maxBytes = download_limits::kDifficultyTableBytes});
   co_await request.Finished();
   if (request.Ok() && !Read(request.Body())) log::Warn("The difficulty table at {} is not complete", link);
 }

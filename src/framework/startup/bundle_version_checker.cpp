@@ -1,11 +1,13 @@
 #include "framework/startup/bundle_version_checker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/download_manager.h"
 #include "framework/downloads/patient_wait.h"
 #include "services/ad_manager.h"
@@ -36,7 +38,7 @@ std::vector<std::string> Names(const Json& list) {
 }
 
 Routine FetchPicture(std::string url, TexturePtr BundleVersionInfo::*picture) {
-  const http::Request request = http::Get(url);
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   if (request.Ok()) {
     BundleVersionInfo::Instance()->*picture = Texture::FromBytes(request.Body());
@@ -68,6 +70,11 @@ void BundleVersionChecker::OnCreate() {
 }
 
 void BundleVersionChecker::OnFrame() {
+  // A download that was refused for what another file lacked may do once that file has come.
+  const int installed = static_cast<int>(std::ranges::count_if(dataFiles, &FileVersionControl::isInstalled));
+  if (std::exchange(installedFiles, installed) != installed) {
+    for (FileVersionControl& file : dataFiles) file.RetryRefused();
+  }
   if (std::ranges::all_of(dataFiles, &FileVersionControl::isVersionCheckCompleted)) {
     BundleVersionInfo::Instance()->isFilesVersionCheckDone = true;
   }
@@ -78,7 +85,8 @@ std::string BundleVersionChecker::Link(std::string_view file) const {
 }
 
 Routine BundleVersionChecker::Fetch() {
-  const http::Request request = http::Get(Link("versionControl.json"));
+  const http::Request request =
+      http::Get(Link("versionControl.json"), {.maxBytes = download_limits::kVersionDocumentBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   if (request.Ok() && Read(request.Body())) co_return;
   log::Warn("BundleVersionChecker : Fail to retrive Version Info! {}", request.Ok()       ? "The document is unusable."

@@ -41,6 +41,7 @@ class BundleVersionChecker : public Component {
   void CheckFiles(const Json& versions);
 
   std::vector<FileVersionControl> dataFiles = FileVersionControl::All();
+  int installedFiles = 0;
 };
 
 }  // namespace taviq

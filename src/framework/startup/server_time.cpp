@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/downloads/patient_wait.h"
 
 namespace taviq {
@@ -55,7 +56,7 @@ std::string ServerTimerInfo::GetCountDownTimers(CountDownTimers element) const {
 }
 
 Routine ServerTimerGetter::Fetch() {
-  const http::Request request = http::Get(serverTimeLink);
+  const http::Request request = http::Get(serverTimeLink, {.maxBytes = download_limits::kServerTimeBytes});
   co_await WaitAtMost(request, kPatienceSeconds);
   ServerTimerInfo& info = *ServerTimerInfo::Instance();
   if (request.Ok()) {

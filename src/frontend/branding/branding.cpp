@@ -10,6 +10,7 @@
 #include "engine/render/renderers.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
+#include "framework/downloads/download_limits.h"
 
 namespace taviq {
 namespace {
@@ -56,7 +57,8 @@ void Branding::SaveToPlayerPrefs() const {
 }
 
 Routine Branding::DownloadVersionFile() {
-  const http::Request request = http::Get(rootUrl + kVersionFile);
+  const http::Request request =
+      http::Get(rootUrl + kVersionFile, {.maxBytes = download_limits::kBrandingDocumentBytes});
   co_await request.Finished();
   const Json document = request.Ok() ? Json::Parse(request.Body()) : Json();
   if (!document.IsObject()) {
@@ -76,7 +78,7 @@ Routine Branding::DownloadAndSaveToDisk(BrandPlacement placement, std::string na
     log::Warn("The branding picture '{}' has no plain file name", name);
     co_return;
   }
-  const http::Request request = http::Get(rootUrl + name);
+  const http::Request request = http::Get(rootUrl + name, {.maxBytes = download_limits::kPictureBytes});
   co_await request.Finished();
   const TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body(), name) : nullptr;
   if (!picture || !files::Write(PathOf(name), picture->Pixels().EncodePng())) {

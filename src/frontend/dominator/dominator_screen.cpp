@@ -10,6 +10,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/ui/image.h"
 #include "framework/downloads/asset_bundle_manager.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_consts.h"
 #include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
@@ -152,7 +153,8 @@ void DominatorScreen::ShowProfilePicture() {
 
 Routine DominatorScreen::FetchProfilePicture() {
   ShowChild(this, "RegisterSocial", false);
-  const http::Request request = http::Get(OmbrelSocial::Instance()->GetImageURl());
+  const http::Request request =
+      http::Get(OmbrelSocial::Instance()->GetImageURl(), {.maxBytes = download_limits::kPictureBytes});
   co_await request.Finished();
   TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
   if (!picture) {

@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_mode.h"
 #include "modes/challenges/challenge_reader.h"
 
@@ -34,10 +35,11 @@ void ChallengeManager::OnFrame() {
 }
 
 Routine ChallengeManager::GetChallenges() {
-  const http::Request request = http::Get(ContentLink(kServerPath), {.timeoutSeconds = kPatienceSeconds});
+  const http::Request request = http::Get(
+      ContentLink(kServerPath), {.timeoutSeconds = kPatienceSeconds, .maxBytes = download_limits::kChallengeListBytes});
   co_await request.Finished();
 
-  std::string text = files::Read(kLocalCopy).value_or("");
+  std::string text = files::Read(kLocalCopy, download_limits::kChallengeListBytes).value_or("");
   if (request.Ok() && request.Body() != text && !ReadClassicList(request.Body()).empty()) {
     text = request.Body();
     files::Write(kLocalCopy, text);

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/net/http.h"
 #include "framework/downloads/content_links.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_consts.h"
 #include "framework/game_mode.h"
 #include "modes/challenges/challenge_launch.h"
@@ -34,7 +35,7 @@ void DailyTaskManager::OnFrame() {
 void DailyTaskManager::GetLiveChallenges() { StartRoutine(LoadFromServer()); }
 
 Routine DailyTaskManager::LoadFromServer() {
-  const http::Request request = http::Get(ContentLink(kServerPath));
+  const http::Request request = http::Get(ContentLink(kServerPath), {.maxBytes = download_limits::kChallengeListBytes});
   co_await request.Finished();
   if (request.Ok())
     ReadTextIntoJSon(request.Body());

@@ -212,9 +212,14 @@ TEST_F(WorldCupTest, TheStoredTextReadsWhollyOrNotAtAll) {
 }
 
 TEST_F(WorldCupTest, ASideWithoutPlayersIsRatedZero) {
-  files::Write("GameData/PlayerProps", R"({"1": {"Actual_BattingRating": 80, "Actual_BowlingRating": 20}})");
-  EXPECT_EQ(WorldCup::GetTeamRating(Nation::India), 50);
-  EXPECT_EQ(WorldCup::GetTeamRating(Nation::England), 0);
+  files::Write("GameData/PlayerProps", Replace(*resources::Text("GameData/PlayerProps"),
+                                               R"("Actual_BattingRating": 85, "Actual_BowlingRating": 18)",
+                                               R"("Actual_BattingRating": 80, "Actual_BowlingRating": 20)"));
+  DataManager& data = *DataManager::Instance();
+  data.customMembers.fill(DataManager::kNoPlayer);
+  EXPECT_EQ(WorldCup::GetTeamRating(Nation::Custom), 0);
+  data.customMembers[0] = 1;
+  EXPECT_EQ(WorldCup::GetTeamRating(Nation::Custom), 50) << "rated by the one player it has";
 }
 
 TEST(PointsTableTest, OrdersByPointsThenByTheLastMatchThenAsBefore) {

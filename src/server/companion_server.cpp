@@ -1,0 +1,55 @@
+#include "server/companion_server.h"
+
+#include <httplib.h>
+#include <spdlog/spdlog.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/game/cricket_zone.h"
+#include "server/game/game_server.h"
+#include "server/presence/presence.h"
+#include "server/relay/relay.h"
+
+namespace taviq {
+namespace {
+
+/// The host name that a request reached the server by, without its port.
+std::string HostOf(const httplib::Request& request, const std::string& fallback) {
+  std::string host = request.get_header_value("Host");
+  if (host.empty()) return fallback;
+  if (host.front() == '[') return host.substr(0, host.find(']') + 1);
+  return host.substr(0, host.find(':'));
+}
+
+}  // namespace
+
+CompanionServer::CompanionServer(ServerOptions given)
+    : options(std::move(given)),
+      presence(std::make_unique<server::Presence>()),
+      relay(std::make_unique<server::Relay>()),
+      web(options.contentFolders, options.clock) {
+  std::vector<std::unique_ptr<server::game::Zone>> zones;
+  zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
+  game = std::make_unique<server::game::GameServer>(std::move(zones));
+
+  web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
+    const nlohmann::ordered_json answer = {
+        {"host", HostOf(request, bound)}, {"port", game->Port()}, {"zones", {server::game::CricketZone::kName}}};
+    response.set_content(answer.dump(), "application/json");
+  });
+}
+
+CompanionServer::~CompanionServer() = default;
+
+bool CompanionServer::Start() {
+  if (!game->Start(options.host, options.gamePort)) return false;
+  if (web.Start(options.host, options.webPort)) return true;
+  spdlog::warn("The web services cannot listen on {}:{}", options.host, options.webPort);
+  return false;
+}
+
+int CompanionServer::WebPort() const { return web.Port(); }
+int CompanionServer::GamePort() const { return game->Port(); }
+
+}  // namespace taviq

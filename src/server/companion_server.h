@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/content_server.h"
+
+namespace taviq {
+
+namespace server {
+class Presence;
+class Relay;
+namespace game {
+class GameServer;
+}
+}  // namespace server
+
+struct ServerOptions {
+  std::vector<std::string> contentFolders;
+  ContentServer::Clock clock;  ///< Empty takes the system's.
+  std::string host = "127.0.0.1";
+  int webPort = 8080;   ///< 0 takes any free one.
+  int gamePort = 9933;  ///< 0 takes any free one.
+};
+
+/// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
+/// game server on a TCP port of its own. Both run on threads of their own from Start until it is destroyed.
+class CompanionServer {
+ public:
+  explicit CompanionServer(ServerOptions options);
+  ~CompanionServer();
+
+  /// False, with a line in the log, when either port cannot be bound.
+  bool Start();
+  int WebPort() const;
+  int GamePort() const;
+
+ private:
+  ServerOptions options;
+  std::unique_ptr<server::Presence> presence;
+  std::unique_ptr<server::Relay> relay;
+  std::unique_ptr<server::game::GameServer> game;
+  ContentServer web;  ///< Last, so that its requests end before what they use.
+};
+
+}  // namespace taviq

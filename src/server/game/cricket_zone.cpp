@@ -1,0 +1,142 @@
+#include "server/game/cricket_zone.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "server/game/connection.h"
+#include "server/presence/presence.h"
+#include "server/relay/relay.h"
+
+namespace taviq::server::game {
+
+std::optional<int32_t> ParseUserId(std::string_view name) {
+  int32_t id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc() || end != name.data() + name.size() || id <= 0 || std::to_string(id) != name)
+    return std::nullopt;
+  return id;
+}
+
+CricketZone::CricketZone(Presence& presence, Relay& relay) : presence(presence), relay(relay) {}
+
+void CricketZone::Login(Connection& connection, const std::string& userName, const std::string&, const net::Object&) {
+  const std::optional<int32_t> id = ParseUserId(userName);
+  if (!id || !presence.IsIssuedTo(*id, connection.Address())) {
+    net::Object refusal;
+    refusal.PutInt("code", net::refusal::kUnknownUser);
+    refusal.PutText("reason", "unknown user");
+    connection.Send(net::Message::LoginRefused, refusal);
+    return;
+  }
+  if (const auto earlier = users.find(*id); earlier != users.end()) {
+    // The same player again, say after the game restarted its link: the new connection takes over.
+    Connection& old = *earlier->second;
+    LeaveRoom(old);
+    users.erase(earlier);
+    old.zone.clear();
+    old.Close("logged in again from another connection");
+  }
+  connection.userId = *id;
+  connection.userName = userName;
+  connection.zone = name;
+  users[*id] = &connection;
+  relay.Attach(*id, connection.Number(),
+               [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
+                                                                     const std::string& text) {
+                 const auto to = weak.lock();
+                 if (!to) return;
+                 net::Object message;
+                 message.PutInt("from", from);
+                 message.PutText("name", fromName);
+                 message.PutText("text", text);
+                 to->Send(net::Message::MessageFrom, message);
+               });
+  presence.SetConnected(*id, true);
+
+  net::Object done;
+  done.PutText("zone", name);
+  done.PutInt("id", *id);
+  done.PutText("name", userName);
+  done.PutObject("params", {});
+  connection.Send(net::Message::LoginDone, done);
+}
+
+void CricketZone::Request(Connection& connection, net::Message message, const net::Object& body) {
+  switch (message) {
+    case net::Message::JoinRoom:
+      JoinRoom(connection, body.GetText("room").value_or(""));
+      break;
+    case net::Message::PrivateMessage: {
+      const std::optional<int32_t> to = body.GetInt("to");
+      const std::optional<std::string> text = body.GetText("text");
+      const auto addressee = to ? users.find(*to) : users.end();
+      // Only between users of the room; the sender is the connection's own user, whatever the frame holds.
+      if (!text || connection.room != kRoom || addressee == users.end() || addressee->second->room != kRoom) break;
+      relay.Send(connection.userId, connection.userName, *to, *text);
+      break;
+    }
+    case net::Message::Extension: {
+      const std::string command = body.GetText("command").value_or("");
+      net::Object answer, params;
+      if (command != kPing) params.PutText("error", "unknown command");
+      answer.PutText("command", command);
+      answer.PutObject("params", params);
+      connection.Send(net::Message::ExtensionAnswer, answer);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CricketZone::JoinRoom(Connection& connection, const std::string& room) {
+  if (room != kRoom) {
+    net::Object refusal;
+    refusal.PutText("room", room);
+    refusal.PutInt("code", net::refusal::kNoSuchRoom);
+    connection.Send(net::Message::RoomRefused, refusal);
+    return;
+  }
+  const bool entering = connection.room != kRoom;
+  connection.room = kRoom;
+  net::Object joined, entered;
+  std::vector<int32_t> ids;
+  std::vector<std::string> names;
+  entered.PutText("room", room);
+  entered.PutInt("id", connection.userId);
+  entered.PutText("name", connection.userName);
+  for (Connection* other : inRoom) {
+    if (other == &connection) continue;
+    ids.push_back(other->userId);
+    names.push_back(other->userName);
+    if (entering) other->Send(net::Message::UserEntered, entered);
+  }
+  if (entering) inRoom.push_back(&connection);
+  joined.PutText("room", room);
+  joined.PutIntArray("ids", std::move(ids));
+  joined.PutTextArray("names", std::move(names));
+  connection.Send(net::Message::RoomJoined, joined);
+}
+
+void CricketZone::LeaveRoom(Connection& connection) {
+  const auto found = std::ranges::find(inRoom, &connection);
+  if (found == inRoom.end()) return;
+  inRoom.erase(found);
+  net::Object left;
+  left.PutText("room", connection.room);
+  left.PutInt("id", connection.userId);
+  left.PutText("name", connection.userName);
+  for (Connection* other : inRoom) other->Send(net::Message::UserLeft, left);
+  connection.room.clear();
+}
+
+void CricketZone::Left(Connection& connection) {
+  const auto found = users.find(connection.userId);
+  if (found == users.end() || found->second != &connection) return;
+  LeaveRoom(connection);
+  users.erase(found);
+  relay.Detach(connection.userId, connection.Number());
+  presence.SetConnected(connection.userId, false);
+}
+
+}  // namespace taviq::server::game

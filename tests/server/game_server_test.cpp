@@ -1,0 +1,358 @@
+#include "server/game/game_server.h"
+
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+#include <chrono>
+#include <thread>
+
+#include "engine/net/game_link.h"
+#include "server/game/cricket_zone.h"
+#include "server/presence/presence.h"
+#include "server/relay/relay.h"
+
+namespace taviq::server::game {
+namespace {
+
+using Type = net::Event::Type;
+using namespace std::chrono_literals;
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+/// A game client with the events it has been handed so far.
+struct Player {
+  net::GameClient client;
+  std::vector<net::Event> events;
+
+  /// Waits, in real time, for an event that `match` accepts, and returns it.
+  template <class Match>
+  std::optional<net::Event> WaitFor(Match match, std::chrono::milliseconds patience = 5s) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    for (size_t seen = 0;; std::this_thread::sleep_for(2ms)) {
+      for (net::Event& event : client.TakeEvents()) events.push_back(std::move(event));
+      for (; seen < events.size(); ++seen)
+        if (match(events[seen])) return events[seen];
+      if (std::chrono::steady_clock::now() > giveUp) return std::nullopt;
+    }
+  }
+  std::optional<net::Event> WaitFor(Type type, std::chrono::milliseconds patience = 5s) {
+    return WaitFor([type](const net::Event& event) { return event.type == type; }, patience);
+  }
+  std::vector<std::string> MessagesFrom(int32_t id) const {
+    std::vector<std::string> texts;
+    for (const net::Event& event : events)
+      if (event.type == Type::PrivateMessage && event.user.id == id) texts.push_back(event.text);
+    return texts;
+  }
+};
+
+/// A raw socket that speaks the wire by hand, from any loopback address, saying what a real client would not.
+class RawClient {
+ public:
+  RawClient(const std::string& from, int port) : socket(io) {
+    socket.open(asio::ip::tcp::v4());
+    socket.bind({asio::ip::make_address(from), 0});
+    socket.connect({asio::ip::make_address(kLoopback), static_cast<uint16_t>(port)});
+  }
+  void Send(net::Message message, const net::Object& body) {
+    asio::write(socket, asio::buffer(EncodeFrame(message, body)));
+  }
+  void SendBytes(const std::string& bytes) { asio::write(socket, asio::buffer(bytes)); }
+  /// The next frame, or nothing once the server has closed the connection.
+  std::optional<std::pair<net::Message, net::Object>> Receive() {
+    std::array<char, net::kHeaderBytes> header{};
+    std::error_code error;
+    asio::read(socket, asio::buffer(header), error);
+    if (error) return std::nullopt;
+    std::string payload(net::PayloadLength(header.data()), '\0');
+    asio::read(socket, asio::buffer(payload), error);
+    if (error) return std::nullopt;
+    return net::DecodePayload(payload);
+  }
+
+ private:
+  asio::io_context io;
+  asio::ip::tcp::socket socket;
+};
+
+class GameServerTest : public testing::Test {
+ protected:
+  explicit GameServerTest(ConnectionLimits limits = {}) {
+    std::vector<std::unique_ptr<Zone>> zones;
+    zones.push_back(std::make_unique<CricketZone>(presence, relay));
+    server = std::make_unique<GameServer>(std::move(zones), limits);
+    EXPECT_TRUE(server->Start(kLoopback, 0));
+    presence.OnDisconnect([this](int32_t id) {
+      const std::lock_guard lock(mutex);
+      disconnected.push_back(id);
+    });
+  }
+
+  /// Connects, logs in as `id` and joins the room, as the match transport does.
+  void Enter(Player& player, int32_t id) {
+    player.client.Connect(kLoopback, server->Port());
+    ASSERT_TRUE(player.WaitFor(Type::Connection)->success);
+    player.client.Login(std::to_string(id), "", CricketZone::kName);
+    ASSERT_TRUE(player.WaitFor(Type::Login)) << id;
+    player.client.JoinRoom(CricketZone::kRoom);
+    ASSERT_TRUE(player.WaitFor(Type::RoomJoin));
+  }
+
+  std::vector<int32_t> Disconnected() {
+    const std::lock_guard lock(mutex);
+    return disconnected;
+  }
+
+  Presence presence;
+  Relay relay;
+  std::unique_ptr<GameServer> server;
+  std::mutex mutex;
+  std::vector<int32_t> disconnected;
+};
+
+TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchanged) {
+  presence.Register(11, kLoopback);
+  presence.Register(12, kLoopback);
+  Player first, second;
+  Enter(first, 11);
+  EXPECT_EQ(first.client.Me()->id, 11);
+  EXPECT_EQ(first.client.Me()->name, "11");
+  Enter(second, 12);
+
+  // The newcomer learns of who was there, and who was there of the newcomer.
+  EXPECT_EQ(second.client.FindUser("11")->id, 11);
+  ASSERT_TRUE(first.WaitFor(Type::UserEnterRoom));
+  EXPECT_EQ(first.client.FindUser("12")->id, 12);
+
+  // A burst of a match's frames and chat, each way: nothing lost, reordered or changed, each from its sender.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 300; ++i) texts.push_back(fmt::format("BATATTRIBS#{}_0.25_a_b#c \xf0\x9f\x8f\x8f#{}", i, i));
+  for (const std::string& text : texts) {
+    first.client.SendPrivateMessage(12, text);
+    second.client.SendPrivateMessage(11, text);
+  }
+  second.WaitFor([&](const net::Event&) { return second.MessagesFrom(11).size() == texts.size(); });
+  first.WaitFor([&](const net::Event&) { return first.MessagesFrom(12).size() == texts.size(); });
+  EXPECT_EQ(second.MessagesFrom(11), texts);
+  EXPECT_EQ(first.MessagesFrom(12), texts);
+  EXPECT_EQ(first.MessagesFrom(11), std::vector<std::string>());
+
+  first.client.SendExtension(CricketZone::kPing, {});
+  const auto pong = first.WaitFor(Type::ExtensionResponse);
+  ASSERT_TRUE(pong);
+  EXPECT_EQ(pong->command, "CM_PING");
+  EXPECT_FALSE(pong->params.Has("error"));
+
+  // Leaving tells the other, and frees the pairing through presence.
+  EXPECT_TRUE(presence.IsConnected(12));
+  second.client.Disconnect();
+  EXPECT_EQ(second.client.TakeEvents().back().reason, net::kManualDisconnect);
+  const auto left = first.WaitFor(Type::UserExitRoom);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->user.id, 12);
+  EXPECT_FALSE(first.client.FindUser("12"));
+  EXPECT_FALSE(presence.IsConnected(12));
+  EXPECT_EQ(Disconnected(), std::vector<int32_t>{12});
+}
+
+TEST_F(GameServerTest, OnlyIdsIssuedToTheConnectionsAddressLogIn) {
+  presence.Register(21, kLoopback);
+  presence.Register(22, "127.0.0.2");
+  const std::pair<std::string, int> cases[] = {
+      {"21", 0},
+      {"22", net::refusal::kUnknownUser},  // issued, but to another address
+      {"23", net::refusal::kUnknownUser},  // never issued
+      {"021", net::refusal::kUnknownUser},
+      {"+21", net::refusal::kUnknownUser},
+      {"-1", net::refusal::kUnknownUser},
+      {"", net::refusal::kUnknownUser},
+      {"X*|$|*x", net::refusal::kUnknownUser},
+  };
+  for (const auto& [name, refusal] : cases) {
+    Player player;
+    player.client.Connect(kLoopback, server->Port());
+    player.client.Login(name, "", CricketZone::kName);
+    const auto answer = player.WaitFor(
+        [](const net::Event& event) { return event.type == Type::Login || event.type == Type::LoginError; });
+    ASSERT_TRUE(answer) << name;
+    EXPECT_EQ(answer->type, refusal == 0 ? Type::Login : Type::LoginError) << name;
+    EXPECT_EQ(answer->errorCode, refusal) << name;
+    EXPECT_EQ(player.client.Me().has_value(), refusal == 0) << name;
+  }
+
+  // The address is the one that the server sees, which a client cannot choose for itself.
+  RawClient fromTheRightPlace("127.0.0.2", server->Port());
+  RawClient fromElsewhere("127.0.0.3", server->Port());
+  net::Object login;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", "22");
+  fromTheRightPlace.Send(net::Message::Login, login);
+  fromElsewhere.Send(net::Message::Login, login);
+  EXPECT_EQ(fromTheRightPlace.Receive()->first, net::Message::LoginDone);
+  EXPECT_EQ(fromElsewhere.Receive()->first, net::Message::LoginRefused);
+}
+
+TEST_F(GameServerTest, ZoneRoomAndOrderOfRequestsAreChecked) {
+  presence.Register(31, kLoopback);
+  Player player;
+  player.client.Connect(kLoopback, server->Port());
+  player.client.JoinRoom(CricketZone::kRoom);  // before logging in
+  player.client.Login("31", "", "Elsewhere");
+  player.client.Login("31", "", CricketZone::kName);
+  player.client.Login("31", "", CricketZone::kName);  // twice
+  player.client.JoinRoom("Lobby");
+  player.client.SendExtension("CM_UNKNOWN", {});
+  ASSERT_TRUE(player.WaitFor(Type::ExtensionResponse));
+
+  std::vector<std::pair<Type, int>> answers;
+  for (const net::Event& event : player.events)
+    if (event.type != Type::Connection) answers.emplace_back(event.type, event.errorCode);
+  EXPECT_EQ(answers, (std::vector<std::pair<Type, int>>{{Type::RoomJoinError, net::refusal::kNotLoggedIn},
+                                                        {Type::LoginError, net::refusal::kNoSuchZone},
+                                                        {Type::Login, 0},
+                                                        {Type::LoginError, net::refusal::kAlreadyLoggedIn},
+                                                        {Type::RoomJoinError, net::refusal::kNoSuchRoom},
+                                                        {Type::ExtensionResponse, 0}}));
+  EXPECT_TRUE(player.events.back().params.Has("error"));
+}
+
+TEST_F(GameServerTest, TheSenderIsTheConnectionsOwnUserWhateverTheFrameSays) {
+  presence.Register(41, kLoopback);
+  presence.Register(42, kLoopback);
+  presence.Register(43, kLoopback);
+  Player victim, friendOfVictim;
+  Enter(victim, 41);
+  Enter(friendOfVictim, 42);
+
+  RawClient forger(kLoopback, server->Port());
+  net::Object login, join, message;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", "43");
+  join.PutText("room", CricketZone::kRoom);
+  message.PutInt("to", 41);
+  message.PutText("text", "GAMECOMPLETED#0#9");
+  message.PutInt("from", 42);
+  message.PutText("name", "42");
+  forger.Send(net::Message::Login, login);
+  forger.Send(net::Message::JoinRoom, join);
+  forger.Send(net::Message::PrivateMessage, message);
+
+  const auto received = victim.WaitFor(Type::PrivateMessage);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->user.id, 43);
+  EXPECT_EQ(received->user.name, "43");
+  EXPECT_EQ(received->text, "GAMECOMPLETED#0#9");
+}
+
+TEST_F(GameServerTest, MessagesReachOnlyUsersInTheRoom) {
+  presence.Register(51, kLoopback);
+  presence.Register(52, kLoopback);
+  Player inside, outside;
+  Enter(inside, 51);
+  outside.client.Connect(kLoopback, server->Port());
+  outside.client.Login("52", "", CricketZone::kName);
+  ASSERT_TRUE(outside.WaitFor(Type::Login));
+
+  outside.client.SendPrivateMessage(51, "from outside");
+  inside.client.SendPrivateMessage(52, "to outside");
+  inside.client.SendPrivateMessage(51, "to myself");
+  outside.client.JoinRoom(CricketZone::kRoom);
+  ASSERT_TRUE(outside.WaitFor(Type::RoomJoin));
+  outside.client.SendPrivateMessage(51, "now inside");
+  ASSERT_TRUE(inside.WaitFor([](const net::Event& event) { return event.text == "now inside"; }));
+  EXPECT_EQ(inside.MessagesFrom(52), std::vector<std::string>{"now inside"});
+  EXPECT_EQ(outside.MessagesFrom(51), std::vector<std::string>());
+}
+
+TEST_F(GameServerTest, ALaterLoginOfTheSameIdTakesOver) {
+  presence.Register(61, kLoopback);
+  presence.Register(62, kLoopback);
+  Player watcher, before, after;
+  Enter(watcher, 62);
+  Enter(before, 61);
+  Enter(after, 61);
+  ASSERT_TRUE(before.WaitFor(Type::ConnectionLost));
+  watcher.client.SendPrivateMessage(61, "hello");
+  ASSERT_TRUE(after.WaitFor(Type::PrivateMessage));
+  EXPECT_FALSE(before.WaitFor(Type::PrivateMessage, 50ms));
+  // The watcher saw the player leave with the old connection and come back with the new one.
+  std::vector<Type> seen;
+  watcher.WaitFor([&](const net::Event& event) {
+    if (event.user.id == 61) seen.push_back(event.type);
+    return seen.size() == 3;
+  });
+  EXPECT_EQ(seen, (std::vector<Type>{Type::UserEnterRoom, Type::UserExitRoom, Type::UserEnterRoom}));
+  ASSERT_TRUE(watcher.client.FindUser("61"));
+  // The player never went away, so nothing that hangs on the connection ended.
+  EXPECT_TRUE(presence.IsConnected(61));
+  EXPECT_EQ(Disconnected(), std::vector<int32_t>());
+}
+
+TEST_F(GameServerTest, RefusesAPortThatIsTaken) {
+  GameServer other({});
+  EXPECT_FALSE(other.Start(kLoopback, server->Port()));
+}
+
+class LimitedGameServerTest : public GameServerTest {
+ protected:
+  LimitedGameServerTest()
+      : GameServerTest(
+            {.mostFrameBytes = 256, .framesPerSecond = 10, .frameBurst = 20, .bytesPerSecond = 1e6, .byteBurst = 1e6}) {
+  }
+};
+
+TEST_F(LimitedGameServerTest, AConnectionThatSendsTooMuchIsClosed) {
+  presence.Register(71, kLoopback);
+  presence.Register(72, kLoopback);
+  Player flooder, bigSender, listener;
+  Enter(listener, 72);
+  Enter(flooder, 71);
+  for (int i = 0; i < 30; ++i) flooder.client.SendPrivateMessage(72, "x");
+  ASSERT_TRUE(flooder.WaitFor(Type::ConnectionLost));
+  EXPECT_LE(listener.MessagesFrom(71).size(), 20u);
+
+  RawClient raw(kLoopback, server->Port());
+  raw.SendBytes(std::string("\0\0\1\1", 4) + std::string(257, '\0'));
+  EXPECT_FALSE(raw.Receive());
+  RawClient garbled(kLoopback, server->Port());
+  garbled.SendBytes(std::string("\0\0\0\2\1\1", 6));
+  EXPECT_FALSE(garbled.Receive());
+}
+
+TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
+  Presence presence;
+  Relay relay;
+  std::vector<std::unique_ptr<Zone>> zones;
+  zones.push_back(std::make_unique<CricketZone>(presence, relay));
+  GameServer server(std::move(zones));
+  ASSERT_TRUE(server.Start(kLoopback, 0));
+  presence.Register(81, kLoopback);
+
+  net::GameClient client;
+  client.Connect(kLoopback, server.Port());
+  EXPECT_TRUE(client.IsConnecting());
+  client.Login("81", "", CricketZone::kName);
+  client.JoinRoom(CricketZone::kRoom);
+  client.SendExtension(CricketZone::kPing, {});
+  net::Poll(true);
+  std::vector<Type> types;
+  for (const net::Event& event : client.TakeEvents()) types.push_back(event.type);
+  EXPECT_EQ(types, (std::vector<Type>{Type::Connection, Type::Login, Type::RoomJoin, Type::ExtensionResponse}));
+  EXPECT_TRUE(client.IsConnected());
+  client.InitUdp();
+  EXPECT_TRUE(client.TakeEvents().at(0).success);
+
+  // A connection that cannot be made says so, once, and leaves the client idle.
+  net::GameClient nowhere;
+  nowhere.Connect(kLoopback, 1);
+  net::Poll(true);
+  const std::vector<net::Event> events = nowhere.TakeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FALSE(events[0].success);
+  EXPECT_FALSE(nowhere.IsConnected() || nowhere.IsConnecting());
+  nowhere.Disconnect();
+  EXPECT_TRUE(nowhere.TakeEvents().empty());
+}
+
+}  // namespace
+}  // namespace taviq::server::game
