@@ -134,6 +134,10 @@ TEST_F(RoomServerClientTest, FramesForTheComputerStayOnTheDeviceAndALostServerEn
   ASSERT_TRUE(game.Until([&] { return network.curentEvent == NetEvent::PLAYERS; }, 5)) << game.Failure();
   EXPECT_EQ(client->messageSentCount, 0);
   EXPECT_THAT(watcher.MessagesFrom(21), IsEmpty());
+  watcher.client.SendPrivateMessage(21, "QMATCH#1#0");
+  const auto sent = std::chrono::steady_clock::now();
+  UntilDelivered([&] { return std::chrono::steady_clock::now() - sent > std::chrono::milliseconds(100); });
+  EXPECT_FALSE(network.isOpponentQuit) << "nobody speaks for the computer";
 
   server.game.reset();
   ASSERT_TRUE(UntilDelivered([&] { return network.curentEvent == NetEvent::DISCONNECTED; }));
