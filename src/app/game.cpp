@@ -23,10 +23,17 @@ std::unique_ptr<CompanionServer> StartOwnServer(int64_t fixedTime) {
   for (std::string& folder : options.contentFolders) folder += "/server";
   if (fixedTime != 0) options.clock = [fixedTime] { return fixedTime; };
   options.host = kLoopback;
+  options.dataFolder = files::DataFolder() + "/server";
   // Any free ports, so that several installations and a standalone server can run side by side.
   options.webPort = 0;
   options.gamePort = 0;
-  auto server = std::make_unique<CompanionServer>(std::move(options));
+  std::unique_ptr<CompanionServer> server;
+  try {
+    server = std::make_unique<CompanionServer>(std::move(options));
+  } catch (const std::exception& failure) {
+    log::Warn("The built-in server cannot keep its records: {}", failure.what());
+    return nullptr;
+  }
   if (server->Start()) return server;
   log::Warn("The built-in server could not start; playing offline");
   return nullptr;

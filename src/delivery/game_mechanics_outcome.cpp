@@ -173,7 +173,8 @@ void GameMechanics::SetBallData() {
   ballData->SetScoreInfo(score.batsmanRuns, score.extras, score.byes);
   ballData->SetWicketsInfo(wicketType, outID, fielder ? fielder->playerId : bowlerID);
 
-  if (!session->isAutoSessionInProgress) CreditCareer();
+  // The career takes what the innings takes, and the innings takes no ball of a lesson.
+  if (!session->isAutoSessionInProgress && !GameManager::Instance()->isTutorialActive) CreditCareer();
   if (ballType == BallType::Valid && wicketType == WicketType::None && !isStumped && score.extras == 0) CommentOnRuns();
   if (IsOnlineMatch()) ShareBallOnline();
   if (!play::IsComputer(players->batsman)) PraiseBoundary();

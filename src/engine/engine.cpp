@@ -91,9 +91,16 @@ void Engine::Run() {
 }
 
 void Engine::Step(bool draw) {
-  http::Poll(true);
-  net::Poll(true);
+  const bool isPaced = options.pace > 0;
+  http::Poll(!isPaced);
+  net::Poll(!isPaced);
   Frame(TargetFrameSeconds(), draw && EnsureGraphics());
+  if (!isPaced) return;
+  using Clock = std::chrono::steady_clock;
+  if (pacedSeconds == 0) pacedSince = Clock::now();
+  pacedSeconds += TargetFrameSeconds();
+  const std::chrono::duration<double> wall(pacedSeconds / options.pace);
+  std::this_thread::sleep_until(pacedSince + std::chrono::duration_cast<Clock::duration>(wall));
 }
 
 void Engine::Advance(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ struct EngineOptions {
   std::string dataFolder;  ///< Empty makes a temporary one, which goes with the engine.
   uint64_t seed = 1;
   int64_t unixTime = 0;  ///< What the device's clock reads at the start; 0 asks the system.
+  /// For `Step`: 0 holds the simulated clock while network requests are in flight, so that the same seed gives the
+  /// same game; above 0 the clock runs that many times as fast as the wall clock, and waits for nothing.
+  float pace = 0;
 };
 
 /// Owns the main loop and everything under it. One exists at a time; a test makes one and steps it.
@@ -51,6 +55,8 @@ class Engine {
   EngineOptions options;
   std::unique_ptr<Window> window;
   std::string failure;
+  double pacedSeconds = 0;  ///< Simulated, since the first paced step.
+  std::chrono::steady_clock::time_point pacedSince;
   bool ownsDataFolder = false;
   bool paused = false;
 };

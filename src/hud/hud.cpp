@@ -97,6 +97,7 @@ void HUD::OnFrame() {
   const bool isTutorial = GameManager::Instance()->isTutorialActive;
   ShowChild(this, "Pause", !isTutorial && !IsOnlineMatch());
   ShowChild(this, "MultiplayerQuit", !isTutorial && IsOnlineMatch());
+  ShowChild(this, "PoorConnection", IsOnlineMatch() && NetworkEventManager::Instance()->IsPoorConnection());
 }
 
 void HUD::OnDisable() { StopGlassEffect(); }

@@ -58,7 +58,7 @@ void ScoreManager::BroadCastScoreEvent(Vec3 ballPos, Vec3 firstGroundedPos) {
   } else {
     ScoreFour(ballPos);
   }
-  if (IsUserBatting()) CountCareerBoundary(runs);
+  if (IsUserBatting() && !GameManager::Instance()->isTutorialActive) CountCareerBoundary(runs);
 }
 
 void ScoreManager::ScoreSix(Vec3 ballPos) {

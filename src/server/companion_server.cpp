@@ -3,15 +3,32 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/matchmaking/match_making.h"
+#include "server/matchmaking/match_making_api.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
+#include "server/social/social_api.h"
+#include "server/social/social_network.h"
+#include "server/store/store.h"
 
 namespace taviq {
 namespace {
+
+constexpr const char* kMatchMakingBase = "/matchmaking";
+constexpr const char* kGraphBase = "/graph";
+constexpr const char* kAppName = "Taviq Cricket";
+constexpr const char* kStoreFile = "records.db";
+
+std::unique_ptr<server::Store> OpenStore(const std::string& folder) {
+  if (folder.empty()) return server::OpenSqliteStore("");
+  std::filesystem::create_directories(folder);
+  return server::OpenSqliteStore((std::filesystem::path(folder) / kStoreFile).string());
+}
 
 /// The host name that a request reached the server by, without its port.
 std::string HostOf(const httplib::Request& request, const std::string& fallback) {
@@ -27,11 +44,29 @@ CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
       presence(std::make_unique<server::Presence>()),
       relay(std::make_unique<server::Relay>()),
+      store(OpenStore(options.dataFolder)),
+      matchMaking(std::make_unique<server::MatchMaking>(*store, *presence)),
+      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
+      social(std::make_unique<server::SocialNetwork>(
+          *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
+      socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
   game = std::make_unique<server::game::GameServer>(std::move(zones));
 
+  web.Mount(
+      kMatchMakingBase,
+      [this](const httplib::Request& request, httplib::Response& response) {
+        matchMakingApi->Answer(request.path.substr(std::string_view(kMatchMakingBase).size()), request, response);
+      },
+      server::MatchMakingApi::kMostBodyBytes);
+  web.Mount(
+      kGraphBase,
+      [this](const httplib::Request& request, httplib::Response& response) {
+        socialApi->Answer(request.path.substr(std::string_view(kGraphBase).size()), request, response);
+      },
+      server::SocialApi::kMostBodyBytes);
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
     const nlohmann::ordered_json answer = {

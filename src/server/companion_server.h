@@ -9,8 +9,13 @@
 namespace taviq {
 
 namespace server {
+class MatchMaking;
+class MatchMakingApi;
 class Presence;
 class Relay;
+class SocialApi;
+class SocialNetwork;
+class Store;
 namespace game {
 class GameServer;
 }
@@ -22,12 +27,17 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
+  /// Where the records that outlive a restart are kept; empty keeps them in memory only.
+  std::string dataFolder;
+  /// The application id of the social-network stand-in, which the game holds too.
+  std::string socialAppId = "taviq-cricket";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
 /// game server on a TCP port of its own. Both run on threads of their own from Start until it is destroyed.
 class CompanionServer {
  public:
+  /// Throws when the data folder cannot hold the store.
   explicit CompanionServer(ServerOptions options);
   ~CompanionServer();
 
@@ -40,6 +50,11 @@ class CompanionServer {
   ServerOptions options;
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
+  std::unique_ptr<server::Store> store;
+  std::unique_ptr<server::MatchMaking> matchMaking;
+  std::unique_ptr<server::MatchMakingApi> matchMakingApi;
+  std::unique_ptr<server::SocialNetwork> social;
+  std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.gamePort, "Port of the game server; 0 takes any free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
+  app.add_option("--data-dir", options.dataFolder,
+                 "Folder for the records that outlive a restart; none keeps them in memory")
+      ->type_name("DIR");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
@@ -33,7 +37,14 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  taviq::CompanionServer server(options);
+  std::optional<taviq::CompanionServer> started;
+  try {
+    started.emplace(options);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n", options.dataFolder, failure.what());
+    return 1;
+  }
+  taviq::CompanionServer& server = *started;
   if (!server.Start()) {
     fmt::print(stderr, "taviq-server: cannot listen on {} at ports {} and {}\n", options.host, options.webPort,
                options.gamePort);

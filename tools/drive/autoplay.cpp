@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "framework/game_manager.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "match/in_game_manager.h"
 #include "match/records/team_session.h"
 #include "match/session_manager.h"
@@ -27,8 +28,10 @@ constexpr float kStuckSeconds = 120;
 constexpr int kMostLessonBalls = 60;
 constexpr float kLookSeconds = 0.7f;
 
+/// An online match that cannot go on ends on its exit screen.
 constexpr std::array kResultScreens = {UIScreenID::GameOver, UIScreenID::ChallengeComplete,
-                                       UIScreenID::ChallengeFriendGameOver, UIScreenID::TaskEndScreen};
+                                       UIScreenID::ChallengeFriendGameOver, UIScreenID::TaskEndScreen,
+                                       UIScreenID::MultiplayerExit};
 
 /// The answers that carry a match on and spend nothing.
 constexpr std::array<std::string_view, 12> kAnswers = {
@@ -81,6 +84,9 @@ bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
 bool Autoplay::IsAtResult() const { return Includes(kResultScreens, driver.Screen()); }
 
 std::string Autoplay::Result() {
+  // The player who is left in the second innings wins; before it, the match has no result.
+  if (UIScreenManager::Instance()->currentScreen == UIScreenID::MultiplayerExit)
+    return SessionManager::Instance()->IsSecondSession() ? "won" : "draw";
   if (IsMode(GameMode::TestMatch)) {
     using Condition = WinningCondition;
     const Condition result = TestMatchData::Instance()->result;

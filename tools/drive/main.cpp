@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
   const std::optional<int> exitCode = taviq::ParseCommandLine(argc, argv, options, [&](CLI::App& app) {
     app.name("taviq-drive")->description("Plays Taviq Cricket from a script, with no window and on a simulated clock.");
     app.add_option("--seed", options.engine.seed, "The same seed and script give the same game");
+    app.add_option("--pace", options.engine.pace,
+                   "Run the clock at N times the wall clock and wait for no network reply, as two installations that "
+                   "play each other must")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--mouse", usesMouse, "Act with the mouse in place of a finger");
     app.add_option("script", path, "A file with one command a line, or - for standard input")->required();
   });

@@ -20,26 +20,47 @@ namespace {
 
 using namespace content;
 
-std::map<std::string, ClipPtr> MakeAllClips() {
-  std::map<std::string, ClipPtr> clips;
-  for (const std::string& name : MotionNames()) clips[name] = FindClip(name);
+struct Clips {
+  std::map<std::string, ClipPtr> byName;
+  std::map<std::string, Vec3> contacts;
+  std::vector<std::string> shots;
+};
+
+Clips MakeAllClips() {
+  Clips clips;
+  for (const std::string& name : MotionNames()) clips.byName[name] = FindClip(name);
   constexpr std::array kDirections{"block", "leg", "straight", "off", "fine_leg", "third_man", "on", "cover"};
   constexpr std::array kHeights{"short", "good", "full"};
   constexpr std::array kLines{"off", "straight", "leg"};
+  const auto addShot = [&](const std::string& name, const ShotChoice& shot) {
+    clips.byName[name] = ShotClip(shot);
+    clips.contacts[name] = ContactPoint(shot.height, shot.line);
+    clips.shots.push_back(name);
+  };
   for (int i = 0; i < 8 * 3 * 3 * 2; ++i) {
     const int direction = i / 18, height = i / 6 % 3, line = i / 2 % 3, variant = i % 2;
-    clips[fmt::format("shot/{}/{}/{}/{}", kDirections[direction], kHeights[height], kLines[line], variant)] =
-        ShotClip({static_cast<SwipeDirection>(direction + 1), height, line, variant == 1});
+    const std::string name =
+        fmt::format("shot/{}/{}/{}/{}", kDirections[direction], kHeights[height], kLines[line], variant);
+    ShotChoice shot{static_cast<SwipeDirection>(direction + 1), height, line, variant == 1};
+    addShot(name, shot);
+    // The star has strokes of his own, and plays the rest as anyone does.
+    shot.isStar = true;
+    if (ShotClip(shot)->name != clips.byName[name]->name) addShot(name + "/star", shot);
   }
   for (int i = 0; i < 16; ++i) {
     const DeliveryChoice choice{(i & 8) != 0, (i & 4) != 0, (i & 2) != 0, (i & 1) != 0};
-    clips[fmt::format("delivery/{}/{}_arm/from_{}/{:d}", choice.isSpin ? "spin" : "pace",
-                      choice.isLeftArm ? "left" : "right", choice.fromLeft ? "left" : "right", choice.isVariant)] =
-        DeliveryClip(choice);
+    clips.byName[fmt::format("delivery/{}/{}_arm/from_{}/{:d}", choice.isSpin ? "spin" : "pace",
+                             choice.isLeftArm ? "left" : "right", choice.fromLeft ? "left" : "right",
+                             choice.isVariant)] = DeliveryClip(choice);
   }
   for (int i = 0; i < 9; ++i)
-    clips[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
+    clips.byName[fmt::format("keeper/{}/{}", i / 3 - 1, i % 3 - 1)] = KeeperTakeClip(i / 3 - 1, i % 3 - 1);
   return clips;
+}
+
+const Clips& TheClips() {
+  static const Clips kClips = MakeAllClips();
+  return kClips;
 }
 
 Kit MakeKit(Nation side) {
@@ -108,9 +129,10 @@ Vec3 BonePosition(const SceneObject& actor, content::Bone bone) {
   return actor.Find(Skeleton()[bone].name)->Position();
 }
 
-const std::map<std::string, ClipPtr>& AllClips() {
-  static const std::map<std::string, ClipPtr> kClips = MakeAllClips();
-  return kClips;
-}
+const std::map<std::string, ClipPtr>& AllClips() { return TheClips().byName; }
+
+const std::vector<std::string>& ShotNames() { return TheClips().shots; }
+
+const std::map<std::string, Vec3>& ShotContacts() { return TheClips().contacts; }
 
 }  // namespace taviq::sheet

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/cricketer/face_textures.h"
 #include "content/cricketer/skeleton.h"
@@ -31,7 +32,12 @@ SceneObject& AddActor(SceneObject* parent, const Actor& actor);
 void Strike(SceneObject& actor, const ClipPtr& clip, float seconds);
 Vec3 BonePosition(const SceneObject& actor, content::Bone bone);
 
-/// By name: every written clip, and every fitted shot, delivery and keeper's take.
+/// By name: every written clip, and every fitted shot, delivery and keeper's take. A fitted shot is named
+/// "shot/DIRECTION/HEIGHT/LINE/VARIANT", with "/star" after it where the star plays a stroke of his own.
 const std::map<std::string, ClipPtr>& AllClips();
+/// The fitted shots of `AllClips`, by direction, then height, then line, then variant.
+const std::vector<std::string>& ShotNames();
+/// Where each fitted shot of `AllClips` meets the ball, in the striker's space.
+const std::map<std::string, Vec3>& ShotContacts();
 
 }  // namespace taviq::sheet

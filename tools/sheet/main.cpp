@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   CLI::App* list = app.add_subcommand("list", "Prints the name of every clip");
   CLI::App* models = app.add_subcommand("models", "Everyone, at each level of detail");
   CLI::App* clips = app.add_subcommand("clips", "A row of frames for each clip; prints the rows' names");
+  CLI::App* strokes = app.add_subcommand(
+      "strokes",
+      "Every stroke at contact and at its finish, from the bowler's end and from square; prints their names");
   CLI::App* venues = app.add_subcommand("venues", "A wide view of every stadium");
   CLI::App* bake = app.add_subcommand("bake", "Renders the venue pictures, comics and portraits that the game shows");
   bake->add_option("folder", folder, "The assets folder to write into")->required();
@@ -48,8 +51,10 @@ int main(int argc, char** argv) {
   clips->add_option("names", patterns, "Clips; * and ? are wild")->required();
   clips->add_option("--frames", options.frames, "Frames in a row")->check(CLI::Range(1, 64));
   clips->add_option("--at", options.seconds, "The seconds to show, such as 0,0.17,0.5")->delimiter(',');
-  clips->add_option("--yaw", options.yaw, "Degrees round the figure: 0 is in front, 90 on its right");
-  clips->add_option("--height", options.cellHeight, "Pixels of each frame")->check(CLI::Range(32, 2000));
+  clips->add_option("--yaw", options.yaws, "Degrees round the figure: 0 is in front, 90 on its right; such as 0,90")
+      ->delimiter(',');
+  for (CLI::App* command : {clips, strokes})
+    command->add_option("--height", options.cellHeight, "Pixels of each frame")->check(CLI::Range(32, 2000));
   CLI11_PARSE(app, argc, argv);
 
   Engine engine;
@@ -74,6 +79,9 @@ int main(int argc, char** argv) {
     if (names.empty()) return Fail("no clip has such a name; see \"taviq-sheet list\"");
     fmt::print("{}\n", fmt::join(names, "\n"));
     picture = sheet::ClipSheet(names, options);
+  } else if (*strokes) {
+    fmt::print("{}\n", fmt::join(sheet::StrokeNames(), "\n"));
+    picture = sheet::StrokeSheet(options.cellHeight);
   } else {
     picture = *models ? sheet::ModelSheet() : sheet::PortraitSheet();
   }

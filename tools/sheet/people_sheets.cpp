@@ -1,12 +1,17 @@
 #include "sheet/people_sheets.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/cricketer/cricketer.h"
 #include "content/cricketer/motion/motion_library.h"
+#include "content/cricketer/motion/pose_solver.h"
+#include "content/cricketer/play_clips.h"
+#include "content/stadium/props.h"
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/renderers.h"
+#include "players/player_action.h"
 #include "sheet/cast.h"
 #include "sheet/contact_sheet.h"
 
@@ -27,7 +32,9 @@ Dress DressFor(const std::string& clip) {
 /// A chequered lawn, a camera and one figure at a time.
 class Studio {
  public:
-  Studio() : camera(SceneObject::Create("Camera").Add<Camera>()) {
+  Studio()
+      : camera(SceneObject::Create("Camera").Add<Camera>()),
+        ball(SceneObject::Create("Ball").Add<MeshRenderer>(BallMesh(), Material{.tint = kLeather, .gloss = 0.5f})) {
     constexpr float kLawnMetres = 60;
     camera.fieldOfView = 20;
     camera.background = Color::Hex(0xa9c8e6);
@@ -37,6 +44,7 @@ class Studio {
     lawn.SetLocalScale(Vec3(kLawnMetres));
     lawn.Add<MeshRenderer>(Mesh::FlatSquare(), Material{.texture = squares, .uvScale = Vec2(kLawnMetres)});
     SceneObject::Create("Sun").Add<Environment>().toSun = {0.45f, 0.75f, 0.5f};
+    ball.Object().SetActive(false);
   }
 
   /// `look` varies the face, the kit and the bat.
@@ -49,6 +57,12 @@ class Studio {
   void Strike(const ClipPtr& clip, float seconds) {
     sheet::Strike(*figure, clip, seconds);
     figure->SetPosition(clip->rootMotion.At(seconds));
+    ball.Object().SetActive(false);
+  }
+
+  void ShowBall(Vec3 at) {
+    ball.Object().SetPosition(at);
+    ball.Object().SetActive(true);
   }
 
   void UseLevelOfDetail(size_t level) {
@@ -68,7 +82,10 @@ class Studio {
   }
 
  private:
+  static constexpr Color kLeather = Color::Hex(0xc0282d);
+
   Camera& camera;
+  MeshRenderer& ball;
   SceneObject* figure = nullptr;
 };
 
@@ -80,18 +97,52 @@ std::vector<std::string> ClipNames() {
   return names;
 }
 
+std::vector<std::string> StrokeNames() {
+  std::vector<std::string> names;
+  std::map<std::string, size_t> rowOf;
+  std::map<std::string, Vec3> written;
+  for (const std::string& name : ShotNames()) {
+    const std::string& stroke = AllClips().at(name)->name;
+    const Vec3 ball = ShotContacts().at(name);
+    if (!rowOf.contains(stroke)) {
+      rowOf[stroke] = names.size();
+      names.push_back(name);
+      // Where the written stroke meets the ball, before it is fitted to any place.
+      written[stroke] = SweetSpot(SolvePose(FindMotion(stroke).KeyAt(kFrameTimeToPlayBattingAnim)));
+    }
+    std::string& shown = names[rowOf[stroke]];
+    if (glm::distance(ball, written[stroke]) < glm::distance(ShotContacts().at(shown), written[stroke])) shown = name;
+  }
+  return names;
+}
+
 Bitmap ClipSheet(const std::vector<std::string>& names, const ClipSheetOptions& options) {
   Studio studio;
 
   const IVec2 cell{options.cellHeight * 9 / 10, options.cellHeight};
-  const int frames = options.seconds.empty() ? options.frames : static_cast<int>(options.seconds.size());
-  return ContactSheet({frames, static_cast<int>(names.size())}, cell, [&](int column, int row) {
+  const int moments = options.seconds.empty() ? options.frames : static_cast<int>(options.seconds.size());
+  const int views = static_cast<int>(options.yaws.size());
+  return ContactSheet({moments * views, static_cast<int>(names.size())}, cell, [&](int column, int row) {
     const ClipPtr& clip = AllClips().at(names[row]);
     if (column == 0) studio.Call(DressFor(names[row]), row % Actor::kStar);
-    const float spread = clip->seconds * static_cast<float>(column) / static_cast<float>(frames);
-    studio.Strike(clip, options.seconds.empty() ? spread : options.seconds[column]);
-    return studio.Shoot(WithY(studio.Bone(kChest), 1.08f), 2.55f, options.yaw, cell);
+    const int moment = column / views;
+    const float spread = clip->seconds * static_cast<float>(moment) / static_cast<float>(moments);
+    const float seconds = options.seconds.empty() ? spread : std::min(options.seconds[moment], clip->seconds);
+    studio.Strike(clip, seconds);
+    const auto contact = ShotContacts().find(names[row]);
+    constexpr float kHalfFrame = 0.5f / 60;
+    if (contact != ShotContacts().end() && std::abs(seconds - kFrameTimeToPlayBattingAnim) < kHalfFrame) {
+      studio.ShowBall(contact->second);
+    }
+    return studio.Shoot(WithY(studio.Bone(kChest), 1.08f), 2.55f, options.yaws[column % views], cell);
   });
+}
+
+Bitmap StrokeSheet(int cellHeight) {
+  constexpr float kSquare = 90;
+  constexpr float kFinish = 60;
+  return ClipSheet(StrokeNames(),
+                   {.seconds = {kFrameTimeToPlayBattingAnim, kFinish}, .yaws = {0, kSquare}, .cellHeight = cellHeight});
 }
 
 Bitmap ModelSheet() {

@@ -26,7 +26,8 @@ constexpr float kPushInSeconds = 0.8f;
 constexpr float kHoldSeconds = 3;
 
 // From high behind the bowler's arm, with a long lens.
-constexpr Vec3 kGantry{kLine, 7.4f, -39};
+// Low enough that the non-striker stays clear of the score strip while the camera zooms in.
+constexpr Vec3 kGantry{kLine, 6.6f, -39};
 constexpr Framing kPaceAtMark{kGantry, {kLine, 0, -14}, 23};
 constexpr Framing kSpinAtMark{kGantry, {kLine, 0, -6.5f}, 14.5f};
 constexpr Framing kAtRelease{kGantry, {kLine, 0, 1}, 10};

@@ -107,12 +107,14 @@ void BuildRope(Geometry& g) {
 
 void AddField(SceneObject& root, const Venue& venue) {
   const bool frozen = venue.mowing == Mowing::Ice;
-  const auto outfield = [mowing = venue.mowing](Geometry& g) { BuildOutfield(g, mowing); };
+  // Sand is not mown.
+  const auto outfield = [mowing = venue.onSand ? Mowing::Ice : venue.mowing](Geometry& g) { BuildOutfield(g, mowing); };
   // Drawn after whatever stands on it, which then spares its pixels.
   constexpr int kLast = 1;
-  if (frozen) {
-    // The ice stays whatever surface was chosen; that shows as a mat of turf under the pitch.
-    AddPart(root, "Ice", {.texture = IceTexture(), .order = kLast}, outfield);
+  if (frozen || venue.onSand) {
+    // The ice or the sand stays whatever surface was chosen; that shows as a strip of turf laid under the pitch.
+    AddPart(root, frozen ? "Ice" : "Sand", {.texture = frozen ? IceTexture() : SandTexture(), .order = kLast},
+            outfield);
     AddPart(root, "Cricket_Ground_Part_1", OnGrass(kSquare, Texture::Load("Ground/Green")),
             [](Geometry& g) { Patch(g, kPitchMiddle, kPitchSize + 2.0f); });
   } else {

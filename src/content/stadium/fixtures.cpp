@@ -25,17 +25,28 @@ void BuildBrandedBoards(Geometry& g) {
     kFullCircle.Slice(i, kBoards).Face(g, {kRadius + 0.15f, 1.25f}, {kRadius, 0});
 }
 
-/// White for a day's play and black under lights, at both ends.
+/// White for a day's play and black under lights, at both ends: louvres in a steel frame, propped from behind. Each
+/// louvre leans back at its top, so that the light falls on them unevenly and a dark line shows between two.
 void BuildSightScreens(Geometry& g, bool floodlit) {
+  constexpr int kLouvres = 8;
+  constexpr float kHalfWidth = 6.3f, kPitch = 0.7f, kLouvre = 0.62f, kLean = 0.16f;
+  const Color face = floodlit ? Color::Hex(0x151925) : Color{1.16f, 1.16f, 1.12f};
   for (const float bearing : {0.0f, 180.0f}) {
     g.transform = Compose(Polar(bearing, {ground::kBoardsRadius - 0.8f, 0}), Euler(0, bearing, 0));
-    g.brush.color = kDarkSteel.Shade(1.6f);
+    g.brush.color = kDarkSteel.Shade(1.3f);
     g.Box({0, 3.1f, 0.3f}, {13.4f, 6.2f, 0.4f});
-    for (int slat = 0; slat < 8; ++slat) {
-      const float bottom = 0.4f + 0.7f * static_cast<float>(slat), top = bottom + 0.67f;
-      g.brush.color = floodlit ? Color::Hex(0x11141c) : Color{1.4f, 1.4f, 1.35f};
-      g.Quad({-6.5f, top, 0}, {6.5f, top, 0}, {6.5f, bottom, 0}, {-6.5f, bottom, 0});
+    for (const float x : {-4.5f, 0.0f, 4.5f}) g.Tube({x, 0, 2.6f}, {x, 5.2f, 0.5f}, 0.09f, 0.07f, 5);
+    for (int louvre = 0; louvre < kLouvres; ++louvre) {
+      const float bottom = 0.45f + kPitch * static_cast<float>(louvre), top = bottom + kLouvre;
+      // A touch brighter towards the top, which sees more of the sky.
+      g.brush.color = face.Shade(0.9f + 0.025f * static_cast<float>(louvre));
+      g.Quad({-kHalfWidth, top, kLean / 2}, {kHalfWidth, top, kLean / 2}, {kHalfWidth, bottom, -kLean / 2},
+             {-kHalfWidth, bottom, -kLean / 2});
     }
+    g.brush.color = kDarkSteel.Shade(1.1f);
+    for (const float side : {-1.0f, 1.0f}) g.Box({side * 6.55f, 3.1f, -0.1f}, {0.5f, 6.4f, 0.4f});
+    g.Box({0, 6.15f, -0.1f}, {13.6f, 0.4f, 0.4f});
+    g.Box({0, 0.22f, -0.1f}, {13.6f, 0.44f, 0.4f});
   }
 }
 

@@ -135,6 +135,16 @@ TexturePtr IceTexture() {
   });
 }
 
+TexturePtr SandTexture() {
+  return Painted({512, 512}, [](Vec2 uv) {
+    const float ripples = 0.5f + 0.5f * std::sin((uv.x * 9 + uv.y * 2 + Noise(uv, {3, 3}, 3, 6) * 1.6f) * 2 * kPi);
+    const float grain = Noise(uv, {160, 160}, 1, 8);
+    const float patches = Noise(uv, {5, 5}, 4, 2);
+    const Color sand = Lerp(Hex(0xe3c88f), Hex(0xf3e2b6), patches * 1.2f - 0.1f);
+    return sand.Shade(0.9f + 0.07f * ripples + 0.08f * grain);
+  });
+}
+
 TexturePtr PitchTexture(GroundType type) {
   return Painted(
       {256, 1024}, [turf = TurfOf(type)](Vec2 uv) { return ShadePitch(turf, uv); }, false);

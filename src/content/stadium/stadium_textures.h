@@ -13,6 +13,8 @@ struct Venue;
 /// Tiles in both directions.
 TexturePtr GrassTexture(GroundType type);
 TexturePtr IceTexture();
+/// Raked sand, tiling, with the ripples that feet and wind leave in it.
+TexturePtr SandTexture();
 /// The strip, `kPitchSize` metres, fading into the grass at its edges.
 TexturePtr PitchTexture(GroundType type);
 inline constexpr Vec2 kPitchSize{4, 26};

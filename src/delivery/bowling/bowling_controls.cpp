@@ -1,6 +1,7 @@
 #include "delivery/bowling/bowling_controls.h"
 
 #include "delivery/play_context.h"
+#include "delivery/rules/bowling_rules.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/widgets.h"
@@ -113,6 +114,11 @@ void BowlingControls::ShowSideSelectionBtns(bool isShown) {
   // The computer may have moved the same figure across in the other innings.
   const char* side = bowler->bowlerCurrentSide == PlayerSide::Right ? "RightSide" : "LeftSide";
   if (ui::Toggle* toggle = ChildWith<ui::Toggle>(this, side)) toggle->SetOn(true);
+  const bool isLeftArmed = IsShownLeftArmed(bowler->GetBowlingStyle());
+  for (const bool fromTheLeft : {true, false}) {
+    const char* name = fromTheLeft ? "LeftSide" : "RightSide";
+    WriteText(Child(this, name), IsOverTheWicket(fromTheLeft, isLeftArmed) ? kOverTheWicket : kRoundTheWicket);
+  }
 }
 
 void BowlingControls::EnableSideSelectionInteraction(bool isOn) {

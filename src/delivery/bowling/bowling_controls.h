@@ -20,6 +20,9 @@ class BowlingControls : public Component {
  public:
   enum class ControlState { No_Action, Swing_Forward, Swing_Reverse, Speed_UpSide, Speed_Downside };
 
+  static constexpr const char* kOverTheWicket = "OVER";
+  static constexpr const char* kRoundTheWicket = "ROUND";
+
   /// Sweeps between the limits, starting from the upper one. Rates are widths of the meter per second.
   void ActivateSwingDirectionControl(float rate, float min, float max);
   /// Fills up to `stopAt` and stops there; 0.05 or less means the top.
@@ -33,6 +36,7 @@ class BowlingControls : public Component {
 
   void ShowControl(HUDControlType type, bool isShown);
   void UpdateTimingText(std::string_view text);
+  /// Names each side for the bowler's arm.
   void ShowSideSelectionBtns(bool isShown);
   void EnableSideSelectionInteraction(bool isOn);
 

@@ -18,6 +18,8 @@ constexpr float kSlideDimming = 0.85f;
 constexpr float kSlidesPerSecond = 5;
 constexpr Vec2 kCentrePosition{0, 70};
 constexpr float kTextMargin = 20;
+/// A lesson's line at the bottom stands above the score strip.
+constexpr float kOverScoreStrip = 76;
 
 struct ArrowPose {
   SwipeDirection direction;
@@ -76,7 +78,7 @@ void HUDControllerTutorial::ShowText(bool isShown, std::string_view text, bool i
   Dim(isShown ? kTextDimming : 0);
   SceneObject& box = *helpTxt->Object().Parent();
   if (isShown) {
-    Place(box.GetOrAdd<ui::Rect>(), {0.5f, isTop ? 1 : 0}, {0, isTop ? -kTextMargin : kTextMargin});
+    Place(box.GetOrAdd<ui::Rect>(), {0.5f, isTop ? 1 : 0}, {0, isTop ? -kTextMargin : kOverScoreStrip});
     helpTxt->SetText(text);
   }
   box.SetActive(isShown);

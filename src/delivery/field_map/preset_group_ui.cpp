@@ -14,14 +14,11 @@ void PresetGroupUI::OnCreate() {
   SceneObject* pattern = Child(this, "PresetSelector");
   if (!pattern) return;
   for (int i = 0; i < kPresetCount; ++i) {
-    SceneObject& arm = i == 0 ? *pattern : pattern->Clone(pattern->Parent());
-    arm.name = fmt::format("P{}", i + 1);
-    arm.SetLocalEuler({0, 0, 360.0f * static_cast<float>(i) / kPresetCount});
-    ui::Toggle* toggle = arm.GetInChildren<ui::Toggle>(Inactive::Include);
+    SceneObject& choice = i == 0 ? *pattern : pattern->Clone(pattern->Parent());
+    ui::Toggle* toggle = choice.GetInChildren<ui::Toggle>(Inactive::Include);
     if (!toggle) return;
     toggle->Object().name = fmt::format("Preset{}", i + 1);
-    toggle->Object().SetRotation({});
-    WriteText(&toggle->Object(), std::to_string(i + 1));
+    WriteText(&toggle->Object(), kPresetNames[i]);
     toggle->SetGroup(Object().GetInParents<ui::ToggleGroup>());
     toggle->changed.Connect(this, [i](bool isOn) {
       if (isOn) Apply(static_cast<PresetType>(i));

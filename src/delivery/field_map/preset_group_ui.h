@@ -11,8 +11,8 @@ namespace ui {
 class Toggle;
 }
 
-/// The ring of twelve field settings from which a person chooses while bowling. Its child "PresetSelector", an arm
-/// that holds one toggle, is the pattern for all of them.
+/// The twelve field settings, by name, from which a person chooses while bowling. Its child "PresetSelector", which
+/// holds one toggle, is the pattern for all of them.
 class PresetGroupUI : public Component {
  protected:
   void OnCreate() override;
@@ -24,7 +24,7 @@ class PresetGroupUI : public Component {
   std::vector<Ref<ui::Toggle>> presetToggles;
 };
 
-/// Marks a toggle of the ring.
+/// Marks the toggle of a field.
 class PresetToggleUI : public Component {};
 
 }  // namespace taviq

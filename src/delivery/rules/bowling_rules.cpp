@@ -21,6 +21,12 @@ BowlerClass ClassOf(BowlingStyle style) {
   return style == RightArmPace || style == LeftArmPace ? BowlerClass::Pace : BowlerClass::Spin;
 }
 
+bool IsShownLeftArmed(BowlingStyle style) {
+  return style == BowlingStyle::LeftArmPace || style == BowlingStyle::LeftArmMediumPace;
+}
+
+bool IsOverTheWicket(bool fromTheLeft, bool isLeftArmed) { return fromTheLeft != isLeftArmed; }
+
 float SpinFactor(BowlerClass bowler, bool isSpecialMode) {
   if (bowler == BowlerClass::Spin) return isSpecialMode ? 3 : 6;
   return bowler == BowlerClass::Pace ? 1.2f : 2;

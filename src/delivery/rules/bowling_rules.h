@@ -18,6 +18,13 @@ enum class BowlerClass { MediumPace, Pace, Spin };
 
 BowlerClass ClassOf(BowlingStyle style);
 
+/// Whether the figure bowls with his left arm; spinners of either arm are shown with the right.
+bool IsShownLeftArmed(BowlingStyle style);
+
+/// The bowler's side of the stumps as he runs in, as the game names it: `fromTheLeft` with the stumps on his right.
+/// It is over the wicket when his bowling arm is the one next to the stumps.
+bool IsOverTheWicket(bool fromTheLeft, bool isLeftArmed);
+
 /// Sideways m/s added at pitching for the whole width of the swing meter.
 float SpinFactor(BowlerClass bowler, bool isSpecialMode);
 

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/parts.h"
 #include "engine/ui/ui.h"
@@ -57,7 +58,44 @@ void DrawTree(const SceneObject& object, Painter::Placement placement) {
     if (child->ActiveSelf()) DrawTree(*child, placement);
 }
 
+/// Follows `DrawTree`, and notes where each graphic that it would paint lands instead of painting it.
+void FindPainted(const SceneObject& object, Painter::Placement placement, const SceneObject* panel,
+                 std::vector<PaintedArea>& found) {
+  const Parts parts(object);
+  placement.toScreen *= LocalTransform(object);
+  if (parts.group) placement.tint.a *= parts.group->alpha;
+  if (placement.tint.a < kFaintestAlpha || glm::determinant(placement.toScreen) == 0) return;
+
+  const Bounds area = parts.rect->LocalBounds();
+  // By its size, so that a shade that slides in is a shade all the way.
+  const Vec2 size = OnScreen(area, placement.toScreen).Size() + 1.f;
+  if (!panel && (size.x < application::ScreenSize().x || size.y < application::ScreenSize().y)) panel = &object;
+  if (parts.graphic || parts.control) {
+    if (parts.control) {
+      placement.tint = placement.tint * parts.control->Tint();
+      placement.toScreen *= Scaling(parts.control->Scale(), area.Centre());
+    }
+    const Graphic* graphic = parts.graphic;
+    if (graphic && placement.tint.a * graphic->tint.Now().a * graphic->color.a >= kFaintestAlpha) {
+      const Bounds painted = OnScreen(graphic->PaintedArea(area), placement.toScreen).Intersection(placement.clip);
+      if (!painted.Empty()) found.push_back({&object, panel, painted});
+    }
+  }
+  if (parts.clip) placement.clip = placement.clip.Intersection(OnScreen(parts.ClipBounds(), placement.toScreen));
+  if (placement.clip.Empty()) return;
+  for (const SceneObject* child : object.Children())
+    if (child->ActiveSelf()) FindPainted(*child, placement, panel, found);
+}
+
 }  // namespace
+
+std::vector<PaintedArea> PaintedAreas() {
+  UpdateLayout();
+  std::vector<PaintedArea> found;
+  const Painter::Placement screen{Scaling(CanvasScale()), colors::kWhite, {Vec2(0), application::ScreenSize()}};
+  for (const Canvas* canvas : Canvas::All()) FindPainted(canvas->Object(), screen, nullptr, found);
+  return found;
+}
 
 void Draw() {
   UpdateLayout();

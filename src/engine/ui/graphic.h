@@ -28,6 +28,8 @@ class Graphic : public Widget {
   bool blocksPointer = false;  ///< Stops the pointer from reaching what is drawn behind.
 
   virtual void Paint(Painter& painter, const Bounds& area) const = 0;
+  /// The part of `area` that `Paint` covers; empty for nothing.
+  virtual Bounds PaintedArea(const Bounds& area) const { return area; }
 };
 
 }  // namespace taviq::ui

@@ -16,6 +16,11 @@ Bounds Fitted(Vec2 picture, const Bounds& area, Image::Fit fit) {
 
 }  // namespace
 
+Bounds Image::PaintedArea(const Bounds& area) const {
+  if (fillAmount <= 0 || area.Empty() || (needsTexture && !texture)) return {};
+  return texture && sliceBorder <= 0 ? Fitted(texture->Size(), area, fit).Intersection(area) : area;
+}
+
 void Image::Paint(Painter& painter, const Bounds& area) const {
   if (fillAmount <= 0 || area.Empty() || (needsTexture && !texture)) return;
   const Bounds whole = texture && sliceBorder <= 0 ? Fitted(texture->Size(), area, fit) : area;

@@ -49,6 +49,7 @@ class Image : public Graphic {
   void SetPicture(std::string_view path) { texture = Texture::Load(path); }
 
   void Paint(Painter& painter, const Bounds& area) const override;
+  Bounds PaintedArea(const Bounds& area) const override;
 };
 
 }  // namespace taviq::ui

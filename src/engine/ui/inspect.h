@@ -21,12 +21,23 @@ struct ControlInfo {
   ScrollView* scrollView = nullptr;  ///< The nearest above it, whose `ScrollTo` brings it into view.
 };
 
+/// What one graphic that is drawn now covers of the screen.
+struct PaintedArea {
+  const SceneObject* graphic = nullptr;
+  /// The outermost of its objects, from the canvas down, that is smaller than the screen; null for a graphic as
+  /// large as the screen, like a shade.
+  const SceneObject* panel = nullptr;
+  Bounds bounds;
+};
+
 /// The labels that are not empty, faded out or scaled away, without markup, in drawing order. Rows that are scrolled
 /// out of view count.
 std::vector<std::string> VisibleTexts();
 /// Every active control, in drawing order.
 std::vector<ControlInfo> Controls();
 ControlInfo Inspect(Control& control);
+/// Every graphic that would be drawn now, in drawing order, and where.
+std::vector<PaintedArea> PaintedAreas();
 /// The topmost object that stops the pointer at this pixel; null for none.
 SceneObject* HitTest(Vec2 pixel);
 

@@ -74,4 +74,14 @@ void Text::Paint(Painter& painter, const Bounds& area) const {
   }
 }
 
+Bounds Text::PaintedArea(const Bounds& area) const {
+  if (text.empty()) return {};
+  const TextLayout& layout = Fitted(area.Size());
+  float widest = 0;
+  for (const TextLayout::Line& line : layout.lines) widest = std::max(widest, line.width);
+  const float top = area.max.y - (area.Size().y - layout.size.y) * (1 - align.y);
+  const float left = area.min.x + (area.Size().x - widest) * align.x;
+  return {{left, top - layout.size.y}, {left + widest, top}};
+}
+
 }  // namespace taviq::ui

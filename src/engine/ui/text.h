@@ -33,6 +33,8 @@ class Text : public Graphic {
   const TextLayout& Fitted(Vec2 room) const;
 
   void Paint(Painter& painter, const Bounds& area) const override;
+  /// The lines as they are set, without the leading above and below them.
+  Bounds PaintedArea(const Bounds& area) const override;
 
  private:
   struct Measured {

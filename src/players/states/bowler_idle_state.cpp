@@ -2,6 +2,7 @@
 
 #include "delivery/controls/hud_controller.h"
 #include "delivery/game_mechanics.h"
+#include "delivery/rules/bowling_rules.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "framework/audio/audio_manager.h"
@@ -97,7 +98,7 @@ class BowlingIdle : public BowlerState {
 
   void SetBowlerAnimationParameters() const {
     const BowlingStyle style = player.GetBowlingStyle();
-    Animation().SetAsTaviq(style == BowlingStyle::LeftArmPace || style == BowlingStyle::LeftArmMediumPace);
+    Animation().SetAsTaviq(IsShownLeftArmed(style));
     Animation().SetBowlerType(player.IsSpinner(), idleVariant);
   }
 

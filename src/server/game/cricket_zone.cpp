@@ -1,21 +1,12 @@
 #include "server/game/cricket_zone.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "server/game/connection.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
 
 namespace taviq::server::game {
-
-std::optional<int32_t> ParseUserId(std::string_view name) {
-  int32_t id = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-  if (error != std::errc() || end != name.data() + name.size() || id <= 0 || std::to_string(id) != name)
-    return std::nullopt;
-  return id;
-}
 
 CricketZone::CricketZone(Presence& presence, Relay& relay) : presence(presence), relay(relay) {}
 

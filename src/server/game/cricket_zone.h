@@ -44,7 +44,4 @@ class CricketZone : public Zone {
   std::vector<Connection*> inRoom;       ///< In the order they joined.
 };
 
-/// The id that a login name stands for: a positive decimal, written as the server writes it.
-std::optional<int32_t> ParseUserId(std::string_view name);
-
 }  // namespace taviq::server::game

@@ -54,4 +54,10 @@ class Presence {
   std::vector<std::function<void(int32_t)>> disconnectListeners;
 };
 
+/// The id that a text stands for: a positive decimal, written as the server writes it ("7", never "07" or "+7").
+std::optional<int32_t> ParseUserId(std::string_view text);
+
+/// An address as the server compares it: an IPv4 one in dotted form, also when it came over IPv6.
+std::string NormalAddress(std::string_view address);
+
 }  // namespace taviq::server

@@ -233,6 +233,37 @@ TEST_F(CricketerTest, APlantedFootDoesNotSlideAtTheGamesSpeeds) {
   }
 }
 
+/// How far a part of a foot that stays on the ground moves over it, at most, in metres. `point` is in the foot's space.
+float MostSlide(const Clip& clip, Vec3 point, int side) {
+  constexpr float kOnGround = 0.005f;
+  constexpr float kStep = 1.0f / 60;
+  float most = 0;
+  std::optional<Vec3> planted;
+  for (float seconds = 0; seconds <= clip.seconds; seconds += kStep) {
+    const Vec3 at = PoseOf(clip, seconds)[kFoot + side] * point + clip.rootMotion.At(seconds);
+    if (at.y > kOnGround) {
+      planted.reset();
+      continue;
+    }
+    if (!planted) planted = at;
+    most = std::max(most, Distance(WithY(at, 0), WithY(*planted, 0)));
+  }
+  return most;
+}
+
+TEST_F(CricketerTest, AStrokeKeepsEachFootWhereItIsPutDown) {
+  constexpr float kMostSlide = 0.02f;
+  const Vec3 ballOfFoot{0, -kAnkleHeight, 0.14f}, heel{0, -kAnkleHeight, -0.06f};
+  for (int i = 0; i < 8 * 9 * 4; ++i) {
+    const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
+    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, kind % 2 == 1, kind >= 2});
+    for (const int side : kSides) {
+      EXPECT_LT(std::max(MostSlide(*clip, ballOfFoot, side), MostSlide(*clip, heel, side)), kMostSlide)
+          << clip->name << " " << direction << " " << height << " " << line << (side == kLeftSide ? " left" : " right");
+    }
+  }
+}
+
 /// What is wrong with a pose; empty when nothing is.
 std::string Flaw(const Pose& pose, bool withBat) {
   for (const BonePose& bone : pose) {

@@ -1,6 +1,8 @@
 #include "content/cricketer/motion/aiming.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "content/cricketer/motion/pose_solver.h"
 #include "engine/core/math.h"
@@ -24,11 +26,26 @@ float NearContact(float seconds, float contactSeconds) {
   return nearness * nearness;
 }
 
-void MoveBody(KeyPose& pose, Vec3 offset) {
-  pose.hips += offset;
-  pose.hips.y = Clamp(pose.hips.y, kLowestHips, kHighestHips);
-  for (KeyPose::Foot& foot : pose.feet) foot.at += WithY(offset, 0);
+/// For each key, the share of a change to where a foot is put down that the foot takes: none until it leaves the ground
+/// on its way to the contact, all from when it is down again, and none at all for a foot that is not lifted by then.
+/// So a foot on the ground never slides.
+std::vector<float> StepShares(const Motion& shot, int side, float contactSeconds) {
+  const auto isLifted = [&](size_t key) { return shot.keys[key].pose.feet[side].at.y > 0; };
+  std::vector<float> shares(shot.keys.size(), 0);
+  size_t lift = 0;
+  while (lift + 1 < shot.keys.size() && !isLifted(lift + 1)) ++lift;
+  if (lift + 1 == shot.keys.size() || shot.keys[lift + 1].seconds > contactSeconds) return shares;
+  size_t land = lift + 1;
+  while (land < shot.keys.size() && isLifted(land)) ++land;
+  for (size_t key = lift + 1; key < shot.keys.size(); ++key) {
+    shares[key] = land == shot.keys.size()
+                      ? 1
+                      : Clamp01(InverseLerp(shot.keys[lift].seconds, shot.keys[land].seconds, shot.keys[key].seconds));
+  }
+  return shares;
 }
+
+using FeetShares = std::array<std::vector<float>, 2>;
 
 void TurnStroke(KeyPose& pose, float degrees) {
   const Quat turn = AngleAxis(degrees, kUp);
@@ -39,15 +56,36 @@ void TurnStroke(KeyPose& pose, float degrees) {
   pose.turn.y += degrees * 0.6f;
   pose.chest.y += degrees * 0.25f;
   pose.head.y += degrees * 0.8f;
-  pose.feet[kLeftSide].yaw += degrees * 0.6f;
-  pose.feet[kLeftSide].at.x += degrees * 0.004f;
+}
+
+/// The front foot is put down further round with the stroke.
+void TurnFrontFoot(KeyPose::Foot& foot, float degrees) {
+  foot.yaw += degrees * 0.6f;
+  foot.at.x += degrees * 0.004f;
+}
+
+/// A foot that is on the ground at one key and the next turns about the part that bears on it there, and does not
+/// slide: a key that would move that part is moved back.
+void KeepFeetPlanted(Motion& shot) {
+  for (size_t key = 1; key < shot.keys.size(); ++key) {
+    for (const int side : kSides) {
+      const KeyPose::Foot& before = shot.keys[key - 1].pose.feet[side];
+      KeyPose::Foot& foot = shot.keys[key].pose.feet[side];
+      if (before.at.y > 0 || foot.at.y > 0) continue;
+      const bool onBall = foot.pitch > 0;
+      foot.at += GroundPoint(before, onBall) - GroundPoint(foot, onBall);
+    }
+  }
 }
 
 /// The bat is moved by `bat` and the body by `body` at the moment of contact.
-void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body) {
-  for (auto& [seconds, pose] : shot.keys) {
+void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body, const FeetShares& feet) {
+  for (size_t key = 0; key < shot.keys.size(); ++key) {
+    auto& [seconds, pose] = shot.keys[key];
     const float hipsHeight = pose.hips.y;
-    MoveBody(pose, body * Clamp01(seconds / contactSeconds));
+    pose.hips += body * Clamp01(seconds / contactSeconds);
+    pose.hips.y = Clamp(pose.hips.y, kLowestHips, kHighestHips);
+    for (const int side : kSides) pose.feet[side].at += WithY(body, 0) * feet[side][key];
     // Away from the contact the hands stay with the body, so that the follow-through keeps its shape.
     const Vec3 withBody = WithY(body * Clamp01(seconds / contactSeconds), pose.hips.y - hipsHeight);
 
@@ -63,14 +101,18 @@ Motion AimedShot(Motion shot, float contactSeconds, Vec3 ball, float yawDegrees)
   // A cross bat meets a ball that is near the body further round in its swing.
   const float crossBat = std::abs(Normalized(contact.blade).x);
   const float cramped = kCrampedDegreesPerMetre * crossBat * std::min(miss().x, 0.0f);
-  for (auto& [seconds, pose] : shot.keys) {
+  const FeetShares feet{StepShares(shot, kLeftSide, contactSeconds), StepShares(shot, kRightSide, contactSeconds)};
+  for (size_t key = 0; key < shot.keys.size(); ++key) {
+    auto& [seconds, pose] = shot.keys[key];
     TurnStroke(pose, yawDegrees * Commitment(seconds, contactSeconds) + cramped * NearContact(seconds, contactSeconds));
+    TurnFrontFoot(pose.feet[kLeftSide], (yawDegrees + cramped) * feet[kLeftSide][key]);
   }
 
   const Vec3 offset = miss();
   // He may stretch for a ball that is further away, but has to make all the room for one that is nearer.
-  Correct(shot, contactSeconds, offset, offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f));
-  for (int pass = 0; pass < 8; ++pass) Correct(shot, contactSeconds, {}, ball - SweetSpot(SolvePose(contact)));
+  Correct(shot, contactSeconds, offset, offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f), feet);
+  KeepFeetPlanted(shot);
+  for (int pass = 0; pass < 8; ++pass) Correct(shot, contactSeconds, {}, ball - SweetSpot(SolvePose(contact)), feet);
   return shot;
 }
 
@@ -93,6 +135,7 @@ Motion Advancing(Motion shot, float contactSeconds) {
     }
   }
   shot.keys.push_back({finish.seconds, Shifted(finish.pose, WithY(key.pose.hips - finish.pose.hips, 0))});
+  KeepFeetPlanted(shot);
   shot.travelsFromSeconds = contactSeconds + 0.2f;
   return shot;
 }

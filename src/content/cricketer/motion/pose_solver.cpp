@@ -216,6 +216,10 @@ KeyPose WithFreeArms(KeyPose key) {
 
 bool IsInTrunk(const Pose& pose, vec3 point, float margin) { return WayOutOfTrunk(pose, point, margin) != vec3(0); }
 
+vec3 GroundPoint(const KeyPose::Foot& foot, bool ofBall) {
+  return foot.at + About(kY, foot.yaw) * (kZ * (ofBall ? kAnkleToBall : -kAnkleToHeel));
+}
+
 vec3 SweetSpot(const Pose& pose) { return pose[kBat] * (-kY * kGripToSweetSpot); }
 
 }  // namespace taviq::content

@@ -14,6 +14,10 @@ KeyPose WithFreeArms(KeyPose key);
 /// Whether `point` is within `margin` metres of the trunk, in a pose that is in the figure's space.
 bool IsInTrunk(const Pose& pose, glm::vec3 point, float margin = 0);
 
+/// The ball of the foot, or else its heel, where it touches the ground when the foot is flat. A foot whose heel is up
+/// turns about its ball, and any other about its heel.
+glm::vec3 GroundPoint(const KeyPose::Foot& foot, bool ofBall);
+
 /// The middle of the bat's blade in a pose that is in the figure's space.
 glm::vec3 SweetSpot(const Pose& pose);
 

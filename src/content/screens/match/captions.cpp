@@ -86,8 +86,9 @@ Nodes CaptionLayouts() {
       Breathing(freeHit).At(Anchor::Left, kMargin, 60).Hidden(),
       Entering(overComplete).At(Anchor::Top, 0, 150).Hidden().With<PassingCaption>(),
       Unfolding(Plate("BowlerInfo", {Heading("Text")}), "Open").At(Anchor::Right, kMargin, 40),
-      NameLabel("PlayerIntroName").At(Anchor::BottomLeft, kMargin, kAboveStrip).Hidden(),
-      NameLabel("RunnerIntroName").At(Anchor::BottomRight, kMargin, kAboveStrip).Hidden(),
+      // Above the strip in the middle, since the batting controls may take either corner.
+      NameLabel("PlayerIntroName").At(Anchor::Bottom, 0, kAboveStrip).Hidden(),
+      NameLabel("RunnerIntroName").At(Anchor::Bottom, 0, kAboveStrip).Hidden(),
       Milestone().At(Anchor::Bottom, 0, kAboveStrip + 68).Hidden(),
       IntroCard("BatsmenOutIntroStats").At(Anchor::Bottom, 0, kMargin / 2).Hidden().With<BatsmenOutIntroStats>(),
       OutCard().At(Anchor::Bottom, 0, kAboveStrip).Hidden().With<BatsmenOutStats>(),

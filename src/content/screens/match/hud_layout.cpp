@@ -13,13 +13,11 @@
 namespace taviq::content {
 namespace {
 
-constexpr float kUnderAdBanner = 52;
+/// Over the score strip, where the lower thirds also stand.
+constexpr float kAboveStrip = 112;
+constexpr float kPromptHeight = 56;
 
 using namespace palette;
-
-constexpr float kCornerInset = 16;
-/// From the top of the screen to what stands under the corner's buttons.
-constexpr float kUnderCorner = 88;
 
 Node OfferButton(const char* name) {
   Node button = Plate(name, {Icon("typeImage", "coin", 30), Label("Text").FontSize(17)}, kRaised);
@@ -105,8 +103,9 @@ Node HelpLayout() {
   });
   return Group("HelpText",
                {
-                   Entering(line).At(Anchor::Top, 0, kUnderAdBanner).Hidden(),
-                   Group("TapToContinue", {Breathing(prompt).At(Anchor::Bottom, 0, 126)}).Hidden(),
+                   Entering(line).At(Anchor::Left, kCornerInset, kLessonLift).Hidden(),
+                   Group("TapToContinue", {Breathing(prompt).At(Anchor::Bottom, 0, kAboveStrip + kPromptHeight)})
+                       .Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),
                })
@@ -114,6 +113,14 @@ Node HelpLayout() {
         help.swipeHelpImg = Texture::Load("art/match/help_swipe");
         help.analogHelpImg = Texture::Load("art/match/help_tap");
       });
+}
+
+/// Top right, where the field map above it leaves room.
+Node PoorConnectionLabel() {
+  constexpr float kUnderMinimap = 236;
+  return Plate("PoorConnection", {Icon("", "wifi", 28).Tint(kRed), Label("", Locale::kPoorConnection).Tint(kRed)})
+      .At(Anchor::TopRight, kCornerInset, kUnderMinimap)
+      .Hidden();
 }
 
 Node HudLayout() {
@@ -130,6 +137,7 @@ Node HudLayout() {
           CornerButtons(),
           SecondaryButton("Skip", "SKIP", "skip").At(Anchor::BottomRight, kMargin, 108).Hidden(),
           LoftMeterLayout(),
+          PoorConnectionLabel(),
           ReplayMaskLayout().Hidden(),
       })
       .Add(QuestionLayouts())

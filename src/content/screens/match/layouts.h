@@ -5,6 +5,14 @@
 // The layouts that `AddMatchScreens` puts together.
 namespace taviq::content {
 
+/// From the screen's edge to the buttons in the top left corner.
+inline constexpr float kCornerInset = 16;
+/// From the top of the screen to what stands under the corner's buttons.
+inline constexpr float kUnderCorner = 88;
+/// Of the middle of a lesson's or a prompt's line above the middle of the screen, on the left: clear of the batting
+/// thumb's controls below it, of the meters above it, and of the bowler at his mark.
+inline constexpr float kLessonLift = 130;
+
 Node HudLayout();
 
 // Parts of the HUD.

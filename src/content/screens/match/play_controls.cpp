@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/screens/match/layouts.h"
 #include "content/screens/match/motions.h"
 #include "content/stadium/ground_plan.h"
 #include "content/theme/style.h"
@@ -25,10 +26,15 @@ namespace {
 using namespace palette;
 
 constexpr float kAboveScoreStrip = 112;
-constexpr float kMeterWidth = 260;
+constexpr float kMeterWidth = 236;
 constexpr float kMeterHeight = 28;
 constexpr float kMeterInset = 16;
-constexpr float kPowerShotY = 32;  // It is the hub of the tap scheme's wheel.
+constexpr float kMeterCardHeight = 100;
+constexpr float kMeterGap = 8;
+/// The meters stand side by side under the corner's buttons, where neither batsman nor the bowler ever is.
+constexpr float kSpeedMeterX = kCornerInset + kMeterWidth + 2 * kMeterInset + kMeterGap;
+constexpr float kPowerShotY = 32;
+constexpr float kFieldCornerSize = 272;  // It is the hub of the tap scheme's wheel.
 constexpr int kMapDots = 12;
 
 /// Throbs while its animator's flag is set.
@@ -131,22 +137,25 @@ Node FieldMap() {
                               Box("pitch", Color::Hex(0xe6d3a0)).Size(6, across(11)), dots});
 }
 
-Node PresetRing() {
-  constexpr float kArm = 112;
-  Node arm = Group("PresetSelector",
-                   {RoundChoice("Preset", "1", "", 48).Padding(4).FontSize(30).At(Anchor::Centre, 0, kArm / 2)})
-                 .Size(0, kArm)
-                 .At(Anchor::Centre)
-                 .Then([](SceneObject& object) {
-                   object.Get<ui::Rect>()->SetPivot({0.5f, 0});
-                 });
-  return Group("FieldPresets", {arm}).AsToggleGroup().With<PresetGroupUI>();
+/// The fields by name, two abreast under the map, on the edge of the picture, which the batsmen and the bowler keep
+/// clear of whichever side he bowls from.
+Node PresetGrid() {
+  constexpr int kColumns = 2;
+  constexpr float kChoiceWidth = 96;
+  Node choice = Group("PresetSelector", {Choice("Preset", "").Padding(6, 0).FontSize(20).Stretch()})
+                    .Size(kChoiceWidth, style::kTouchSize);
+  return Grid("FieldPresets", kColumns, {choice})
+      .Gap(4)
+      .At(Anchor::TopRight, 0, kFieldCornerSize + 8)
+      .AsToggleGroup()
+      .With<PresetGroupUI>();
 }
 
 Node FieldCorner() {
-  Node hint = Bubble("PresetTutorial", {Body("", "Pick a number to set your field.").Width(220)});
-  return Group("FieldCorner", {FieldMap(), PresetRing().Hidden(), hint.At(Anchor::Right, 290).Hidden()})
-      .Size(272)
+  Node hint = Bubble("PresetTutorial", {Body("", "Pick a field to suit your bowling.").Width(220)});
+  return Group("FieldCorner",
+               {FieldMap(), PresetGrid().Hidden(), hint.At(Anchor::TopRight, kFieldCornerSize + 8, 0).Hidden()})
+      .Size(kFieldCornerSize)
       .At(Anchor::TopRight, 10, 10);
 }
 
@@ -160,7 +169,7 @@ Nodes BattingLessonAids() {
   return {
       Box("TapArea", kGold.WithAlpha(0.22f), {Icon("", "tap", 120).Tint(kGold)}).Size(0).At(Anchor::Top).Hidden(),
       Group("ArrowGroup", {SwipeArrow("Arrow").At(Anchor::Centre)}).Hidden(),
-      Bubble("HelpBox", {Body("HelpTxt").FontSize(26).Width(560)}).At(Anchor::Top, 0, 20).Hidden(),
+      Bubble("HelpBox", {Body("HelpTxt").FontSize(26).Width(530)}).At(Anchor::Top, 0, 20).Hidden(),
       Explanation("PowershotDescription", "POWER SHOT", "lightning",
                   "Switch POWER on before the ball is bowled and your next shot flies much farther. Each one can be "
                   "used once; the store has more.",
@@ -191,8 +200,7 @@ Node MeterCard(const char* name, const char* title, const char* icon, const char
       .Add({Row({Icon("", icon, 30).Tint(kGold), Heading("", title)}).Gap(8).At(Anchor::TopLeft, kMeterInset, 10),
             OnBar(style::Shaped(Node("trough"), style::Trough(kBarRadius))),
             OnBar(style::Shaped(Node(fillName), {.radius = kBarRadius, .gradient = style::Sheen(color)}, color))})
-      .Size(kMeterWidth + 2 * kMeterInset, 100)
-      .At(Anchor::BottomRight, kMargin, kAboveScoreStrip)
+      .Size(kMeterWidth + 2 * kMeterInset, kMeterCardHeight)
       .Hidden();
 }
 
@@ -208,22 +216,29 @@ Node SwingMeter() {
       .Add({OnBar(Box("straight", kWhite), 0.495f, 0.505f),
             Row({zone("leftDr", "arrow_left"), zone("MidDir", "arrow_up"), zone("rightDr", "arrow_right")})
                 .Gap(4)
-                .At(Anchor::TopRight, kMeterInset, 12)});
+                .At(Anchor::TopRight, kMeterInset, 12)})
+      .At(Anchor::TopLeft, kCornerInset, kUnderCorner);
 }
 
 Node SpeedMeter() {
   const Node redZone = Box("noBall", kRed.WithAlpha(0.82f), {Heading("", "NO BALL").FontSize(20)}).Radius(6);
-  return MeterCard("SpeedMeter", "PACE", "speed", "SpeedOverlay", kGreen).Add({OnBar(redZone, kNoBallMeterValue)});
+  return MeterCard("SpeedMeter", "PACE", "speed", "SpeedOverlay", kGreen)
+      .Add({OnBar(redZone, kNoBallMeterValue)})
+      .At(Anchor::TopLeft, kSpeedMeterX, kUnderCorner);
 }
 
+/// Over or round the wicket; the panel names each side for the bowler's arm. It stands in front of the bowler's
+/// mark, between the places from which he runs in.
 Node SideChoice() {
-  Node sides = Row(
-      {RoundChoice("LeftSide", "LEFT", "arrow_left", 96).On(), RoundChoice("RightSide", "RIGHT", "arrow_right", 96)});
-  return Column("SideSelectionToggleGroup", {Heading("", "BOWL FROM").FontSize(26).Outlined(), sides})
-      .Gap(4)
+  using Panel = BowlingControls;
+  Node sides = Row({RoundChoice("LeftSide", Panel::kOverTheWicket, "arrow_left", 96).On(),
+                    RoundChoice("RightSide", Panel::kRoundTheWicket, "arrow_right", 96)});
+  return Column("SideSelectionToggleGroup",
+                {Heading("", "BOWL").FontSize(26).Outlined(), sides, Heading("", "THE WICKET").FontSize(22).Outlined()})
+      .Gap(2)
       .HugWidth()
       .AsToggleGroup()
-      .At(Anchor::BottomLeft, 2 * kMargin, kAboveScoreStrip)
+      .At(Anchor::Bottom, 0, kAboveScoreStrip)
       .Hidden();
 }
 
@@ -249,8 +264,10 @@ Node BowlingControlsLayout() {
                    SideChoice(),
                    Banner("TimingLabel").FontSize(56).Width(700).At(Anchor::Bottom, 0, kAboveScoreStrip + 24),
                    SwipeArrow("RightSwipe").At(Anchor::Centre).Hidden(),
-                   speedHint.At(Anchor::BottomRight, kMargin, kAboveScoreStrip + 116).Hidden(),
-                   Bubble("TutorialMessage", {Body("Text").Width(480)}).At(Anchor::Top, 0, kMargin).Hidden(),
+                   speedHint.At(Anchor::TopLeft, kSpeedMeterX, kUnderCorner + kMeterCardHeight + kMeterGap).Hidden(),
+                   Bubble("TutorialMessage", {Body("Text").Width(480)})
+                       .At(Anchor::Left, kCornerInset, kLessonLift)
+                       .Hidden(),
                })
       .With<BowlingControls>();
 }

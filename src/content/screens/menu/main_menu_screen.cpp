@@ -36,7 +36,7 @@ std::vector<Mode> Modes() {
       {"spBtnTournament", "tournament", "TOURNAMENTS", "Five trophies to lift"},
       {"spBtnOnline", "multiplayer", "PLAY ONLINE", "One against one, live"},
       {"spBtnZorl", "league", "PREMIER LEAGUE", "Lead a franchise to the title"},
-      {"spBtnTestMatch", "test_match", "TEST MATCH", "Five days, four innings"},
+      {"spBtnTestMatch", "test_match", "TEST MATCH", "Five days, up to four innings"},
       {"spBtnBeachCricket", "beach", "BEACH CRICKET", "All-stars on the sand"},
       {"Challenges", "challenges", "CHALLENGES", "Three stars to earn in each"},
       {"spbtnSuperSixes", "sixes", "SUPER SIXES", "How far can you hit it?"},

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace taviq::server {
+
+class Presence;
+class Store;
+
+/// The rules of the match-making service: who is online and free, invitations, their answers and the pairings they
+/// make. Accounts are in the store; presence, invitations and pairings are in memory. Every caller is an id that the
+/// requests checked against the registering address. Safe on any thread.
+class MatchMaking {
+ public:
+  /// A caller that has neither polled for this long nor kept a game-server connection is offline, and invitations
+  /// that it sent expire.
+  static constexpr double kSilenceSeconds = 30;
+
+  struct Registration {
+    std::string deviceId;
+    std::string displayName;
+    std::string socialId;
+    std::string picture;  ///< Empty keeps the stored one.
+    std::string privateIp;
+    int port = 8080;
+  };
+
+  struct Listed {
+    int32_t id;
+    std::string displayName;
+    std::string picture;
+    std::string socialId;
+  };
+
+  enum class Status { Open = 0, Accepted = 1, Refused = 2 };
+
+  struct InvitationEntry {
+    int32_t otherId;
+    std::string displayName;
+    std::string publicIp;
+    std::string privateIp;
+    int port;
+    Status status;
+  };
+  struct Invitations {
+    std::vector<InvitationEntry> received;  ///< Open and refused, oldest first.
+    std::vector<InvitationEntry> sent;      ///< Open, accepted and refused, oldest first.
+  };
+
+  /// What an answer comes to; the codes of a failure are those that the game reads.
+  enum class Answer { Done = 0, Occupied = 1, Failed = 2 };
+
+  MatchMaking(Store& store, Presence& presence);
+
+  /// The device's id, the same at every registration. A registration ends the device's pairing and withdraws what it
+  /// sent; the account is stored before this returns.
+  int32_t Register(const Registration& registration, const std::string& address);
+  /// Online users who are free, newest registration first, never the caller. No social ids: everybody; otherwise only
+  /// those whose social id is among them.
+  std::vector<Listed> List(int32_t caller, const std::optional<std::vector<std::string>>& socialIds);
+  /// False when the host is the caller, offline, or either is playing somebody else.
+  bool Invite(int32_t caller, int32_t host);
+  Invitations InvitationsOf(int32_t caller);
+  /// The caller answers the invitation that `client` sent it; both accepts of a crossed pair succeed.
+  Answer Respond(int32_t caller, int32_t client, bool accept);
+  /// The end of a pairing, as a match ends: the pairing goes, and so do the caller's sent and accepted invitations.
+  void ClearSent(int32_t caller);
+  void Logout(int32_t caller);
+  /// The game-server connection went: the pairing ends.
+  void Disconnected(int32_t id);
+
+  std::optional<int32_t> PartnerOf(int32_t id);
+
+ private:
+  struct Online {
+    std::string displayName;
+    std::string socialId;
+    std::string picture;
+    std::string publicIp;
+    std::string privateIp;
+    int port = 8080;
+    uint64_t registeredOrder = 0;
+  };
+  struct Invitation {
+    int32_t from;
+    int32_t to;
+    Status status;
+  };
+
+  bool IsAbout(int32_t id) const;
+  void Expire();
+  void EndPairing(int32_t id);
+  /// Forgets what `id` sent or was sent, withdrawn or not.
+  void ForgetInvitationsOf(int32_t id, bool sentOnly);
+  InvitationEntry EntryFor(int32_t other, Status status) const;
+
+  Store& store;
+  Presence& presence;
+  std::mutex mutex;
+  std::map<int32_t, Online> online;
+  std::vector<Invitation> invitations;  ///< Oldest first.
+  /// Invitations withdrawn because one side was paired, (from, to): an answer to one of them hears "occupied".
+  std::vector<std::pair<int32_t, int32_t>> withdrawn;
+  std::map<int32_t, int32_t> pairings;  ///< Both ways.
+  uint64_t registrations = 0;
+};
+
+}  // namespace taviq::server

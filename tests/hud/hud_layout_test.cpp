@@ -1,0 +1,216 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+
+#include "delivery/ball/ball_movement.h"
+#include "delivery/game_mechanics.h"
+#include "drive/autoplay.h"
+#include "engine/anim/animator.h"
+#include "engine/core/application.h"
+#include "engine/core/ranges.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/inspect.h"
+#include "hud_fixture.h"
+#include "match/camera/camera_manager.h"
+#include "match/camera/game_camera.h"
+#include "modes/tutorial/tutorial_manager.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
+
+namespace taviq {
+namespace {
+
+/// Something on the screen that nothing else should lie over.
+struct Box {
+  std::string name;
+  ui::Bounds bounds;
+};
+
+/// Half the thickness of a body round its bones, in metres.
+constexpr float kFlesh = 0.1f;
+/// Pixels by which two boxes may touch.
+constexpr float kTouching = 1;
+
+/// The panels of the interface, each with everything that it paints.
+std::vector<Box> Panels() {
+  std::vector<Box> panels;
+  std::map<const SceneObject*, size_t> indices;
+  for (const ui::PaintedArea& area : ui::PaintedAreas()) {
+    if (!area.panel) continue;
+    const auto [at, isNew] = indices.try_emplace(area.panel, panels.size());
+    if (isNew) {
+      panels.push_back({area.panel->name, area.bounds});
+    } else {
+      ui::Bounds& bounds = panels[at->second].bounds;
+      bounds = {glm::min(bounds.min, area.bounds.min), glm::max(bounds.max, area.bounds.max)};
+    }
+  }
+  return panels;
+}
+
+/// The part of the screen that a cricketer's bones, with flesh on them, take up; empty when he is out of sight.
+ui::Bounds FigureOnScreen(const MyPlayer& player) {
+  const Camera* camera = Camera::Main();
+  const Skin* skin = player.Object().GetInChildren<Skin>();
+  ui::Bounds box{Vec2(1e9f), Vec2(-1e9f)};
+  if (!camera || !skin || !player.Object().IsActive()) return {};
+  const float pixelsPerMetre = static_cast<float>(application::ScreenSize().y) / 2;
+  for (const Ref<SceneObject>& bone : skin->bones) {
+    const Vec3 point = camera->WorldToScreen(bone->Position());
+    if (point.z <= camera->nearPlane) return {};
+    const float flesh = kFlesh * pixelsPerMetre / camera->HalfHeight(point.z);
+    box = {glm::min(box.min, Vec2(point) - flesh), glm::max(box.max, Vec2(point) + flesh)};
+  }
+  return box.Intersection({Vec2(0), application::ScreenSize()});
+}
+
+/// Those whom the player watches until the ball reaches the bat. The bowler counts while he stands at his mark: once
+/// he runs in, the camera zooms past him towards the striker and he leaves by the bottom of the picture.
+std::vector<Box> Cricketers() {
+  using enum PlayerAction;
+  const PlayerManagement& players = *PlayerManagement::Instance();
+  const bool isRunning =
+      Includes(std::array{PA_BowlingRun, PA_ReleaseBall, PA_Bowling}, players.bowler->CurrentPlayerAction());
+  std::vector<Box> figures;
+  for (const auto& [name, player] : {std::pair{"striker", players.batsman.Get()},
+                                     {"non-striker", players.runner.Get()},
+                                     {"bowler", isRunning ? nullptr : players.bowler.Get()},
+                                     {"keeper", players.keeper.Get()}}) {
+    if (!player) continue;
+    const ui::Bounds box = FigureOnScreen(*player);
+    if (!box.Empty()) figures.push_back({name, box});
+  }
+  return figures;
+}
+
+bool Overlap(const ui::Bounds& a, const ui::Bounds& b) {
+  const Vec2 shared = a.Intersection(b).Size();
+  return shared.x > kTouching && shared.y > kTouching;
+}
+
+std::string Describe(const Box& box) {
+  return fmt::format("{} ({:.0f},{:.0f})-({:.0f},{:.0f})", box.name, box.bounds.min.x, box.bounds.min.y,
+                     box.bounds.max.x, box.bounds.max.y);
+}
+
+/// Each way in which the interface covers itself or a cricketer in this frame, and where.
+std::vector<std::pair<std::string, std::string>> Coverings(bool withFigures) {
+  std::vector<std::pair<std::string, std::string>> faults;
+  const std::vector<Box> panels = Panels();
+  for (size_t i = 0; i < panels.size(); ++i) {
+    for (size_t j = i + 1; j < panels.size(); ++j)
+      if (Overlap(panels[i].bounds, panels[j].bounds))
+        faults.push_back(
+            {panels[j].name + " covers " + panels[i].name, Describe(panels[j]) + " / " + Describe(panels[i])});
+    if (!withFigures) continue;
+    for (const Box& figure : Cricketers())
+      if (Overlap(panels[i].bounds, figure.bounds))
+        faults.push_back(
+            {panels[i].name + " covers the " + figure.name, Describe(panels[i]) + " / " + Describe(figure)});
+  }
+  return faults;
+}
+
+class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> {
+ protected:
+  void SetUp() override { application::SetScreenSize(GetParam()); }
+
+  /// While the ball is still to reach the bat, in the broadcast's view of the pitch.
+  static bool IsInPlay() {
+    using enum PlayerAction;
+    const CameraManager* cameras = CameraManager::Instance();
+    const GameCamera* camera = cameras ? cameras->currentCamera.Get() : nullptr;
+    if (!camera || camera->camType != CameraID::BattingBroadCast) return false;
+    const std::string state = CameraState();
+    const bool isOnThePitch =
+        state == "AtMark" || state == "Aiming" || state == "RunUp" || state == "BowlingAI" || state == "BowlingPlayer";
+    const PlayerAction bowler = PlayerManagement::Instance()->bowler->CurrentPlayerAction();
+    const bool isBowling =
+        Includes(std::array{PA_BowlingSideSelection, PA_MarkerPlacement, PA_DirectionSelection, PA_BowlingMeter,
+                            PA_BowlingIdle, PA_BowlingRun, PA_ReleaseBall, PA_Bowling},
+                 bowler);
+    const auto ball = GameMechanics::Instance()->ballMovementScriptObj->curBallState;
+    return isOnThePitch && isBowling &&
+           (ball == BallMovement::BallState::NONE || ball == BallMovement::BallState::BOWLING);
+  }
+
+  static std::string CameraState() {
+    const CameraManager* cameras = CameraManager::Instance();
+    const GameCamera* camera = cameras ? cameras->currentCamera.Get() : nullptr;
+    const Animator* animator = camera ? camera->Object().Get<Animator>() : nullptr;
+    return animator ? std::string(animator->StateName()) : "";
+  }
+
+  /// A shade over the whole screen says that what is behind it is not in play.
+  static bool IsShaded() {
+    return std::ranges::any_of(ui::PaintedAreas(), [](const ui::PaintedArea& area) {
+      const ui::Graphic* graphic = area.graphic->Get<ui::Graphic>();
+      return !area.panel && graphic && graphic->blocksPointer;
+    });
+  }
+
+  void Look() {
+    if (game.Screen() != UIScreenID::HUD || IsShaded()) return;
+    const bool inPlay = IsInPlay();
+    const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", CameraState(),
+                                        ToInt(PlayerManagement::Instance()->bowler->CurrentPlayerAction()));
+    for (const auto& [what, detail] : Coverings(inPlay)) {
+      auto& [frames, example] = seen[key + ": " + what];
+      if (frames++ == 0) example = detail;
+    }
+  }
+
+  /// Plays a few balls as a player who stops to read at every prompt, and notes every covering on the way.
+  void Watch(int balls) {
+    Autoplay player(game, Skill::expert);
+    PlayerAction last = PlayerAction::PA_Spawned;
+    ASSERT_TRUE(player.PlayUntil([&] {
+      const PlayerAction now = PlayerManagement::Instance()->bowler->CurrentPlayerAction();
+      const float pause = now == last ? 0 : now == PlayerAction::PA_BowlingIdle ? 12 : 1.5f;
+      last = now;
+      game.Until([&] { return Look(), false; }, pause);
+      Look();
+      return static_cast<int>(player.deliveries.size()) >= balls;
+    })) << game.Failure();
+    for (const auto& [fault, count] : seen)
+      ADD_FAILURE() << count.first << " frames: " << fault << "  " << count.second;
+  }
+
+  std::map<std::string, std::pair<int, std::string>> seen;
+};
+
+/// A new player's first innings, with its lesson, and a batsman walking on after a wicket.
+TEST_P(HudLayoutTest, BattingBySwipe) {
+  TutorialManager::ResetTutorials();
+  Game().SetBattingControlType(BattingControlsType::Swipe);
+  Start(GameMode::Exibition, 5, true);
+  Watch(2);
+  Settle();
+  Play("W");
+  Watch(1);
+}
+
+TEST_P(HudLayoutTest, BattingByTap) {
+  TutorialManager::ResetTutorials();
+  Game().SetBattingControlType(BattingControlsType::Tap);
+  Start(GameMode::Exibition, 5, true);
+  Watch(2);
+  Settle();
+  Play("W");
+  Watch(1);
+}
+
+TEST_P(HudLayoutTest, BowlingWithItsLesson) {
+  Start(GameMode::Exibition, 5, false);
+  TutorialManager::ResetTutorials();
+  Watch(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+}  // namespace
+}  // namespace taviq
