@@ -189,9 +189,11 @@ void MultiplayerUI::EnableAcceptInfoScreen(bool shown, int kind) {
 void MultiplayerUI::RefreshUsers() {
   if (!matchMaker) return;
   SetNamedText(&Object(), "myId", "ID: " + matchMaker->userDetails.displayName);
+  SetNamedText(&Object(), "ipAddress", "Private IP: " + localIP + "\nPublic IP: " + matchMaker->userDetails.externalIp);
   SetActive(selectedUser, false);
   if (friendsToggle) friendsToggle->SetOnSilently(true);
   SetActive(socialInvite, true);
+  ResetCarousel();
   ShowUsers(true);
 }
 
@@ -199,6 +201,7 @@ void MultiplayerUI::ShowUsers(bool friends) {
   if (!matchMaker) return;
   MatchMaker& maker = *matchMaker;
   if (usersContent) ClearRows(*usersContent);
+  ShowNamed(&Object(), "NoFriends", false);
   SetActive(friendsView, friends);
   SetActive(globalView, !friends);
   const auto onList = [self = Ref<MultiplayerUI>(this)](bool ok) {
@@ -235,6 +238,7 @@ void MultiplayerUI::OnUserUpdated(bool ok) {
       }
     }
   }
+  ShowNamed(&Object(), "NoFriends", ok && friendsView && friendsView->ActiveSelf() && maker.usersList.empty());
   maker.PingServer();
 }
 
@@ -289,6 +293,7 @@ void MultiplayerUI::OnUserFound() {
   SetNamedText(&Object(), "userText", maker.userDetails.displayName);
   if (auto* own = Find<ui::Image>("UserImage")) own->texture = maker.profilePic ? maker.profilePic : defaultProfilePic;
   SetActive(selectedUser, true);
+  SetActive(randomUserParent, false);  // the search is over
   animateUserImage = true;
   userTimer = 0;  // each opponent slides in, and has his figures shown
   auto* picture = selectedUser ? selectedUser->GetInChildren<ui::Image>(Inactive::Include) : nullptr;
@@ -317,6 +322,7 @@ bool MultiplayerUI::AnimateUserImage() {
 
 void MultiplayerUI::ResetCarousel() {
   scrollLength = kScrollStart;
+  SetActive(randomUserParent, true);
   if (auto* rect = randomUserParent ? randomUserParent->Get<ui::Rect>() : nullptr)
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
   float below = 0;

@@ -76,7 +76,13 @@ Node InviteScreen() {
                      Caption("ipAddress").Align(Anchor::Left)})
           .Width(340)
           .FillHeight();
-  Node friends = Column("FriendsView", {Section("FRIENDS ONLINE"), List("Users", "UsersContent")}).Fill();
+  Node none = Body("NoFriends", "None of your friends is online. Play EVERYONE, or invite a friend to the game.")
+                  .Wrapped()
+                  .Width(520)
+                  .Hidden();
+  Node friends =
+      Column("FriendsView", {Section("FRIENDS ONLINE"), Group("list", {List("Users", "UsersContent"), none}).Fill()})
+          .Fill();
   Node views = Panel("Views", {Group("views", {friends, Versus().Hidden()}).Fill()}).Padding(20, 14).Fill();
   return Group("InvitesScreen", {Row({side, views}).FillWidth().Height(604)});
 }
