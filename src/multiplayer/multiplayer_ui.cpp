@@ -87,6 +87,8 @@ void MultiplayerUI::OnEnable() {
   const bool isAnswering = state == MMState::ACCEPTREQUEST || state == MMState::STARTGAME;
   if (!isAnswering) maker.Reset();
   SetNamedText(&Object(), "ipAddress", "Private IP: " + localIP + "\nPublic IP: " + maker.userDetails.externalIp);
+  // The game-server connection closed when the lobby was last left; an answer on its way needs it open again.
+  if (isAnswering && !Network().IsRoomServerConnected()) Network().CreateSocket(maker.userDetails.serverId, {});
   if (!isAnswering) {
     const bool isRegistered = OmbrelSocial::Instance()->IsLoggedIn() && !maker.userDetails.serverId.empty();
     maker.SetCurrentState(isRegistered ? MMState::ROOMSERVERCONNECTION : MMState::MMLOGIN);

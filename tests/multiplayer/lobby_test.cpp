@@ -188,5 +188,33 @@ TEST_F(LobbyTest, EachComputerOpponentSlidesInWithHisFigures) {
   }
 }
 
+TEST_F(LobbyTest, TheInboxAnswersInvitationsAndLeavesOutOnesWithoutAWholeNumberForAnId) {
+  services.Answer("/matchmaking/RespondToJoinRequest", R"({"success":true})");
+  EnterLobby();
+  SetPolls(Entry("12", "Ravi", 0) + "," + Entry("x7", "Ghost", 0), "");
+  Press("back");
+  ASSERT_TRUE(game.Until([] { return Maker().receivedDetails.size() == 2; }, 15)) << game.Failure();
+  Press("mailbutton");
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::MailBoxScreen)) << game.Failure();
+  ASSERT_TRUE(game.UntilText("Ravi has sent an invitation", 2)) << game.Failure();
+  EXPECT_FALSE(game.Shows("Ghost"));
+  EXPECT_TRUE(game.Shows("ID: Asha"));
+  Press("Reject");
+  EXPECT_THAT(services.Requests("/RespondToJoinRequest"),
+              ElementsAre("GET /matchmaking/RespondToJoinRequest?userId=7&&clientUserId=12&&acceptStatus=2"));
+
+  SetPolls(Entry("14", "Moe", 0), "");
+  ASSERT_TRUE(game.Until([] { return Maker().receivedDetails.size() == 1; }, 15)) << game.Failure();
+  Press("Back");
+  Press("mailbutton");
+  ASSERT_TRUE(game.UntilText("Moe has sent an invitation", 2)) << game.Failure();
+  Press("Accept");
+  EXPECT_EQ(game.Screen(), UIScreenID::Multiplayer) << "the match goes on in the lobby";
+  EXPECT_THAT(services.Requests("acceptStatus=1"),
+              ElementsAre("GET /matchmaking/RespondToJoinRequest?userId=7&&clientUserId=14&&acceptStatus=1"));
+  ASSERT_TRUE(game.Until([] { return Maker().currentState == MMState::PLAYGAME; }, 5)) << game.Failure();
+  EXPECT_EQ(Maker().opponentdetails->displayName, "Moe");
+}
+
 }  // namespace
 }  // namespace taviq
