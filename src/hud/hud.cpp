@@ -68,6 +68,8 @@ void HUD::OnCreate() {
   ShowChild(this, "TimerModeHUD", game.gameMode == GameMode::TimerMode);
   ShowChild(this, "DominatorModeHUD", game.gameMode == GameMode::Dominator);
   ShowChild(this, "HitSixerHUD", game.gameMode == GameMode::HitSixer);
+  pauseButton = Child(this, "Pause");
+  multiplayerQuitButton = Child(this, "MultiplayerQuit");
 }
 
 void HUD::OnEnable() {
@@ -95,8 +97,8 @@ void HUD::OnStart() {
 void HUD::OnFrame() {
   UIScreen::OnFrame();
   const bool isTutorial = GameManager::Instance()->isTutorialActive;
-  ShowChild(this, "Pause", !isTutorial && !IsOnlineMatch());
-  ShowChild(this, "MultiplayerQuit", !isTutorial && IsOnlineMatch());
+  SetActive(pauseButton, !isTutorial && !IsOnlineMatch());
+  SetActive(multiplayerQuitButton, !isTutorial && IsOnlineMatch());
 }
 
 void HUD::OnDisable() { StopGlassEffect(); }
