@@ -29,10 +29,11 @@ void StripBehaviour(SceneObject& copy) {
   }
 }
 
-/// Takes no notice of ancestors, whose own nodes hide it.
-bool IsShown(const SceneObject& object) {
-  const Renderer* renderer = object.Get<MeshRenderer>();
-  return object.ActiveSelf() && (!renderer || renderer->Enabled());
+/// The last key at or before `frame`. There is always one: the first is taken with the recording.
+template <class Key>
+int KeyAt(const std::vector<Key>& keys, int frame) {
+  const auto after = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
+  return std::max(0, static_cast<int>(after - keys.begin()) - 1);
 }
 
 }  // namespace
@@ -74,6 +75,7 @@ void ReplayRecorder::AddNodes(Node node, const SceneObject* skeleton) {
   const SceneObject& object = *node.original;
   node.isPosed = skeleton && object.IsInside(*skeleton);
   if (Animator* animator = object.Get<Animator>(); animator && skeleton) node.animator = animator;
+  node.renderer = object.Get<MeshRenderer>();
   // A bare bone has nothing of its own to record.
   if (!node.isPosed || !object.Components().empty() || !object.ActiveSelf()) nodes.push_back(std::move(node));
   for (SceneObject* child : object.Children()) {
@@ -88,17 +90,23 @@ void ReplayRecorder::OnEndOfFrame() {
 }
 
 void ReplayRecorder::Sample() {
+  const int frame = Count(frameSeconds);
   frameSeconds.push_back(seconds);
   for (Node& node : nodes) {
-    NodeSample& sample = node.samples.emplace_back();
     if (node.animator) node.moments.push_back(node.animator->CurrentMoment());
-    const SceneObject* object = node.original;
-    if (!object) continue;
-    sample.isShown = IsShown(*object) && (!node.isMarked || object->IsActive());
-    if (node.isPosed) continue;
-    sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
-    sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
-    sample.scale = object->LocalScale();
+    NodeSample sample;
+    if (const SceneObject* object = node.original) {
+      // An object's own node hides it when an ancestor's does.
+      const MeshRenderer* renderer = node.renderer;
+      sample.isShown =
+          object->ActiveSelf() && (!renderer || renderer->Enabled()) && (!node.isMarked || object->IsActive());
+      if (!node.isPosed) {
+        sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
+        sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
+        sample.scale = object->LocalScale();
+      }
+    }
+    if (node.keys.empty() || !(node.keys.back().sample == sample)) node.keys.push_back({frame, sample});
   }
 }
 
@@ -106,22 +114,31 @@ SceneObject& ReplayRecorder::Copies() {
   if (copies) return *copies;
   copies = Object().AddChild("ReplayCopies");
   copies->SetActive(false);
+  std::unordered_map<const SceneObject*, Node*> byOriginal;
   for (Node& node : nodes) {
-    if (node.isMarked && node.original) Adopt(*node.original, node.original->Clone(copies));
+    node.shownKey = -1;
+    if (node.original) byOriginal.emplace(node.original.Get(), &node);
+  }
+  for (Node& node : nodes) {
+    if (node.isMarked && node.original) Adopt(*node.original, node.original->Clone(copies), byOriginal);
   }
   return *copies;
 }
 
-void ReplayRecorder::Adopt(const SceneObject& original, SceneObject& copy) {
+void ReplayRecorder::Adopt(const SceneObject& original, SceneObject& copy,
+                           const std::unordered_map<const SceneObject*, Node*>& byOriginal) {
   StripBehaviour(copy);
   if (MeshRenderer* renderer = copy.Get<MeshRenderer>()) renderer->SetEnabled(true);
-  const auto node = std::ranges::find_if(nodes, [&](const Node& n) { return n.original.Get() == &original; });
-  if (node != nodes.end()) node->copy = copy;
+  if (const auto found = byOriginal.find(&original); found != byOriginal.end()) {
+    Node& node = *found->second;
+    node.copy = copy;
+    if (node.animator) node.copyAnimator = copy.Get<Animator>();
+  }
   for (int i = 0; i < copy.ChildCount(); ++i) {
     if (IsMarked(*original.Child(i))) {
       copy.Child(i)->SetActive(false);  // The ball in a hand has a copy of its own.
     } else {
-      Adopt(*original.Child(i), *copy.Child(i));
+      Adopt(*original.Child(i), *copy.Child(i), byOriginal);
     }
   }
 }
@@ -160,17 +177,22 @@ void ReplayRecorder::Show() {
   const int frame = Cursor();
   const int next = std::min(frame + 1, Count(frameSeconds) - 1);
   const float blend = InverseLerp(frameSeconds[frame], frameSeconds[next], seconds);
-  for (const Node& node : nodes) {
+  for (Node& node : nodes) {
     SceneObject* copy = node.copy;
     if (!copy) continue;
-    const NodeSample& now = node.samples[frame];
-    const NodeSample& then = node.samples[next];
-    copy->SetActive(now.isShown);
-    if (Animator* animator = copy->Get<Animator>(); animator && HasIndex(node.moments, frame)) {
+    if (Animator* animator = node.copyAnimator; animator && HasIndex(node.moments, frame)) {
       Animator::Moment moment = node.moments[frame];
       for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];
       animator->Show(moment);
     }
+    const int key = KeyAt(node.keys, frame);
+    const int nextKey = KeyAt(node.keys, next);
+    // A copy that stands as it stood needs nothing more.
+    if (key == nextKey && std::exchange(node.shownKey, key) == key) continue;
+    if (key != nextKey) node.shownKey = -1;
+    const NodeSample& now = node.keys[key].sample;
+    const NodeSample& then = node.keys[nextKey].sample;
+    copy->SetActive(now.isShown);
     if (node.isPosed) continue;
     const float t = then.isShown && Distance(now.position, then.position) < kLongestStep ? blend : 0;
     copy->SetLocalPosition(Lerp(now.position, then.position, t));
