@@ -14,6 +14,8 @@ void RegisterContent() {
   RegisterGroundTextures();
   RegisterServicePages();
   RegisterSocialDialogs();
+  RegisterAvatars();
+  RegisterOnlineTemplates();
 }
 
 }  // namespace taviq::content

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
@@ -78,6 +79,8 @@ bool OmbrelSocial::IsLoggedIn() const { return !prefs::GetString(kTokenKey).empt
 
 std::string OmbrelSocial::GetSocialId() const { return IsLoggedIn() ? prefs::GetString(kIdKey) : ""; }
 
+std::string OmbrelSocial::UserName() const { return IsLoggedIn() ? prefs::GetString(kNameKey) : ""; }
+
 std::string OmbrelSocial::GetImageUrlByID(const std::string& socialId) const {
   if (!IsLoggedIn()) return "";
   return graphBase + "/" + http::EscapePart(socialId) + "/picture";
@@ -96,6 +99,7 @@ void OmbrelSocial::ShowSignInDialog() {
     log::Warn("Social login: there is nowhere to ask for a name");
     return OnSignedIn({.error = "", .cancelled = true, .raw = ""});
   }
+  dialog->GetOrAdd<ui::Rect>().Stretch();
   const std::string stored = prefs::GetString(kNameKey);
   if (auto* name = GlobalHelper::FindChild<ui::TextField>(*dialog, "DisplayName")) {
     name->characterLimit = kLongestName;
@@ -323,6 +327,7 @@ void OmbrelSocial::ShowRequestDialog(AppRequestArgs request, ResultCallback then
   UIPopUpManager* popUps = UIPopUpManager::Instance();
   dialog = popUps ? templates::Instantiate(kRequestTemplate, &popUps->Object()) : nullptr;
   if (!dialog) return then({.error = "", .cancelled = true, .raw = ""});
+  dialog->GetOrAdd<ui::Rect>().Stretch();
   ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestTitle"), ToUpper(request.title));
   ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestMessage"), request.message);
   SceneObject* list = dialog->Find("Friends");

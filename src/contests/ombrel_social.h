@@ -72,6 +72,8 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   std::string GetImageURl() const { return GetImageUrlByID(GetSocialId()); }
   /// Empty while signed out.
   std::string GetSocialId() const;
+  /// The display name of the account; empty while signed out.
+  std::string UserName() const;
   /// The raw reply, or an empty text when it failed.
   void GetSocialFriendsList(TextCallback onFriends);
 

@@ -28,4 +28,6 @@ bool SaveManager::HasKey(const std::string& key) { return prefs::Has(key); }
 void SaveManager::DeleteKey(const std::string& key) { prefs::Delete(key); }
 void SaveManager::ClearSaveData() { prefs::DeleteAll(); }
 
+bool SaveManager::IsSaving() { return prefs::IsSaving(); }
+
 }  // namespace taviq

@@ -22,6 +22,8 @@ class SaveManager {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void ClearSaveData();
+  /// False while changes are not saved, because the device's storage is full or cannot be written.
+  static bool IsSaving();
 };
 
 }  // namespace taviq

@@ -22,7 +22,8 @@ constexpr std::pair<SDL_Keycode, input::Key> kKeys[] = {{SDLK_ESCAPE, input::Key
                                                         {SDLK_UP, input::Key::Up},
                                                         {SDLK_DOWN, input::Key::Down},
                                                         {SDLK_a, input::Key::A},
-                                                        {SDLK_r, input::Key::R}};
+                                                        {SDLK_r, input::Key::R},
+                                                        {SDLK_KP_1, input::Key::Keypad1}};
 
 /// From parts of the window, counted from the top left.
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Vec2(application::ScreenSize()); }

@@ -136,6 +136,7 @@ class GameManager : public SingleTon<GameManager> {
   MMMode mainMenuMode = MMMode::Story;
   bool comingToMainmenu = false;
   bool isFirstTimeMenuLoaded = false;
+  bool isToldProgressIsNotSaved = false;  ///< in this run
   bool isGameEndInterstitial = false;
   bool isRequiredToShowStoreScreen = false;
   bool isRequiredToShowContestScreen = false;

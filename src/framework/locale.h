@@ -358,6 +358,10 @@ struct Locale {
   static constexpr const char* kCurrentCoins = "Current Coins";
   static constexpr const char* kExhibitSelection = "EXHIBITION  SELECTION";
   static constexpr const char* kExhibitTeamSelection = "EXHIBITION TEAM SELECTION";
+  static constexpr const char* kProgressNotSavedTitle = "PROGRESS NOT SAVED";
+  static constexpr const char* kProgressNotSaved =
+      "This device will not let the game save: its storage is full or cannot be written. You can play on, but what "
+      "you win from now on is lost when the game closes.";
   static constexpr const char* kGamesServiceEnabled = "The games service is enabled. You can disable it via Settings.";
   static constexpr const char* kRestartStoryConfirmation =
       "ARE YOU SURE, YOU WANT TO START A NEW GAME? YOU WILL LOOSE CURRENT PROGRESSION DATA.";

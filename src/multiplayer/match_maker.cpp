@@ -445,6 +445,9 @@ void MatchMaker::OnJoinReply(bool ok, const std::string& text) {
 
 void MatchMaker::RespondToRequest(int userId, bool accept) {
   opponetId = userId;
+  // A poll that comes back meanwhile may no longer list an invitation that is being accepted.
+  const auto found = std::ranges::find(receivedDetails, std::to_string(userId), &UserDetails::serverId);
+  answered = found == receivedDetails.end() ? std::nullopt : std::optional(*found);
   SetCurrentState(accept ? MMState::ACCEPTREQUEST : MMState::REJECTREQUEST);
 }
 
@@ -467,8 +470,13 @@ void MatchMaker::StartGameWithReceived() {
   opponentdetails.reset();
   const std::string wanted = std::to_string(opponetId);
   const auto found = std::ranges::find(receivedDetails, wanted, &UserDetails::serverId);
-  if (found == receivedDetails.end()) return;
-  opponentdetails = *found;
+  if (found != receivedDetails.end()) {
+    opponentdetails = *found;
+  } else if (answered && answered->serverId == wanted) {
+    opponentdetails = *answered;
+  } else {
+    return;
+  }
   opponentdetails->profilePicData = GetUserProfilePicDataById(wanted);
   SetState(MMState::STARTGAME);
 }

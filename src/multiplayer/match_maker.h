@@ -148,6 +148,7 @@ class MatchMaker : public SingleTon<MatchMaker> {
   std::string Query(const std::string& path) const;
 
   Ref<HttpWebHelper> web;
+  std::optional<UserDetails> answered;  ///< The invitation being accepted, as it was listed.
   ListCallback friendsCallback;
   ListCallback globalCallback;
   bool isRegisteredThisRun = false;

@@ -11,6 +11,7 @@
 #include "multiplayer/chat_messenger.h"
 #include "multiplayer/i_client.h"
 #include "multiplayer/match_maker.h"
+#include "multiplayer/room_server_client.h"
 #include "multiplayer/rules/chat_line.h"
 #include "multiplayer/rules/team_sheet.h"
 #include "players/player_management.h"
@@ -37,7 +38,8 @@ void NetworkEventManager::OnCreate() {
 
 bool NetworkEventManager::CreateSocket(const std::string& userId, std::function<void(bool)> onResult) {
   roomServerCallback = onResult;
-  mClient = Object().Get<IClient>();
+  IClient* client = Object().Get<IClient>();
+  mClient = client ? client : &Object().Add<RoomServerClient>();
   if (!mClient) return false;
   if (!mClient->IsRoomSucces() || mClient->uniqueId != userId) {
     mClient->CreateClient(userId);

@@ -14,6 +14,8 @@
 #include "server/matchmaking/match_making_api.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
+#include "server/social/social_api.h"
+#include "server/social/social_network.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
 
@@ -21,6 +23,8 @@ namespace taviq {
 namespace {
 
 constexpr const char* kMatchMakingBase = "/matchmaking";
+constexpr const char* kGraphBase = "/graph";
+constexpr const char* kAppName = "Taviq Cricket";
 constexpr const char* kStoreFile = "records.db";
 constexpr const char* kContestStoreFile = "contest.db";
 
@@ -53,6 +57,9 @@ CompanionServer::CompanionServer(ServerOptions given)
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
       contestStore(server::OpenSqliteContestStore(StorePath(options.dataFolder, kContestStoreFile))),
       contest(std::make_unique<server::ContestService>(*contestStore, *store, options.clock)),
+      social(std::make_unique<server::SocialNetwork>(
+          *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
+      socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
@@ -66,6 +73,12 @@ CompanionServer::CompanionServer(ServerOptions given)
         matchMakingApi->Answer(request.path.substr(std::string_view(kMatchMakingBase).size()), request, response);
       },
       server::MatchMakingApi::kMostBodyBytes);
+  web.Mount(
+      kGraphBase,
+      [this](const httplib::Request& request, httplib::Response& response) {
+        socialApi->Answer(request.path.substr(std::string_view(kGraphBase).size()), request, response);
+      },
+      server::SocialApi::kMostBodyBytes);
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
     const nlohmann::ordered_json answer = {

@@ -15,6 +15,8 @@ class MatchMaking;
 class MatchMakingApi;
 class Presence;
 class Relay;
+class SocialApi;
+class SocialNetwork;
 class Store;
 namespace game {
 class GameServer;
@@ -29,6 +31,8 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
+  /// The application id of the social-network stand-in, which the game holds too.
+  std::string socialAppId = "taviq-cricket";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
@@ -53,6 +57,8 @@ class CompanionServer {
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;
   std::unique_ptr<server::ContestStore> contestStore;
   std::unique_ptr<server::ContestService> contest;
+  std::unique_ptr<server::SocialNetwork> social;
+  std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "support/failing_storage.h"
 
 namespace taviq {
 namespace {
@@ -60,6 +62,56 @@ TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndAnUnwritableOneReported) {
   EXPECT_EQ(log::Count(log::Level::Error), errors + 1);
   prefs::SetInt("coins", 5);
   EXPECT_EQ(prefs::GetInt("coins"), 5);
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeWrittenIsReadAllTheSameAndSaysItIsNotSaving) {
+  using Kind = FailingStorage::Kind;
+  const std::string path = Path("preferences.db");
+  for (const Kind kind : {Kind::ReadOnly, Kind::Full}) {
+    for (const bool wasKilled : {false, true}) {
+      prefs::Close();
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+      ASSERT_TRUE(prefs::Open(path));
+      prefs::SetInt("coins", 5);
+      prefs::Close();
+      if (wasKilled) {
+        // The last commit is still only in the log, as a game that was killed leaves it.
+        if (fork() == 0) {
+          prefs::Open(path);
+          prefs::SetInt("coins", 7);
+          prefs::Commit();
+          _exit(0);
+        }
+        wait(nullptr);
+        ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+      }
+      const int saved = wasKilled ? 7 : 5;
+      const std::string trial = fmt::format("{} {}", kind == Kind::Full ? "full" : "read-only", wasKilled);
+      {
+        const FailingStorage failing(kind, files::DataFolder());
+        EXPECT_FALSE(prefs::Open(path)) << trial;
+        EXPECT_EQ(prefs::GetInt("coins"), saved) << trial;
+        EXPECT_FALSE(prefs::IsSaving()) << trial;
+        prefs::SetInt("coins", 9);
+        EXPECT_FALSE(prefs::Commit()) << trial;
+        prefs::Close();
+      }
+      EXPECT_TRUE(prefs::Open(path)) << trial;
+      EXPECT_EQ(prefs::GetInt("coins"), saved) << trial;
+      EXPECT_TRUE(prefs::IsSaving()) << trial;
+      EXPECT_FALSE(files::Exists("preferences.db.damaged")) << trial;
+    }
+  }
+
+  // The disk fills while the game is played, and is cleared.
+  {
+    const FailingStorage failing(Kind::Full, files::DataFolder());
+    prefs::SetString("coins", std::string(1 << 16, 'x'));
+    EXPECT_FALSE(prefs::Commit());
+    EXPECT_FALSE(prefs::IsSaving());
+  }
+  EXPECT_TRUE(prefs::Commit());
+  EXPECT_TRUE(prefs::IsSaving());
 }
 
 TEST_F(StorageTest, NoPathLeavesTheDataFolder) {

@@ -20,6 +20,7 @@
 #include "framework/ui/ui_screen_manager.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
+#include "support/failing_storage.h"
 
 namespace taviq {
 namespace {
@@ -338,6 +339,32 @@ TEST_F(LaunchTest, EachDocumentHasALimitOfItsKindAndOneOverItIsNeitherReadNorKep
   Serve("contest.json", "[6]");
   Launch();
   EXPECT_EQ(files::Read("GameData/Contest"), "[6]");
+}
+
+TEST_F(LaunchTest, WhenNothingCanBeSavedTheSavedProgressIsShownAndThePlayerIsTold) {
+  options.offline = true;
+  Launch();
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  EXPECT_FALSE(game->Shows(Locale::kProgressNotSavedTitle));
+  prefs::SetInt("TotalCoins", 4321);
+  for (const FailingStorage::Kind kind : {FailingStorage::Kind::ReadOnly, FailingStorage::Kind::Full}) {
+    game.reset();
+    const FailingStorage failing(kind, root / "data");
+    Launch();
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    EXPECT_TRUE(game->UntilText(Locale::kProgressNotSavedTitle, 1));
+    ASSERT_TRUE(game->Press("Close")) << game->Failure();
+    EXPECT_TRUE(game->Shows("4321"));
+    // It is said once a run.
+    GameManager::Instance()->LoadLevel(Scenes::MainMenu);
+    ASSERT_TRUE(ReachesMenu() && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    EXPECT_FALSE(game->UntilText(Locale::kProgressNotSavedTitle, 1));
+    game.reset();
+  }
+  Launch();
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  EXPECT_FALSE(game->Shows(Locale::kProgressNotSavedTitle));
+  EXPECT_EQ(prefs::GetInt("TotalCoins"), 4321);
 }
 
 struct RefusingPlugin : PermissionPlugin {

@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "frontend/exhibition/exhibition_mode_ui.h"
 #include "frontend/menu_fixture.h"
 
@@ -59,18 +62,34 @@ TEST_F(ExhibitionTest, EachBackPressMakesOneStep) {
 }
 
 TEST_F(ExhibitionTest, OneModeLeavesNothingBehindForTheNext) {
-  Press({"spBtnExhibition", "NextScreen", "Stadium_7", "OverSelection", "Back", "Back", "Back"});
+  // The overs of a test match are those of a day.
+  constexpr std::array<const char*, 2> kMatchWords = {"LENGTH OF THE MATCH",
+                                                      "Slide the number of overs into the frame."};
+  constexpr std::array<const char*, 2> kDayWords = {"OVERS IN A DAY", "Slide the overs in a day into the frame."};
+  const auto showsOnly = [&](std::span<const char* const> shown, std::span<const char* const> hidden) {
+    for (const char* text : shown) EXPECT_TRUE(game.Shows(text)) << text;
+    for (const char* text : hidden) EXPECT_FALSE(game.Shows(text)) << text;
+  };
+  Press({"spBtnExhibition", "NextScreen", "Stadium_7", "OverSelection"});
+  showsOnly(kMatchWords, kDayWords);
+  Press({"Back", "Back", "Back"});
   Press({"spBtnBeachCricket", "NextScreen"});
   EXPECT_FALSE(game.CanPress("Stadium_1"));
   EXPECT_EQ(Settings().stadiumType, 0);
   Press({"Stadium_4"});
   EXPECT_EQ(Settings().stadiumType, 1);
 
-  Press({"Back", "Back", "spBtnTestMatch", "NextScreen", "proTestBtn", "OverSelection"});
+  Press({"Back", "Back", "spBtnTestMatch", "NextScreen", "proTestBtn"});
+  EXPECT_TRUE(game.Shows("Next, choose the overs in a day."));
+  Press({"OverSelection"});
+  showsOnly(kDayWords, kMatchWords);
   EXPECT_EQ(prefs::GetString("Lo8pAzmrX@m@"), "pro");
   EXPECT_EQ(Page().Find("Three"), nullptr);
   EXPECT_EQ(Settings().numberOfOvers, 10);
   EXPECT_EQ(Settings().teamA, Nation::India);
+
+  Press({"Back", "Back", "Back", "spBtnExhibition", "NextScreen", "OverSelection"});
+  showsOnly(kMatchWords, kDayWords);
 }
 
 }  // namespace

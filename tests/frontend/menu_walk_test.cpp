@@ -68,6 +68,10 @@ const Route kRoutes[] = {
     {"Options"},
     {"Options", "Credits"},
     {"Options", "LeaderBoards"},
+    {"spBtnOnline"},
+    {"spBtnOnline", "ChallengeRequests"},
+    {"mailbutton"},
+    {"mailbutton", "onlineBtn="},  // the lobby's back key leads straight to the main menu
 };
 
 class MenuWalkTest : public OnlineMenuTest {
@@ -155,10 +159,11 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
       if (!IsMatchLoading()) BackPressesToMainMenu();
     }
   }
-  // Nothing leads to these in this edition; entry_screens_test.cpp opens them as another screen would.
-  for (const Screen unopened :
-       {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay, Screen::Practice,
-        Screen::TimeFrame, Screen::Achievements, Screen::Credits, Screen::DailyRewards, Screen::ClaimRewards})
+  // Nothing leads to these in this edition, and the line-up waits for an opponent; entry_screens_test.cpp and
+  // tests/multiplayer open them as another screen would.
+  for (const Screen unopened : {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay,
+                                Screen::Practice, Screen::TimeFrame, Screen::Achievements, Screen::Credits,
+                                Screen::DailyRewards, Screen::ClaimRewards, Screen::OnlinePlayersScreen})
     visited.insert(unopened);
   for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
     EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);

@@ -4,26 +4,29 @@
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "framework/game_manager.h"
-#include "loopback_client.h"
-#include "match/session_manager.h"
+#include "game_server_fixture.h"
+#include "multiplayer/bot_client.h"
 #include "multiplayer/network_event_manager.h"
+#include "multiplayer/room_server_client.h"
 
 namespace taviq {
 namespace {
 
-/// The player against the computer opponent, from the first frame of the protocol to the result of three overs.
+/// The player against the computer opponent over a live game-server login, from the first frame of the protocol to
+/// the result of three overs a side.
 TEST(BotMatch, PlaysThreeOversAsideToTheResult) {
+  OwnGameServer server;
   Driver game({.engine = {.seed = 5}, .offline = true});
+  server.PointTheGameHere();
   ASSERT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
   GameManager::Instance()->gameMode = GameMode::MultiPlayer;
   NetworkEventManager& network = *NetworkEventManager::Instance();
-  network.Object().Add<LoopbackClient>();
   MatchMaker& maker = *MatchMaker::Instance();
   maker.opponentdetails = maker.botClient->GetUser();
 
   bool isLoggedIn = false;
-  ASSERT_TRUE(network.CreateSocket("12", [&](bool ok) { isLoggedIn = ok; }));
-  ASSERT_TRUE(isLoggedIn);
+  ASSERT_TRUE(network.CreateSocket("21", [&](bool ok) { isLoggedIn = ok; }));
+  ASSERT_TRUE(game.Until([&] { return isLoggedIn; }, 5)) << game.Failure();
   ASSERT_TRUE(network.StartClient(BotClient::BOT_USER));
   ASSERT_TRUE(game.Until([&] { return network.curentEvent == NetEvent::PLAYERS; }, 10)) << game.Failure();
   EXPECT_EQ(network.otherPlayers.size(), 11);
@@ -37,6 +40,8 @@ TEST(BotMatch, PlaysThreeOversAsideToTheResult) {
   EXPECT_EQ(network.isServer, 1);
   EXPECT_GE(balls, 18) << game.Dump().ToJson();
   EXPECT_TRUE(game.Until([&] { return network.curentEvent == NetEvent::GAMEOVER; }, 2)) << "the result is agreed";
+  EXPECT_TRUE(network.Object().Get<RoomServerClient>()->IsConnected());
+  EXPECT_EQ(network.Object().Get<RoomServerClient>()->messageSentCount, 0) << "nothing went to the server";
   EXPECT_EQ(log::Count(log::Level::Error), 0);
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/net/game_link.h"
 #include "server/companion_server.h"
@@ -163,6 +165,28 @@ TEST_F(MatchMakingApiTest, AccountsOutliveARestartAndAreStoredBeforeTheAnswer) {
   server = std::make_unique<CompanionServer>(ServerOptions{.webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
   ASSERT_TRUE(server->Start());
   EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).status, 403);
+}
+
+TEST_F(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
+  const std::string ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
+  net::GameClient game;
+  game.Connect(kHome, server->GamePort());
+  game.Login(ana, "", "CricketZone");
+  net::Poll(true);
+  ASSERT_EQ(game.TakeEvents().back().type, net::Event::Type::Login);
+  ASSERT_EQ(Get("/JoinGame?userId=" + ana + "&&hostUserId=" + ben).Read()["success"], true);
+  ASSERT_EQ(Get("/RespondToJoinRequest?userId=" + ben + "&&clientUserId=" + ana + "&&acceptStatus=1").Read(),
+            Json::parse(R"({"success":true})"));
+  EXPECT_EQ(Get("/GetServers?userId=" + cal + "&&friendIds=").Read().size(), 0u);
+
+  game.Disconnect();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (Get("/GetServers?userId=" + cal + "&&friendIds=").Read().size() != 2 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(Get("/GetServers?userId=" + cal + "&&friendIds=").Read().size(), 2u);
+  EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).Read()["sent"], Json::array());
 }
 
 TEST_F(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefused) {

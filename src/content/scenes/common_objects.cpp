@@ -2,6 +2,7 @@
 
 #include "content/scenes/store_pictures.h"
 #include "content/screens/launch/overlays.h"
+#include "content/screens/online/online_screens.h"
 #include "content/theme/theme.h"
 #include "data/player_stats.h"
 #include "engine/storage/files.h"
@@ -12,6 +13,7 @@
 #include "framework/resource_items.h"
 #include "framework/ui/ui_pop_up_manager.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "multiplayer/bot_client.h"
 
 namespace taviq::content {
 namespace {
@@ -48,6 +50,8 @@ void AddResources() {
   items.playerType = Pictures({"art/icons/bat", "art/icons/ball", "art/icons/all_rounder", "art/icons/gloves"});
   items.stadiumType = Pictures({"art/stadiums/day", "art/stadiums/cloudy", "art/stadiums/night"});
   items.storeItems = StorePictures();
+  for (int index = 0; index < std::ssize(BotClient::namesList); ++index)
+    items.botImages.push_back(Texture::Load(AvatarPicture(index)));
 }
 
 SceneObject& AddCommonObjects() {

@@ -17,6 +17,7 @@ struct State {
   Pointer finger;
   KeySet pressed;
   KeySet held;
+  KeySet released;
   std::string text;
   float wheel = 0;
   bool lastUsedFinger = false;
@@ -63,7 +64,9 @@ bool Apply(const Event& event) {
       state.held.set(Bit(event.key));
       return true;
     case Event::Kind::KeyUp:
+      if (state.released[Bit(event.key)]) return false;
       state.held.reset(Bit(event.key));
+      state.released.set(Bit(event.key));
       return true;
     case Event::Kind::Text:
       state.text += event.text;
@@ -82,6 +85,7 @@ void ForgetLastFrame() {
   state.mouse = {.position = state.mouse.position, .held = state.mouse.held};
   state.finger = {.position = state.finger.position};
   state.pressed.reset();
+  state.released.reset();
   state.text.clear();
   state.wheel = 0;
 }
@@ -94,6 +98,7 @@ const Pointer& Primary() { return state.lastUsedFinger ? state.finger : state.mo
 float Wheel() { return state.wheel; }
 bool KeyPressed(Key key) { return state.pressed[Bit(key)]; }
 bool KeyHeld(Key key) { return state.held[Bit(key)] || KeyPressed(key); }
+bool KeyReleased(Key key) { return state.released[Bit(key)]; }
 void Consume(Key key) { state.pressed.reset(Bit(key)); }
 const std::string& TypedText() { return state.text; }
 

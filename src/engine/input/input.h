@@ -9,7 +9,7 @@
 /// A gesture is either the mouse's or a finger's, never both, and its press and release fall in different frames.
 namespace taviq::input {
 
-enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, A, R };
+enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, A, R, Keypad1 };
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -36,6 +36,8 @@ float Wheel();
 
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
+/// Came up in this frame.
+bool KeyReleased(Key key);
 /// The device's back key; Escape on a desktop.
 inline bool BackPressed() { return KeyPressed(Key::Back); }
 /// Hides this frame's press from later readers.

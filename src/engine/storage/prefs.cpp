@@ -34,21 +34,70 @@ void Set(std::string_view key, Value value) {
   store.changed.emplace(key);
 }
 
-void Load(const std::string& path) {
-  auto database =
-      std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
-  if (database->execAndGet("PRAGMA quick_check").getString() != "ok")
-    throw SQLite::Exception("damaged", SQLITE_CORRUPT);
-  // The log keeps every commit whole if the game is killed, without a wait for the disk in each frame.
-  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  database->exec("CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY, value) WITHOUT ROWID");
+/// How the file is opened: to be written, or, when it cannot be, to be read alone in the first way that works.
+enum class Access {
+  Write,
+  Read,
+  /// Without the shared index of the log, which a full disk may have no room for.
+  ReadExclusively,
+  /// Without the log, which a read-only folder may not let be opened.
+  ReadAsUnchanging,
+};
+
+std::unique_ptr<SQLite::Database> OpenAs(const std::string& path, Access access) {
+  switch (access) {
+    case Access::Write:
+      return std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    case Access::Read:
+      return std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY, kBusyMilliseconds);
+    case Access::ReadExclusively: {
+      auto database = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, kBusyMilliseconds);
+      database->exec("PRAGMA locking_mode = EXCLUSIVE");
+      return database;
+    }
+    case Access::ReadAsUnchanging: {
+      std::string uri = "file:";
+      for (const char c : path) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+      return std::make_unique<SQLite::Database>(uri + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    }
+  }
+  return nullptr;
+}
+
+void Load(const std::string& path, Access access) {
+  std::unique_ptr<SQLite::Database> database = OpenAs(path, access);
+  if (access == Access::Write) {
+    // A file that cannot be written is opened to be read, without a word.
+    if (sqlite3_db_readonly(database->getHandle(), "main") == 1)
+      throw SQLite::Exception("the file cannot be written", SQLITE_READONLY);
+    if (database->execAndGet("PRAGMA quick_check").getString() != "ok")
+      throw SQLite::Exception("damaged", SQLITE_CORRUPT);
+    // The log keeps every commit whole if the game is killed, without a wait for the disk in each frame.
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database->exec("CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY, value) WITHOUT ROWID");
+  }
   for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();) {
     const SQLite::Column value = rows.getColumn(1);
     store.values[rows.getColumn(0).getString()] = value.isInteger() ? Value(value.getInt())
                                                   : value.isFloat() ? Value(static_cast<float>(value.getDouble()))
                                                                     : Value(value.getString());
   }
-  store.database = std::move(database);
+  // What can only be read is shown, but not written.
+  if (access == Access::Write) store.database = std::move(database);
+}
+
+/// What was saved, from a store that cannot be written. True if it could be read.
+bool LoadToRead(const std::string& path) {
+  for (const Access access : {Access::Read, Access::ReadExclusively, Access::ReadAsUnchanging}) {
+    store = {};
+    try {
+      Load(path, access);
+      return true;
+    } catch (const SQLite::Exception&) {
+    }
+  }
+  store = {};
+  return false;
 }
 
 void MoveAside(const std::string& path) {
@@ -102,7 +151,7 @@ bool Open(const std::string& path) {
   for (const bool isRetry : {false, true}) {
     store = {};
     try {
-      Load(path);
+      Load(path, Access::Write);
       return true;
     } catch (const SQLite::Exception& failure) {
       const int code = failure.getErrorCode();
@@ -113,8 +162,11 @@ bool Open(const std::string& path) {
       MoveAside(path);
     }
   }
+  if (LoadToRead(path)) log::Info("The saved progress of {} is read, but changes to it will not be saved", path);
   return false;
 }
+
+bool IsSaving() { return store.database && !store.failing; }
 
 bool Commit() {
   if (!store.database) return false;

@@ -23,8 +23,12 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// False when changes are not saved: the store could not be opened to be written, or the last commit failed.
+bool IsSaving();
+
 // For the main loop.
-/// Loads the store. A damaged file is moved aside. False, after a report, when changes will not be saved.
+/// Loads the store. A damaged file is moved aside. False, after a report, when changes will not be saved; what was
+/// saved is read all the same if the file can be read at all.
 bool Open(const std::string& path);
 /// Writes what has changed, all or nothing. A failure is reported and tried again later.
 bool Commit();

@@ -1,5 +1,7 @@
 #include "framework/ui/ui_pop_up_manager.h"
 
+#include <algorithm>
+
 #include "framework/core/singleton.h"
 #include "framework/ui/ui_popup_panel.h"
 
@@ -7,7 +9,12 @@ namespace taviq {
 
 UIPopUpManager* UIPopUpManager::Instance() { return SceneInstance<UIPopUpManager>(); }
 
-bool UIPopUpManager::IsShowing() { return Instance() && Instance()->Object().GetInChildren<UIPopupPanel>(); }
+bool UIPopUpManager::IsShowing() {
+  // Its own pop-ups, and the dialogs that services lay over it.
+  return Instance() && std::ranges::any_of(Instance()->Object().Children(), [](const SceneObject* child) {
+           return child->ActiveSelf() && !child->IsBeingDestroyed();
+         });
+}
 
 void UIPopUpManager::ShowPopup(Popup popup) {
   SceneObject* object = templates::Instantiate(kTemplate, &Object());

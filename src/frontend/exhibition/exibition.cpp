@@ -59,6 +59,8 @@ void Exibition::OnEnable() {
   ShowOvers(false);
   SetActive(testMatchPanel, isTestMatch);
   SetActive(testMatchNote, isTestMatch);
+  for (const Ref<SceneObject>& text : testMatchTexts) SetActive(text, isTestMatch);
+  for (const Ref<SceneObject>& text : otherMatchTexts) SetActive(text, !isTestMatch);
 }
 
 void Exibition::OnFrame() {

@@ -18,6 +18,8 @@ class Exibition : public UIScreen {
   Ref<SceneObject> stadiumSelectionPanel, overSelectionPanel;
   /// Takes the place of the choice of grounds, which a test match does not have.
   Ref<SceneObject> testMatchNote;
+  /// Words for a test match, and in their places the words for any other match: shown by the mode.
+  std::vector<Ref<SceneObject>> testMatchTexts, otherMatchTexts;
 
  private:
   void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "framework/startup/bundle_version_info.h"
 #include "framework/startup/game_version.h"
 #include "framework/ui/screen_animation.h"
+#include "framework/ui/ui_pop_up_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
@@ -99,6 +100,7 @@ void MainMenu::OnEnable() {
   Invoke(&MainMenu::CheckForStore, kJumpDelaySeconds);
   Invoke(&MainMenu::CheckForContestScreen, kJumpDelaySeconds);
   ApplyButtonLists();
+  WarnIfNotSaving();
   if (MatchMaker::IsInstatiated()) MatchMaker::Instance()->PingServer();
   ShowAds();
   CheckForRewardVideo();
@@ -151,6 +153,13 @@ void MainMenu::ApplyButtonLists() {
   CircularItem* centred = carousel->GetSelectedItem();
   carousel->AllignItems();
   if (centred && centred->Object().ActiveSelf()) carousel->CentreOn(*centred);
+}
+
+void MainMenu::WarnIfNotSaving() {
+  GameManager& game = *GameManager::Instance();
+  if (SaveManager::IsSaving() || std::exchange(game.isToldProgressIsNotSaved, true)) return;
+  if (UIPopUpManager* popUps = UIPopUpManager::Instance())
+    popUps->ShowInfo(Locale::kProgressNotSavedTitle, Locale::kProgressNotSaved);
 }
 
 void MainMenu::ShowAds() {

@@ -80,6 +80,7 @@ class MainMenu : public MenuPage {
   void CheckForStore();
   void CheckForContestScreen();
   void ApplyButtonLists();
+  void WarnIfNotSaving();
   void ShowAds();
   void CheckForRewardVideo();
 

@@ -228,6 +228,7 @@ std::vector<Entry> Buttons() {
       {{"LoadAdsScene"}, [](MainMenu&) { scenes::Load("Ads"); }},
 
       // Online play and contests
+      {{"spBtnOnline"}, WhenOnline(Opens(Screen::MultiplayerScreen_MainMenu))},
       {{"spBtnMultiplayer"}, WhenOnline(Opens(Screen::Multiplayer, GameMode::MultiPlayer))},
       {{"MultiplayerMode"}, WhenOnline(EnterOnlineSquad)},
       {{"mailbutton"}, WhenOnline(Opens(Screen::MailBoxScreen, GameMode::MultiPlayer))},

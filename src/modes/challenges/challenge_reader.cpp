@@ -113,6 +113,8 @@ ChallengeType ReadChallengeType(std::string_view text) {
                                           {"HoldToWicket", HoldToWicket},
                                           {"TakeWickets", TakeWickets},
                                           {"RestrictScore", RestrictScore},
+                                          // A friend's bowling challenge travels under this name.
+                                          {"ConcedeScore", RestrictScore},
                                           {"ScoreFoursAndSixes", ScoreFoursAndSixes},
                                           {"ScoreFours", ScoreFours},
                                           {"ScoreSixes", ScoreSixes},

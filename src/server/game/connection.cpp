@@ -28,7 +28,8 @@ void Connection::Start(OnRequest request, OnClosed closed) {
 
 void Connection::ReadHeader() {
   asio::async_read(socket, asio::buffer(header), [self = shared_from_this()](std::error_code error, size_t) {
-    if (error) return self->End(error == asio::error::eof ? "closed by the client" : error.message());
+    if (error == asio::error::eof) return self->End("");
+    if (error) return self->End(error.message());
     const uint32_t length = net::PayloadLength(self->header.data());
     if (length == 0 || length > self->limits.mostFrameBytes) return self->End("a frame out of bounds");
     if (!self->Allow(length + net::kHeaderBytes)) return self->End("too many frames");
@@ -86,7 +87,8 @@ void Connection::Close(const std::string& reason) {
 void Connection::End(const std::string& reason) {
   if (ended) return;
   ended = true;
-  if (!closing) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);
+  // A client that closes its end says nothing worth a line.
+  if (!closing && !reason.empty()) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);
   std::error_code ignored;
   socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket.close(ignored);

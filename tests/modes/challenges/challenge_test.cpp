@@ -66,6 +66,8 @@ TEST_F(ChallengeTest, EachTypeIsJudgedBallByBallAndAtTheInningsEnd) {
       {classic, "RestrictScore", R"("S": 10)", "6 3", InProgress, Completed},
       {classic, "Nonsense", R"("S": -1)", "6", InProgress, Failed},
       {GameMode::MultiPlayerChallenge, "RestrictScore", R"("S": 10)", "1 1 1 1 1 1", Completed, Completed},
+      {GameMode::MultiPlayerChallenge, "ConcedeScore", R"("S": 10)", "1 1 1 1 1 1", Completed, Completed},
+      {GameMode::MultiPlayerChallenge, "ConcedeScore", R"("S": 10)", "6 4", Failed, Failed},
       {story, "ScoreRuns", R"("TS": 10)" + late, "6 3", InProgress, Failed},
       {story, "ScoreRuns", R"("TS": 10)" + late, "6 W p4", Completed, Completed},
       {story, "RestrictScore", R"("TS": 10)" + late, "6 4", InProgress, Completed},

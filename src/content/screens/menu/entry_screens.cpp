@@ -142,10 +142,10 @@ Node TestMatchEntryLayout() {
   Node about =
       Panel(
           "About",
-          {Section("FIVE DAYS, FOUR INNINGS"),
+          {Section("FIVE DAYS, UP TO FOUR INNINGS"),
            Body({},
-                "Each side bats twice. Bowl the other side out twice for fewer runs than "
-                "yours, or the match ends in a draw.")
+                "Each side bats twice at most. Bowl the other side out twice for fewer runs than "
+                "yours to win; if the days run out first, the match is drawn.")
                .Align(Anchor::Left),
            Body({}, "Every ball is saved as it is bowled, so a match can wait for another day.").Align(Anchor::Left),
            Row({Fact("bat", "CLASSIC", "Hit in the air whenever you like"),

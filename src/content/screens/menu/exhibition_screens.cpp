@@ -25,8 +25,19 @@ Node SetUpScreen(UIScreenID id, Job job, Nodes body) {
       });
 }
 
-Node Footer(std::string hint, Nodes buttons) {
-  return Row("footer", {Label({}, std::move(hint)).Tint(palette::kMuted), Spacer()}).Add(std::move(buttons));
+Node Hint(std::string text) { return Label({}, std::move(text)).Tint(palette::kMuted); }
+
+Node Footer(Nodes hints, Nodes buttons) {
+  hints.push_back(Spacer());
+  return Row("footer", std::move(hints)).Add(std::move(buttons));
+}
+
+Node Footer(std::string hint, Nodes buttons) { return Footer({Hint(std::move(hint))}, std::move(buttons)); }
+
+/// Of two words for one place, the screen shows the one that fits a test match, or the one that fits other matches.
+Nodes ByMode(Node otherMatches, Node testMatch) {
+  return {std::move(otherMatches).Bind(&Exibition::otherMatchTexts),
+          std::move(testMatch).Hidden().Bind(&Exibition::testMatchTexts)};
 }
 
 // ---- Teams
@@ -89,8 +100,8 @@ Node Grounds() {
 Node TestMatchNote() {
   Node rules = Column({MatchUp(110).With<TeamsBanner>(), Divider(),
                        Body({},
-                            "Each side bats twice over five days. Bowl them out twice for fewer runs than yours, "
-                            "or it ends in a draw."),
+                            "Each side bats twice at most, over five days. Bowl them out twice for fewer runs than "
+                            "yours to win; if the days run out first, it is a draw."),
                        Caption({}, "The match is saved as you play.")});
   Node panel = Panel("Rules", {Row({Photo("Picture", "art/tiles/test_match"), rules.Gap(20).Fill()}).Gap(32).Fill()});
   return Group("TestMatchNote", {panel.FillWidth().Height(500)}).Bind(&Exibition::testMatchNote);
@@ -120,13 +131,15 @@ Node OversItem() {
 Node OversPanel() {
   Node carousel =
       Picker("Overs_Block_Panel").With<CircularScroll>([](CircularScroll& scroll) { scroll.duplicate = true; });
-  return Panel("Overs",
-               {Section("LENGTH OF THE MATCH"), WithArrows("Overs", carousel).FillHeight(), Templates({OversItem()})})
-      .FillWidth()
-      .Height(300);
+  Nodes body = ByMode(Section("LENGTH OF THE MATCH"), Section("OVERS IN A DAY"));
+  body.push_back(WithArrows("Overs", carousel).FillHeight());
+  body.push_back(Templates({OversItem()}));
+  return Panel("Overs", std::move(body)).FillWidth().Height(300);
 }
 
-constexpr const char* kOversHint = "Slide the number of overs into the frame.";
+Nodes OversHints() {
+  return ByMode(Hint("Slide the number of overs into the frame."), Hint("Slide the overs in a day into the frame."));
+}
 
 }  // namespace
 
@@ -143,10 +156,11 @@ Node TeamSelectionLayout(bool isBeach) {
 Node MatchSetUpLayout() {
   Node stadium =
       Column("StadiumPanel", {Grounds(), TestMatchNote(),
-                              Footer("Next, choose the overs.", {PrimaryButton("OverSelection", "NEXT", "next")})});
+                              Footer(ByMode(Hint("Next, choose the overs."), Hint("Next, choose the overs in a day.")),
+                                     {PrimaryButton("OverSelection", "NEXT", "next")})});
   Node overs = Column("OverPanel", {Spacer(), MatchUp(110).With<TeamsBanner>(), Spacer(), OversPanel(),
-                                    Footer(kOversHint, {SecondaryButton("StadiumSelection", "BACK", "back"),
-                                                        PrimaryButton("NextScreen", "PLAY", "play")})});
+                                    Footer(OversHints(), {SecondaryButton("StadiumSelection", "BACK", "back"),
+                                                          PrimaryButton("NextScreen", "PLAY", "play")})});
   return SetUpScreen(UIScreenID::EX_Exibition, Job::MatchOvers,
                      {stadium.Gap(16).Fill().Bind(&Exibition::stadiumSelectionPanel),
                       overs.Gap(16).Fill().Hidden().Bind(&Exibition::overSelectionPanel)})
@@ -156,7 +170,7 @@ Node MatchSetUpLayout() {
 Node TournamentOversLayout() {
   return SetUpScreen(UIScreenID::TournamentOverScreen, Job::TournamentOvers,
                      {Spacer(), Icon({}, "trophy", 110), Heading({}, "EVERY MATCH OF THE TOURNAMENT IS THIS LONG"),
-                      Spacer(), OversPanel(), Footer(kOversHint, {PrimaryButton("NextScreen", "NEXT", "next")})});
+                      Spacer(), OversPanel(), Footer(OversHints(), {PrimaryButton("NextScreen", "NEXT", "next")})});
 }
 
 }  // namespace taviq::content

@@ -34,8 +34,9 @@ std::vector<Mode> Modes() {
       {"spBtnQuickPlay", "quick_play", "QUICK PLAY", "Three overs, straight in"},
       {"spBtnExhibition", "exhibition", "EXHIBITION", "Your teams, your ground"},
       {"spBtnTournament", "tournament", "TOURNAMENTS", "Five trophies to lift"},
+      {"spBtnOnline", "multiplayer", "PLAY ONLINE", "One against one, live"},
       {"spBtnZorl", "league", "PREMIER LEAGUE", "Lead a franchise to the title"},
-      {"spBtnTestMatch", "test_match", "TEST MATCH", "Five days, four innings"},
+      {"spBtnTestMatch", "test_match", "TEST MATCH", "Five days, up to four innings"},
       {"spBtnBeachCricket", "beach", "BEACH CRICKET", "All-stars on the sand"},
       {"Challenges", "challenges", "CHALLENGES", "Three stars to earn in each"},
       {"spbtnSuperSixes", "sixes", "SUPER SIXES", "How far can you hit it?"},
@@ -140,8 +141,16 @@ Node Dock() {
       .At(Anchor::Bottom);
 }
 
+Node InboxButton() {
+  return IconButton("mailbutton", "mail")
+      .Add({Badge("recvBadge", "0").At(Anchor::TopRight, -6, -8).Then([](SceneObject& badge) {
+        badge.Child("Text")->name = "recvCount";
+      })});
+}
+
 Node Corner() {
-  return Row("corner", {CoinCounter(), IconButton("GamesBtn", "medal"), IconButton("Options", "settings")})
+  return Row("corner",
+             {CoinCounter(), InboxButton(), IconButton("GamesBtn", "medal"), IconButton("Options", "settings")})
       .Gap(12)
       .At(Anchor::TopRight, kMargin, 16);
 }

@@ -11,6 +11,7 @@
 #include "content/screens/menu/player_screens.h"
 #include "content/screens/menu/store_screens.h"
 #include "content/screens/menu/tournament_screens.h"
+#include "content/screens/online/online_screens.h"
 
 namespace taviq::content {
 
@@ -44,6 +45,7 @@ void AddMenuScreens(SceneObject& screens) {
   add(DifficultyLayout());
   add(CareerEntryLayout());
   add(CareerPageLayout());
+  AddOnlineMenuScreens(screens);
   AddPurchasePopUp(screens);
   AddMenuTour(screens);
 

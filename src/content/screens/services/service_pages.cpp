@@ -33,7 +33,7 @@ constexpr Advert kAdverts[] = {
     {"art/tiles/tournament", "FIVE CUPS TO LIFT", "Lead your side from the pools to the final."},
     {"art/tiles/sixes", "HOW FAR CAN YOU HIT?", "Clear the ropes on the ice in Super Sixes."},
     {"art/tiles/story", "RELIVE A CAREER", "Play every chapter of Taviq's story."},
-    {"art/tiles/test_match", "THE LONG GAME", "Five days and two innings in whites."},
+    {"art/tiles/test_match", "THE LONG GAME", "Five days and up to four innings in whites."},
 };
 
 /// Chosen without the game's dice, so that an advert never changes a match.

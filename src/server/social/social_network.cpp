@@ -1,0 +1,122 @@
+#include "server/social/social_network.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/render/bitmap.h"
+#include "server/social/avatar.h"
+
+namespace taviq::server {
+namespace {
+
+constexpr const char* kMailDomain = "@players.taviq.invalid";
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+bool IsPicture(const std::string& bytes) {
+  return bytes.starts_with(kPngSignature) && Bitmap::Decode(bytes).has_value();
+}
+
+}  // namespace
+
+std::string TidyName(const std::string& name) {
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::string tidy(std::ranges::find_if_not(name, isSpace), name.end());
+  while (!tidy.empty() && isSpace(tidy.back())) tidy.pop_back();
+  std::erase_if(tidy, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; });
+  if (tidy.size() > SocialNetwork::kMostNameBytes) {
+    size_t cut = SocialNetwork::kMostNameBytes;
+    while (cut > 0 && (static_cast<unsigned char>(tidy[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    tidy.resize(cut);
+  }
+  return tidy.empty() ? SocialNetwork::kDefaultName : tidy;
+}
+
+std::string InventEmail(const std::string& name) {
+  std::string local;
+  for (const char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      local += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    else if (!local.empty() && local.back() != '.')
+      local += '.';
+  }
+  while (!local.empty() && local.back() == '.') local.pop_back();
+  return (local.empty() ? "player" : local) + kMailDomain;
+}
+
+SocialNetwork::SocialNetwork(Store& store, Clock clock) : store(store), clock(std::move(clock)) {}
+
+SocialAccount SocialNetwork::SignIn(const std::string& deviceId, const std::string& name) {
+  const std::string tidy = TidyName(name);
+  return store.SocialAccountOf(deviceId, tidy, InventEmail(tidy));
+}
+
+std::optional<SocialAccount> SocialNetwork::ByToken(const std::string& token) {
+  return store.SocialAccountByToken(token);
+}
+
+std::optional<SocialAccount> SocialNetwork::Find(const std::string& id) { return store.FindSocialAccount(id); }
+
+std::vector<SocialAccount> SocialNetwork::FriendsOf(const SocialAccount& account, size_t limit) {
+  std::vector<SocialAccount> friends = store.SocialAccounts();
+  std::erase_if(friends, [&](const SocialAccount& other) { return other.id == account.id; });
+  if (friends.size() > limit) friends.resize(limit);
+  return friends;
+}
+
+std::optional<std::string> SocialNetwork::PictureOf(const std::string& id) {
+  if (std::optional<std::string> posted = store.Picture(id)) return posted;
+  if (!store.FindSocialAccount(id)) return std::nullopt;
+  return DefaultAvatarPng(id);
+}
+
+bool SocialNetwork::SetPicture(const SocialAccount& account, const std::string& png) {
+  if (!IsPicture(png)) return false;
+  store.SavePicture(account.id, png);
+  return true;
+}
+
+std::vector<AppRequest> SocialNetwork::SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
+                                                    const std::string& message, const std::string& data,
+                                                    const std::string& title) {
+  std::vector<std::string> addressees;
+  for (const SocialAccount& other : FriendsOf(from, kMostFriends))
+    if (to.empty() || std::ranges::find(to, other.id) != to.end()) addressees.push_back(other.id);
+  std::vector<AppRequest> sent;
+  for (const std::string& addressee : addressees)
+    sent.push_back(store.AddAppRequest({.fromId = from.id,
+                                        .toId = addressee,
+                                        .message = message,
+                                        .data = data,
+                                        .title = title,
+                                        .createdTime = clock()}));
+  return sent;
+}
+
+std::vector<AppRequest> SocialNetwork::RequestsTo(const SocialAccount& account) {
+  return store.AppRequestsTo(account.id);
+}
+
+bool SocialNetwork::DeleteRequest(const SocialAccount& caller, const std::string& requestId) {
+  return store.DeleteAppRequest(requestId, caller.id);
+}
+
+std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account, const std::string& png,
+                                                    const std::string& message) {
+  if (!IsPicture(png)) return std::nullopt;
+  return store.AddPost(
+      {.userId = account.id, .kind = "photo", .message = message, .image = png, .createdTime = clock()});
+}
+
+std::string SocialNetwork::Share(const SocialAccount& account, const std::string& link, const std::string& name,
+                                 const std::string& caption, const std::string& description) {
+  return store.AddPost({.userId = account.id,
+                        .kind = "link",
+                        .link = link,
+                        .name = name,
+                        .caption = caption,
+                        .description = description,
+                        .createdTime = clock()});
+}
+
+}  // namespace taviq::server

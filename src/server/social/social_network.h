@@ -1,0 +1,64 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/store/store.h"
+
+namespace taviq::server {
+
+/// The rules of the social-network stand-in over the store. A device signs in with no password and keeps its account;
+/// every account on the server is a friend of every other. Safe on any thread.
+class SocialNetwork {
+ public:
+  using Clock = std::function<std::time_t()>;
+
+  static constexpr const char* kDefaultName = "Player";
+  static constexpr size_t kMostNameBytes = 40;
+  static constexpr size_t kMostFriends = 5000;
+
+  SocialNetwork(Store& store, Clock clock);
+
+  /// The device's account, made on its first sign-in with this name (or a default); later names change nothing.
+  SocialAccount SignIn(const std::string& deviceId, const std::string& name);
+  std::optional<SocialAccount> ByToken(const std::string& token);
+  std::optional<SocialAccount> Find(const std::string& id);
+  /// Everybody else, in the order they joined, at most `limit`.
+  std::vector<SocialAccount> FriendsOf(const SocialAccount& account, size_t limit);
+
+  /// The picture that the player posted, or a generated one; none for an unknown id.
+  std::optional<std::string> PictureOf(const std::string& id);
+  /// False for bytes that are not a PNG picture.
+  bool SetPicture(const SocialAccount& account, const std::string& png);
+
+  /// One request for each friend among `to`, or for every friend when `to` is empty; those that are no friend are left
+  /// out. Returns the requests made.
+  std::vector<AppRequest> SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
+                                       const std::string& message, const std::string& data, const std::string& title);
+  std::vector<AppRequest> RequestsTo(const SocialAccount& account);
+  /// Only the addressee deletes a request.
+  bool DeleteRequest(const SocialAccount& caller, const std::string& requestId);
+
+  /// False for bytes that are not a PNG picture; otherwise the post's id.
+  std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
+                                       const std::string& message);
+  std::string Share(const SocialAccount& account, const std::string& link, const std::string& name,
+                    const std::string& caption, const std::string& description);
+
+  std::time_t Now() const { return clock(); }
+
+ private:
+  Store& store;
+  Clock clock;
+};
+
+/// A display name as the stand-in keeps it: trimmed, at most `kMostNameBytes` of whole UTF-8 characters, the default
+/// when nothing is left.
+std::string TidyName(const std::string& name);
+/// An invented address made of the name's letters and digits.
+std::string InventEmail(const std::string& name);
+
+}  // namespace taviq::server

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/bitmap.h"
+#include "server/companion_server.h"
+#include "server/social/social_network.h"
+
+namespace taviq {
+namespace {
+
+using Json = nlohmann::json;
+constexpr std::time_t kNewYearsEve = 1798758245;  // 31 December 2026, 23:04:05 UTC
+
+class SocialTest : public testing::Test {
+ protected:
+  SocialTest() { Start(); }
+  ~SocialTest() override {
+    server.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Start() {
+    server.reset();
+    server = std::make_unique<CompanionServer>(ServerOptions{
+        .clock = [] { return kNewYearsEve; }, .webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
+    ASSERT_TRUE(server->Start());
+    client = std::make_unique<httplib::Client>("127.0.0.1", server->WebPort());
+  }
+
+  /// Signs a device in and returns {"id", "name", "email", "access_token"}.
+  Json SignIn(const std::string& device, const std::string& name) {
+    const auto reply = client->Post("/graph/login", httplib::Params{{"deviceId", device}, {"name", name}});
+    EXPECT_EQ(reply->status, 200) << reply->body;
+    return Json::parse(reply->body);
+  }
+  httplib::Result Get(const std::string& path, const Json& who) {
+    return client->Get(path + (path.find('?') == std::string::npos ? "?" : "&") +
+                       "access_token=" + who["access_token"].get<std::string>());
+  }
+  httplib::Result Post(const std::string& path, const Json& who, const httplib::Params& form) {
+    return client->Post(path + "?access_token=" + who["access_token"].get<std::string>(), form);
+  }
+  httplib::Result Delete(const std::string& path, const Json& who) {
+    return client->Delete(path + "?access_token=" + who["access_token"].get<std::string>());
+  }
+  std::vector<std::string> RequestIds(const Json& who) {
+    std::vector<std::string> ids;
+    const Json listed = Json::parse(Get("/graph/me/apprequests", who)->body);
+    for (const Json& request : listed["data"]) ids.push_back(request["id"]);
+    return ids;
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("taviq-social-" + std::to_string(getpid()));
+  std::unique_ptr<CompanionServer> server;
+  std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(SocialTest, ADeviceSignsInOnceAndKeepsItsAccount) {
+  const Json ana = SignIn("device-ana", "  Ana Kapoor ");
+  EXPECT_EQ(ana["name"], "Ana Kapoor");
+  EXPECT_EQ(ana["email"], "ana.kapoor@players.taviq.invalid");
+  const std::string id = ana["id"];
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos);
+
+  EXPECT_EQ(SignIn("device-ana", "Someone Else"), ana);
+  EXPECT_NE(SignIn("device-ben", "")["id"], id);
+  EXPECT_EQ(SignIn("device-ben", "")["name"], "Player");
+
+  EXPECT_EQ(Json::parse(Get("/graph/me?fields=id,name,email,gender", ana)->body),
+            (Json{{"id", id}, {"name", "Ana Kapoor"}, {"email", "ana.kapoor@players.taviq.invalid"}, {"gender", ""}}));
+  EXPECT_EQ(Json::parse(Get("/graph/me?fields=name", ana)->body), (Json{{"id", id}, {"name", "Ana Kapoor"}}));
+  EXPECT_EQ(client->Get("/graph/me")->status, 401);
+  EXPECT_EQ(client->Get("/graph/me?access_token=" + id)->status, 401);
+  EXPECT_EQ(client->Post("/graph/login", httplib::Params{{"name", "x"}})->status, 400);
+
+  Start();  // a restart keeps the accounts, their tokens with them
+  EXPECT_EQ(SignIn("device-ana", ""), ana);
+  EXPECT_EQ(Get("/graph/me", ana)->status, 200);
+}
+
+TEST(SocialNamesTest, NamesAreTidiedAndAddressesInventedFromThem) {
+  const std::string devanagari = "\xe0\xa4\x85";  // three bytes
+  const std::pair<std::string, std::string> names[] = {
+      {"", "Player"},
+      {" \t ", "Player"},
+      {"Ravi\nSingh", "RaviSingh"},
+      {std::string(41, 'a'), std::string(40, 'a')},
+      {std::string(39, 'a') + devanagari, std::string(39, 'a')},  // never half a character
+  };
+  for (const auto& [given, kept] : names) EXPECT_EQ(server::TidyName(given), kept) << given;
+  EXPECT_EQ(server::InventEmail("O'Neil  Jr."), "o.neil.jr@players.taviq.invalid");
+  EXPECT_EQ(server::InventEmail(devanagari), "player@players.taviq.invalid");
+}
+
+TEST_F(SocialTest, EveryOtherAccountIsAFriend) {
+  const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben"), cal = SignIn("device-cal", "Cal");
+  EXPECT_EQ(Json::parse(Get("/graph/me/friends?limit=50", ben)->body),
+            (Json{{"data", {{{"id", ana["id"]}, {"name", "Ana"}}, {{"id", cal["id"]}, {"name", "Cal"}}}}}));
+  EXPECT_EQ(Json::parse(Get("/graph/me/friends?limit=1", cal)->body)["data"].size(), 1u);
+}
+
+TEST_F(SocialTest, PicturesAreGeneratedUntilThePlayerPostsOne) {
+  const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben");
+  const std::string path = "/graph/" + ana["id"].get<std::string>() + "/picture";
+  const auto generated = client->Get(path);
+  ASSERT_EQ(generated->status, 200);
+  EXPECT_EQ(generated->get_header_value("Content-Type"), "image/png");
+  const std::optional<Bitmap> picture = Bitmap::Decode(generated->body);
+  ASSERT_TRUE(picture);
+  EXPECT_GE(picture->Width(), 32);
+  EXPECT_EQ(client->Get(path)->body, generated->body);
+  EXPECT_NE(client->Get("/graph/" + ben["id"].get<std::string>() + "/picture")->body, generated->body);
+  EXPECT_EQ(client->Get("/graph/999/picture")->status, 404);
+
+  const std::string own = Bitmap(40, 40, colors::kWhite).EncodePng();
+  const std::string token = "?access_token=" + ana["access_token"].get<std::string>();
+  EXPECT_EQ(client->Post("/graph/me/picture" + token, httplib::MultipartFormDataItems{{"image", "<svg/>", "a.svg", ""}})
+                ->status,
+            400);
+  EXPECT_EQ(
+      client->Post("/graph/me/picture" + token, httplib::MultipartFormDataItems{{"image", own, "a.png", ""}})->status,
+      200);
+  EXPECT_EQ(client->Get(path)->body, own);
+  Start();
+  EXPECT_EQ(client->Get(path)->body, own);
+}
+
+TEST_F(SocialTest, AppRequestsCarryTheirDataAndOnlyTheAddresseeDeletesThem) {
+  const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben"), cal = SignIn("device-cal", "Cal");
+  const std::string data = R"({"challenge_type":"ScoreRuns","challenge_score":"47","overs_limit":"2"})";
+  const auto sent = Post("/graph/apprequests", ana,
+                         {{"to", ben["id"].get<std::string>() + ",999"},
+                          {"message", "Score 47 in 2 over(s)."},
+                          {"data", data},
+                          {"title", "Challenge a friend!"}});
+  ASSERT_EQ(sent->status, 200);
+  const Json answer = Json::parse(sent->body);
+  EXPECT_EQ(answer["to"], Json::array({ben["id"]}));
+
+  const Json listed = Json::parse(Get("/graph/me/apprequests", ben)->body);
+  EXPECT_EQ(listed, (Json{{"data",
+                           {{{"id", answer["request"]},
+                             {"application", {{"id", "taviq-cricket"}, {"name", "Taviq Cricket"}}},
+                             {"from", {{"id", ana["id"]}, {"name", "Ana"}}},
+                             {"to", {{"id", ben["id"]}, {"name", "Ben"}}},
+                             {"message", "Score 47 in 2 over(s)."},
+                             {"data", data},
+                             {"created_time", "2026-12-31T23:04:05+0000"}}}}}));
+  EXPECT_EQ(RequestIds(cal), std::vector<std::string>());
+
+  // An invite with no recipients goes to every friend.
+  const Json invite = Json::parse(Post("/graph/apprequests", cal, {{"message", "Come and play"}})->body);
+  EXPECT_EQ(invite["to"], Json::array({ana["id"], ben["id"]}));
+
+  const std::string id = answer["request"];
+  EXPECT_EQ(Delete("/graph/" + id, ana)->status, 404);  // the sender
+  EXPECT_EQ(Delete("/graph/" + id, cal)->status, 404);  // a bystander
+  EXPECT_EQ(client->Delete("/graph/" + id)->status, 401);
+  const std::vector<std::string> before = RequestIds(ben);
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_EQ(before.front(), id);
+  Start();
+  EXPECT_EQ(Delete("/graph/" + id + "%20OR%201", ben)->status, 404);
+  EXPECT_EQ(Json::parse(Delete("/graph/" + id, ben)->body), Json::parse(R"({"success":true})"));
+  EXPECT_EQ(Delete("/graph/" + id, ben)->status, 404);
+  EXPECT_EQ(RequestIds(ben), std::vector<std::string>{before.back()});
+}
+
+TEST_F(SocialTest, PhotosAndSharesArePosted) {
+  const Json ana = SignIn("device-ana", "Ana");
+  const std::string token = "?access_token=" + ana["access_token"].get<std::string>();
+  const std::string png = Bitmap(8, 8, colors::kBlack).EncodePng();
+  const auto photo = client->Post("/graph/me/photos" + token,
+                                  httplib::MultipartFormDataItems{{"image", png, "screenshot.png", "image/png"},
+                                                                  {"message", "I'm playing Taviq Cricket", "", ""}});
+  ASSERT_EQ(photo->status, 200);
+  const Json posted = Json::parse(photo->body);
+  EXPECT_EQ(posted["post_id"], ana["id"].get<std::string>() + "_" + posted["id"].get<std::string>());
+  EXPECT_EQ(
+      client->Post("/graph/me/photos" + token, httplib::MultipartFormDataItems{{"image", "not a png", "", ""}})->status,
+      400);
+
+  const auto share = Post("/graph/me/feed", ana, {{"link", "https://example.invalid/store"}, {"name", "Taviq"}});
+  ASSERT_EQ(share->status, 200);
+  EXPECT_TRUE(Json::parse(share->body)["id"].get<std::string>().starts_with(ana["id"].get<std::string>() + "_"));
+}
+
+}  // namespace
+}  // namespace taviq
