@@ -45,15 +45,4 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void OnCreate() override { SetDoNotDestroyOnLoad(true); }
 };
 
-/// The link to the contest server.
-class NetworkManager : public SingleTon<NetworkManager> {
- public:
-  bool IsLoggedIn() const { return false; }
-
-  bool isGuest = false;
-
- private:
-  void OnCreate() override { SetDoNotDestroyOnLoad(true); }
-};
-
 }  // namespace taviq

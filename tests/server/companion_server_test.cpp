@@ -19,7 +19,7 @@ TEST(CompanionServerTest, TellsWhereItsGameServerListens) {
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(nlohmann::json::parse(answer->body),
             nlohmann::json::parse(
-                fmt::format(R"({{"host":"127.0.0.1","port":{},"zones":["CricketZone"]}})", server.GamePort())));
+                fmt::format(R"({{"host":"127.0.0.1","port":{},"zones":["CricketZone","Qrx","Pendro"]}})", server.GamePort())));
   EXPECT_EQ(client.Get("/gameserver.json.bak")->status, 404);
 }
 
