@@ -71,6 +71,8 @@ class ReplayRecorder : public Component {
     std::vector<Animator::Moment> moments{};
     /// The key that the copy shows as it stands, unblended; -1 for none.
     int shownKey = -1;
+    /// The original's count of changes at the last sample.
+    unsigned changesSeen = 0;
   };
   struct Marked {
     Ref<SceneObject> object;
@@ -85,6 +87,7 @@ class ReplayRecorder : public Component {
   void Show();
 
   Mode mode = Mode::Stopped;
+  bool hasGatheredMarks = false;
   std::vector<Marked> marked;
   std::vector<Node> nodes;
   /// When each frame was really taken, which is up to one drawn frame after it was due.
