@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/minigames/trivia_scene.h"
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/screens/online/online_screens.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterGroundTextures();
   RegisterServicePages();
   RegisterSocialDialogs();
+  RegisterTriviaScene();
 }
 
 }  // namespace taviq::content
