@@ -1,4 +1,5 @@
 #include "contests/task_end_screen.h"
+#include "drive/quiz_play.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -272,6 +273,34 @@ TEST_F(TriviaTest, AContestPlayedAgainWithNoCountAsksTheWholeList) {
   ASSERT_TRUE(game->Press("PlayAgainBtn"));
   ASSERT_TRUE(game->Press("StartBtn"));
   EXPECT_EQ(TextOf(Screen().questionCounter), "1/4");
+}
+
+// ---- Played through to its end
+
+TEST_F(TriviaTest, AutoplayPlaysTheQuizToItsEndByTheClockOrTheLivesAndGoesBackToTheMenu) {
+  ServeConfig();
+  ServeQuestions(30);
+  StartWithVideos();
+  for (const Skill skill : {Skill::expert, Skill::novice}) {
+    if (skill == Skill::novice) {
+      ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu));
+      scenes::Load("Trivia_scene");
+    }
+    ASSERT_TRUE(game->UntilText("Ready?", 5));
+    QuizPlay player(*game, skill, 7);
+    std::vector<QuizAnswer> answers;
+    player.onAnswer = [&](const QuizAnswer& answer) { answers.push_back(answer); };
+    ASSERT_TRUE(player.Play()) << game->Failure();
+    EXPECT_EQ(player.Result(), "lost");
+    EXPECT_EQ(scenes::Current(), SceneNames::kMainMenu);
+    ASSERT_FALSE(answers.empty());
+    if (skill == Skill::expert) {
+      EXPECT_GT(player.right, 20);
+      EXPECT_GT(answers.back().lives, 0);  // the clock ended it
+    } else {
+      EXPECT_EQ(answers.back().lives, 0);
+    }
+  }
 }
 
 // ---- Leaving

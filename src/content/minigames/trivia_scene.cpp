@@ -215,8 +215,8 @@ Node TriviaLayout() {
 Node LifeIcon() { return Icon("Life", "heart", 38); }
 
 Node BonusLabel() {
-  return Group("BonusLabel", {Title("Text").FontSize(48).Outlined().Stretch()})
-      .Size(120, 64)
+  return Group("BonusLabel", {Title("Text").FontSize(60).Outlined().Stretch()})
+      .Size(150, 80)
       .At(Anchor::TopRight, -40, -36)
       .With<TRIVIA_BonusTimePopup>();
 }
