@@ -35,6 +35,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   bool isPlayingContestTask = false;
   ContestTaskData currentTask;
   int championModeTargetScore = 0;
+  int triviaQuestionCount = 0;  ///< Of a trivia task; 0 or less asks the whole list.
   int currentContestWeek = 0;
   int prevContestWeek = 0;  ///< 0 when there is none.
 
