@@ -124,7 +124,7 @@ Node Unlocked() {
                      .Gap(14)
                      .Width(280)
                      .FillHeight();
-  Node viewer = Column({Title("bikeTitle", "RAZD 350CC").Tint(kGold), Showroom().Fill()}).Gap(4).Fill();
+  Node viewer = Column({Title("bikeTitle", "RAZD 350CC").Tint(kGold), Showroom()}).Gap(4).Fill();
   Node top = Row({viewer, Panel("", {details}).FillHeight(), BotsPanel().FillHeight()}).Gap(18).Fill();
   Node carousel = Picker("BikeScroll", {BikeItem(0), BikeItem(1), BikeItem(2), BikeItem(3), BikeItem(4)})
                       .Height(kItemSize.y + 20)
