@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/minigames/drag_race_scene.h"
 #include "content/minigames/trivia_scene.h"
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   RegisterAvatars();
   RegisterOnlineTemplates();
   RegisterTriviaScene();
+  RegisterDragRaceScene();
 }
 
 }  // namespace taviq::content
