@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "match/camera/camera_manager.h"
 #include "match/commentary/commentator.h"
 #include "match/replay/replay_system.h"
@@ -106,6 +107,38 @@ TEST_F(Broadcast, AReplayShowsCopiesThatMoveAsTheOriginalsDidAndDoNothingElse) {
   EXPECT_FALSE(ReplaySystem::IsReplay());
   ReplaySystem::StopReplay();
   EXPECT_FALSE(copy->IsActive());
+}
+
+TEST_F(Broadcast, AReplayShowsEachPartOfAFigureAsItWasAtThatMoment) {
+  Start(GameMode::Exibition, 5, false);
+  SceneObject& bowler = PlayerManagement::Instance()->bowler->Object();
+  SceneObject& cap = *bowler.Child("Cap");
+  SceneObject& shirt = *bowler.Child("Shirt");
+  const bool hadCap = cap.ActiveSelf();
+  const Vec3 shirtAt = shirt.LocalPosition();
+  ASSERT_TRUE(shirt.ActiveSelf() && shirt.Get<MeshRenderer>()->Enabled());
+  ReplaySystem::StartRecording();
+  game.Wait(1);
+  // Halfway, a part is put on or taken off, another stops drawing, and one moves on the figure.
+  cap.SetActive(!hadCap);
+  shirt.Get<MeshRenderer>()->SetEnabled(false);
+  game.Wait(0.5f);
+  shirt.SetLocalPosition(shirtAt + Vec3(0, 1, 0));
+  game.Wait(0.5f);
+  ReplaySystem::StopRecording();
+
+  const SceneObject* copy = ReplaySystem::GetChildByName("Bowler");
+  ASSERT_TRUE(copy);
+  ReplaySystem::Replay(0, 0, -1);
+  game.Wait(0.5f);
+  EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), hadCap);
+  EXPECT_TRUE(copy->Child("Shirt")->ActiveSelf());
+  EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtAt);
+  game.Wait(1.2f);
+  EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), !hadCap);
+  EXPECT_FALSE(copy->Child("Shirt")->ActiveSelf()) << "hidden by its renderer";
+  EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtAt + Vec3(0, 1, 0));
+  ReplaySystem::StopReplay();
 }
 
 TEST_F(Broadcast, TheCommentatorSurvivesMissingLinesAndKeepsToTheMode) {
