@@ -130,14 +130,17 @@ TEST_F(Broadcast, AReplayShowsEachPartOfAFigureAsItWasAtThatMoment) {
   const SceneObject* copy = ReplaySystem::GetChildByName("Bowler");
   ASSERT_TRUE(copy);
   ReplaySystem::Replay(0, 0, -1);
+  const auto expectCopy = [&](bool hasCap, bool showsShirt, Vec3 shirtPosition, const char* when) {
+    EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), hasCap) << when;
+    EXPECT_EQ(copy->Child("Shirt")->ActiveSelf(), showsShirt) << when;
+    EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtPosition) << when;
+  };
   game.Wait(0.5f);
-  EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), hadCap);
-  EXPECT_TRUE(copy->Child("Shirt")->ActiveSelf());
-  EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtAt);
-  game.Wait(1.2f);
-  EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), !hadCap);
-  EXPECT_FALSE(copy->Child("Shirt")->ActiveSelf()) << "hidden by its renderer";
-  EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtAt + Vec3(0, 1, 0));
+  expectCopy(hadCap, true, shirtAt, "before");
+  game.Wait(0.75f);
+  expectCopy(!hadCap, false, shirtAt, "halfway");
+  game.Wait(0.5f);
+  expectCopy(!hadCap, false, shirtAt + Vec3(0, 1, 0), "after the move");
   ReplaySystem::StopReplay();
 }
 
