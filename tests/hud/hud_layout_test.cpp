@@ -16,6 +16,7 @@
 #include "hud_fixture.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
+#include "modes/challenges/challenge_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -207,6 +208,32 @@ TEST_P(HudLayoutTest, BowlingWithItsLesson) {
   Start(GameMode::Exibition, 5, false);
   TutorialManager::ResetTutorials();
   Watch(3);
+}
+
+/// Its second innings, with the card of the lead at the top left.
+TEST_P(HudLayoutTest, BowlingInATestMatch) {
+  Start(GameMode::TestMatch, 5, true);
+  Play("4 1");
+  Sessions().ForceEndSession();
+  events::Queue(TeamSessionComplete());
+  game.Wait(2.5f);
+  DO(Press("GO_Continue"));
+  AwaitStadium();
+  Settle();
+  ASSERT_FALSE(Sessions().IsUserSideBatting());
+  Watch(2);
+}
+
+/// With the count of its wickets at the top left.
+TEST_P(HudLayoutTest, BowlingInAChallenge) {
+  ChallengeManager& list = *ChallengeManager::Instance();
+  const auto wickets = std::ranges::find(list.challenges, ChallengeType::TakeWickets, &Challenge::challengeType);
+  ASSERT_NE(wickets, list.challenges.end());
+  list.currentChallenge = &*wickets;
+  Load(GameMode::Challenge, wickets->primaryConditions.oversLimit);
+  Settle();
+  ASSERT_FALSE(Sessions().IsUserSideBatting());
+  Watch(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)),
