@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "data/player_data.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
 #include "drive/autoplay.h"
@@ -13,6 +14,9 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "framework/ui/children.h"
+#include "hud/panels/batsman_cards.h"
 #include "hud_fixture.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
@@ -153,8 +157,24 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
     });
   }
 
+  /// The batsman whose card says that he is coming in, while it is up.
+  static const MyPlayer* Newcomer() {
+    const auto* card = HUD::Instance()->Object().GetInChildren<BatsmenOutIntroStats>();
+    const ui::Text* name = card ? ChildWith<ui::Text>(card, "BatsmenName") : nullptr;
+    if (!name) return nullptr;
+    const PlayerManagement& players = *PlayerManagement::Instance();
+    for (const MyPlayer* batsman : {players.batsman.Get(), players.runner.Get()})
+      if (batsman->playerData && batsman->playerData->GetName() == name->GetText()) return batsman;
+    return nullptr;
+  }
+
   void Look() {
     if (game.Screen() != UIScreenID::HUD || IsShaded()) return;
+    if (const MyPlayer* newcomer = Newcomer(); newcomer && FigureOnScreen(*newcomer).Empty()) {
+      auto& [frames, example] =
+          seen[CameraState() + ": the incoming batsman's card is up, and he is out of the picture"];
+      if (frames++ == 0) example = fmt::format("{} at {}", newcomer->Object().name, newcomer->Object().Position().x);
+    }
     const bool inPlay = IsInPlay();
     const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", CameraState(),
                                         ToInt(PlayerManagement::Instance()->bowler->CurrentPlayerAction()));
