@@ -210,7 +210,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   bool isPlayingContestTask = false;
   ContestTaskData currentTask;
   int championModeTargetScore = 0;
-  int triviaQuestionCount = 0;
+  int triviaQuestionCount = 0;  ///< Of a trivia task; 0 or less asks the whole list.
   bool contestGiftSent = false;
   int dailyRewardPoints = 1000;
   int dailyRewardValue = 1000;
