@@ -34,12 +34,13 @@ constexpr float kFlesh = 0.1f;
 /// Pixels by which two boxes may touch.
 constexpr float kTouching = 1;
 
-/// The panels of the interface, each with everything that it paints.
+/// The panels of the interface, each with everything that it paints. The cracked glass of a big hit is meant to lie
+/// over everything for its moment, so it is no panel.
 std::vector<Box> Panels() {
   std::vector<Box> panels;
   std::map<const SceneObject*, size_t> indices;
   for (const ui::PaintedArea& area : ui::PaintedAreas()) {
-    if (!area.panel) continue;
+    if (!area.panel || area.panel->name == "GlassBreak") continue;
     const auto [at, isNew] = indices.try_emplace(area.panel, panels.size());
     if (isNew) {
       panels.push_back({area.panel->name, area.bounds});
