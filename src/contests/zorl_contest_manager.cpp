@@ -168,7 +168,10 @@ void ZorlContestManager::OnSceneLoaded(const std::string& scene) {
 }
 
 void ZorlContestManager::CallMenuSceneEntered() {
-  if (scenes::Current() != SceneNames::kMainMenu) return;
+  if (scenes::Current() != SceneNames::kMainMenu) {
+    log::Debug("[ZorlContestManager] Not in the menu scene: the main menu hears of the contest there");
+    return;
+  }
   if (MainMenu* menu = scenes::FindFirst<MainMenu>(Inactive::Include)) {
     menu->OnMenuSceneEntered();
   } else {

@@ -25,6 +25,10 @@ class EchoZone : public server::game::Zone {
   void Login(server::game::Connection& connection, const std::string& userName, const std::string&,
              const net::Object& params) override {
     ++logins;
+    {
+      const std::lock_guard lock(mutex);
+      lastLogin = params;
+    }
     if (userName == "unregistered" || refuseAll) {
       net::Object refusal;
       refusal.PutInt("code", 2);
@@ -69,6 +73,10 @@ class EchoZone : public server::game::Zone {
     const std::lock_guard lock(mutex);
     answers[command] = std::move(answer);
   }
+  net::Object LastLogin() {
+    const std::lock_guard lock(mutex);
+    return lastLogin;
+  }
   /// What the last request of that command carried.
   net::Object Last(const std::string& command) {
     const std::lock_guard lock(mutex);
@@ -90,6 +98,7 @@ class EchoZone : public server::game::Zone {
   std::map<std::string, net::Object> answers;
   std::map<std::string, int> asked;
   std::map<std::string, net::Object> last;
+  net::Object lastLogin;
 };
 
 /// A game server on loopback with one echo zone.

@@ -244,6 +244,29 @@ TEST_F(ContestManagerTest, ARefusedGuestLoginEndsTheAttemptInsteadOfLoopingAndTh
   EXPECT_TRUE(results.back());
 }
 
+TEST_F(ContestManagerTest, ARefusedRegistrationEndsTheAttemptToo) {
+  std::optional<bool> signedIn;
+  game.Wait(0.2f);
+  OmbrelSocial::Instance()->CallSocialLogin([&](bool ok) { signedIn = ok; });
+  ASSERT_TRUE(game.Press("SignInOk")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] { return signedIn.has_value(); }));
+  ASSERT_TRUE(game.Until([] { return NetworkManager::Instance()->IsConnected(); }));
+  game.Wait(0.5f);  // the login made on connecting is answered
+  NetworkManager::Instance()->Logout();
+  game.Wait(0.2f);
+
+  echo.zone->refuseAll = true;
+  const int before = echo.zone->logins;
+  std::vector<bool> results;
+  contest.Login([&](bool success, const Manager::UserData&) { results.push_back(success); });
+  ASSERT_TRUE(game.Until([&] { return !results.empty(); })) << game.Failure();
+  game.Wait(1);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_EQ(echo.zone->logins - before, 2);  // the login, then the registration with the social name
+  EXPECT_EQ(echo.zone->LastLogin().GetText("displayName"), OmbrelSocial::Instance()->UserName());
+  EXPECT_EQ(echo.zone->LastLogin().GetText("socialId"), OmbrelSocial::Instance()->GetSocialId());
+}
+
 TEST_F(ContestManagerTest, AFailedConnectionEndsTheLoginWithoutConnectingAgain) {
   asio::io_context io;
   const int deadPort = asio::ip::tcp::acceptor(io, {asio::ip::make_address("127.0.0.1"), 0}).local_endpoint().port();
