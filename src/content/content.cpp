@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/keeper_scene.h"
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/screens/online/online_screens.h"
@@ -11,6 +12,7 @@ namespace taviq::content {
 void RegisterContent() {
   RegisterLaunchScenes();
   RegisterMatchScenes();
+  RegisterKeeperScene();
   RegisterGroundTextures();
   RegisterServicePages();
   RegisterSocialDialogs();
