@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game_mode.h"
+#include "framework/ui/children.h"
 #include "hud/modes/bot_score_card.h"
 #include "minigames/keeper_hud.h"
 #include "minigames/keeper_mechanics.h"
@@ -99,8 +100,15 @@ void Launcher::Initialize() {
     isSeriesMode = true;
     first = UIState::COMICPANEL;
   }
-  if (Challenge* challenge = PlayedChallenge()) challenge->challengeStatus = ChallengeStatus::InProgress;
-  if (MiniGameUI* screens = MiniGameUI::Instance()) screens->GoToScreen(first);
+  MiniGameUI* screens = MiniGameUI::Instance();
+  if (screens) screens->GoToScreen(first);
+  if (Challenge* challenge = PlayedChallenge()) {
+    challenge->challengeStatus = ChallengeStatus::InProgress;
+    // After the panel has written its own, which knows only the story's chapters.
+    const SceneObject* briefing = screens ? screens->screens[static_cast<int>(UIState::COMICPANEL)].Get() : nullptr;
+    WriteText(Child(briefing, "ChapterTitle"), challenge->GetStoryTitle());
+    WriteText(Child(briefing, "Briefing"), challenge->GetStoryGameplay());
+  }
 }
 
 bool Launcher::IsGameOver() const { return ScreenNow() == UIState::GAME_OVER; }

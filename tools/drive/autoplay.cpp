@@ -52,8 +52,8 @@ bool LeadsOn(const ui::ControlInfo& control) {
 
 bool IsKeeping() { return Launcher::Instance() && MiniGameUI::Instance(); }
 
-/// How long before the grab an expert's take lands, in seconds: a tap takes three frames.
-constexpr float kTakeLeadSeconds = 0.12f;
+/// How long before the grab an expert's take lands, in seconds: a tap takes two frames.
+constexpr float kTakeLeadSeconds = 0.08f;
 
 }  // namespace
 
@@ -101,9 +101,9 @@ bool Autoplay::IsAtResult() const {
 }
 
 std::string Autoplay::Result() {
-  // The free keeping game is won by outlasting every rival.
-  if (const Launcher* keeping = IsKeeping() ? Launcher::Instance() : nullptr; keeping && !keeping->IsChallenge())
-    return keeping->Rank() == 1 ? "won" : "lost";
+  // The free keeping game is won by outlasting every rival, a keeping challenge by its catches.
+  if (const Launcher* keeping = IsKeeping() ? Launcher::Instance() : nullptr)
+    return (keeping->IsChallenge() ? keeping->IsWon() : keeping->Rank() == 1) ? "won" : "lost";
   // The player who is left in the second innings wins; before it, the match has no result.
   if (UIScreenManager::Instance()->currentScreen == UIScreenID::MultiplayerExit)
     return SessionManager::Instance()->IsSecondSession() ? "won" : "draw";
