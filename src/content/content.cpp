@@ -2,6 +2,7 @@
 
 #include "content/minigames/drag_race_scene.h"
 #include "content/minigames/trivia_scene.h"
+#include "content/scenes/keeper_scene.h"
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/screens/online/online_screens.h"
@@ -13,6 +14,7 @@ namespace taviq::content {
 void RegisterContent() {
   RegisterLaunchScenes();
   RegisterMatchScenes();
+  RegisterKeeperScene();
   RegisterGroundTextures();
   RegisterServicePages();
   RegisterSocialDialogs();
