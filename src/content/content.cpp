@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/minigames/trivia_scene.h"
 #include "content/scenes/launch_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/screens/online/online_screens.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterSocialDialogs();
   RegisterAvatars();
   RegisterOnlineTemplates();
+  RegisterTriviaScene();
 }
 
 }  // namespace taviq::content

@@ -35,22 +35,12 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   bool isPlayingContestTask = false;
   ContestTaskData currentTask;
   int championModeTargetScore = 0;
+  int triviaQuestionCount = 0;  ///< Of a trivia task; 0 or less asks the whole list.
   int currentContestWeek = 0;
   int prevContestWeek = 0;  ///< 0 when there is none.
 
   /// The terms screen shows the terms, and not the contest's information.
   static inline bool showTerms = false;
-
- private:
-  void OnCreate() override { SetDoNotDestroyOnLoad(true); }
-};
-
-/// The link to the contest server.
-class NetworkManager : public SingleTon<NetworkManager> {
- public:
-  bool IsLoggedIn() const { return false; }
-
-  bool isGuest = false;
 
  private:
   void OnCreate() override { SetDoNotDestroyOnLoad(true); }

@@ -186,6 +186,12 @@ void GameMechanics::CreditCareer() {
   if (play::IsUserBatting()) {
     career.totalNoOfRuns += runsScoredForTheBall;
     PluginController::CallLeaderBoardID(LeaderboardNames::TotalScore, career.totalNoOfRuns);
+    // As the innings counts them: by the striker's runs, so that byes and wides to the rope are no boundary of his.
+    if (runsScoredForTheBall == 4 || runsScoredForTheBall == 6) {
+      const bool isSix = runsScoredForTheBall == 6;
+      const int count = ++(isSix ? career.totalNoOfSixes : career.totalNoOfFours);
+      PluginController::CallLeaderBoardID(isSix ? LeaderboardNames::Sixes : LeaderboardNames::Fours, count);
+    }
   }
   if (play::IsUserBowling() && wicketType != WicketType::None && wicketType != WicketType::Runout) {
     if (++career.totalNoOfWickets == kWicketsForAchievement) {

@@ -68,6 +68,9 @@ void HUD::OnCreate() {
   ShowChild(this, "TimerModeHUD", game.gameMode == GameMode::TimerMode);
   ShowChild(this, "DominatorModeHUD", game.gameMode == GameMode::Dominator);
   ShowChild(this, "HitSixerHUD", game.gameMode == GameMode::HitSixer);
+  pauseButton = Child(this, "Pause");
+  multiplayerQuitButton = Child(this, "MultiplayerQuit");
+  poorConnectionLabel = Child(this, "PoorConnection");
 }
 
 void HUD::OnEnable() {
@@ -95,9 +98,9 @@ void HUD::OnStart() {
 void HUD::OnFrame() {
   UIScreen::OnFrame();
   const bool isTutorial = GameManager::Instance()->isTutorialActive;
-  ShowChild(this, "Pause", !isTutorial && !IsOnlineMatch());
-  ShowChild(this, "MultiplayerQuit", !isTutorial && IsOnlineMatch());
-  ShowChild(this, "PoorConnection", IsOnlineMatch() && NetworkEventManager::Instance()->IsPoorConnection());
+  SetActive(pauseButton, !isTutorial && !IsOnlineMatch());
+  SetActive(multiplayerQuitButton, !isTutorial && IsOnlineMatch());
+  SetActive(poorConnectionLabel, IsOnlineMatch() && NetworkEventManager::Instance()->IsPoorConnection());
 }
 
 void HUD::OnDisable() { StopGlassEffect(); }

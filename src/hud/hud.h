@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/scene/scene_object.h"
 #include "framework/enums.h"
@@ -29,7 +31,8 @@ enum class HUDControlType {
 };
 
 /// The screen that is up during play, and the one door through which the match shows and hides things on it. It finds
-/// its parts by name; whatever the layout lacks is skipped.
+/// its parts by name or by type, and holds on to those that it finds by type and those that it uses every frame;
+/// whatever the layout lacks is skipped.
 class HUD : public MatchScreen {
  public:
   using ControlType = HUDControlType;
@@ -173,9 +176,13 @@ class HUD : public MatchScreen {
   void OnAppPause(bool paused) override;
 
  private:
+  /// The first `T` in the screen's tree. A search of the whole tree costs more than the rest of a frame, so the part
+  /// is held once found.
   template <class T>
   T* Part() const {
-    return Object().GetInChildren<T>(Inactive::Include);
+    Ref<Component>& held = parts[std::type_index(typeid(T))];
+    if (!held) held = static_cast<Component*>(Object().GetInChildren<T>(Inactive::Include));
+    return static_cast<T*>(held.Get());
   }
   TimedModeHUD* ClockPanel() const;
   void ShowHitSixerCounters(bool val);
@@ -202,6 +209,8 @@ class HUD : public MatchScreen {
   void DimBehind(const SceneObject& control, bool val);
 
   Ref<SceneObject> battingPanelParent;  ///< Where the classic batting panel belongs while it is lifted.
+  mutable std::unordered_map<std::type_index, Ref<Component>> parts;
+  Ref<SceneObject> pauseButton, multiplayerQuitButton, poorConnectionLabel;
 };
 
 }  // namespace taviq

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "data/player_stats.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
 #include "engine/core/random.h"
@@ -15,10 +14,8 @@
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "match/match_context.h"
-#include "match/session_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
-#include "services/plugin_controller.h"
 
 namespace taviq {
 namespace {
@@ -58,7 +55,6 @@ void ScoreManager::BroadCastScoreEvent(Vec3 ballPos, Vec3 firstGroundedPos) {
   } else {
     ScoreFour(ballPos);
   }
-  if (IsUserBatting() && !GameManager::Instance()->isTutorialActive) CountCareerBoundary(runs);
 }
 
 void ScoreManager::ScoreSix(Vec3 ballPos) {
@@ -89,14 +85,6 @@ void ScoreManager::ShowSixDistance() {
       SixDistanceBand(Distance(mechanics.ballMovementScriptObj->GetPredictedGroundPos(), kScoringCenter));
   mechanics.sixdistance = random::Int(band.shortest, band.longest + 1);
   Tell(&HUD::UpdateTimingText, fmt::format("{} {}", mechanics.sixdistance, Locale::kMeters));
-}
-
-void ScoreManager::CountCareerBoundary(int runs) {
-  PlayerStats& career = *PlayerStats::Instance();
-  int& count = runs == 6 ? career.totalNoOfSixes : career.totalNoOfFours;
-  if (!SessionManager::Instance()->isAutoSessionInProgress) ++count;
-  career.SaveUserDetails();
-  PluginController::CallLeaderBoardID(runs == 6 ? LeaderboardNames::Sixes : LeaderboardNames::Fours, count);
 }
 
 }  // namespace taviq

@@ -27,7 +27,6 @@ class ScoreManager : public Component, public ScoringRings {
   void ScoreSix(Vec3 ballPos);
   void ScoreFour(Vec3 ballPos);
   void ShowSixDistance();
-  void CountCareerBoundary(int runs);
 };
 
 }  // namespace taviq

@@ -197,13 +197,9 @@ void MatchMaker::FullRegistration() {
   });
 }
 
-void MatchMaker::OnFriendsListReceived(const std::string& friends) {
+bool MatchMaker::ReadSocialFriends(const std::string& friends) {
   socialids.clear();
   const Json list = Json::Parse(friends);
-  if (!list["data"].IsArray()) {
-    // Registering with no friends still lets the player search everybody and meet the computer opponent.
-    log::Info("Match making: the friends list cannot be read; registering with no friends");
-  }
   for (const Json& person : list["data"].Items()) {
     const std::string id = person["id"].String();
     if (id.empty()) {
@@ -212,7 +208,24 @@ void MatchMaker::OnFriendsListReceived(const std::string& friends) {
     }
     socialids.push_back({.id = id, .name = person["name"].String(), .profilePicUrl = Social().GetImageUrlByID(id)});
   }
+  return list["data"].IsArray();
+}
+
+void MatchMaker::OnFriendsListReceived(const std::string& friends) {
+  // Registering with no friends still lets the player search everybody and meet the computer opponent.
+  if (!ReadSocialFriends(friends))
+    log::Info("Match making: the friends list cannot be read; registering with no friends");
   StartRoutine(DownloadProfilePicture());
+}
+
+void MatchMaker::RefreshSocialFriends(std::function<void()> then) {
+  Social().GetSocialFriendsList([self = Ref<MatchMaker>(this), then = std::move(then)](const std::string& friends) {
+    if (!self) return;
+    // A list that cannot be read now keeps the friends known already.
+    const std::vector<SocialUserDetails> known = self->socialids;
+    if (!self->ReadSocialFriends(friends)) self->socialids = known;
+    if (then) then();
+  });
 }
 
 Routine MatchMaker::DownloadProfilePicture() {

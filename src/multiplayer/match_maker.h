@@ -66,6 +66,8 @@ class MatchMaker : public SingleTon<MatchMaker> {
   /// Polls, once registered.
   void PingServer();
   void GetFriendsList(ListCallback callback);
+  /// Reads the player's social friends again, for those who joined since the registration; then `then`.
+  void RefreshSocialFriends(std::function<void()> then);
   void GetGlobalList(ListCallback callback);
   /// Invites the next candidate of a global search; false when the search has no one left to invite.
   bool StartAutoSendRequest(bool reset);
@@ -141,6 +143,8 @@ class MatchMaker : public SingleTon<MatchMaker> {
   void StartGameWithReceived();
   void MergeList(const Json& list);
   void AddSocialFriends();
+  /// False, with `socialids` left empty, for a list that does not read.
+  bool ReadSocialFriends(const std::string& friends);
   void ReadSent(const Json& sent);
   bool ReadReceived(const Json& received);
   void ChooseBot();

@@ -196,7 +196,10 @@ void MultiplayerUI::RefreshUsers() {
   if (friendsToggle) friendsToggle->SetOnSilently(true);
   SetActive(socialInvite, true);
   ResetCarousel();
-  ShowUsers(true);
+  // Friends who have joined since the registration are read first.
+  matchMaker->RefreshSocialFriends([self = Ref<MultiplayerUI>(this)] {
+    if (self && self->friendsToggle && self->friendsToggle->IsOn()) self->ShowUsers(true);
+  });
 }
 
 void MultiplayerUI::ShowUsers(bool friends) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "server/contest/contest_service.h"
+#include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
 #include "server/matchmaking/match_making.h"
@@ -14,6 +16,7 @@
 #include "server/relay/relay.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
+#include "server/store/contest_store.h"
 #include "server/store/store.h"
 
 namespace taviq {
@@ -23,11 +26,16 @@ constexpr const char* kMatchMakingBase = "/matchmaking";
 constexpr const char* kGraphBase = "/graph";
 constexpr const char* kAppName = "Taviq Cricket";
 constexpr const char* kStoreFile = "records.db";
+constexpr const char* kContestStoreFile = "contest.db";
+
+std::string StorePath(const std::string& folder, const char* file) {
+  if (folder.empty()) return "";
+  std::filesystem::create_directories(folder);
+  return (std::filesystem::path(folder) / file).string();
+}
 
 std::unique_ptr<server::Store> OpenStore(const std::string& folder) {
-  if (folder.empty()) return server::OpenSqliteStore("");
-  std::filesystem::create_directories(folder);
-  return server::OpenSqliteStore((std::filesystem::path(folder) / kStoreFile).string());
+  return server::OpenSqliteStore(StorePath(folder, kStoreFile));
 }
 
 /// The host name that a request reached the server by, without its port.
@@ -47,12 +55,16 @@ CompanionServer::CompanionServer(ServerOptions given)
       store(OpenStore(options.dataFolder)),
       matchMaking(std::make_unique<server::MatchMaking>(*store, *presence)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
+      contestStore(server::OpenSqliteContestStore(StorePath(options.dataFolder, kContestStoreFile))),
+      contest(std::make_unique<server::ContestService>(*contestStore, *store, options.clock)),
       social(std::make_unique<server::SocialNetwork>(
           *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kName));
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kPendroName));
   game = std::make_unique<server::game::GameServer>(std::move(zones));
 
   web.Mount(
@@ -70,7 +82,9 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
     const nlohmann::ordered_json answer = {
-        {"host", HostOf(request, bound)}, {"port", game->Port()}, {"zones", {server::game::CricketZone::kName}}};
+        {"host", HostOf(request, bound)},
+        {"port", game->Port()},
+        {"zones", {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
     response.set_content(answer.dump(), "application/json");
   });
 }

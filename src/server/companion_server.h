@@ -9,6 +9,8 @@
 namespace taviq {
 
 namespace server {
+class ContestService;
+class ContestStore;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
@@ -23,7 +25,7 @@ class GameServer;
 
 struct ServerOptions {
   std::vector<std::string> contentFolders;
-  ContentServer::Clock clock;  ///< Empty takes the system's.
+  ContentServer::Clock clock;  ///< Empty takes the system's. The contest's days and weeks follow it.
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
@@ -53,6 +55,8 @@ class CompanionServer {
   std::unique_ptr<server::Store> store;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;
+  std::unique_ptr<server::ContestStore> contestStore;
+  std::unique_ptr<server::ContestService> contest;
   std::unique_ptr<server::SocialNetwork> social;
   std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::game::GameServer> game;

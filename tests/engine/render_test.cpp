@@ -77,6 +77,30 @@ TEST_F(RenderTest, DetailFallsWithSizeOnTheScreenAndWhatIsOutOfViewIsCulled) {
   EXPECT_EQ(triangles(), 0);
 }
 
+TEST_F(RenderTest, TheEdgesOfAShapeAreSmoothedAndItsFaceAndTheSkyAreLeftAlone) {
+  SceneObject& card = SceneObject::Create("Card");
+  card.SetLocalScale(Vec3(3));
+  card.SetLocalEuler({0, 0, 8});  // A shallow edge, which steps every seven pixels.
+  card.Add<MeshRenderer>(Mesh::UprightSquare(), Material{.tint = colors::kWhite, .lit = false, .doubleSided = true});
+  const Bitmap frame = render::CaptureScreen();
+  // On a white card against a blue sky, red is how much of a pixel the card covers.
+  int columnsCrossed = 0, columnsSmoothed = 0;
+  for (int x = 0; x < frame.Width(); ++x) {
+    bool crossed = false, smoothed = false;
+    for (int y = 0; y < frame.Height(); ++y) {
+      const float cover = frame.Get(x, y).r;
+      crossed |= cover > 0.5f;
+      smoothed |= cover > 0.1f && cover < 0.9f;
+    }
+    columnsCrossed += crossed;
+    columnsSmoothed += smoothed;
+  }
+  ASSERT_GT(columnsCrossed, frame.Width() / 4) << "the card is in view";
+  EXPECT_GT(columnsSmoothed, columnsCrossed * 3 / 4);
+  EXPECT_EQ(Seen({}), colors::kWhite);
+  EXPECT_EQ(Seen({0, 3, 10}), colors::kBlue);
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -18,8 +18,8 @@ TEST(CompanionServerTest, TellsWhereItsGameServerListens) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(nlohmann::json::parse(answer->body),
-            nlohmann::json::parse(
-                fmt::format(R"({{"host":"127.0.0.1","port":{},"zones":["CricketZone"]}})", server.GamePort())));
+            nlohmann::json::parse(fmt::format(
+                R"({{"host":"127.0.0.1","port":{},"zones":["CricketZone","Qrx","Pendro"]}})", server.GamePort())));
   EXPECT_EQ(client.Get("/gameserver.json.bak")->status, 404);
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace taviq {
 
@@ -24,13 +25,32 @@ class Tracked {
   virtual ~Tracked();
 
   RefId Id() const { return id; }
-  static Tracked* Resolve(RefId id);
+  /// Inline, because every use of a `Ref` comes here.
+  static Tracked* Resolve(RefId id) {
+    if (id.slot == 0) return nullptr;  // None, which may be read before anything has been tracked.
+    const Slot& slot = (*slots)[id.slot];
+    return slot.generation == id.generation ? slot.occupant : nullptr;
+  }
 
  protected:
   /// Makes every `Ref` to this read as none, ahead of the destructor.
   void Untrack();
 
  private:
+  friend class CopyScope;
+
+  struct Slot {
+    Tracked* occupant = nullptr;
+    uint32_t generation = 1;
+  };
+  static RefId Reserve();
+  static void Vacate(RefId id);
+
+  /// Made with the first tracked thing and never destroyed, so that a `Ref` with static storage can be read at any
+  /// time. Slot 0 stays empty, for null.
+  static inline std::vector<Slot>* slots = nullptr;
+  static inline std::vector<uint32_t>* vacant = nullptr;
+
   RefId id;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoother.h"
 #include "engine/render/render_target.h"
 #include "engine/render/world_painter.h"
 #include "engine/ui/ui.h"
@@ -36,7 +37,7 @@ struct Graphics {
     constexpr size_t kMostKept = 3;
     const auto found = std::ranges::find(targets, size, &RenderTarget::size);
     if (found == targets.end()) {
-      targets.emplace_front(size);
+      targets.emplace_front(size, FrameSmoothing());
     } else {
       targets.splice(targets.begin(), targets, found);
     }
@@ -45,6 +46,7 @@ struct Graphics {
   }
 
   WorldPainter painter;
+  EdgeSmoother smoother;
   std::list<RenderTarget> targets;
   GLuint copyProgram = gl::LinkProgram(kCopyVertexShader, kCopyFragmentShader);
   int triangles = 0;
@@ -82,7 +84,8 @@ void DrawCamera(const Camera& camera) {
   glBindTexture(GL_TEXTURE_2D, target.Resolve());
   aimAtScreen();
   if (camera.overInterface) glEnable(GL_BLEND);
-  glUseProgram(graphics->copyProgram);
+  glUseProgram(target.smoothing == EdgeSmoothing::AfterwardsFiltered ? graphics->smoother.Program()
+                                                                     : graphics->copyProgram);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glDisable(GL_BLEND);
 }
@@ -153,7 +156,8 @@ Bitmap CaptureCamera(const Camera& camera, IVec2 size) {
   // A picture may be asked for in the middle of drawing, which must then be able to go on.
   const gl::SavedState saved;
   graphics->triangles = 0;
-  RenderTarget target(size);
+  // A still is worth the finest edges, whatever they cost.
+  RenderTarget target(size, EdgeSmoothing::Multisampled);
   Paint(camera, target);
   target.Resolve();
   return ReadBack(size, false);

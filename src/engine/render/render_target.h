@@ -7,10 +7,22 @@
 
 namespace taviq {
 
-/// An off-screen picture with depth and stencil, whose edges are smoothed by multisampling.
+/// How a picture's edges are kept from showing stair steps.
+enum class EdgeSmoothing {
+  /// Four samples a pixel, resolved into the picture. A graphics processor hides the cost; a software rasteriser does
+  /// more than twice the work for it.
+  Multisampled,
+  /// One sample a pixel: whoever shows the picture passes it through `EdgeSmoother`.
+  AfterwardsFiltered,
+};
+
+/// What the frames of this machine use: multisampling where a graphics processor draws, else the filter.
+EdgeSmoothing FrameSmoothing();
+
+/// An off-screen picture with depth and stencil.
 class RenderTarget {
  public:
-  explicit RenderTarget(IVec2 size);
+  RenderTarget(IVec2 size, EdgeSmoothing smoothing);
   RenderTarget(const RenderTarget&) = delete;
   ~RenderTarget();
 
@@ -20,9 +32,11 @@ class RenderTarget {
   GLuint Resolve();
 
   const IVec2 size;
+  const EdgeSmoothing smoothing;
 
  private:
-  std::array<GLuint, 2> framebuffers{};  ///< Multisampled, and resolved.
+  std::array<GLuint, 2> framebuffers{};  ///< Drawn into, and resolved into when multisampled.
+  /// Multisampled colour, and depth with stencil; or depth with stencil alone, first.
   std::array<GLuint, 2> renderbuffers{};
   GLuint texture = 0;
 };

@@ -117,11 +117,16 @@ class SceneObject final : public Tracked {
   Vec3 InverseTransformPoint(Vec3 world) const;
   const Mat4& WorldMatrix() const;
 
+  /// Goes up with each change to its local transform, its parent, its own switch, or its components and their
+  /// switches, so that whatever keeps a copy of how it looked can tell cheaply whether the copy still holds.
+  unsigned Changes() const { return changes; }
+
   /// Marks this object as a bone whose transform `pose` supplies on demand. The caller clears it before `pose` dies;
   /// a copy of the object has none.
   void SetDeferredPose(DeferredPose* pose) { deferredPose = pose; }
 
  private:
+  friend class Component;
   friend class World;
 
   SceneObject() = default;
@@ -156,6 +161,7 @@ class SceneObject final : public Tracked {
   mutable unsigned worldVersion = 0;
   mutable unsigned parentVersion = 0;  ///< The parent's `worldVersion` that `world` was made from.
   mutable bool moved = true;
+  unsigned changes = 0;
   bool activeSelf = true;
   bool active = true;
   bool kept = false;

@@ -1,5 +1,6 @@
 #include "frontend/launch/opening_screen.h"
 
+#include "contests/network_manager.h"
 #include "contests/zorl_contest_manager.h"
 #include "data/data_manager.h"
 #include "data/reward_system.h"

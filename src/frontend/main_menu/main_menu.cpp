@@ -1,5 +1,6 @@
 #include "frontend/main_menu/main_menu.h"
 
+#include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
 #include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"

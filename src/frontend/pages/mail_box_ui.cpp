@@ -16,7 +16,9 @@ void MailBoxUI::OnCreate() {
 
 void MailBoxUI::OnEnable() {
   matchMaker = MatchMaker::Instance();
-  ui::SetText(Find<ui::Text>("myId"), "ID: " + matchMaker->userDetails.displayName);
+  const std::string& name = matchMaker->userDetails.displayName;
+  ui::SetText(Find<ui::Text>("myId"), "ID: " + name);
+  SetActive(Find("myId"), !name.empty());  // not yet signed in
   isPlayerScreenCalled = false;
   DeleteAllUsers();
   Invoke(&MailBoxUI::RefreshList, kRefreshDelaySeconds);

@@ -29,10 +29,11 @@ void StripBehaviour(SceneObject& copy) {
   }
 }
 
-/// Takes no notice of ancestors, whose own nodes hide it.
-bool IsShown(const SceneObject& object) {
-  const Renderer* renderer = object.Get<MeshRenderer>();
-  return object.ActiveSelf() && (!renderer || renderer->Enabled());
+/// The last key at or before `frame`. There is always one: the first is taken with the recording.
+template <class Key>
+int KeyAt(const std::vector<Key>& keys, int frame) {
+  const auto after = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
+  return std::max(0, static_cast<int>(after - keys.begin()) - 1);
 }
 
 }  // namespace
@@ -56,8 +57,11 @@ void ReplayRecorder::Record() {
   copies = nullptr;
   nodes.clear();
   frameSeconds.clear();
-  for (const ReplayRecorded* mark : scenes::FindAll<ReplayRecorded>(Inactive::Include)) {
-    if (!mark->Object().IsInside(Object())) Mark(mark->Object(), mark->useWorldPosition);
+  // The scene marks what moves as it is built; a search of all of it each ball would cost more than the ball.
+  if (!std::exchange(hasGatheredMarks, true)) {
+    for (const ReplayRecorded* mark : scenes::FindAll<ReplayRecorded>(Inactive::Include)) {
+      if (!mark->Object().IsInside(Object())) Mark(mark->Object(), mark->useWorldPosition);
+    }
   }
   std::erase_if(marked, [](const Marked& mark) { return !mark.object; });
   for (const Marked& mark : marked) {
@@ -74,6 +78,7 @@ void ReplayRecorder::AddNodes(Node node, const SceneObject* skeleton) {
   const SceneObject& object = *node.original;
   node.isPosed = skeleton && object.IsInside(*skeleton);
   if (Animator* animator = object.Get<Animator>(); animator && skeleton) node.animator = animator;
+  node.renderer = object.Get<MeshRenderer>();
   // A bare bone has nothing of its own to record.
   if (!node.isPosed || !object.Components().empty() || !object.ActiveSelf()) nodes.push_back(std::move(node));
   for (SceneObject* child : object.Children()) {
@@ -88,17 +93,27 @@ void ReplayRecorder::OnEndOfFrame() {
 }
 
 void ReplayRecorder::Sample() {
+  const int frame = Count(frameSeconds);
   frameSeconds.push_back(seconds);
   for (Node& node : nodes) {
-    NodeSample& sample = node.samples.emplace_back();
     if (node.animator) node.moments.push_back(node.animator->CurrentMoment());
     const SceneObject* object = node.original;
-    if (!object) continue;
-    sample.isShown = IsShown(*object) && (!node.isMarked || object->IsActive());
-    if (node.isPosed) continue;
-    sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
-    sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
-    sample.scale = object->LocalScale();
+    // A part that has not changed still looks as its last key says. A marked object answers to its ancestors too.
+    if (object && !node.isMarked && !node.keys.empty() && object->Changes() == node.changesSeen) continue;
+    NodeSample sample;
+    if (object) {
+      node.changesSeen = object->Changes();
+      // An object's own node hides it when an ancestor's does.
+      const MeshRenderer* renderer = node.renderer;
+      sample.isShown =
+          object->ActiveSelf() && (!renderer || renderer->Enabled()) && (!node.isMarked || object->IsActive());
+      if (!node.isPosed) {
+        sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
+        sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
+        sample.scale = object->LocalScale();
+      }
+    }
+    if (node.keys.empty() || !(node.keys.back().sample == sample)) node.keys.push_back({frame, sample});
   }
 }
 
@@ -106,22 +121,31 @@ SceneObject& ReplayRecorder::Copies() {
   if (copies) return *copies;
   copies = Object().AddChild("ReplayCopies");
   copies->SetActive(false);
+  std::unordered_map<const SceneObject*, Node*> byOriginal;
   for (Node& node : nodes) {
-    if (node.isMarked && node.original) Adopt(*node.original, node.original->Clone(copies));
+    node.shownKey = -1;
+    if (node.original) byOriginal.emplace(node.original.Get(), &node);
+  }
+  for (Node& node : nodes) {
+    if (node.isMarked && node.original) Adopt(*node.original, node.original->Clone(copies), byOriginal);
   }
   return *copies;
 }
 
-void ReplayRecorder::Adopt(const SceneObject& original, SceneObject& copy) {
+void ReplayRecorder::Adopt(const SceneObject& original, SceneObject& copy,
+                           const std::unordered_map<const SceneObject*, Node*>& byOriginal) {
   StripBehaviour(copy);
   if (MeshRenderer* renderer = copy.Get<MeshRenderer>()) renderer->SetEnabled(true);
-  const auto node = std::ranges::find_if(nodes, [&](const Node& n) { return n.original.Get() == &original; });
-  if (node != nodes.end()) node->copy = copy;
+  if (const auto found = byOriginal.find(&original); found != byOriginal.end()) {
+    Node& node = *found->second;
+    node.copy = copy;
+    if (node.animator) node.copyAnimator = copy.Get<Animator>();
+  }
   for (int i = 0; i < copy.ChildCount(); ++i) {
     if (IsMarked(*original.Child(i))) {
       copy.Child(i)->SetActive(false);  // The ball in a hand has a copy of its own.
     } else {
-      Adopt(*original.Child(i), *copy.Child(i));
+      Adopt(*original.Child(i), *copy.Child(i), byOriginal);
     }
   }
 }
@@ -160,17 +184,26 @@ void ReplayRecorder::Show() {
   const int frame = Cursor();
   const int next = std::min(frame + 1, Count(frameSeconds) - 1);
   const float blend = InverseLerp(frameSeconds[frame], frameSeconds[next], seconds);
-  for (const Node& node : nodes) {
+  for (Node& node : nodes) {
+    if (node.animator && HasIndex(node.moments, frame)) {
+      if (Animator* animator = node.copyAnimator) {
+        Animator::Moment moment = node.moments[frame];
+        for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];
+        animator->Show(moment);
+      }
+    }
+    // A copy that stands as it stood needs nothing more.
+    const bool isStill = node.keys.size() == 1;
+    if (isStill && node.shownKey == 0) continue;
     SceneObject* copy = node.copy;
     if (!copy) continue;
-    const NodeSample& now = node.samples[frame];
-    const NodeSample& then = node.samples[next];
+    const int key = isStill ? 0 : KeyAt(node.keys, frame);
+    const int nextKey = isStill ? 0 : KeyAt(node.keys, next);
+    if (key == nextKey && std::exchange(node.shownKey, key) == key) continue;
+    if (key != nextKey) node.shownKey = -1;
+    const NodeSample& now = node.keys[key].sample;
+    const NodeSample& then = node.keys[nextKey].sample;
     copy->SetActive(now.isShown);
-    if (Animator* animator = copy->Get<Animator>(); animator && HasIndex(node.moments, frame)) {
-      Animator::Moment moment = node.moments[frame];
-      for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];
-      animator->Show(moment);
-    }
     if (node.isPosed) continue;
     const float t = then.isShown && Distance(now.position, then.position) < kLongestStep ? blend : 0;
     copy->SetLocalPosition(Lerp(now.position, then.position, t));

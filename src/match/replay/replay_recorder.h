@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/component.h"
 
 namespace taviq {
+
+class MeshRenderer;
 
 /// Samples the marked objects of its scene at a fixed rate, and plays the samples back on lifeless copies of them,
 /// which are its own children. Hiding the originals meanwhile is the caller's business.
@@ -44,18 +47,32 @@ class ReplayRecorder : public Component {
     Quat rotation{};
     Vec3 scale{};
     bool isShown = false;
+
+    bool operator==(const NodeSample&) const = default;
+  };
+  /// A sample that holds from its frame until the next key's. Most parts of a figure keep their place on it and
+  /// their looks for a whole ball, and so have one key.
+  struct Key {
+    int frame = 0;
+    NodeSample sample;
   };
   /// A marked object or one of its descendants.
   struct Node {
     Ref<SceneObject> original{};
     Ref<SceneObject> copy{};
-    Ref<Animator> animator{};
+    Ref<Animator> animator{};      ///< Whose moments pose a skeleton.
+    Ref<Animator> copyAnimator{};  ///< The copy's, which shows them.
+    Ref<MeshRenderer> renderer{};  ///< Of the original, which can hide it while it is active.
     bool isMarked = false;
     bool isWorldPos = false;
     /// Inside a skeleton, whose pose comes from its animator's moments.
     bool isPosed = false;
-    std::vector<NodeSample> samples{};
+    std::vector<Key> keys{};
     std::vector<Animator::Moment> moments{};
+    /// The key that the copy shows as it stands, unblended; -1 for none.
+    int shownKey = -1;
+    /// The original's count of changes at the last sample.
+    unsigned changesSeen = 0;
   };
   struct Marked {
     Ref<SceneObject> object;
@@ -65,10 +82,12 @@ class ReplayRecorder : public Component {
   bool IsMarked(const SceneObject& object) const;
   void AddNodes(Node node, const SceneObject* skeleton);
   void Sample();
-  void Adopt(const SceneObject& original, SceneObject& copy);
+  void Adopt(const SceneObject& original, SceneObject& copy,
+             const std::unordered_map<const SceneObject*, Node*>& byOriginal);
   void Show();
 
   Mode mode = Mode::Stopped;
+  bool hasGatheredMarks = false;
   std::vector<Marked> marked;
   std::vector<Node> nodes;
   /// When each frame was really taken, which is up to one drawn frame after it was due.

@@ -3,6 +3,7 @@
 #include "content/modes/mode_panels.h"
 #include "content/screens/match/layouts.h"
 #include "content/screens/match/match_fee.h"
+#include "content/screens/online/online_screens.h"
 #include "content/theme/theme.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/button.h"
@@ -46,6 +47,7 @@ void AddMatchScreens(SceneObject& screens) {
   for (Node& layout : TournamentLayouts()) layout.Hidden().Build(screens);
   for (Node& layout : ChallengeLayouts()) layout.Hidden().Build(screens);
   StoryUpgradePanel().Build(screens);
+  ChatPanelLayout().Build(screens);
   AddSharedPopUps(screens);
   AddMatchFeePopUp(screens);
   AddCelebrationWords();

@@ -45,6 +45,7 @@ std::vector<Mode> Modes() {
       {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
       {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
       {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},
+      {"spBtntrivia", "trivia", "CRICKET QUIZ", "Beat the clock with what you know"},
       {"spBtnStory", "story", "CAREER", ""},
   };
   // That edition downloads nothing, and the dominator's pictures are a download.

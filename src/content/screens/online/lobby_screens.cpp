@@ -187,10 +187,12 @@ Node MailBoxLayout() {
              Spacer(), PrimaryButton("onlineBtn", "PLAY ONLINE", "globe").FillWidth()})
           .Width(340)
           .FillHeight();
-  Node list = Panel("Inbox", {Section("INVITATIONS"), List("Invitations", "Content"),
-                              Body("NoInvitations", "No invitations yet.").Hidden()})
-                  .Padding(20, 14)
-                  .Fill();
+  Node list =
+      Panel("Inbox", {Section("INVITATIONS"), Group("listArea", {List("Invitations", "Content"),
+                                                                 Body("NoInvitations", "No invitations yet.").Hidden()})
+                                                  .Fill()})
+          .Padding(20, 14)
+          .Fill();
   return Screen("MailBoxUI", {.title = "INVITATIONS", .corner = {CoinCounter()}},
                 {Group("spread", {Row({side, list}).FillWidth().Height(604)}), Templates({row})})
       .With<MailBoxUI>();

@@ -15,6 +15,8 @@ std::string AvatarPicture(int index);
 
 /// The lobby, the sign-in gate, the line-up and the invitations.
 void AddOnlineMenuScreens(SceneObject& screens);
+/// The chat of an online match, over its HUD.
+Node ChatPanelLayout();
 /// The rows that online screens make as they need them.
 void RegisterOnlineTemplates();
 

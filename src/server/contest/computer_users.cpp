@@ -1,0 +1,90 @@
+#include "server/contest/computer_users.h"
+
+#include <algorithm>
+
+#include "server/contest/contest_service.h"
+
+namespace taviq::server {
+namespace {
+
+struct Invented {
+  const char* key;
+  const char* name;
+  float pointsPerHour;
+};
+
+// Their names are our own; their rates spread them over the board.
+constexpr Invented kInvented[] = {
+    {"kiran", "Kiran Vashti", 3.2f}, {"odile", "Odile Marrow", 2.4f},  {"tavish", "Tavish Rook", 1.8f},
+    {"priya", "Priya Lanter", 1.3f}, {"jomo", "Jomo Kettering", 0.9f}, {"wren", "Wren Adeyemi", 0.5f},
+};
+
+constexpr int32_t kPointsStep = 10;
+
+}  // namespace
+
+ComputerUsers::ComputerUsers(ContestService& given) : service(given) {
+  for (const Invented& invented : kInvented) {
+    const std::string identity = std::string("computer:") + invented.key;
+    std::optional<ContestUser> user = service.records.FindUserByIdentity(identity);
+    if (!user) user = service.records.AddUser({.identity = identity, .displayName = invented.name, .isComputer = true});
+    players.push_back({user->id, invented.pointsPerHour});
+  }
+}
+
+bool ComputerUsers::IsComputer(int32_t id) const {
+  return std::ranges::any_of(players, [id](const Player& player) { return player.id == id; });
+}
+
+void ComputerUsers::Welcome(int32_t userId) {
+  if (!players.empty()) service.SendFriendRequest(players.front().id, userId);
+}
+
+void ComputerUsers::Act(std::time_t now) {
+  if (actedAt != 0 && now >= actedAt && now - actedAt < kActEverySeconds) return;
+  actedAt = now;
+  for (const Player& player : players) {
+    AcceptRequests(player);
+    PlayChallenges(player);
+    SendGifts(player, now);
+    Score(player, now);
+  }
+}
+
+void ComputerUsers::AcceptRequests(const Player& player) {
+  for (const int32_t from : service.records.FriendRequestsTo(player.id))
+    service.RespondToFriendRequest(player.id, from, true);
+}
+
+int32_t ComputerUsers::RunsFor(int32_t challengeId, int32_t overs) {
+  const uint32_t mixed = static_cast<uint32_t>(challengeId) * 2654435761u;
+  const float perOver = 5 + static_cast<float>((mixed >> 16) % 41) / 10;
+  return static_cast<int32_t>(perOver * static_cast<float>(overs));
+}
+
+void ComputerUsers::PlayChallenges(const Player& player) {
+  for (const ContestChallenge& challenge : service.records.ChallengesTo(player.id)) {
+    if (challenge.status != "SENT") continue;
+    service.SetChallengeWinner(player.id, challenge.id, RunsFor(challenge.id, challenge.overs) >= challenge.target);
+  }
+}
+
+void ComputerUsers::SendGifts(const Player& player, std::time_t now) {
+  for (const int32_t friendId : service.records.FriendsOf(player.id)) {
+    if (IsComputer(friendId)) continue;
+    const std::optional<int64_t> last = service.records.LastGiftAt(player.id, friendId);
+    if (last && now - *last < kDaySeconds) continue;
+    service.SendGift(player.id, friendId, ContestService::kGiftItem, ContestService::kGiftCoins);
+  }
+}
+
+void ComputerUsers::Score(const Player& player, std::time_t now) {
+  const ContestCalendar calendar = CalendarAt(now);
+  if (!calendar.isRunning) return;
+  const float hours = static_cast<float>(kWeekSeconds - calendar.timeLeft) / 3600;
+  const int32_t due = static_cast<int32_t>(player.pointsPerHour * hours) / kPointsStep * kPointsStep;
+  const ContestEntry entry = service.records.Entry(calendar.week, player.id);
+  if (due > entry.points) service.AddCompletedTask(player.id, ContestService::kShareBonusTask, due - entry.points);
+}
+
+}  // namespace taviq::server

@@ -1,0 +1,351 @@
+#include "server/contest/contest_service.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+
+#include "server/contest/computer_users.h"
+#include "server/store/store.h"
+
+namespace taviq::server {
+namespace {
+
+constexpr const char* kSent = "SENT";
+constexpr const char* kRejected = "REJECTED";
+constexpr const char* kCompleted = "COMPLETED";
+constexpr int32_t kOversOffered[] = {3, 10, 20, 50};
+/// Coins by place, best first: the prize tiers of a week.
+const std::vector<int32_t> kPrizeMoney = {5000, 3000, 2000, 1000, 1000, 500, 500, 500, 500, 500};
+
+std::string SocialIdentity(const std::string& socialId) { return "social:" + socialId; }
+std::string GamesIdentity(const std::string& gamesId, const std::string& deviceId) {
+  return "games:" + gamesId + ":" + deviceId;
+}
+
+bool Fits(const std::string& text, size_t mostBytes) { return text.size() <= mostBytes; }
+bool IsName(const std::string& text) {
+  return !text.empty() && Fits(text, ContestService::kMostNameBytes) &&
+         text.find_first_of("\n\r\t") == std::string::npos;
+}
+
+}  // namespace
+
+ContestService::ContestService(ContestStore& records, Store& accounts, Clock given)
+    : records(records),
+      accounts(accounts),
+      clock(given ? std::move(given) : Clock([] { return std::time(nullptr); })),
+      prizeMoney(kPrizeMoney),
+      computers(std::make_unique<ComputerUsers>(*this)) {}
+
+ContestService::~ContestService() = default;
+
+void ContestService::Tick() {
+  Archive();
+  computers->Act(clock());
+}
+
+// ---- Logins
+
+ContestService::LoginResult ContestService::Login(const Identity& identity) {
+  std::string key;
+  if (!identity.socialId.empty()) {
+    // The social network signs a device in without a password: its account counts only from that device.
+    const std::optional<SocialAccount> account = accounts.FindSocialAccount(identity.socialId);
+    if (!account || account->deviceId != identity.deviceId) return {.refusal = kNotThisDevicesAccount};
+    key = SocialIdentity(identity.socialId);
+  } else if (!identity.gamesServiceId.empty()) {
+    // The games service vouches for nobody here, so its id holds only with the device that gave it.
+    key = GamesIdentity(identity.gamesServiceId, identity.deviceId);
+  } else {
+    return {};
+  }
+  if (std::optional<ContestUser> known = records.FindUserByIdentity(key)) {
+    if (known->deviceId != identity.deviceId) {
+      known->deviceId = identity.deviceId;
+      records.SaveUser(*known);
+    }
+    return {.user = known};
+  }
+  if (!identity.displayName) return {.refusal = kNotRegistered};
+  std::optional<ContestUser> made = Register(key, identity);
+  if (!made) return {.refusal = kBadRegistration};
+  return {.user = made};
+}
+
+std::optional<ContestUser> ContestService::Register(const std::string& identity, const Identity& given) {
+  if (!IsName(*given.displayName) || !Fits(given.imageUrl, kMostTextBytes) || !Fits(given.email, kMostTextBytes))
+    return std::nullopt;
+  ContestUser user = records.AddUser({.identity = identity,
+                                      .deviceId = given.deviceId,
+                                      .displayName = *given.displayName,
+                                      .imageUrl = given.imageUrl,
+                                      .email = given.email});
+  computers->Welcome(user.id);
+  return user;
+}
+
+ContestService::LoginResult ContestService::LoginByDevice(const std::string& deviceId) {
+  if (deviceId.empty()) return {};
+  return {.user = records.FindUserByDevice(deviceId)};
+}
+
+int32_t ContestService::TotalPrize() const { return std::accumulate(prizeMoney.begin(), prizeMoney.end(), 0); }
+
+int32_t ContestService::UserCount() { return static_cast<int32_t>(records.Users().size()); }
+
+bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
+  std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user || email.empty() || !Fits(email, kMostTextBytes)) return false;
+  user->email = email;
+  records.SaveUser(*user);
+  return true;
+}
+
+// ---- Friends
+
+std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) {
+  std::vector<ContestUser> users;
+  for (const int32_t id : ids)
+    if (std::optional<ContestUser> user = records.FindUser(id)) users.push_back(std::move(*user));
+  return users;
+}
+
+std::vector<ContestUser> ContestService::Friends(int32_t userId) { return UsersOf(records.FriendsOf(userId)); }
+std::vector<ContestUser> ContestService::RequestsFrom(int32_t userId) {
+  return UsersOf(records.FriendRequestsFrom(userId));
+}
+std::vector<ContestUser> ContestService::RequestsTo(int32_t userId) {
+  return UsersOf(records.FriendRequestsTo(userId));
+}
+
+bool ContestService::Befriend(int32_t a, int32_t b) {
+  records.AddFriends(a, b);
+  records.DeleteFriendRequest(a, b);
+  records.DeleteFriendRequest(b, a);
+  return true;
+}
+
+bool ContestService::SendFriendRequest(int32_t from, int32_t to) {
+  if (from == to || !records.FindUser(from) || !records.FindUser(to) || records.AreFriends(from, to)) return false;
+  // Two who ask each other are friends.
+  if (records.DeleteFriendRequest(to, from)) return Befriend(from, to);
+  return records.AddFriendRequest(from, to);
+}
+
+bool ContestService::SendFriendRequestByEmail(int32_t from, const std::string& email) {
+  const std::optional<ContestUser> user = records.FindUserByEmail(email);
+  return user && SendFriendRequest(from, user->id);
+}
+
+bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool accepted) {
+  if (!records.DeleteFriendRequest(from, userId)) return false;
+  if (accepted) records.AddFriends(userId, from);
+  return true;
+}
+
+bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
+  const std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user || !user->identity.starts_with("social:") || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  std::stringstream pieces(socialIds);
+  for (std::string id; std::getline(pieces, id, ',');) {
+    if (id.empty() || !accounts.FindSocialAccount(id)) continue;
+    const std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    if (other && other->id != userId) Befriend(userId, other->id);
+  }
+  return true;
+}
+
+std::vector<ContestUser> ContestService::RandomPlayers(int32_t userId) {
+  const std::vector<int32_t> friends = records.FriendsOf(userId);
+  std::vector<ContestUser> computersFirst, people;
+  for (ContestUser& user : records.Users()) {
+    if (user.id == userId || std::ranges::find(friends, user.id) != friends.end()) continue;
+    (user.isComputer ? computersFirst : people).push_back(std::move(user));
+  }
+  std::ranges::reverse(people);  // the newest first
+  computersFirst.insert(computersFirst.end(), people.begin(), people.end());
+  if (computersFirst.size() > kRandomPlayers) computersFirst.resize(kRandomPlayers);
+  return computersFirst;
+}
+
+std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
+  std::vector<ContestUser> giftable;
+  for (ContestUser& user : Friends(userId))
+    if (!records.PendingGift(userId, user.id)) giftable.push_back(std::move(user));
+  return giftable;
+}
+
+// ---- Gifts
+
+bool ContestService::SendGift(int32_t from, int32_t to, int32_t itemId, int32_t quantity) {
+  if (itemId != kGiftItem || quantity != kGiftCoins) return false;
+  if (!records.AreFriends(from, to) || records.PendingGift(from, to)) return false;
+  records.AddGift({.senderId = from, .receiverId = to, .itemId = itemId, .quantity = quantity, .sentAt = clock()});
+  return true;
+}
+
+bool ContestService::AcceptGift(int32_t userId, int32_t from) {
+  const std::optional<ContestGift> gift = records.PendingGift(from, userId);
+  return gift && records.ClaimGift(gift->id);
+}
+
+// ---- Challenges
+
+std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, const ChallengeOffer& offer) {
+  const bool oversOffered = std::ranges::find(kOversOffered, offer.overs) != std::end(kOversOffered);
+  if (offer.opponentId == from || !records.FindUser(from) || !records.FindUser(offer.opponentId) || !oversOffered ||
+      offer.bet < kLeastBet || offer.bet > kMostBet || offer.target < 0 || offer.target > kMostTarget ||
+      !IsName(offer.teamA) || !IsName(offer.teamB))
+    return std::nullopt;
+  return records.AddChallenge({.senderId = from,
+                               .receiverId = offer.opponentId,
+                               .bet = offer.bet,
+                               .target = offer.target,
+                               .overs = offer.overs,
+                               .teamA = offer.teamA,
+                               .teamB = offer.teamB,
+                               .status = kSent,
+                               .sentAt = clock()});
+}
+
+bool ContestService::RejectChallenge(int32_t userId, int32_t challengeId) {
+  const std::optional<ContestChallenge> challenge = records.FindChallenge(challengeId);
+  return challenge && challenge->receiverId == userId && records.SettleChallenge(challengeId, kSent, kRejected, 0);
+}
+
+bool ContestService::SetChallengeWinner(int32_t userId, int32_t challengeId, bool hasWon) {
+  const std::optional<ContestChallenge> challenge = records.FindChallenge(challengeId);
+  if (!challenge || challenge->receiverId != userId) return false;
+  const int32_t winnerId = hasWon ? challenge->receiverId : challenge->senderId;
+  if (!records.SettleChallenge(challengeId, kSent, kCompleted, winnerId)) return false;
+  if (std::optional<ContestUser> winner = records.FindUser(winnerId)) {
+    ++winner->challengesWon;
+    winner->coinsEarned += challenge->bet;
+    records.SaveUser(*winner);
+  }
+  return true;
+}
+
+bool ContestService::ClaimChallengeReward(int32_t userId, int32_t challengeId) {
+  const std::optional<ContestChallenge> challenge = records.FindChallenge(challengeId);
+  if (!challenge || challenge->senderId != userId) return false;
+  const bool owed =
+      challenge->status == kRejected || (challenge->status == kCompleted && challenge->winnerId == userId);
+  return owed && records.ClaimChallenge(challengeId);
+}
+
+// ---- The weekly contest
+
+ContestEntry ContestService::Entry(int32_t userId) { return records.Entry(Calendar().week, userId); }
+
+int32_t ContestService::Rank(int32_t userId) {
+  for (const BoardRow& row : Ranked(Calendar().week))
+    if (row.userId == userId) return row.rank;
+  return -1;
+}
+
+bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t points) {
+  const ContestCalendar calendar = Calendar();
+  if (!calendar.isRunning || points <= 0 || points > kMostTaskPoints || !records.FindUser(userId)) return false;
+  if (taskId < 0 && taskId != kShareBonusTask) return false;
+  ContestEntry entry = records.Entry(calendar.week, userId);
+  if (taskId != kShareBonusTask) {
+    if (std::ranges::find(entry.tasks, taskId) != entry.tasks.end()) return false;
+    entry.tasks.push_back(taskId);
+  }
+  entry.pointPieces.push_back(points);
+  entry.points += points;
+  entry.updatedAt = clock();
+  records.SaveEntry(entry);
+  return true;
+}
+
+bool ContestService::ClearCompletedTasks(int32_t userId) {
+  const ContestCalendar calendar = Calendar();
+  if (!calendar.isRunning || !records.FindUser(userId)) return false;
+  ContestEntry entry = records.Entry(calendar.week, userId);
+  entry.tasks.clear();
+  if (entry.points > 0 || !entry.pointPieces.empty()) records.SaveEntry(entry);
+  return true;
+}
+
+std::vector<BoardRow> ContestService::Ranked(int32_t week) {
+  std::vector<ContestEntry> entries = records.Entries(week);
+  std::erase_if(entries, [](const ContestEntry& entry) { return entry.points <= 0; });
+  std::ranges::sort(entries, [](const ContestEntry& a, const ContestEntry& b) {
+    if (a.points != b.points) return a.points > b.points;
+    if (a.updatedAt != b.updatedAt) return a.updatedAt < b.updatedAt;
+    return a.userId < b.userId;
+  });
+  std::map<int32_t, ContestUser> users;
+  for (ContestUser& user : records.Users()) users[user.id] = std::move(user);
+  std::vector<BoardRow> rows;
+  for (const ContestEntry& entry : entries) {
+    const auto rank = static_cast<int32_t>(rows.size()) + 1;
+    const ContestUser& user = users[entry.userId];
+    rows.push_back({.rank = rank,
+                    .userId = entry.userId,
+                    .name = user.displayName,
+                    .imageUrl = user.imageUrl,
+                    .points = entry.points,
+                    .reward = rank <= static_cast<int32_t>(prizeMoney.size()) ? prizeMoney[rank - 1] : 0});
+  }
+  return rows;
+}
+
+ContestService::Boards ContestService::BoardsOf(std::vector<BoardRow> rows, int32_t userId) {
+  Boards boards;
+  const size_t topRows = std::max(kTopRows, prizeMoney.size());
+  boards.top.assign(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), topRows)));
+  const auto own = std::ranges::find_if(rows, [userId](const BoardRow& row) { return row.userId == userId; });
+  if (own != rows.end()) {
+    const auto at = static_cast<size_t>(own - rows.begin());
+    const size_t first = at > kRowsAround ? at - kRowsAround : 0;
+    const size_t last = std::min(rows.size(), at + kRowsAround + 1);
+    boards.around.assign(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                         rows.begin() + static_cast<std::ptrdiff_t>(last));
+    return boards;
+  }
+  // Unranked: the last few ranked, then the user himself.
+  const size_t first = rows.size() > 2 * kRowsAround ? rows.size() - 2 * kRowsAround : 0;
+  boards.around.assign(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end());
+  if (const std::optional<ContestUser> user = records.FindUser(userId))
+    boards.around.push_back({.rank = -1, .userId = userId, .name = user->displayName, .imageUrl = user->imageUrl});
+  return boards;
+}
+
+ContestService::Boards ContestService::CurrentBoards(int32_t userId) {
+  return BoardsOf(Ranked(Calendar().week), userId);
+}
+
+ContestService::Boards ContestService::PreviousBoards(int32_t userId) {
+  Archive();
+  const std::optional<std::vector<BoardRow>> rows = records.Board(Calendar().prevWeek);
+  if (!rows) return {};
+  Boards boards = BoardsOf(*rows, userId);
+  // Last week's board says nothing of somebody who was not on it.
+  std::erase_if(boards.around, [](const BoardRow& row) { return row.rank < 0; });
+  return boards;
+}
+
+void ContestService::Archive() {
+  const int32_t week = Calendar().week;
+  if (week <= archivedBefore) return;
+  // Only the week just ended is kept: one that nobody saw end has nobody waiting for its winners.
+  if (week >= 2 && !records.Board(week - 1)) records.SaveBoard(week - 1, Ranked(week - 1));
+  archivedBefore = week;
+}
+
+std::string ContestService::ServerTime() const {
+  const std::time_t now = clock();
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                     utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
+}  // namespace taviq::server

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/contest/contest_calendar.h"
+#include "server/store/contest_store.h"
+
+namespace taviq::server {
+
+class ComputerUsers;
+class Store;
+
+/// The rules of the contest: who a login is, friends, gifts, coin-bet challenges, points and the weekly boards, all
+/// as one user who is always the session's own. It trusts no id that a message names: a social id must be an account
+/// of the social network signed in from the same device, and every act is checked against the records.
+///
+/// Calls come from one thread at a time. `Tick` lets the computer users act and archives a week that has ended; the
+/// zone calls it before each request.
+class ContestService {
+ public:
+  using Clock = std::function<std::time_t()>;
+
+  // Limits of what a client can send.
+  static constexpr int32_t kGiftItem = 0;  ///< coins
+  static constexpr int32_t kGiftCoins = 500;
+  static constexpr int32_t kLeastBet = 300;
+  static constexpr int32_t kMostBet = 10'000'000;
+  static constexpr int32_t kMostTarget = 10'000;  ///< runs
+  static constexpr int32_t kMostTaskPoints = 10'000;
+  static constexpr size_t kMostNameBytes = 64;
+  static constexpr size_t kMostTextBytes = 512;
+  static constexpr size_t kTopRows = 10;
+  static constexpr size_t kRowsAround = 2;  ///< on either side of the user, in his own board
+  static constexpr int32_t kShareBonusTask = -1;
+  static constexpr size_t kRandomPlayers = 10;
+
+  /// Login error codes.
+  static constexpr int kNotRegistered = 2;
+  static constexpr int kNotThisDevicesAccount = 6;
+  static constexpr int kBadRegistration = 7;
+
+  struct Identity {
+    std::string deviceId;
+    std::string socialId;                    ///< empty for none
+    std::string gamesServiceId;              ///< empty for none
+    std::optional<std::string> displayName;  ///< present only in a registration
+    std::string imageUrl;
+    std::string email;
+  };
+  /// A refusal's code, or the user; neither for a guest.
+  struct LoginResult {
+    int refusal = 0;
+    std::optional<ContestUser> user;
+  };
+  struct ChallengeOffer {
+    int32_t opponentId = 0;
+    int32_t target = 0;
+    int32_t overs = 0;
+    int32_t bet = 0;
+    std::string teamA;
+    std::string teamB;
+  };
+  struct Boards {
+    std::vector<BoardRow> top;     ///< best first
+    std::vector<BoardRow> around;  ///< the user and his neighbours, best first; his own row has rank -1 unranked
+  };
+
+  ContestService(ContestStore& records, Store& accounts, Clock clock);
+  ~ContestService();
+
+  void Tick();
+  std::time_t Now() const { return clock(); }
+
+  /// With no social or games-service id, a guest.
+  LoginResult Login(const Identity& identity);
+  /// A login that names only a device: its latest user, or a guest.
+  LoginResult LoginByDevice(const std::string& deviceId);
+
+  ContestCalendar Calendar() const { return CalendarAt(clock()); }
+  const std::vector<int32_t>& PrizeMoney() const { return prizeMoney; }
+  int32_t TotalPrize() const;
+  /// Everybody registered, the computer users too.
+  int32_t UserCount();
+
+  std::optional<ContestUser> User(int32_t id) { return records.FindUser(id); }
+  bool UpdateEmail(int32_t userId, const std::string& email);
+
+  std::vector<ContestUser> Friends(int32_t userId);
+  std::vector<ContestUser> RequestsFrom(int32_t userId);
+  std::vector<ContestUser> RequestsTo(int32_t userId);
+  bool SendFriendRequest(int32_t from, int32_t to);
+  bool SendFriendRequestByEmail(int32_t from, const std::string& email);
+  bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
+  /// Comma-separated social ids; each that belongs to a user becomes his friend.
+  bool AddSocialFriends(int32_t userId, const std::string& socialIds);
+  /// Users who are not yet friends, the computer users first.
+  std::vector<ContestUser> RandomPlayers(int32_t userId);
+  /// Friends without a gift of the user's waiting.
+  std::vector<ContestUser> GiftableFriends(int32_t userId);
+
+  std::vector<ContestGift> GiftsFrom(int32_t userId) { return records.PendingGiftsFrom(userId); }
+  std::vector<ContestGift> GiftsTo(int32_t userId) { return records.PendingGiftsTo(userId); }
+  bool SendGift(int32_t from, int32_t to, int32_t itemId, int32_t quantity);
+  /// Claims the gift waiting from `from`; true once.
+  bool AcceptGift(int32_t userId, int32_t from);
+
+  std::optional<ContestChallenge> SendChallenge(int32_t from, const ChallengeOffer& offer);
+  /// Only the opponent rejects, and only a challenge still sent.
+  bool RejectChallenge(int32_t userId, int32_t challengeId);
+  /// Only the opponent reports his match; the winner is he when he won, else the challenger.
+  bool SetChallengeWinner(int32_t userId, int32_t challengeId, bool hasWon);
+  /// Only the challenger, once, of a challenge rejected or won by him.
+  bool ClaimChallengeReward(int32_t userId, int32_t challengeId);
+  std::vector<ContestChallenge> ChallengesFrom(int32_t userId) { return records.ChallengesFrom(userId); }
+  std::vector<ContestChallenge> ChallengesTo(int32_t userId) { return records.ChallengesTo(userId); }
+
+  /// This week's.
+  ContestEntry Entry(int32_t userId);
+  /// This week's place, -1 unranked.
+  int32_t Rank(int32_t userId);
+  /// A task's points, once per task until the tasks are cleared; the share bonus's any number of times.
+  bool AddCompletedTask(int32_t userId, int32_t taskId, int32_t points);
+  /// The completed tasks start afresh; the points stay.
+  bool ClearCompletedTasks(int32_t userId);
+  Boards CurrentBoards(int32_t userId);
+  Boards PreviousBoards(int32_t userId);
+  /// "YYYY-MM-DD hh:mm:ss", UTC.
+  std::string ServerTime() const;
+
+ private:
+  friend class ComputerUsers;
+
+  std::optional<ContestUser> Register(const std::string& identity, const Identity& given);
+  std::vector<BoardRow> Ranked(int32_t week);
+  Boards BoardsOf(std::vector<BoardRow> rows, int32_t userId);
+  std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids);
+  bool Befriend(int32_t a, int32_t b);
+  void Archive();
+
+  ContestStore& records;
+  Store& accounts;
+  Clock clock;
+  std::vector<int32_t> prizeMoney;
+  int32_t archivedBefore = 0;  ///< Weeks before this one are archived.
+  std::unique_ptr<ComputerUsers> computers;
+};
+
+}  // namespace taviq::server

@@ -1,0 +1,289 @@
+#include "server/contest/contest_zone.h"
+
+#include <fmt/core.h>
+
+#include "server/contest/contest_service.h"
+#include "server/game/connection.h"
+
+namespace taviq::server {
+namespace {
+
+std::string Text(const net::Object& params, std::string_view key) { return params.GetText(key).value_or(""); }
+int32_t Int(const net::Object& params, std::string_view key) { return params.GetInt(key).value_or(0); }
+
+net::Object UserObject(const ContestUser& user) {
+  net::Object object;
+  object.PutInt("userId", user.id);
+  object.PutText("displayName", user.displayName);
+  object.PutText("imageUrl", user.imageUrl);
+  object.PutInt("challengesWon", user.challengesWon);
+  object.PutInt("coinsEarned", user.coinsEarned);
+  return object;
+}
+
+std::vector<net::Object> UserObjects(const std::vector<ContestUser>& users) {
+  std::vector<net::Object> objects;
+  for (const ContestUser& user : users) objects.push_back(UserObject(user));
+  return objects;
+}
+
+net::Object RowObject(const BoardRow& row) {
+  net::Object object;
+  object.PutInt("userId", row.userId);
+  object.PutText("name", row.name);
+  object.PutText("imageUrl", row.imageUrl);
+  object.PutInt("rank", row.rank);
+  object.PutInt("points", row.points);
+  object.PutInt("reward", row.reward);
+  return object;
+}
+
+std::string ListText(const std::vector<int32_t>& numbers) {
+  std::string text;
+  for (const int32_t number : numbers) text += (text.empty() ? "" : ",") + std::to_string(number);
+  return text;
+}
+
+}  // namespace
+
+ContestZone::ContestZone(ContestService& service, std::string zoneName)
+    : service(service), name(std::move(zoneName)), isPendro(name == kPendroName) {
+  AddHandlers();
+}
+
+void ContestZone::Login(game::Connection& connection, const std::string& userName, const std::string&,
+                        const net::Object& params) {
+  service.Tick();
+  ContestService::Identity identity{.deviceId = userName,
+                                    .socialId = Text(params, "socialId"),
+                                    .gamesServiceId = Text(params, "gamesServiceId"),
+                                    .displayName = params.GetText("displayName"),
+                                    .imageUrl = Text(params, "imageUrl"),
+                                    .email = Text(params, "email")};
+  const bool namesAnAccount = !identity.socialId.empty() || !identity.gamesServiceId.empty();
+  const ContestService::LoginResult result =
+      isPendro && !namesAnAccount ? service.LoginByDevice(userName) : service.Login(identity);
+  if (result.refusal != 0) {
+    net::Object refusal;
+    refusal.PutInt("code", result.refusal);
+    refusal.PutText("reason", result.refusal == ContestService::kNotRegistered ? "not registered" : "refused");
+    connection.Send(net::Message::LoginRefused, refusal);
+    return;
+  }
+  net::Object data;
+  if (result.user) {
+    data = UserObject(*result.user);
+    data.PutText("assignedLoginName", fmt::format("User_{}", result.user->id));
+    data.PutText("name", result.user->displayName);
+    data.PutBool("hasEmail", !result.user->email.empty());
+  } else {
+    data = UserObject({.id = 0, .displayName = fmt::format("{}{}", kGuestPrefix, ++guestsMade)});
+    data.PutText("assignedLoginName", fmt::format("{}{}", kGuestPrefix, guestsMade));
+    data.PutBool("hasEmail", false);
+  }
+  data.PutObject("contestInfo", ContestInfo());
+  connection.userId = result.user ? result.user->id : 0;
+  connection.userName = *data.GetText("assignedLoginName");
+  connection.zone = name;
+
+  net::Object done;
+  done.PutText("zone", name);
+  done.PutInt("id", connection.userId);
+  done.PutText("name", connection.userName);
+  done.PutObject("params", data);
+  connection.Send(net::Message::LoginDone, done);
+}
+
+void ContestZone::Request(game::Connection& connection, net::Message message, const net::Object& body) {
+  if (message == net::Message::JoinRoom) {
+    net::Object refusal;
+    refusal.PutText("room", body.GetText("room").value_or(""));
+    refusal.PutInt("code", net::refusal::kNoSuchRoom);
+    connection.Send(net::Message::RoomRefused, refusal);
+    return;
+  }
+  if (message != net::Message::Extension) return;
+  service.Tick();
+  const std::string command = body.GetText("command").value_or("");
+  net::Object answer;
+  answer.PutText("command", command);
+  answer.PutObject("params", Answer(connection.userId, command, body.GetObject("params").value_or(net::Object())));
+  connection.Send(net::Message::ExtensionAnswer, answer);
+}
+
+net::Object ContestZone::Answer(int32_t me, const std::string& command, const net::Object& params) {
+  net::Object answer;
+  if (command == kPing) return answer;
+  const auto handler = handlers.find(Text(params, "request_type"));
+  if (handler == handlers.end()) {
+    answer.PutBool("success", false);
+    answer.PutText("error", "unknown request");
+    return answer;
+  }
+  handler->second(me, params, answer);
+  return answer;
+}
+
+net::Object ContestZone::ContestInfo() {
+  const ContestCalendar calendar = service.Calendar();
+  net::Object info;
+  info.PutBool("isRunning", calendar.isRunning);
+  info.PutInt("timeLeft", calendar.timeLeft);
+  info.PutInt("currentDaySecondsLeft", calendar.currentDaySecondsLeft);
+  info.PutInt("currentDay", calendar.currentDay);
+  info.PutInt("week", calendar.week);
+  info.PutInt("prevWeek", calendar.prevWeek);
+  info.PutInt("userCount", service.UserCount());
+  info.PutInt("totalPrize", service.TotalPrize());
+  info.PutIntArray("prizeMoney", service.PrizeMoney());
+  return info;
+}
+
+void ContestZone::AddHandlers() {
+  const auto success = [](net::Object& answer, bool done) { answer.PutBool("success", done); };
+  const auto users = [](net::Object& answer, const char* key, const std::vector<ContestUser>& list) {
+    answer.PutObjectArray(key, UserObjects(list));
+  };
+
+  handlers["fetch"] = [this](int32_t, const net::Object& params, net::Object& answer) {
+    const std::optional<ContestUser> user = service.User(Int(params, "userId"));
+    answer = UserObject(user.value_or(ContestUser{.id = -1}));
+    answer.PutBool("success", user.has_value());
+  };
+  handlers["update"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.UpdateEmail(me, Text(params, "emailId")));
+  };
+  handlers["pendingdReq"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {
+    users(answer, "sentRequests", service.RequestsFrom(me));
+    users(answer, "receivedRequests", service.RequestsTo(me));
+  };
+  handlers["sendReq"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    if (params.Has("friendId")) return success(answer, service.SendFriendRequest(me, Int(params, "friendId")));
+    success(answer, service.SendFriendRequestByEmail(me, Text(params, "friendEmail")));
+  };
+  handlers["response"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer,
+            service.RespondToFriendRequest(me, Int(params, "friendId"), params.GetBool("hasAccepted").value_or(false)));
+  };
+  handlers["addSocialFriends"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.AddSocialFriends(me, Text(params, "socialFriends")));
+  };
+  handlers["friendList"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {
+    users(answer, "friendList", service.Friends(me));
+  };
+  handlers["randomPlayerList"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {
+    users(answer, "playerList", me == 0 ? std::vector<ContestUser>() : service.RandomPlayers(me));
+  };
+  handlers["getFriends"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {
+    users(answer, "giftableFriends", service.GiftableFriends(me));
+  };
+  handlers["pendingGifts"] = [this](int32_t me, const net::Object&, net::Object& answer) {
+    // A row names the other side: the receiver of a gift sent, the sender of one received.
+    const auto gifts = [this](const std::vector<ContestGift>& list, bool sent) {
+      std::vector<net::Object> objects;
+      for (const ContestGift& gift : list) {
+        const ContestUser other = service.User(sent ? gift.receiverId : gift.senderId).value_or(ContestUser());
+        net::Object object;
+        object.PutInt("senderId", gift.senderId);
+        object.PutInt("receiverId", gift.receiverId);
+        object.PutInt("itemId", gift.itemId);
+        object.PutInt("itemQuantity", gift.quantity);
+        object.PutText("friendName", other.displayName);
+        object.PutText("imageUrl", other.imageUrl);
+        objects.push_back(std::move(object));
+      }
+      return objects;
+    };
+    answer.PutObjectArray("giftsSent", gifts(service.GiftsFrom(me), true));
+    answer.PutObjectArray("giftsReceived", gifts(service.GiftsTo(me), false));
+  };
+  handlers["sendGift"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.SendGift(me, Int(params, "friendId"), Int(params, "itemId"), Int(params, "quantity")));
+  };
+  handlers["acceptGift"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.AcceptGift(me, Int(params, "friendId")));
+  };
+  handlers["getChallenges"] = [this](int32_t me, const net::Object&, net::Object& answer) {
+    const auto challenges = [this](const std::vector<ContestChallenge>& list, bool sent) {
+      std::vector<net::Object> objects;
+      for (const ContestChallenge& challenge : list) {
+        const int32_t opponentId = sent ? challenge.receiverId : challenge.senderId;
+        const ContestUser opponent = service.User(opponentId).value_or(ContestUser());
+        net::Object object;
+        object.PutInt("challengeId", challenge.id);
+        object.PutInt("opponentId", opponentId);
+        object.PutText("opponentName", opponent.displayName);
+        object.PutText("imageUrl", opponent.imageUrl);
+        object.PutInt("bet", challenge.bet);
+        object.PutInt("target", challenge.target);
+        object.PutInt("overs", challenge.overs);
+        object.PutText("status", challenge.status);
+        object.PutInt("winnerId", challenge.winnerId);
+        object.PutText("teamA", challenge.teamA);
+        object.PutText("teamB", challenge.teamB);
+        object.PutBool("claimed", challenge.claimed);
+        objects.push_back(std::move(object));
+      }
+      return objects;
+    };
+    answer.PutObjectArray("challengeSent", challenges(service.ChallengesFrom(me), true));
+    answer.PutObjectArray("challengeReceived", challenges(service.ChallengesTo(me), false));
+  };
+  handlers["sendChallenge"] = [this](int32_t me, const net::Object& params, net::Object& answer) {
+    const std::optional<ContestChallenge> sent = service.SendChallenge(me, {.opponentId = Int(params, "opponentId"),
+                                                                            .target = Int(params, "score"),
+                                                                            .overs = Int(params, "overs"),
+                                                                            .bet = Int(params, "bet"),
+                                                                            .teamA = Text(params, "teamA"),
+                                                                            .teamB = Text(params, "teamB")});
+    answer.PutBool("success", sent.has_value());
+    answer.PutInt("challengeId", sent ? sent->id : -1);
+  };
+  handlers["rejectChallenge"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.RejectChallenge(me, Int(params, "challengeId")));
+  };
+  handlers["setChallengeWinner"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer,
+            service.SetChallengeWinner(me, Int(params, "challengeId"), params.GetBool("hasWon").value_or(false)));
+  };
+  handlers["claimReward"] = [this](int32_t me, const net::Object& params, net::Object& answer) {
+    const int32_t challengeId = Int(params, "challengeId");
+    answer.PutInt("challengeId", challengeId);
+    answer.PutBool("success", service.ClaimChallengeReward(me, challengeId));
+  };
+  handlers["playerContestInfo"] = [this](int32_t me, const net::Object&, net::Object& answer) {
+    const ContestEntry entry = service.Entry(me);
+    answer.PutText("tasksCompleted", ListText(entry.tasks));
+    answer.PutText("contestPointsEarned", ListText(entry.pointPieces));
+    answer.PutInt("contestRank", me == 0 ? -1 : service.Rank(me));
+  };
+  handlers["addTask"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    success(answer, service.AddCompletedTask(me, params.GetInt("taskId").value_or(-2), Int(params, "contestPoints")));
+  };
+  handlers["clearTasks"] = [this, success](int32_t me, const net::Object&, net::Object& answer) {
+    success(answer, service.ClearCompletedTasks(me));
+  };
+  const auto boards = [this](net::Object& answer, const ContestService::Boards& boards) {
+    answer.PutInt("userCount", service.UserCount());
+    answer.PutInt("totalPrize", service.TotalPrize());
+    answer.PutIntArray("prizeMoney", service.PrizeMoney());
+    std::vector<net::Object> top, around;
+    for (const BoardRow& row : boards.top) top.push_back(RowObject(row));
+    // The user's own rows go worst first.
+    for (auto row = boards.around.rbegin(); row != boards.around.rend(); ++row) around.push_back(RowObject(*row));
+    answer.PutObjectArray("topLeaderboard", std::move(top));
+    answer.PutObjectArray("userLeaderboard", std::move(around));
+  };
+  handlers["curLeaderboard"] = [this, boards](int32_t me, const net::Object&, net::Object& answer) {
+    boards(answer, service.CurrentBoards(me));
+  };
+  handlers["prevLeaderboard"] = [this, boards](int32_t me, const net::Object&, net::Object& answer) {
+    boards(answer, service.PreviousBoards(me));
+  };
+  handlers["currentContest"] = [this](int32_t, const net::Object&, net::Object& answer) { answer = ContestInfo(); };
+  handlers["serverTime"] = [this](int32_t, const net::Object&, net::Object& answer) {
+    answer.PutText("serverTime", service.ServerTime());
+  };
+}
+
+}  // namespace taviq::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/game/zone.h"
+
+namespace taviq::server {
+
+class ContestService;
+
+/// The contest's requests on the game server: a login by device with the social or games-service ids that the
+/// service checks, then extension requests that name what to do in "request_type". Every request is answered once,
+/// under its own command, with every key its answer has, empty lists and texts included; a guest gets the answer of
+/// one who may do nothing. Whatever user a request names, it acts as the connection's own.
+///
+/// The same requests serve a second edition's zone, whose bare login names only a device and whose guests' logins
+/// answer without a "name".
+class ContestZone : public game::Zone {
+ public:
+  static constexpr const char* kName = "Qrx";
+  static constexpr const char* kPendroName = "Pendro";
+  static constexpr const char* kPing = "PING";
+  static constexpr const char* kGuestPrefix = "Guest_";
+
+  ContestZone(ContestService& service, std::string zoneName = kName);
+
+  const std::string& Name() const override { return name; }
+  void Login(game::Connection& connection, const std::string& userName, const std::string& password,
+             const net::Object& params) override;
+  void Request(game::Connection& connection, net::Message message, const net::Object& body) override;
+  void Left(game::Connection&) override {}
+
+  /// The answer to one extension request of user `me` (0 for a guest): its parameters, as they are sent back.
+  net::Object Answer(int32_t me, const std::string& command, const net::Object& params);
+
+ private:
+  using Handler = std::function<void(int32_t me, const net::Object& params, net::Object& answer)>;
+
+  void AddHandlers();
+  net::Object ContestInfo();
+
+  ContestService& service;
+  const std::string name;
+  const bool isPendro;
+  std::map<std::string, Handler> handlers;  ///< By "request_type".
+  int32_t guestsMade = 0;
+};
+
+}  // namespace taviq::server

@@ -1,0 +1,527 @@
+#include "server/contest/contest_zone.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/net/game_link.h"
+#include "server/contest/computer_users.h"
+#include "server/contest/contest_service.h"
+#include "server/game/game_server.h"
+#include "server/store/contest_store.h"
+#include "server/store/store.h"
+
+namespace taviq::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = net::Event::Type;
+using namespace std::chrono_literals;
+
+constexpr const char* kLoopback = "127.0.0.1";
+/// Wednesday of week 10, 12:00 UTC.
+constexpr std::time_t kWednesdayNoon = kFirstWeekStart + 9 * kWeekSeconds + 2 * kDaySeconds + 12 * 3600;
+
+/// One game-server connection logged in to the contest zone, asking and waiting as a test does.
+class Session {
+ public:
+  explicit Session(int port) {
+    client.Connect(kLoopback, port);
+    EXPECT_TRUE(WaitFor(Type::Connection));
+  }
+
+  /// The login's event: Login or LoginError.
+  net::Event LogIn(const std::string& device, const net::Object& params = {},
+                   const std::string& zone = ContestZone::kName) {
+    client.Login(device, "", zone, params);
+    std::optional<net::Event> event = WaitFor(Type::Login, Type::LoginError);
+    EXPECT_TRUE(event);
+    if (event && event->type == Type::Login) id = event->params.GetInt("userId").value_or(0);
+    return event.value_or(net::Event());
+  }
+  void LogOut() {
+    client.Logout();
+    EXPECT_TRUE(WaitFor(Type::Logout));
+  }
+
+  /// Sends one request and returns the one answer under its command; a second answer would show in `answers`.
+  net::Object Ask(const std::string& command, const std::string& requestType, net::Object params = {}) {
+    params.PutText("request_type", requestType);
+    client.SendExtension(command, params);
+    const std::optional<net::Event> answer = WaitFor(Type::ExtensionResponse);
+    EXPECT_TRUE(answer) << command;
+    if (!answer) return {};
+    EXPECT_EQ(answer->command, command);
+    return answer->params;
+  }
+  bool Succeeds(const std::string& command, const std::string& requestType, net::Object params = {}) {
+    return Ask(command, requestType, std::move(params)).GetBool("success").value_or(false);
+  }
+  /// Nothing more has come.
+  bool IsQuiet() {
+    std::this_thread::sleep_for(50ms);
+    for (net::Event& event : client.TakeEvents()) waiting.push_back(std::move(event));
+    return waiting.empty();
+  }
+
+  int32_t id = 0;
+
+ private:
+  std::optional<net::Event> WaitFor(Type type, std::optional<Type> other = std::nullopt) {
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    for (;; std::this_thread::sleep_for(1ms)) {
+      for (net::Event& event : client.TakeEvents()) waiting.push_back(std::move(event));
+      for (auto event = waiting.begin(); event != waiting.end(); ++event) {
+        if (event->type != type && event->type != other) continue;
+        net::Event found = std::move(*event);
+        waiting.erase(event);
+        return found;
+      }
+      if (std::chrono::steady_clock::now() > giveUp) return std::nullopt;
+    }
+  }
+
+  net::GameClient client;
+  std::vector<net::Event> waiting;
+};
+
+net::Object With(std::initializer_list<std::pair<const char*, int32_t>> ints) {
+  net::Object object;
+  for (const auto& [key, value] : ints) object.PutInt(key, value);
+  return object;
+}
+
+/// The contest zone on a game server of its own, with records in a folder that outlives the server, and a clock that
+/// the test sets.
+class ContestZoneTest : public testing::Test {
+ protected:
+  ContestZoneTest() : folder(std::filesystem::temp_directory_path() / ("contest-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    accounts = OpenSqliteStore((folder / "records.db").string());
+    Start();
+  }
+  ~ContestZoneTest() override {
+    Stop();
+    accounts.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Start() {
+    records = OpenSqliteContestStore((folder / "contest.db").string());
+    service = std::make_unique<ContestService>(*records, *accounts, [this] { return now.load(); });
+    std::vector<std::unique_ptr<game::Zone>> zones;
+    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kName));
+    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kPendroName));
+    server = std::make_unique<game::GameServer>(std::move(zones));
+    ASSERT_TRUE(server->Start(kLoopback, 0));
+  }
+  void Stop() {
+    server.reset();
+    service.reset();
+    records.reset();
+  }
+
+  /// A player of the social network on `device`, registered with the contest under `name`.
+  std::unique_ptr<Session> Register(const std::string& name) {
+    const std::string device = "device-" + name;
+    const SocialAccount account = accounts->SocialAccountOf(device, name, name + "@taviq.invalid");
+    auto session = std::make_unique<Session>(server->Port());
+    net::Object params;
+    params.PutText("socialId", account.id);
+    params.PutText("displayName", name);
+    params.PutText("imageUrl", "http://pictures.invalid/" + name);
+    params.PutBool("isContestReady", true);
+    params.PutInt("clientVer", 1);
+    EXPECT_EQ(session->LogIn(device, params).type, Type::Login) << name;
+    return session;
+  }
+  void BeFriends(Session& one, Session& other) {
+    ASSERT_TRUE(one.Succeeds("SendFriendRequest", "sendReq", With({{"userId", one.id}, {"friendId", other.id}})));
+    ASSERT_TRUE(other.Succeeds("RespondFriendRequest", "response", [&] {
+      net::Object params = With({{"friendId", one.id}});
+      params.PutBool("hasAccepted", true);
+      return params;
+    }()));
+  }
+  static int32_t SendChallenge(Session& from, int32_t to, int32_t bet = 300, int32_t overs = 3) {
+    net::Object params = With({{"opponentId", to}, {"score", 42}, {"overs", overs}, {"bet", bet}});
+    params.PutText("teamA", "India");
+    params.PutText("teamB", "Australia");
+    const net::Object answer = from.Ask("SendChallenge", "sendChallenge", params);
+    return answer.GetBool("success").value_or(false) ? *answer.GetInt("challengeId") : -1;
+  }
+  static std::vector<std::string> Statuses(const net::Object& list, const char* key) {
+    std::vector<std::string> statuses;
+    for (const net::Object& challenge : list.GetObjectArray(key).value_or(std::vector<net::Object>()))
+      statuses.push_back(*challenge.GetText("status"));
+    return statuses;
+  }
+
+  std::filesystem::path folder;
+  std::atomic<std::time_t> now = kWednesdayNoon;
+  std::unique_ptr<Store> accounts;
+  std::unique_ptr<ContestStore> records;
+  std::unique_ptr<ContestService> service;
+  std::unique_ptr<game::GameServer> server;
+};
+
+TEST(ContestCalendar, CountsWeeksAndDaysFromTheFirstMonday) {
+  struct Case {
+    std::time_t at;
+    ContestCalendar expected;
+  };
+  const Case cases[] = {
+      {kFirstWeekStart - 90, {false, 0, 0, 0, 90, 90}},
+      {kFirstWeekStart, {true, 1, 0, 1, kWeekSeconds, kDaySeconds}},
+      {kWednesdayNoon, {true, 10, 9, 3, 4 * kDaySeconds + 12 * 3600, 12 * 3600}},
+      {kFirstWeekStart + 10 * kWeekSeconds - 1, {true, 10, 9, 7, 1, 1}},
+      {kFirstWeekStart + 10 * kWeekSeconds, {true, 11, 10, 1, kWeekSeconds, kDaySeconds}},
+  };
+  for (const Case& test : cases) {
+    const ContestCalendar got = CalendarAt(test.at);
+    EXPECT_EQ(got.isRunning, test.expected.isRunning) << test.at;
+    EXPECT_EQ(got.week, test.expected.week) << test.at;
+    EXPECT_EQ(got.prevWeek, test.expected.prevWeek) << test.at;
+    EXPECT_EQ(got.currentDay, test.expected.currentDay) << test.at;
+    EXPECT_EQ(got.timeLeft, test.expected.timeLeft) << test.at;
+    EXPECT_EQ(got.currentDaySecondsLeft, test.expected.currentDaySecondsLeft) << test.at;
+  }
+}
+
+TEST_F(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnlyFromItsDevice) {
+  const SocialAccount asha = accounts->SocialAccountOf("device-asha", "Asha", "asha@taviq.invalid");
+  Session session(server->Port());
+
+  net::Event guest = session.LogIn("device-asha", With({{"clientVer", 1}}));
+  ASSERT_EQ(guest.type, Type::Login);
+  EXPECT_THAT(*guest.params.GetText("assignedLoginName"), testing::StartsWith("Guest_"));
+  EXPECT_EQ(guest.params.GetObject("contestInfo")->GetInt("week"), 10);
+  session.LogOut();
+
+  net::Object unknown;
+  unknown.PutText("socialId", asha.id);
+  EXPECT_EQ(session.LogIn("device-asha", unknown).errorCode, ContestService::kNotRegistered);
+
+  net::Object stranger = unknown;
+  stranger.PutText("displayName", "Not Asha");
+  EXPECT_EQ(session.LogIn("device-other", stranger).errorCode, ContestService::kNotThisDevicesAccount);
+  net::Object invented;
+  invented.PutText("socialId", "100000999");
+  invented.PutText("displayName", "Nobody");
+  EXPECT_EQ(session.LogIn("device-asha", invented).errorCode, ContestService::kNotThisDevicesAccount);
+
+  net::Object registration = unknown;
+  registration.PutText("displayName", "Asha");
+  registration.PutText("imageUrl", "http://pictures.invalid/asha");
+  const net::Event registered = session.LogIn("device-asha", registration);
+  ASSERT_EQ(registered.type, Type::Login);
+  EXPECT_EQ(registered.params.GetText("displayName"), "Asha");
+  EXPECT_EQ(registered.params.GetBool("hasEmail"), false);
+  EXPECT_THAT(*registered.params.GetText("assignedLoginName"), testing::Not(testing::StartsWith("Guest_")));
+  const int32_t ashaId = *registered.params.GetInt("userId");
+  EXPECT_GT(ashaId, 0);
+  session.LogOut();
+
+  Session again(server->Port());
+  EXPECT_EQ(again.LogIn("device-asha", unknown).params.GetInt("userId"), ashaId);  // no name needed any more
+
+  net::Object games;
+  games.PutText("gamesServiceId", "local");
+  games.PutText("displayName", "Local Player");
+  Session first(server->Port()), second(server->Port());
+  const int32_t one = *first.LogIn("device-1", games).params.GetInt("userId");
+  const int32_t other = *second.LogIn("device-2", games).params.GetInt("userId");
+  EXPECT_NE(one, other);  // the same games-service id on two devices is two users
+}
+
+TEST_F(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  Session known(server->Port()), unknown(server->Port());
+  const net::Event user = known.LogIn("device-Asha", {}, ContestZone::kPendroName);
+  EXPECT_EQ(user.params.GetInt("userId"), asha->id);
+  EXPECT_TRUE(user.params.Has("name"));
+  const net::Event guest = unknown.LogIn("100000001", {}, ContestZone::kPendroName);  // a social id is no device
+  EXPECT_EQ(guest.type, Type::Login);
+  EXPECT_FALSE(guest.params.Has("name"));
+}
+
+TEST_F(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEvenForAGuest) {
+  struct Case {
+    const char* command;
+    const char* requestType;
+    std::vector<std::string> keys;
+  };
+  const std::vector<std::string> board = {"userCount", "totalPrize", "prizeMoney", "topLeaderboard", "userLeaderboard"};
+  const Case cases[] = {
+      {"GetPlayerInfo", "fetch", {"userId", "displayName", "imageUrl", "challengesWon", "coinsEarned", "success"}},
+      {"UpdatePlayerInfo", "update", {"success"}},
+      {"GetPendingFriendRequest", "pendingdReq", {"sentRequests", "receivedRequests"}},
+      {"SendFriendRequest", "sendReq", {"success"}},
+      {"RespondFriendRequest", "response", {"success"}},
+      {"AddSocialFriends", "addSocialFriends", {"success"}},
+      {"GetFriendList", "friendList", {"friendList"}},
+      {"GetRandomPlayerList", "randomPlayerList", {"playerList"}},
+      {"GetGiftableFriends", "getFriends", {"giftableFriends"}},
+      {"GetPendingGifts", "pendingGifts", {"giftsSent", "giftsReceived"}},
+      {"SendGift", "sendGift", {"success"}},
+      {"AcceptGift", "acceptGift", {"success"}},
+      {"GetChallengeList", "getChallenges", {"challengeSent", "challengeReceived"}},
+      {"SendChallenge", "sendChallenge", {"success", "challengeId"}},
+      {"RejectChallenge", "rejectChallenge", {"success"}},
+      {"SetChallengeWinner", "setChallengeWinner", {"success"}},
+      {"ClaimChallengeReward", "claimReward", {"challengeId", "success"}},
+      {"GetPlayerContestInfo", "playerContestInfo", {"tasksCompleted", "contestPointsEarned", "contestRank"}},
+      {"AddCompletedTask", "addTask", {"success"}},
+      {"AddCompletedTask", "clearTasks", {"success"}},
+      {"GetCurContestLeaderboard", "curLeaderboard", board},
+      {"GetPrevContestLeaderboard", "prevLeaderboard", board},
+      {"GetCurrentContestInfo",
+       "currentContest",
+       {"isRunning", "timeLeft", "currentDaySecondsLeft", "currentDay", "week", "prevWeek", "userCount", "totalPrize",
+        "prizeMoney"}},
+      {"GetServerTime", "serverTime", {"serverTime"}},
+      {"Whatever", "noSuchThing", {"success", "error"}},
+  };
+  const std::unique_ptr<Session> asha = Register("Asha");
+  Session guest(server->Port());
+  guest.LogIn("device-guest");
+  for (Session* session : {asha.get(), &guest}) {
+    for (const Case& test : cases) {
+      const net::Object answer = session->Ask(test.command, test.requestType);
+      EXPECT_EQ(answer.Keys(), test.keys) << test.requestType;
+      if (session == &guest && answer.Has("success") && std::string(test.requestType) != "fetch") {
+        EXPECT_EQ(answer.GetBool("success"), false) << test.requestType;
+      }
+    }
+    EXPECT_TRUE(session->Ask("PING", "").Keys().empty());
+    EXPECT_TRUE(session->IsQuiet());
+  }
+}
+
+TEST_F(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  BeFriends(*asha, *cal);
+  BeFriends(*ben, *cal);
+
+  // Asha names Ben as the sender: the gift is hers.
+  ASSERT_TRUE(asha->Succeeds("SendGift", "sendGift",
+                             With({{"userId", ben->id}, {"friendId", cal->id}, {"itemId", 0}, {"quantity", 500}})));
+  const std::vector<net::Object> received =
+      *cal->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].GetInt("senderId"), asha->id);
+  EXPECT_EQ(received[0].GetText("friendName"), "Asha");
+  EXPECT_TRUE(ben->Succeeds("SendGift", "sendGift", With({{"friendId", cal->id}, {"itemId", 0}, {"quantity", 500}})));
+
+  // Nobody acts on a challenge between two others, nor claims a gift sent to another.
+  const int32_t challenge = SendChallenge(*ben, cal->id);
+  ASSERT_GT(challenge, 0);
+  EXPECT_FALSE(asha->Succeeds("RejectChallenge", "rejectChallenge", With({{"challengeId", challenge}})));
+  EXPECT_FALSE(ben->Succeeds("SetChallengeWinner", "setChallengeWinner", With({{"challengeId", challenge}})));
+  EXPECT_FALSE(asha->Succeeds("ClaimChallengeReward", "claimReward", With({{"challengeId", challenge}})));
+  EXPECT_FALSE(asha->Succeeds("AcceptGift", "acceptGift", With({{"userId", cal->id}, {"friendId", ben->id}})));
+  EXPECT_THAT(Statuses(cal->Ask("GetChallengeList", "getChallenges"), "challengeReceived"), ElementsAre("SENT"));
+  EXPECT_EQ(cal->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
+}
+
+TEST_F(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {
+    return from.Succeeds("SendGift", "sendGift", With({{"friendId", to}, {"itemId", item}, {"quantity", quantity}}));
+  };
+  EXPECT_FALSE(gift(*asha, ben->id));  // not friends
+  BeFriends(*asha, *ben);
+  EXPECT_FALSE(gift(*asha, ben->id, 5000));  // not an amount that the game sends
+  EXPECT_FALSE(gift(*asha, ben->id, 500, 1));
+  EXPECT_FALSE(gift(*asha, ben->id, -500));
+  EXPECT_TRUE(gift(*asha, ben->id));
+  EXPECT_FALSE(gift(*asha, ben->id));  // one waits already
+  EXPECT_TRUE(gift(*ben, asha->id));   // the other way is another pair
+  EXPECT_TRUE(asha->Ask("GetGiftableFriends", "getFriends").GetObjectArray("giftableFriends")->empty());
+
+  const auto claim = [](Session& by, int32_t from) {
+    return by.Succeeds("AcceptGift", "acceptGift", With({{"friendId", from}}));
+  };
+  EXPECT_FALSE(claim(*cal, asha->id));
+  EXPECT_TRUE(claim(*ben, asha->id));
+  EXPECT_FALSE(claim(*ben, asha->id));
+  EXPECT_TRUE(ben->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->empty());
+  EXPECT_TRUE(gift(*asha, ben->id));  // once claimed, the pair may gift again
+}
+
+TEST_F(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  EXPECT_EQ(SendChallenge(*asha, ben->id, 299), -1);     // below the least bet
+  EXPECT_EQ(SendChallenge(*asha, ben->id, 300, 7), -1);  // overs that the game does not offer
+  EXPECT_EQ(SendChallenge(*asha, asha->id), -1);
+  const int32_t rejected = SendChallenge(*asha, ben->id);
+  const int32_t lostByBen = SendChallenge(*asha, ben->id);
+  const int32_t wonByBen = SendChallenge(*asha, ben->id, 1000, 20);
+  const auto claim = [&](int32_t id) {
+    const net::Object answer = asha->Ask("ClaimChallengeReward", "claimReward", With({{"challengeId", id}}));
+    EXPECT_EQ(answer.GetInt("challengeId"), id);
+    return *answer.GetBool("success");
+  };
+  const auto settle = [&](int32_t id, bool hasWon) {
+    net::Object params = With({{"challengeId", id}});
+    params.PutBool("hasWon", hasWon);
+    return ben->Succeeds("SetChallengeWinner", "setChallengeWinner", params);
+  };
+  EXPECT_FALSE(claim(rejected));  // nothing owed while it is sent
+
+  EXPECT_TRUE(ben->Succeeds("RejectChallenge", "rejectChallenge", With({{"challengeId", rejected}})));
+  EXPECT_FALSE(settle(rejected, true));
+  EXPECT_TRUE(settle(lostByBen, false));
+  EXPECT_FALSE(ben->Succeeds("RejectChallenge", "rejectChallenge", With({{"challengeId", lostByBen}})));
+  EXPECT_TRUE(settle(wonByBen, true));
+
+  const net::Object list = asha->Ask("GetChallengeList", "getChallenges");
+  EXPECT_THAT(Statuses(list, "challengeSent"), ElementsAre("COMPLETED", "COMPLETED", "REJECTED"));  // newest first
+  const std::vector<net::Object> sent = *list.GetObjectArray("challengeSent");
+  EXPECT_EQ(sent[0].GetInt("winnerId"), ben->id);
+  EXPECT_EQ(sent[1].GetInt("winnerId"), asha->id);
+  EXPECT_EQ(sent[0].GetText("opponentName"), "Ben");
+  EXPECT_EQ(sent[0].GetText("teamA"), "India");
+  EXPECT_EQ(sent[0].GetInt("target"), 42);
+
+  EXPECT_TRUE(claim(rejected));
+  EXPECT_FALSE(claim(rejected));
+  EXPECT_TRUE(claim(lostByBen));
+  EXPECT_FALSE(claim(wonByBen));
+  EXPECT_TRUE(asha->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeSent")->at(2).GetBool("claimed"));
+  const net::Object benInfo = ben->Ask("GetPlayerInfo", "fetch", With({{"userId", ben->id}}));
+  EXPECT_EQ(benInfo.GetInt("challengesWon"), 1);
+  EXPECT_EQ(benInfo.GetInt("coinsEarned"), 1000);
+}
+
+TEST_F(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  const auto add = [](Session& session, int32_t task, int32_t points) {
+    return session.Succeeds("AddCompletedTask", "addTask", With({{"taskId", task}, {"contestPoints", points}}));
+  };
+  const auto info = [](Session& session) { return session.Ask("GetPlayerContestInfo", "playerContestInfo"); };
+  EXPECT_EQ(info(*asha).GetInt("contestRank"), -1);
+  EXPECT_TRUE(add(*asha, 3, 50));
+  EXPECT_FALSE(add(*asha, 3, 50));  // once a task
+  EXPECT_TRUE(add(*asha, -1, 50));  // the share bonus counts and lists no task
+  EXPECT_FALSE(add(*asha, -5, 50));
+  EXPECT_FALSE(add(*asha, 4, 0));
+  EXPECT_TRUE(add(*asha, 4, 20));
+  EXPECT_EQ(info(*asha).GetText("tasksCompleted"), "3,4");
+  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "50,50,20");
+  EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
+  EXPECT_EQ(info(*asha).GetText("tasksCompleted"), "");
+  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "50,50,20");  // the points stay
+  EXPECT_TRUE(add(*asha, 3, 10));                                     // and a cleared task may be done again
+  EXPECT_TRUE(add(*ben, 1, 5000));
+
+  const net::Object board = asha->Ask("GetCurContestLeaderboard", "curLeaderboard");
+  const std::vector<net::Object> top = *board.GetObjectArray("topLeaderboard");
+  ASSERT_GE(top.size(), 2u);
+  EXPECT_EQ(top[0].GetText("name"), "Ben");
+  EXPECT_EQ(top[0].GetInt("rank"), 1);
+  EXPECT_EQ(top[0].GetInt("reward"), board.GetIntArray("prizeMoney")->front());
+  std::vector<int32_t> points;
+  for (const net::Object& row : top) points.push_back(*row.GetInt("points"));
+  EXPECT_TRUE(std::ranges::is_sorted(points, std::greater()));
+  std::vector<int32_t> ranks;
+  const std::vector<net::Object> own = *board.GetObjectArray("userLeaderboard");
+  for (const net::Object& row : own) ranks.push_back(*row.GetInt("rank"));
+  EXPECT_TRUE(std::ranges::is_sorted(ranks, std::greater()));  // worst first
+  const int32_t ashaRank = *info(*asha).GetInt("contestRank");
+  EXPECT_GT(ashaRank, 1);
+  EXPECT_THAT(ranks, testing::Contains(ashaRank));
+
+  now = kFirstWeekStart + 10 * kWeekSeconds + 60;  // Monday of week 11
+  const net::Object contest = asha->Ask("GetCurrentContestInfo", "currentContest");
+  EXPECT_EQ(contest.GetInt("week"), 11);
+  EXPECT_EQ(contest.GetInt("prevWeek"), 10);
+  EXPECT_EQ(contest.GetInt("currentDay"), 1);
+  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "");
+  EXPECT_EQ(info(*asha).GetInt("contestRank"), -1);
+  const std::vector<net::Object> last =
+      *asha->Ask("GetPrevContestLeaderboard", "prevLeaderboard").GetObjectArray("topLeaderboard");
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last[0].GetText("name"), "Ben");
+  EXPECT_EQ(last[0].GetInt("points"), 5000);
+  EXPECT_TRUE(add(*ben, 1, 10));  // a task of last week may be done this week
+  // Later points do not change last week's board.
+  now = now + 3 * kDaySeconds;
+  EXPECT_EQ(asha->Ask("GetPrevContestLeaderboard", "prevLeaderboard")
+                .GetObjectArray("topLeaderboard")
+                ->at(0)
+                .GetInt("points"),
+            5000);
+}
+
+TEST_F(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
+  std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  const int32_t ashaId = asha->id;
+  BeFriends(*asha, *ben);
+  ASSERT_TRUE(asha->Succeeds("SendGift", "sendGift", With({{"friendId", ben->id}, {"itemId", 0}, {"quantity", 500}})));
+  const int32_t challenge = SendChallenge(*asha, ben->id);
+  ASSERT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  asha.reset();
+  ben.reset();
+
+  Stop();
+  Start();
+  asha = Register("Asha");
+  ben = Register("Ben");
+  EXPECT_EQ(asha->id, ashaId);
+  const std::vector<net::Object> friends = *asha->Ask("GetFriendList", "friendList").GetObjectArray("friendList");
+  EXPECT_TRUE(std::ranges::any_of(friends, [&](const net::Object& row) { return row.GetInt("userId") == ben->id; }));
+  EXPECT_TRUE(ben->Succeeds("AcceptGift", "acceptGift", With({{"friendId", asha->id}})));
+  EXPECT_EQ(
+      ben->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeReceived")->at(0).GetInt("challengeId"),
+      challenge);
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+}
+
+TEST_F(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::vector<net::Object> asking =
+      *asha->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
+  ASSERT_EQ(asking.size(), 1u);
+  const int32_t computer = *asking[0].GetInt("userId");
+  net::Object accept = With({{"friendId", computer}});
+  accept.PutBool("hasAccepted", true);
+  ASSERT_TRUE(asha->Succeeds("RespondFriendRequest", "response", accept));
+
+  // Another asks to befriend a second one, who accepts at his next round.
+  const std::vector<net::Object> others =
+      *asha->Ask("GetRandomPlayerList", "randomPlayerList").GetObjectArray("playerList");
+  ASSERT_GE(others.size(), 4u);
+  const int32_t second = *others[0].GetInt("userId");
+  ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", second}})));
+  now = now + ComputerUsers::kActEverySeconds;
+  EXPECT_EQ(asha->Ask("GetFriendList", "friendList").GetObjectArray("friendList")->size(), 2u);
+
+  const std::vector<net::Object> gifts = *asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived");
+  ASSERT_EQ(gifts.size(), 2u);
+  EXPECT_EQ(gifts[0].GetInt("itemQuantity"), 500);
+  ASSERT_TRUE(asha->Succeeds("AcceptGift", "acceptGift", With({{"friendId", computer}})));
+  now = now + kDaySeconds / 2;
+  EXPECT_EQ(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 1u);  // a day apart
+  now = now + kDaySeconds;
+  EXPECT_EQ(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
+
+  const int32_t easy = SendChallenge(*asha, computer, 300, 3);  // 42 runs in 3 overs is more than it makes
+  now = now + ComputerUsers::kActEverySeconds;
+  const std::vector<net::Object> sent = *asha->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeSent");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetText("status"), "COMPLETED");
+  EXPECT_EQ(sent[0].GetInt("winnerId"), ComputerUsers::RunsFor(easy, 3) >= 42 ? computer : asha->id);
+
+  const std::vector<net::Object> top =
+      *asha->Ask("GetCurContestLeaderboard", "curLeaderboard").GetObjectArray("topLeaderboard");
+  EXPECT_GE(top.size(), 6u);  // all of them have scored by Wednesday
+}
+
+}  // namespace
+}  // namespace taviq::server
