@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/http.h"
@@ -39,6 +40,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options,
                               return http::IsWebUrl(url) ? "" : "it must start with http:// or https://";
                             });
   app.add_flag("--offline", options.offline, "Play with no content server")->excludes(server);
+  app.add_option_function<std::string>(
+         "--web-contest-salt", [](const std::string& salt) { application::SetOption("webContestSalt", salt); },
+         "The web contest's signing salt, which its server holds too")
+      ->type_name("TEXT");
   app.add_flag_callback(
       "--verbose", [] { log::SetLevel(log::Level::Debug); }, "Log everything");
   addMore(app);

@@ -24,6 +24,7 @@ std::unique_ptr<CompanionServer> StartOwnServer(int64_t fixedTime) {
   if (fixedTime != 0) options.clock = [fixedTime] { return fixedTime; };
   options.host = kLoopback;
   options.dataFolder = files::DataFolder() + "/server";
+  options.webContestSalt = WebContestSalt();
   // Any free ports, so that several installations and a standalone server can run side by side.
   options.webPort = 0;
   options.gamePort = 0;

@@ -13,6 +13,13 @@ inline std::string GraphBase() { return std::string(kOnlineOrigin).append("/grap
 /// The match-making web service.
 inline std::string MatchMakingRoot() { return std::string(kOnlineOrigin).append("/matchmaking"); }
 
+/// The folder of the web contest's scripts, "AddScore.php" and the rest.
+inline std::string WebContestRoot() { return std::string(kOnlineOrigin).append("/taviq/Contest/"); }
+
+/// The salt that signs a web contest score, shared with the server; the option "webContestSalt" replaces it. A secret
+/// that is never logged.
+std::string WebContestSalt();
+
 /// Both sides know the game by this name; a request of any other application is not ours.
 inline constexpr const char* kSocialAppId = "taviq-cricket";
 

@@ -17,7 +17,10 @@
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
 #include "server/store/contest_store.h"
+#include "server/store/score_store.h"
 #include "server/store/store.h"
+#include "server/web_contest/web_contest.h"
+#include "server/web_contest/web_contest_api.h"
 
 namespace taviq {
 namespace {
@@ -27,6 +30,7 @@ constexpr const char* kGraphBase = "/graph";
 constexpr const char* kAppName = "Taviq Cricket";
 constexpr const char* kStoreFile = "records.db";
 constexpr const char* kContestStoreFile = "contest.db";
+constexpr const char* kScoreStoreFile = "web_contest.db";
 
 std::string StorePath(const std::string& folder, const char* file) {
   if (folder.empty()) return "";
@@ -60,6 +64,13 @@ CompanionServer::CompanionServer(ServerOptions given)
       social(std::make_unique<server::SocialNetwork>(
           *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
+      scoreStore(server::OpenSqliteScoreStore(StorePath(options.dataFolder, kScoreStoreFile))),
+      webContest(std::make_unique<server::WebContest>(
+          *scoreStore, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }),
+          server::WebContestSettings{.salt = options.webContestSalt,
+                                     .status = options.webContestStatus,
+                                     .winnerMessage = options.webContestMessage})),
+      webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
@@ -79,6 +90,10 @@ CompanionServer::CompanionServer(ServerOptions given)
         socialApi->Answer(request.path.substr(std::string_view(kGraphBase).size()), request, response);
       },
       server::SocialApi::kMostBodyBytes);
+  web.Mount(server::WebContestApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
+    webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
+                          response);
+  });
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
     const nlohmann::ordered_json answer = {

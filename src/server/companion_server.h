@@ -18,6 +18,9 @@ class Relay;
 class SocialApi;
 class SocialNetwork;
 class Store;
+class ScoreStore;
+class WebContest;
+class WebContestApi;
 namespace game {
 class GameServer;
 }
@@ -33,6 +36,11 @@ struct ServerOptions {
   std::string dataFolder;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
+  /// The web contest's signing salt, which the game holds too; a secret that is never logged.
+  std::string webContestSalt = "kV7#pQ2mZ9tL4xW8rB";
+  /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
+  int webContestStatus = 3;
+  std::string webContestMessage;
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
@@ -59,6 +67,9 @@ class CompanionServer {
   std::unique_ptr<server::ContestService> contest;
   std::unique_ptr<server::SocialNetwork> social;
   std::unique_ptr<server::SocialApi> socialApi;
+  std::unique_ptr<server::ScoreStore> scoreStore;
+  std::unique_ptr<server::WebContest> webContest;
+  std::unique_ptr<server::WebContestApi> webContestApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -25,6 +25,15 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder,
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
+  app.add_option("--web-contest-salt", options.webContestSalt,
+                 "The web contest's signing salt, which the game holds too")
+      ->type_name("TEXT");
+  app.add_option("--web-contest-status", options.webContestStatus, "The web contest: 1 coming soon, 2 closed, 3 open")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 3));
+  app.add_option("--web-contest-message", options.webContestMessage,
+                 "A message for the web contest's players, shown in place of its high scores")
+      ->type_name("TEXT");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);

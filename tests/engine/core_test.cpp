@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/digest.h"
 #include "engine/core/enum.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
@@ -20,6 +21,13 @@ TEST(Core, NumbersAreParsedStrictlyAndFormattedByPattern) {
   EXPECT_EQ(FormatNumber(-0.001, "00.00"), "00.00");
   EXPECT_EQ(FormatFloat(0.4f) + " " + FormatFloat(3), "0.4 3");
   EXPECT_EQ(RoundToInt(2.5) + 10 * RoundToInt(3.5), 42);
+}
+
+TEST(Core, Md5DigestsAreLowerCaseHexOfEveryByte) {
+  EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  // A digest byte below 16 keeps its leading zero ("01" in the one above); text is hashed as its UTF-8 bytes.
+  EXPECT_EQ(Md5Hex("\xc3\xa9"), "66ddcd97cfdeabb2f6fb8a999b4bc76f");
 }
 
 TEST(Core, EnumerationsKnowTheirNames) {

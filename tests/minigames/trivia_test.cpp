@@ -63,6 +63,25 @@ TEST(TriviaDocuments, AContestAsksDistinctQuestionsAndNeverMoreThanTheListHolds)
   }
 }
 
+TEST(TriviaDocuments, TheServerOfTheGameHoldsTheQuizAsTheSceneFetchesIt) {
+  Driver game(GameOptions{.engine = {}, .edition = {}, .server = {}, .offline = false, .firstScene = "Trivia_scene"});
+  ASSERT_TRUE(game.UntilText("START", 10)) << game.Failure();
+  const TRIVIA_ConfigReader& config = *TRIVIA_ConfigReader::Instance();
+  EXPECT_EQ(config.totalLives, 3);
+  EXPECT_FLOAT_EQ(config.totalTime, 60);
+  EXPECT_FLOAT_EQ(config.correctAnsTime, 5);
+  EXPECT_FLOAT_EQ(config.wrongAnsTime, 5);
+  EXPECT_EQ(config.rewardVideoLives, 1);
+  EXPECT_FLOAT_EQ(config.rewardVideoTime, 10);
+  const std::vector<QuestionData>& questions = TRIVIA_GameManager::Instance()->dataReader->dataNode;
+  EXPECT_GE(questions.size(), 60u);
+  std::set<std::string> asked;
+  for (const QuestionData& question : questions) {
+    EXPECT_TRUE(asked.insert(question.question).second) << question.question;
+    EXPECT_EQ(std::set(question.options.begin(), question.options.end()).size(), 4u) << question.question;
+  }
+}
+
 // ---- Playing
 
 TEST_F(TriviaTest, ARightAnswerFloatsItsSecondsAndTenInARowEarnTheFirstPowerUp) {

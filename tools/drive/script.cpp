@@ -16,6 +16,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "minigames/keeper_launcher.h"
 
 namespace taviq {
 namespace {
@@ -143,13 +144,18 @@ bool PlayMatch(const Call& call) {
   // The frame number keeps a second autoplay in one script from repeating the first one's choices.
   Autoplay player(call.driver, *skill, call.seed + time::Frame());
   player.onDelivery = [&](const DeliveryReport& delivery) { call.Print(delivery.ToJson()); };
+  player.onCatch = [&](const CatchReport& ball) { call.Print(ball.ToJson()); };
   if (!player.Play(balls->empty() ? std::nullopt : std::optional(RoundToInt(balls->front())))) return false;
   if (!player.IsAtResult()) return true;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-  return call.Print(Document{{"result", Autoplay::Result()},
-                             {"simulated_s", RoundToInt(time::RealNow() - start)},
-                             {"wall_s", RoundToInt(wall.count() * 100) / 100.0}}
-                        .dump());
+  Document summary{{"result", Autoplay::Result()},
+                   {"simulated_s", RoundToInt(time::RealNow() - start)},
+                   {"wall_s", RoundToInt(wall.count() * 100) / 100.0}};
+  if (const Launcher* keeping = Launcher::Instance()) {
+    summary["catches"] = keeping->GetScore();
+    summary["place"] = keeping->Rank();
+  }
+  return call.Print(summary.dump());
 }
 
 bool Bench(const Call& call) {

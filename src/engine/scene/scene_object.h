@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -177,6 +180,37 @@ class WakeHold {
   ~WakeHold();
 };
 
+namespace detail {
+
+/// `dynamic_cast`, which walks the class hierarchy comparing names, answered from what it said for the last few classes
+/// of component that were asked about: a search by type costs a few comparisons a component.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else {
+    struct Answer {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;  ///< From the component to its `T`.
+      bool isT = false;
+    };
+    static thread_local constinit std::array<Answer, 8> answers{};
+    static thread_local constinit unsigned oldest = 0;
+    if (!component) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    for (const Answer& answer : answers) {
+      if (answer.type != type) continue;
+      return answer.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset) : nullptr;
+    }
+    T* found = dynamic_cast<T*>(component);
+    answers[oldest++ % answers.size()] = {
+        type, found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0, found != nullptr};
+    return found;
+  }
+}
+
+}  // namespace detail
+
 /// Shows or hides an object, or a component's object, that may be missing.
 inline void SetActive(SceneObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -220,7 +254,7 @@ T& SceneObject::Add(Args&&... args) {
 template <class T>
 T* SceneObject::Get() const {
   for (const auto& component : components)
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = detail::ComponentAs<T>(component.get())) return found;
   return nullptr;
 }
 
@@ -242,7 +276,7 @@ T* SceneObject::GetInChildren(Inactive inactive) const {
 template <class T>
 void SceneObject::Collect(std::vector<T*>& found, Inactive inactive) const {
   for (const auto& component : components)
-    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = detail::ComponentAs<T>(component.get())) found.push_back(match);
   for (const SceneObject* child : children)
     if (child->activeSelf || inactive == Inactive::Include) child->Collect(found, inactive);
 }

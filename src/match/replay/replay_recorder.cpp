@@ -77,8 +77,12 @@ void ReplayRecorder::Record() {
 void ReplayRecorder::AddNodes(Node node, const SceneObject* skeleton) {
   const SceneObject& object = *node.original;
   node.isPosed = skeleton && object.IsInside(*skeleton);
-  if (Animator* animator = object.Get<Animator>(); animator && skeleton) node.animator = animator;
+  if (Animator* animator = object.Get<Animator>(); animator && skeleton) {
+    node.animator = animator;
+    node.isAnimated = true;
+  }
   node.renderer = object.Get<MeshRenderer>();
+  node.changesSeen = object.Changes() - 1;  // Which the first sample takes for a change.
   // A bare bone has nothing of its own to record.
   if (!node.isPosed || !object.Components().empty() || !object.ActiveSelf()) nodes.push_back(std::move(node));
   for (SceneObject* child : object.Children()) {
@@ -96,10 +100,12 @@ void ReplayRecorder::Sample() {
   const int frame = Count(frameSeconds);
   frameSeconds.push_back(seconds);
   for (Node& node : nodes) {
-    if (node.animator) node.moments.push_back(node.animator->CurrentMoment());
+    if (node.isAnimated) {
+      if (const Animator* animator = node.animator) node.moments.push_back(animator->CurrentMoment());
+    }
     const SceneObject* object = node.original;
     // A part that has not changed still looks as its last key says. A marked object answers to its ancestors too.
-    if (object && !node.isMarked && !node.keys.empty() && object->Changes() == node.changesSeen) continue;
+    if (object && !node.isMarked && object->Changes() == node.changesSeen) continue;
     NodeSample sample;
     if (object) {
       node.changesSeen = object->Changes();
@@ -185,7 +191,7 @@ void ReplayRecorder::Show() {
   const int next = std::min(frame + 1, Count(frameSeconds) - 1);
   const float blend = InverseLerp(frameSeconds[frame], frameSeconds[next], seconds);
   for (Node& node : nodes) {
-    if (node.animator && HasIndex(node.moments, frame)) {
+    if (node.isAnimated && HasIndex(node.moments, frame)) {
       if (Animator* animator = node.copyAnimator) {
         Animator::Moment moment = node.moments[frame];
         for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];

@@ -65,13 +65,14 @@ class ReplayRecorder : public Component {
     Ref<MeshRenderer> renderer{};  ///< Of the original, which can hide it while it is active.
     bool isMarked = false;
     bool isWorldPos = false;
+    bool isAnimated = false;  ///< Has an `animator`, or had one.
     /// Inside a skeleton, whose pose comes from its animator's moments.
     bool isPosed = false;
     std::vector<Key> keys{};
     std::vector<Animator::Moment> moments{};
     /// The key that the copy shows as it stands, unblended; -1 for none.
     int shownKey = -1;
-    /// The original's count of changes at the last sample.
+    /// The original's count of changes at the last sample, or one short of its count when recording began.
     unsigned changesSeen = 0;
   };
   struct Marked {
