@@ -21,6 +21,7 @@ struct Prefs {
   static constexpr const char* kDragRaceAssetBundleURL = "B@Mode@BundleURL";
   static constexpr const char* kStoryComicsBundle = "S@C@BundleURL";
   static constexpr const char* kBikesUnlocked = "B@UnLocked";
+  static constexpr const char* kCurrentBike = "currBike";
   static constexpr const char* kRevives = "RevivesC0unt";
   static constexpr const char* kTelvaneCoins = "TelvaneC0unt";
   static constexpr const char* kSession = "Se$$ion";  ///< the unfinished match

@@ -194,13 +194,14 @@ void HUD::ShowControl(ControlType type, bool isVisible) {
     case ControlType::BattingControls:
       return EnableBattingUI(isVisible);
     case ControlType::BowlingControls:
-      return SetActive(BowlingCtrls(), isVisible);
+      SetActive(BowlingCtrls(), isVisible);
+      return MakeRoomForMeters();
     case ControlType::ScoreStrip:
       return SetBottomBarActive(isVisible);
     case ControlType::SwingControl:
     case ControlType::SpeedControl:
       if (BowlingControls* meters = BowlingCtrls()) meters->ShowControl(type, isVisible);
-      return;
+      return MakeRoomForMeters();
     case ControlType::BattingTimer:
       return ShowChild(this, "BattingTimingSlider", isVisible);
     case ControlType::TimerMode:
@@ -269,6 +270,12 @@ void HUD::UpdateLoftMeterSlider(int batsmanId, bool showBattingHud) {
 // ---- Bowling controls
 
 BowlingControls* HUD::BowlingCtrls() const { return Part<BowlingControls>(); }
+
+void HUD::MakeRoomForMeters() {
+  // The cards of a test match or a challenge stand where the meters do; they come back with the next ball.
+  const BowlingControls* meters = BowlingCtrls();
+  ShowChild(this, "SideCards", !(meters && meters->IsAMeterShown()));
+}
 
 void HUD::ShowSideSelectionBtns(bool isVisible) {
   if (BowlingControls* meters = BowlingCtrls()) meters->ShowSideSelectionBtns(isVisible);

@@ -186,6 +186,7 @@ class HUD : public MatchScreen {
   }
   TimedModeHUD* ClockPanel() const;
   void ShowHitSixerCounters(bool val);
+  void MakeRoomForMeters();
   void ShowIntroLabel(std::string_view label, const std::string& name, int stars);
   void OnHUDReArranged(const BattingHUDChangedEvent& event);
 

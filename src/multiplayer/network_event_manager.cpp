@@ -69,6 +69,7 @@ bool NetworkEventManager::StartClient(const std::string& remoteId) {
   opponentEvent = NetEvent::STARTED;
   currentBallIndex = 0;
   isBatting = false;
+  isTurnPrepared = false;
   isMySessionOver = isOtherSessionOver = false;
   myteamname = CustomTeamName();
   return true;
@@ -132,6 +133,8 @@ void NetworkEventManager::SetTossSelected() {
 
 void NetworkEventManager::SetBattingDecision(bool batting) {
   isBatting = batting;
+  // The innings' first ball is set up after this.
+  isTurnPrepared = false;
   MoveOnTo(NetEvent::WAIT_FOR_TURN);
 }
 
@@ -160,6 +163,8 @@ void NetworkEventManager::PostMessage(const std::string& text, int index) {
 // ---- Every frame
 
 void NetworkEventManager::OnFrame() {
+  if (std::exchange(tracedEvent, curentEvent) != curentEvent)
+    log::Debug("[Match] {} at ball {}", EnumName(curentEvent), currentBallIndex);
   if (!isStarted) return;
   const float seconds = time::RealDelta();
   lastMessageTimeElapsed += seconds;
@@ -229,7 +234,7 @@ void NetworkEventManager::PollBallStates() {
   using enum NetEvent;
   switch (curentEvent) {
     case WAIT_FOR_TURN:
-      PostMessage("ASKTURN#0");
+      if (IsReadyForTurn()) PostMessage("ASKTURN#0");
       return isBatting ? ReportState() : RecordBowlerSide();
     case TAPTOCONTINUE:
       if (isBatting) return PostMessage("ASKBOWLATTRIB#0");

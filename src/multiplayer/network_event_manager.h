@@ -111,6 +111,8 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   void OnTurnCompletedEvent();
   /// Forgets the choices of the last ball.
   void Reset();
+  /// The players stand ready for the next ball: forgets the last ball's choices, and lets the turn barrier pass.
+  void PrepareTurn();
 
   // ---- Chat
 
@@ -159,6 +161,9 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   void PollBallStates();
   void Answer(const std::string& name, const std::string& data, int index);
   void AnswerBall(const std::string& name, const std::string& data, int index);
+  /// This side's players stand ready for the current ball, with no cards to show before it. Until then the turn
+  /// barrier must not pass: setting the players up again would take back a ball that the other side has begun.
+  bool IsReadyForTurn() const;
   void ReportState() { PostMessage("DPK#" + std::to_string(ToInt(curentEvent))); }
   void SetServer(const std::string& claim);
   void ReadPlayers(const std::string& data);
@@ -180,7 +185,9 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   float pingTimer = 0;
   float lastMessageTimeElapsed = 0;
   float poorConnectionTimer = 0;
+  NetEvent tracedEvent = NetEvent::NONE;  ///< The state as the debug log last told it.
   bool hasRecords = false;
+  bool isTurnPrepared = false;
   bool checkTurnCompleted = false;
   bool startRun = false;
   std::deque<RunParams> runParameters;

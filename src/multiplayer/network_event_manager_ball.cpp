@@ -10,6 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
+#include "match/in_game_manager.h"
+#include "match/session_manager.h"
 #include "multiplayer/i_client.h"
 #include "multiplayer/match_maker.h"
 #include "multiplayer/network_event_manager.h"
@@ -166,12 +168,26 @@ void NetworkEventManager::OnTurnCompletedEvent() {
   previousData.battingAtrribs = battingAttribs.ToText();
   BowlingSideRaiseData();
   Reset();
+  isTurnPrepared = false;
   ++currentBallIndex;
 }
 
 void NetworkEventManager::Reset() {
   ResetRecords();
   MoveOnTo(NetEvent::WAIT_FOR_TURN);
+}
+
+void NetworkEventManager::PrepareTurn() {
+  Reset();
+  isTurnPrepared = true;
+}
+
+bool NetworkEventManager::IsReadyForTurn() const {
+  if (!isTurnPrepared) return false;
+  // The openers' cards come before the first ball that the player faces, and the players are set up again after them.
+  const InGameManager* match = InGameManager::Instance();
+  const SessionManager* session = SessionManager::Instance();
+  return !match || !session || !match->isPlayerStatsStateNeeded || !session->IsUserSideBatting();
 }
 
 void NetworkEventManager::ResetRecords() {
@@ -205,7 +221,7 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
   const bool isCurrent = index == currentBallIndex;
   const bool isEarlier = currentBallIndex > 0 && index < currentBallIndex;
   if (name == "ASKTURN") {
-    if (isCurrent && (curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE)) {
+    if (isCurrent && (curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE) && IsReadyForTurn()) {
       PostMessage("TURNCOMPLETED#1");
     } else if (isEarlier && isBatting) {
       PostMessage("TURNCOMPLETED#1", index);
@@ -213,7 +229,7 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
   } else if (name == "TURNCOMPLETED") {
     if (!isCurrent && !isEarlier) return;
     if (isCurrent) isBallDataDone = false;
-    if (curentEvent == WAIT_FOR_TURN) curentEvent = TAPTOCONTINUE;
+    if (curentEvent == WAIT_FOR_TURN && IsReadyForTurn()) curentEvent = TAPTOCONTINUE;
   } else if (name == "ASKBOWLATTRIB") {
     if (curentEvent > DISCONNECTED && isCurrent) PostMessage("BOWLINGATTRIB#" + bowlingAtrributes.ToText());
   } else if (name == "BOWLINGATTRIB") {

@@ -134,7 +134,7 @@ void PlayerManagement::OnCompleteSequence() {
   activePlayers.clear();
   if (!batsman->IsAIPlayer()) Hud().EnableRunButton(false);
   SessionManager::Instance()->RefreshHUD();
-  if (IsOnlineMatch()) Network().Reset();
+  if (IsOnlineMatch()) Network().PrepareTurn();
 }
 
 void PlayerManagement::AssignBatsmanProperties() {

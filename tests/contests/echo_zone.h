@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,9 @@
 
 namespace taviq {
 
-/// A contest zone that knows no contest: it takes any login but "unregistered" (error 2), answers it with the name it
-/// assigned, and answers each request with what it carried plus a double and a long, which a client must drop.
+/// A contest zone that knows no contest: it takes any login but "unregistered" (error 2, or every login while
+/// `refuseAll`), answers it with the name it assigned, and answers each request with what the test has put for its
+/// command, or else with what it carried; either way plus a double and a long, which a client must drop.
 class EchoZone : public server::game::Zone {
  public:
   explicit EchoZone(std::string zoneName) : name(std::move(zoneName)) {}
@@ -22,7 +25,11 @@ class EchoZone : public server::game::Zone {
   void Login(server::game::Connection& connection, const std::string& userName, const std::string&,
              const net::Object& params) override {
     ++logins;
-    if (userName == "unregistered") {
+    {
+      const std::lock_guard lock(mutex);
+      lastLogin = params;
+    }
+    if (userName == "unregistered" || refuseAll) {
       net::Object refusal;
       refusal.PutInt("code", 2);
       refusal.PutText("reason", "not registered");
@@ -47,6 +54,12 @@ class EchoZone : public server::game::Zone {
     const std::string command = body.GetText("command").value_or("");
     if (command == "PING") ++pings;
     net::Object params = body.GetObject("params").value_or(net::Object());
+    {
+      const std::lock_guard lock(mutex);
+      ++asked[command];
+      last[command] = params;
+      if (const auto canned = answers.find(command); canned != answers.end()) params = canned->second;
+    }
     params.PutDouble("foreignDouble", 2.5);
     params.PutLong("foreignLong", 1LL << 40);
     net::Object answer;
@@ -56,12 +69,36 @@ class EchoZone : public server::game::Zone {
   }
   void Left(server::game::Connection&) override {}
 
+  void Put(const std::string& command, net::Object answer) {
+    const std::lock_guard lock(mutex);
+    answers[command] = std::move(answer);
+  }
+  net::Object LastLogin() {
+    const std::lock_guard lock(mutex);
+    return lastLogin;
+  }
+  /// What the last request of that command carried.
+  net::Object Last(const std::string& command) {
+    const std::lock_guard lock(mutex);
+    return last[command];
+  }
+  int Asked(const std::string& command) {
+    const std::lock_guard lock(mutex);
+    return asked[command];
+  }
+
   std::atomic<int> logins = 0;
   std::atomic<int> pings = 0;
+  std::atomic<bool> refuseAll = false;
 
  private:
   const std::string name;
   std::atomic<int> usersMade = 0;
+  std::mutex mutex;
+  std::map<std::string, net::Object> answers;
+  std::map<std::string, int> asked;
+  std::map<std::string, net::Object> last;
+  net::Object lastLogin;
 };
 
 /// A game server on loopback with one echo zone.

@@ -1,10 +1,15 @@
+#include <set>
+
 #include "delivery/bowling/bowling_controls.h"
 #include "delivery/controls/hud_controller.h"
 #include "delivery/field_map/fielders_setup_ui.h"
 #include "delivery_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ui/children.h"
 #include "hud/hud.h"
+#include "match/scene_data.h"
 
 namespace taviq {
 namespace {
@@ -95,6 +100,38 @@ TEST_F(BowlingTest, TheComputerTakesOverAMarkerThatWasWaitingForAFinger) {
   ASSERT_TRUE(IsBowlerIn(PlayerAction::PA_MarkerPlacement));
   Players().EnableBowlerAI(true);
   UntilReleased();
+}
+
+/// The side buttons name the side as the bowler is then seen to bowl: over the wicket when the hand that lets the ball
+/// go is on the side of the stumps, round the wicket when it is on the other.
+TEST_F(BowlingTest, EachSideButtonSaysOverOrRoundAsTheBowlerIsSeenToBowl) {
+  Start(GameMode::Exibition, 5, false);
+  std::set<std::pair<bool, bool>> seen;  // The hand and the stumps on his right.
+  for (const int bowlerID : Sessions().GetAvailablePlayers(SessionType::Bowling)) {
+    for (const char* button : {"LeftSide", "RightSide"}) {
+      Settle();
+      Match().OnBowlerSelected(bowlerID);
+      TapToContinue();
+      ASSERT_TRUE(game.Press(button)) << game.Failure();
+      const SceneObject& bowler = Players().bowler->Object();
+      SCOPED_TRACE(EnumName(Players().bowler->GetBowlingStyle()) + " from the " + button);
+      const auto* label = ChildWith<ui::Text>(HUD::Instance()->BowlingCtrls(), button);
+      ASSERT_NE(label, nullptr);
+      const std::string said = label->GetText();
+
+      StopSwingAndDrag({});
+      StopSpeedAt(0.4f);
+      UntilReleased();
+      const auto isOnHisRight = [&](Vec3 point) { return glm::dot(point - bowler.Position(), bowler.Right()) > 0; };
+      const bool isHandOnRight = isOnHisRight(Ball().Object().Position());
+      const bool areStumpsOnRight = isOnHisRight(SceneData::Instance()->bowlingStumpsPos);
+      EXPECT_EQ(said,
+                isHandOnRight == areStumpsOnRight ? BowlingControls::kOverTheWicket : BowlingControls::kRoundTheWicket);
+      seen.insert({isHandOnRight, areStumpsOnRight});
+      Finish();
+    }
+  }
+  EXPECT_EQ(seen.size(), 4u) << "right- and left-armed, each from both sides";
 }
 
 }  // namespace

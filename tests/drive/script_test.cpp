@@ -1,6 +1,8 @@
 #include "drive/script.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -48,6 +50,45 @@ TEST(Script, PlaysAndDrawsAWholeMatchWhoseBallsAddUpToTheResultScreen) {
   EXPECT_THAT(fullestFrame, testing::AllOf(testing::Gt(5000), testing::Lt(kMostTriangles)));
   EXPECT_EQ(Bitmap::Decode(files::Read("result.png").value_or("")).value_or(Bitmap()).Size(), IVec2(640, 360));
   EXPECT_EQ(log::Count(log::Level::Error), 0);
+}
+
+/// The delivery lines of a quick match, with one frame in `framesApart` drawn, or none for 0.
+std::string Deliveries(uint64_t seed, int framesApart) {
+  Driver game({.engine = {.size = {320, 180}, .seed = seed}, .offline = true});
+  int frame = 0;
+  if (framesApart > 0) game.afterFrame = [&] { game.draws = ++frame % framesApart == 0; };
+  std::istringstream in(kQuickMatch);
+  std::ostringstream out;
+  if (!RunScript(game, in, out)) return "failed: " + game.Failure();
+  std::string lines;
+  for (const std::string& line : SplitNonEmpty(out.str(), '\n'))
+    if (Contains(line, "\"innings\"")) lines += line + '\n';
+  return lines;
+}
+
+TEST(Script, TheSameSeedPlaysTheSameMatchBallForBallWhetherItIsDrawnOrNot) {
+  constexpr uint64_t kSeed = 23;
+  // The undrawn match is played in a process of its own, as a second launch of the game would be.
+  int link[2];
+  ASSERT_EQ(pipe(link), 0);
+  const pid_t twin = fork();
+  if (twin == 0) {
+    close(link[0]);
+    const std::string lines = Deliveries(kSeed, 0);
+    const bool written = write(link[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    _exit(written ? 0 : 1);
+  }
+  close(link[1]);
+  const std::string drawn = Deliveries(kSeed, 5);
+  std::string undrawn;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(link[0], buffer.data(), buffer.size())) > 0;) undrawn.append(buffer.data(), got);
+  close(link[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(twin, &status, 0), twin);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_GT(std::ranges::count(drawn, '\n'), 20) << drawn;
+  EXPECT_EQ(drawn, undrawn);
 }
 
 TEST(Script, StoresAndPrintsPreferencesAndNamesTheLineThatFails) {

@@ -127,10 +127,11 @@ TEST_F(EntryScreensTest, TheHintOfTheFixedLengthsGoesByItself) {
   EXPECT_TRUE(game.CanPress("One_Over"));
 }
 
-TEST_F(EntryScreensTest, TheWicketKeepingGameIsNotOffered) {
+TEST_F(EntryScreensTest, TheChooserOffersTheWicketKeepingGame) {
   Open(Screen::LevelSelection);
   EXPECT_TRUE(game.CanPress("cricketBtn"));
-  EXPECT_FALSE(game.CanPress("KeeperModeBtn"));
+  ASSERT_TRUE(game.Press("KeeperModeBtn")) << game.Failure();
+  EXPECT_TRUE(game.Until([] { return scenes::Current() == SceneNames::kKeepingMode; })) << game.Failure();
 }
 
 TEST_F(EntryScreensTest, SigningInAndPlayingAsAGuestAreTwoTabsOfOnePage) {

@@ -117,7 +117,7 @@ TEST_F(MainMenuTest, ACareerUnderWayShowsOnItsTileAndRestartsOnlyOnAYes) {
   StoryModeManager& story = *StoryModeManager::Instance();
   story.SetStoryModeCurrentIndex(13);
   Press({"spBtnStory"});
-  EXPECT_TRUE(game.Shows("13 / 26 (50%)"));
+  EXPECT_TRUE(game.Shows("13 / 27 (48%)"));
   EXPECT_EQ(TextOf("Header"), "CAREER");
   Press({"NewGame", "No"});
   EXPECT_EQ(story.StoryModeCurrentIndex(), 13);

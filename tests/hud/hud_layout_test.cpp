@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "data/player_data.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
 #include "drive/autoplay.h"
@@ -13,9 +14,13 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "framework/ui/children.h"
+#include "hud/panels/batsman_cards.h"
 #include "hud_fixture.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
+#include "modes/challenges/challenge_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -34,12 +39,13 @@ constexpr float kFlesh = 0.1f;
 /// Pixels by which two boxes may touch.
 constexpr float kTouching = 1;
 
-/// The panels of the interface, each with everything that it paints.
+/// The panels of the interface, each with everything that it paints. The cracked glass of a big hit is meant to lie
+/// over everything for its moment, so it is no panel.
 std::vector<Box> Panels() {
   std::vector<Box> panels;
   std::map<const SceneObject*, size_t> indices;
   for (const ui::PaintedArea& area : ui::PaintedAreas()) {
-    if (!area.panel) continue;
+    if (!area.panel || area.panel->name == "GlassBreak") continue;
     const auto [at, isNew] = indices.try_emplace(area.panel, panels.size());
     if (isNew) {
       panels.push_back({area.panel->name, area.bounds});
@@ -152,8 +158,24 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
     });
   }
 
+  /// The batsman whose card says that he is coming in, while it is up.
+  static const MyPlayer* Newcomer() {
+    const auto* card = HUD::Instance()->Object().GetInChildren<BatsmenOutIntroStats>();
+    const ui::Text* name = card ? ChildWith<ui::Text>(card, "BatsmenName") : nullptr;
+    if (!name) return nullptr;
+    const PlayerManagement& players = *PlayerManagement::Instance();
+    for (const MyPlayer* batsman : {players.batsman.Get(), players.runner.Get()})
+      if (batsman->playerData && batsman->playerData->GetName() == name->GetText()) return batsman;
+    return nullptr;
+  }
+
   void Look() {
     if (game.Screen() != UIScreenID::HUD || IsShaded()) return;
+    if (const MyPlayer* newcomer = Newcomer(); newcomer && FigureOnScreen(*newcomer).Empty()) {
+      auto& [frames, example] =
+          seen[CameraState() + ": the incoming batsman's card is up, and he is out of the picture"];
+      if (frames++ == 0) example = fmt::format("{} at {}", newcomer->Object().name, newcomer->Object().Position().x);
+    }
     const bool inPlay = IsInPlay();
     const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", CameraState(),
                                         ToInt(PlayerManagement::Instance()->bowler->CurrentPlayerAction()));
@@ -207,6 +229,32 @@ TEST_P(HudLayoutTest, BowlingWithItsLesson) {
   Start(GameMode::Exibition, 5, false);
   TutorialManager::ResetTutorials();
   Watch(3);
+}
+
+/// Its second innings, with the card of the lead at the top left.
+TEST_P(HudLayoutTest, BowlingInATestMatch) {
+  Start(GameMode::TestMatch, 5, true);
+  Play("4 1");
+  Sessions().ForceEndSession();
+  events::Queue(TeamSessionComplete());
+  game.Wait(2.5f);
+  DO(Press("GO_Continue"));
+  AwaitStadium();
+  Settle();
+  ASSERT_FALSE(Sessions().IsUserSideBatting());
+  Watch(2);
+}
+
+/// With the count of its wickets at the top left.
+TEST_P(HudLayoutTest, BowlingInAChallenge) {
+  ChallengeManager& list = *ChallengeManager::Instance();
+  const auto wickets = std::ranges::find(list.challenges, ChallengeType::TakeWickets, &Challenge::challengeType);
+  ASSERT_NE(wickets, list.challenges.end());
+  list.currentChallenge = &*wickets;
+  Load(GameMode::Challenge, wickets->primaryConditions.oversLimit);
+  Settle();
+  ASSERT_FALSE(Sessions().IsUserSideBatting());
+  Watch(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest, testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)),

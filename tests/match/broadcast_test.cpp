@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "match/camera/camera_manager.h"
 #include "match/commentary/commentator.h"
 #include "match/replay/replay_system.h"
@@ -106,6 +107,41 @@ TEST_F(Broadcast, AReplayShowsCopiesThatMoveAsTheOriginalsDidAndDoNothingElse) {
   EXPECT_FALSE(ReplaySystem::IsReplay());
   ReplaySystem::StopReplay();
   EXPECT_FALSE(copy->IsActive());
+}
+
+TEST_F(Broadcast, AReplayShowsEachPartOfAFigureAsItWasAtThatMoment) {
+  Start(GameMode::Exibition, 5, false);
+  SceneObject& bowler = PlayerManagement::Instance()->bowler->Object();
+  SceneObject& cap = *bowler.Child("Cap");
+  SceneObject& shirt = *bowler.Child("Shirt");
+  const bool hadCap = cap.ActiveSelf();
+  const Vec3 shirtAt = shirt.LocalPosition();
+  ASSERT_TRUE(shirt.ActiveSelf() && shirt.Get<MeshRenderer>()->Enabled());
+  ReplaySystem::StartRecording();
+  game.Wait(1);
+  // Halfway, a part is put on or taken off, another stops drawing, and one moves on the figure.
+  cap.SetActive(!hadCap);
+  shirt.Get<MeshRenderer>()->SetEnabled(false);
+  game.Wait(0.5f);
+  shirt.SetLocalPosition(shirtAt + Vec3(0, 1, 0));
+  game.Wait(0.5f);
+  ReplaySystem::StopRecording();
+
+  const SceneObject* copy = ReplaySystem::GetChildByName("Bowler");
+  ASSERT_TRUE(copy);
+  ReplaySystem::Replay(0, 0, -1);
+  const auto expectCopy = [&](bool hasCap, bool showsShirt, Vec3 shirtPosition, const char* when) {
+    EXPECT_EQ(copy->Child("Cap")->ActiveSelf(), hasCap) << when;
+    EXPECT_EQ(copy->Child("Shirt")->ActiveSelf(), showsShirt) << when;
+    EXPECT_EQ(copy->Child("Shirt")->LocalPosition(), shirtPosition) << when;
+  };
+  game.Wait(0.5f);
+  expectCopy(hadCap, true, shirtAt, "before");
+  game.Wait(0.75f);
+  expectCopy(!hadCap, false, shirtAt, "halfway");
+  game.Wait(0.5f);
+  expectCopy(!hadCap, false, shirtAt + Vec3(0, 1, 0), "after the move");
+  ReplaySystem::StopReplay();
 }
 
 TEST_F(Broadcast, TheCommentatorSurvivesMissingLinesAndKeepsToTheMode) {

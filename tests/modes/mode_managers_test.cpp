@@ -27,7 +27,7 @@ class ModeManagersTest : public ModeTest {
 
 TEST_F(ModeManagersTest, TheStoryPlaysItsNextChapterAndThenReplaysItsLast) {
   StoryModeManager& story = *StoryModeManager::Instance();
-  for (const auto& [index, chapterId] : {std::pair{0, 1}, {-4, 1}, {8, 9}, {26, 26}}) {
+  for (const auto& [index, chapterId] : {std::pair{0, 1}, {-4, 1}, {8, 9}, {27, 27}}) {
     story.SetStoryModeCurrentIndex(index);
     story.StartStoryMode(false);
     EXPECT_EQ(story.currentStoryChallenge->challengeID, chapterId);

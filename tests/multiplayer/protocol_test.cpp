@@ -37,6 +37,7 @@ class ProtocolTest : public testing::Test {
   /// Puts the side in `state` at ball `ball`, as the match would have brought it there.
   void StartAt(NetEvent state, int ball = 0, bool isBatting = false) {
     Start();
+    network.PrepareTurn();
     network.curentEvent = state;
     network.currentBallIndex = ball;
     network.isBatting = isBatting;
@@ -174,6 +175,33 @@ TEST_F(ProtocolTest, AnswersTheTurnBarrierAtItsOwnBallAndTheBatsmanAnEarlierOne)
   EXPECT_EQ(network.curentEvent, TAPTOCONTINUE);
 }
 
+// A side that passed the barrier before its own players were set up would set them up again in the middle of a ball
+// that the other side has begun, and both would wait for ever.
+TEST_F(ProtocolTest, TheTurnBarrierWaitsUntilThisSidesPlayersStandReady) {
+  Start();
+  network.SetBattingDecision(false);
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN);
+  EXPECT_THAT(Poll(), IsEmpty()) << "no ask before the players are set up";
+  Receive("ASKTURN#0#0");
+  Receive("TURNCOMPLETED#1#0");
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN);
+
+  network.PrepareTurn();
+  EXPECT_THAT(Poll(), ElementsAre("ASKTURN#0#0"));
+  Receive("ASKTURN#0#0");
+  EXPECT_THAT(Sent(), ElementsAre("TURNCOMPLETED#1#0"));
+  Receive("TURNCOMPLETED#1#0");
+  EXPECT_EQ(network.curentEvent, TAPTOCONTINUE);
+
+  network.OnSpeedSelected(0.5f);
+  network.OnTurnCompletedEvent();
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN);
+  EXPECT_EQ(network.currentBallIndex, 1);
+  Receive("ASKTURN#0#1");
+  EXPECT_THAT(Sent(), IsEmpty()) << "the next ball waits for its own set-up";
+}
+
 TEST_F(ProtocolTest, FramesThatArriveTogetherAreHandledOnePerFrame) {
   StartAt(PLAYERREADY);
   link->addMessageToQueue("DPK#4#0");
@@ -235,6 +263,7 @@ class BotTest : public ProtocolTest {
   void StartAt(NetEvent state) {
     ASSERT_TRUE(network.StartClient(BotClient::BOT_USER));
     game.Step();
+    network.PrepareTurn();
     network.curentEvent = state;
   }
 

@@ -120,7 +120,8 @@ TEST_F(RoomServerClientTest, LogsInAgainOnlyAfterClosingTheEarlierConnection) {
   ASSERT_TRUE(left);
   EXPECT_EQ(left->user.id, 21);
   EXPECT_TRUE(watcher.WaitFor(Type::UserEnterRoom)) << "and then in again";
-  EXPECT_TRUE(network.StartClient("22"));
+  // The room's users follow the answer to the join, so they may take a frame or two to be known.
+  EXPECT_TRUE(game.Until([&] { return network.StartClient("22"); }, 2)) << game.Failure();
 }
 
 TEST_F(RoomServerClientTest, FramesForTheComputerStayOnTheDeviceAndALostServerEndsTheMatch) {

@@ -23,15 +23,30 @@ struct Tally {
 
   double RunsAnOver() const { return 1.0 * kBallsPerOver * runs / legalBalls; }
   double BallsAWicket() const { return 1.0 * legalBalls / wickets; }
+  int Dismissals(const std::string& kind) const { return dismissals.contains(kind) ? dismissals.at(kind) : 0; }
+  int Boundaries() const { return strokes.contains(4) * strokes.at(4) + strokes.contains(6) * strokes.at(6); }
 
   void Print(std::string_view who) const {
-    fmt::print("{}: {} balls, {:.1f} an over, a wicket every {:.1f}, extras {:.1f}%, strokes {}, out {}\n", who,
-               legalBalls, RunsAnOver(), BallsAWicket(), 100.0 * extras / runs, strokes, dismissals);
+    fmt::print(
+        "{}: {} balls, {:.1f} an over, a wicket every {:.1f}, extras {:.1f}%, boundaries on {:.0f}%, strokes {}, "
+        "out {}\n",
+        who, legalBalls, RunsAnOver(), BallsAWicket(), 100.0 * extras / runs, 100.0 * Boundaries() / legalBalls,
+        strokes, dismissals);
   }
 
   int legalBalls = 0, runs = 0, extras = 0, wickets = 0;
   std::map<int, int> strokes;
   std::map<std::string, int> dismissals;
+};
+
+/// The user's matches of one kind, from his side and from the computer's.
+struct Form {
+  double WinRate() const { return 1.0 * results.at("won") / matches; }
+  double RunRateLead() const { return user.RunsAnOver() - computer.RunsAnOver(); }
+
+  Tally user, computer;
+  int matches = 0;
+  std::map<std::string, int> results = {{"won", 0}};
 };
 
 class Balance : public MatchTest {
@@ -43,25 +58,28 @@ class Balance : public MatchTest {
     Game().teamB = Game().GetRandomTeamExcept(Game().teamA);
   }
 
-  struct Form {
-    double winRate, runRateLead;
-  };
-
-  Form PlayQuickMatches(Skill skill, GameDiffulty level, int matches) {
-    Tally user, computer;
-    int wins = 0;
+  /// `overs` are those of a day in a test match.
+  Form PlayMatches(GameMode mode, int overs, Skill skill, GameDiffulty level, int matches) {
+    Form form;
     for (int match = 0; match < matches && !HasFailure(); ++match) {
       PickTeams(level);
-      Load(GameMode::QuickPlay, 3);
+      Load(mode, overs);
       Autoplay player(game, skill, match + 1);
       EXPECT_TRUE(player.Play()) << game.Failure();
-      wins += Autoplay::Result() == "won";
-      for (const DeliveryReport& report : player.deliveries) (report.isUserBatting ? user : computer).Add(report.ball);
+      ++form.matches;
+      ++form.results[Autoplay::Result()];
+      for (const DeliveryReport& report : player.deliveries)
+        (report.isUserBatting ? form.user : form.computer).Add(report.ball);
     }
-    fmt::print("{} wins {} of {} on {}\n", EnumName(skill), wins, matches, EnumName(level));
-    user.Print("  user");
-    computer.Print("  computer");
-    return {1.0 * wins / matches, user.RunsAnOver() - computer.RunsAnOver()};
+    fmt::print("{} in {} {} matches of {} overs on {}: {}\n", EnumName(skill), matches, EnumName(mode), overs,
+               EnumName(level), form.results);
+    form.user.Print("  user");
+    form.computer.Print("  computer");
+    return form;
+  }
+
+  Form PlayQuickMatches(Skill skill, GameDiffulty level, int matches) {
+    return PlayMatches(GameMode::QuickPlay, 3, skill, level, matches);
   }
 };
 
@@ -85,14 +103,37 @@ TEST_F(Balance, TheComputerBatsLikeACricketer) {
   for (const auto& [kind, count] : computer.dismissals) EXPECT_LE(4 * count, 3 * computer.wickets) << kind;
 }
 
-TEST_F(Balance, AnExpertWinsFourQuickMatchesInFiveAndFindsHardHarder) {
-  const Form easy = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 10);
-  EXPECT_GE(easy.winRate, 0.8);
-  EXPECT_LT(PlayQuickMatches(Skill::expert, GameDiffulty::Hard, 10).runRateLead, easy.runRateLead - 2);
+// Perfect timing is still worth a boundary now and then, but no longer nearly every ball.
+TEST_F(Balance, AnExpertScoresFastestInShortMatchesAndNearlyAlwaysWins) {
+  const Form quick = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
+  EXPECT_GE(quick.WinRate(), 0.9);
+  EXPECT_THAT(quick.user.RunsAnOver(), testing::AllOf(testing::Ge(12), testing::Le(20)));
+  EXPECT_LT(2 * quick.user.Boundaries(), quick.user.legalBalls);
+  EXPECT_THAT(quick.user.Dismissals("Caught"), testing::AllOf(testing::Gt(0), testing::Lt(quick.matches)));
+
+  const Form longer = PlayMatches(GameMode::Exibition, 10, Skill::expert, GameDiffulty::Easy, 20);
+  EXPECT_GE(longer.WinRate(), 0.9);
+  EXPECT_LT(longer.user.RunsAnOver(), quick.user.RunsAnOver() - 1);
+}
+
+TEST_F(Balance, AnExpertScoresSlowerStillInATestMatch) {
+  constexpr int kOversADay = 6;
+  const Form quick = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
+  const Form test = PlayMatches(GameMode::TestMatch, kOversADay, Skill::expert, GameDiffulty::Easy, 20);
+  EXPECT_LT(test.user.RunsAnOver(), quick.user.RunsAnOver() - 1);
+  EXPECT_LT(2 * test.user.Boundaries(), test.user.legalBalls);
+  EXPECT_FALSE(test.results.contains("lost"));
+}
+
+TEST_F(Balance, AnExpertFindsHardHarder) {
+  const Form easy = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
+  const Form hard = PlayQuickMatches(Skill::expert, GameDiffulty::Hard, 20);
+  EXPECT_GE(hard.WinRate(), 0.8);
+  EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
 }
 
 TEST_F(Balance, ANoviceWinsNowAndThen) {
-  EXPECT_THAT(PlayQuickMatches(Skill::novice, GameDiffulty::Easy, 50).winRate,
+  EXPECT_THAT(PlayQuickMatches(Skill::novice, GameDiffulty::Easy, 50).WinRate(),
               testing::AllOf(testing::Ge(0.1), testing::Le(0.5)));
 }
 

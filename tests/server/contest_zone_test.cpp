@@ -493,13 +493,12 @@ TEST_F(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   accept.PutBool("hasAccepted", true);
   ASSERT_TRUE(asha->Succeeds("RespondFriendRequest", "response", accept));
 
-  // Another asks to befriend a second one, who accepts at his next round.
+  // She asks a second one, who accepts by her next request.
   const std::vector<net::Object> others =
       *asha->Ask("GetRandomPlayerList", "randomPlayerList").GetObjectArray("playerList");
   ASSERT_GE(others.size(), 4u);
   const int32_t second = *others[0].GetInt("userId");
   ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", second}})));
-  now = now + ComputerUsers::kActEverySeconds;
   EXPECT_EQ(asha->Ask("GetFriendList", "friendList").GetObjectArray("friendList")->size(), 2u);
 
   const std::vector<net::Object> gifts = *asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived");
@@ -511,8 +510,7 @@ TEST_F(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   now = now + kDaySeconds;
   EXPECT_EQ(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
 
-  const int32_t easy = SendChallenge(*asha, computer, 300, 3);  // 42 runs in 3 overs is more than it makes
-  now = now + ComputerUsers::kActEverySeconds;
+  const int32_t easy = SendChallenge(*asha, computer, 300, 3);
   const std::vector<net::Object> sent = *asha->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeSent");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].GetText("status"), "COMPLETED");

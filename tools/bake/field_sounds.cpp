@@ -121,6 +121,20 @@ Signal BowlingMachine(Dice& dice) {
   return InStadium(shot, 0.1f);
 }
 
+/// Leather into padded gloves: a deep pop, with the crowd's small cheer behind it.
+Signal GloveTake(Dice& dice) {
+  Signal pop = Knock(dice, {{120, 0.035f, 1}, {310, 0.02f, 0.8f}, {640, 0.01f, 0.4f}}, 1400, 0.5f);
+  Mix(pop, Burst(dice, 700, 1.2f, 0.03f), 0, 0.6f);
+  return InStadium(pop, 0.12f);
+}
+
+/// The ball hissing past and thudding into the sight screen's boards behind.
+Signal KeeperMiss(Dice& dice) {
+  Signal miss = Wind(dice, 0.35f, {{0, 2600}, {0.35f, 700}}, 2, {{0, 0}, {0.05f, 1}, {0.35f, 0}});
+  Mix(miss, Knock(dice, {{90, 0.05f, 1}, {180, 0.03f, 0.6f}}, 600, 0.3f), 0.3f, 0.8f);
+  return InStadium(miss, 0.2f);
+}
+
 Signal Horn(Dice&) {
   const Curve level{{0, 0}, {0.03f, 1}, {0.8f, 0.9f}, {0.95f, 0}};
   const Curve bend{{0, 0.92f}, {0.06f, 1}};
@@ -180,6 +194,8 @@ std::vector<Recipe> FieldRecipes() {
       {"sounds/stumps_broken", 0.85f, StumpsBroken},
       {"sounds/replay_whoosh", 0.7f, ReplayWhoosh},
       {"sounds/bowling_machine", 0.8f, BowlingMachine},
+      {"sounds/glove_take", 0.85f, GloveTake},
+      {"sounds/keeper_miss", 0.6f, KeeperMiss},
       {"sounds/horn", 0.6f, Horn},
       {"sounds/siren", 0.45f, Siren},
       {"sounds/glass_break", 0.7f, GlassBreak},

@@ -16,6 +16,9 @@
 #include "match/records/team_session.h"
 #include "match/session_manager.h"
 #include "match/test_match/test_match_data.h"
+#include "minigames/keeper_launcher.h"
+#include "minigames/keeper_mechanics.h"
+#include "minigames/mini_game_ui.h"
 #include "modes/challenges/challenge.h"
 #include "modes/current_challenge.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
@@ -47,7 +50,17 @@ bool LeadsOn(const ui::ControlInfo& control) {
          std::ranges::any_of(std::array{"play", "start", "next", "continue", "ok", "skip"}, isInName);
 }
 
+bool IsKeeping() { return Launcher::Instance() && MiniGameUI::Instance(); }
+
+/// How long before the grab an expert's take lands, in seconds: a tap takes two frames.
+constexpr float kTakeLeadSeconds = 0.08f;
+
 }  // namespace
+
+std::string CatchReport::ToJson() const {
+  return nlohmann::ordered_json{{"ball", ball}, {"pressed", pressed}, {"caught", isCaught}, {"catches", catches}}
+      .dump();
+}
 
 std::string DeliveryReport::ToJson() const {
   const BallData::ScoringData score = ball.scoreInfo.value_or(BallData::ScoringData{});
@@ -63,14 +76,15 @@ std::string DeliveryReport::ToJson() const {
 }
 
 bool Autoplay::Play(std::optional<int> balls) {
-  const int before = Count(deliveries);
-  return PlayUntil([&] { return balls && Count(deliveries) - before >= *balls; });
+  const int before = Count(deliveries) + Count(catches);
+  return PlayUntil([&] { return balls && Count(deliveries) + Count(catches) - before >= *balls; });
 }
 
 bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
   lastProgress = time::RealNow();
   while (!isDone() && !IsAtResult()) {
     if (time::RealNow() - lastProgress > kStuckSeconds) {
+      if (IsKeeping()) return driver.Fail("the keeping game is stuck");
       const InGameManager* match = InGameManager::Instance();
       return driver.Fail(match ? "the match is stuck in " + EnumName(match->CurrentState()) : "no match has begun");
     }
@@ -81,9 +95,15 @@ bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
   return true;
 }
 
-bool Autoplay::IsAtResult() const { return Includes(kResultScreens, driver.Screen()); }
+bool Autoplay::IsAtResult() const {
+  if (IsKeeping()) return MiniGameUI::Instance()->CurrentState() == MiniGameUI::UIState::GAME_OVER;
+  return Includes(kResultScreens, driver.Screen());
+}
 
 std::string Autoplay::Result() {
+  // The free keeping game is won by outlasting every rival, a keeping challenge by its catches.
+  if (const Launcher* keeping = IsKeeping() ? Launcher::Instance() : nullptr)
+    return (keeping->IsChallenge() ? keeping->IsWon() : keeping->Rank() == 1) ? "won" : "lost";
   // The player who is left in the second innings wins; before it, the match has no result.
   if (UIScreenManager::Instance()->currentScreen == UIScreenID::MultiplayerExit)
     return SessionManager::Instance()->IsSecondSession() ? "won" : "draw";
@@ -105,6 +125,7 @@ std::string Autoplay::Result() {
 }
 
 void Autoplay::Act() {
+  if (IsKeeping()) return Keep();
   const InGameManager* match = InGameManager::Instance();
   const bool isPlaying = match && match->CurrentState() == InGameStateType::IGS_GamePlay;
   if (match) WatchBall();
@@ -122,6 +143,70 @@ void Autoplay::Act() {
     if (hands.Bat() || hands.Run() || hands.Bowl()) return;
   }
   driver.Step();
+}
+
+void Autoplay::Keep() {
+  const Launcher& launcher = *Launcher::Instance();
+  ReportCatch();
+  switch (MiniGameUI::Instance()->CurrentState()) {
+    case MiniGameUI::UIState::COMICPANEL:
+      hands.TapField();
+      return;
+    case MiniGameUI::UIState::PAUSE:
+      if (driver.CanPress("No")) {
+        driver.Press("No");
+      } else if (driver.CanPress("Resume")) {
+        driver.Press("Resume");
+      } else {
+        driver.Step();
+      }
+      return;
+    default:
+      break;
+  }
+  // A lesson's ball waits in the air for the one lit button.
+  if (launcher.TutState() != Launcher::TutorialState::NONE && time::Scale() == 0) {
+    constexpr const char* kPrompted[] = {"", "5", "2", "7"};
+    const char* button = kPrompted[static_cast<int>(launcher.TutState())];
+    if (driver.CanPress(button)) {
+      lastPress = button;
+      driver.Press(button);
+      return;
+    }
+  }
+  const int ball = launcher.keeperMechanics ? launcher.keeperMechanics->NumOfBalls() : 0;
+  const bool isRealFlight = !launcher.IsFakeBallInFlight() && !launcher.IsJudged() && launcher.FlightSeconds() > 0;
+  const float grab = launcher.keeperMechanics ? launcher.keeperMechanics->FrameTime() : 0;
+  if (isRealFlight && launcher.TutState() == Launcher::TutorialState::NONE && pressedForBall != ball &&
+      launcher.SecondsLeft() <= launcher.FlightSeconds() / 2 && launcher.SecondsLeft() > grab + kTakeLeadSeconds) {
+    pressedForBall = ball;
+    // A novice mistakes one ball in four for its neighbour.
+    keeping::KeeperState take = launcher.ValidAction();
+    if (!isExpert && hands.OneIn(4))
+      take = take == keeping::KeeperState::CenterMiddle ? keeping::KeeperState::LeftMiddle
+                                                        : keeping::KeeperState::CenterMiddle;
+    lastPress = std::to_string(keeping::ButtonOf(take));
+    if (driver.CanPress(lastPress)) {
+      driver.Press(lastPress);
+      return;
+    }
+  }
+  driver.Step();
+}
+
+void Autoplay::ReportCatch() {
+  const Launcher& launcher = *Launcher::Instance();
+  const KeeperMechanincs* keeper = launcher.keeperMechanics.Get();
+  if (!keeper || keeper->NumOfBalls() == keeperBalls) return;
+  const bool isFirstLook = keeperBalls < 0;
+  const bool isCaught = keeper->ScoreCount() > keeperCatches;
+  keeperBalls = keeper->NumOfBalls();
+  keeperCatches = keeper->ScoreCount();
+  lastProgress = time::RealNow();
+  if (isFirstLook) return;
+  const CatchReport report{keeperBalls, std::exchange(lastPress, {}), isCaught, keeperCatches};
+  catches.push_back(report);
+  if (onCatch) onCatch(report);
 }
 
 void Autoplay::WatchBall() {

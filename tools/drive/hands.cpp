@@ -15,8 +15,10 @@
 #include "engine/render/camera.h"
 #include "framework/game_manager.h"
 #include "match/camera/camera_manager.h"
+#include "match/records/game_session.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
+#include "match/session_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -38,13 +40,16 @@ bool IsTapScheme() { return GameManager::Instance()->BattingControlType() == Bat
 
 bool IsIn(const MyPlayer* player, PlayerAction action) { return player && player->CurrentPlayerAction() == action; }
 
-/// Degrees between a shot and the fielder who is nearest to its line.
+/// Degrees between a shot and the fielder who is nearest to its line. The bowler fields too.
 float GapFor(SwipeDirection shot) {
   const Vec3 line = flight::ShotVelocity(1, 0, static_cast<float>(ShotAngleOf(shot)));
+  const PlayerManagement& players = *PlayerManagement::Instance();
   float gap = 180;
-  for (const MyPlayer* fielder : PlayerManagement::Instance()->fielders) {
+  const auto narrow = [&](const MyPlayer* fielder) {
     gap = std::min(gap, Angle(line, fielder->Object().Position() - play::Striker()->Object().Position()));
-  }
+  };
+  for (const MyPlayer* fielder : players.fielders) narrow(fielder);
+  if (players.bowler) narrow(players.bowler);
   return gap;
 }
 
@@ -97,8 +102,21 @@ bool Hands::Bat() {
   return true;
 }
 
+/// An expert lofts half his balls when the innings nears its end or the chase asks for more than a run and a half a
+/// ball, and a quarter while overs are in hand; a novice lofts half of them whatever the match.
+int Hands::LoftOneIn() const {
+  constexpr int kBallsOfTheLastOvers = 4 * kBallsPerOver;
+  constexpr float kRunsABallThatNeedLofting = 1.5f;
+  const SessionManager* session = SessionManager::Instance();
+  if (!IsExpert() || !session) return 2;
+  const int ballsLeft = session->GetRemainingBalls();
+  const int runsNeeded = session->GetTargetScore() - session->GetCurrentBattingTeamScore();
+  const bool isChaseHard = session->GetTargetScore() > 0 && runsNeeded > kRunsABallThatNeedLofting * ballsLeft;
+  return ballsLeft <= kBallsOfTheLastOvers || isChaseHard ? 2 : 8;
+}
+
 void Hands::PrepareShot() {
-  plan.isLofted = IsSpecialMode() || play::IsFreeHit() || OneIn(2);
+  plan.isLofted = IsSpecialMode() || play::IsFreeHit() || OneIn(LoftOneIn());
   if (play::IsTutorial()) return;
   if (!IsTapScheme()) {
     PressIfThere(plan.isLofted ? "Loft" : "Ground");

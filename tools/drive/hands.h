@@ -40,6 +40,8 @@ class Hands {
   /// Roughly normal, with this standard deviation.
   float Error(float deviation);
   bool PressIfThere(std::string_view name) { return driver.CanPress(name) && driver.Press(name); }
+  /// Of how many balls he lofts one.
+  int LoftOneIn() const;
   void PrepareShot();
   SwipeDirection ChooseShot(const GameMechanics& mechanics);
   void SwipeScreen(SwipeDirection direction);

@@ -11,10 +11,12 @@
 #include "drive/bench.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/quiz_play.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "minigames/keeper_launcher.h"
 
 namespace taviq {
 namespace {
@@ -112,6 +114,23 @@ bool Monkey(const Call& call) {
   return report && call.Print(report->ToJson());
 }
 
+/// For so many answers, or to the end of the quiz and back to the menu.
+bool PlayQuiz(const Call& call, Skill skill, std::optional<int> answers) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const float start = time::RealNow();
+  QuizPlay player(call.driver, skill, call.seed + time::Frame());
+  player.onAnswer = [&](const QuizAnswer& answer) { call.Print(answer.ToJson()); };
+  if (!player.Play(answers)) return false;
+  if (player.Result().empty()) return true;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+  return call.Print(Document{{"result", player.Result()},
+                             {"answered", player.answered},
+                             {"right", player.right},
+                             {"simulated_s", RoundToInt(time::RealNow() - start)},
+                             {"wall_s", RoundToInt(wall.count() * 100) / 100.0}}
+                        .dump());
+}
+
 bool PlayMatch(const Call& call) {
   const auto balls = call.Numbers(0, 1, 1);
   const auto skill = call.words.empty() ? std::nullopt : ParseEnum<Skill>(call.words[0]);
@@ -119,16 +138,24 @@ bool PlayMatch(const Call& call) {
   const auto wallStart = std::chrono::steady_clock::now();
   const float start = time::RealNow();
 
+  if (QuizPlay::IsInQuiz())
+    return PlayQuiz(call, *skill, balls->empty() ? std::nullopt : std::optional(RoundToInt(balls->front())));
+
   // The frame number keeps a second autoplay in one script from repeating the first one's choices.
   Autoplay player(call.driver, *skill, call.seed + time::Frame());
   player.onDelivery = [&](const DeliveryReport& delivery) { call.Print(delivery.ToJson()); };
+  player.onCatch = [&](const CatchReport& ball) { call.Print(ball.ToJson()); };
   if (!player.Play(balls->empty() ? std::nullopt : std::optional(RoundToInt(balls->front())))) return false;
   if (!player.IsAtResult()) return true;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-  return call.Print(Document{{"result", Autoplay::Result()},
-                             {"simulated_s", RoundToInt(time::RealNow() - start)},
-                             {"wall_s", RoundToInt(wall.count() * 100) / 100.0}}
-                        .dump());
+  Document summary{{"result", Autoplay::Result()},
+                   {"simulated_s", RoundToInt(time::RealNow() - start)},
+                   {"wall_s", RoundToInt(wall.count() * 100) / 100.0}};
+  if (const Launcher* keeping = Launcher::Instance()) {
+    summary["catches"] = keeping->GetScore();
+    summary["place"] = keeping->Rank();
+  }
+  return call.Print(summary.dump());
 }
 
 bool Bench(const Call& call) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "content/cricketer/motion/motion_library.h"
 #include "content/cricketer/play_clips.h"
@@ -284,6 +285,30 @@ AnimatorGraph CricketerGraph() {
   AddBowling(graph);
   AddFielding(graph);
   AddKeeping(graph);
+  return graph;
+}
+
+AnimatorGraph KeeperGameGraph(float takeSeconds, const std::function<void(Animator&)>& onEnter) {
+  // By the number of the catch: side (-1 his left), height (-1 high, 1 low) and whether he dives.
+  struct Catch {
+    int side, height;
+    bool isDive;
+  };
+  constexpr Catch kCatches[] = {{-1, -1, false}, {-1, 0, false}, {-1, 1, false}, {-1, 0, true}, {0, 0, false},
+                                {1, -1, false},  {1, 0, false},  {1, 1, false},  {1, 0, true},  {0, -1, false}};
+  constexpr float kReachMetres = 0.95f;
+  AnimatorGraph graph;
+  graph.Int("catchType");
+  graph.State("Idle").Plays(FindClip("keeper_crouch")).OnEnter(onEnter);
+  for (int number = 1; number <= static_cast<int>(std::size(kCatches)); ++number) {
+    const Catch& take = kCatches[number - 1];
+    const std::string name = "Catch" + std::to_string(number);
+    AnimatorState& state =
+        graph.State(name).Plays(KeeperCatchClip(take.side, take.height, take.isDive, takeSeconds, kReachMetres));
+    state.OnEnter(onEnter);
+    state.To("Idle").AtExit().Fade(kEasy);
+    graph.AnyStateTo(name).When("catchType", static_cast<float>(number)).Fade(kSnap);
+  }
   return graph;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "content/cricketer/motion/aiming.h"
 #include "content/cricketer/motion/motion_library.h"
@@ -110,6 +111,27 @@ ClipPtr KeeperTakeClip(int side, int height) {
   return Kept(std::pair(side, height), [&] {
     return ReachingAside(FindMotion(name), kFrameTimeToGrab,
                          kLungeMetres * static_cast<float>(std::clamp(side, -1, 1)));
+  });
+}
+
+ClipPtr KeeperCatchClip(int side, int height, bool isDive, float takeSeconds, float reach) {
+  side = std::clamp(side, -1, 1);
+  const auto key = std::tuple(side, height, isDive, takeSeconds, reach);
+  return Kept(key, [&] {
+    Motion motion;
+    if (isDive) {
+      // Written as a dive to his right.
+      motion = side < 0 ? Mirrored(FindMotion("keeper_dive")) : FindMotion("keeper_dive");
+    } else {
+      const auto name = height < 0 ? "keeper_take_high" : height > 0 ? "keeper_take_low" : "keeper_take";
+      motion = ReachingAside(FindMotion(name), kFrameTimeToGrab, reach * static_cast<float>(side));
+    }
+    // Every take is written to close at the match's grab time; the game's own comes sooner.
+    const float quickening = takeSeconds / kFrameTimeToGrab;
+    for (Motion::Key& key : motion.keys) key.seconds *= quickening;
+    for (ClipEvent& event : motion.events) event.seconds *= quickening;
+    motion.name += "_keeping";
+    return motion;
   });
 }
 

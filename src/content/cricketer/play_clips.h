@@ -42,6 +42,9 @@ ClipPtr BowlerIdleClip(bool isVariant, bool isLeftArm);
 
 /// `side` is -1 to his left, 0 or 1; `height` is -1 for a high ball, 0, or 1 for a low one.
 ClipPtr KeeperTakeClip(int side, int height);
+/// A catch of the wicket-keeping game, whose gloves close on the ball `takeSeconds` in. `side` and `height` are as
+/// for `KeeperTakeClip`; a dive goes to that side at full length, and `reach` is how far aside the gloves go.
+ClipPtr KeeperCatchClip(int side, int height, bool isDive, float takeSeconds, float reach);
 /// The standing pick-up, with the other foot forward.
 ClipPtr MirroredPickUpClip();
 

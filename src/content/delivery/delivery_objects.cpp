@@ -37,7 +37,8 @@ constexpr Vec3 kMarkerSize{0.7f, 1, 1.5f};
 constexpr Vec3 kMarkerTouchSize{4, 2, 9};
 
 /// A good shot beats the ring along the ground, but lofted it drops short of it. Any faster and it is caught there.
-constexpr BallSpeedForBatting kShotSpeeds{.good = 28, .lateButGood = 26};
+/// A perfect one along the ground is cut off by a fielder in its line as often as not; lofted, it clears the rope.
+constexpr BallSpeedForBatting kShotSpeeds{.good = 24, .perfect = 32, .lateButGood = 22};
 
 constexpr Vec3 kMachinePosition{kStumpLineX, 0, -10.7f};
 constexpr float kBoardsHeight = 1;
@@ -50,19 +51,19 @@ constexpr std::array kSounds = {"ball_body",     "ball_pad",      "ball_pitch", 
                                 "tick_fast",     "horn",          "ball_release", "crowd_chant",     "siren"};
 
 /// Left is the off side. The computer never picks the last of a list: mostly the straight hit, which he would keep
-/// chipping back to the bowler.
+/// chipping back to the bowler. Only a short ball, or one on a line to glance or cut, goes fine; a full one is driven.
 void FillPlayableShots(PlayableShots& shots) {
   using enum SwipeDirection;
   shots.gridsList = {{
       {Left, Upleft, DownLeft, Up},
-      {Right, DownRight, UpRight, Left, Upleft, DownLeft, Up, Down},
+      {Right, UpRight, DownRight, Left, DownLeft, Up, Down},
       {Right, UpRight, DownRight, Up},
       {Left, DownLeft, Upleft, Up, Down},
-      {DownLeft, DownRight, Right, Left, UpRight, Upleft, Up, Down},
+      {DownLeft, DownRight, Right, Left, Up, Down},
       {Right, DownRight, UpRight, Up, Down},
-      {DownLeft, Left, Upleft, Up, Down},
-      {Down, DownLeft, DownRight, Right, UpRight, Up, Left},
-      {DownRight, Right, UpRight, Up, Down},
+      {DownLeft, Left, Up, Down},
+      {DownLeft, DownRight, Right, Up, Down},
+      {DownRight, Right, Up, Down},
   }};
 }
 

@@ -41,7 +41,7 @@ constexpr Venue kVenues[] = {
     {S::kStadiumADay,         kNoon,     "22221122p2211222", Roof::Cantilever, Hex(0x1f5fbf), kSteel,        Mowing::Checks,   kPaving, kTrees | kHills},
     {S::kStadiumANight,       kNight,    "22221122p2211222", Roof::Cantilever, Hex(0x1f5fbf), kSteel,        Mowing::Checks,   kPaving, kTowers},
     {S::kStadiumBeach,        kTropical, ".1b...b1.1b...b1", Roof::Sails,      Hex(0xff7a45), kCanvas,       Mowing::Bands,    kSand,   kPalms | kSea, true},
-    {S::kStadiumCity,         kEvening,  "1122221111222211", Roof::None,       Hex(0xd8323c), kSteel,        Mowing::Diamonds, kPaving, kTowers},
+    {S::kStadiumCity,         kEvening,  "1122221111222211", Roof::None,       Hex(0xd8323c), kSteel,        Mowing::Diamonds, kPaving, kTowers, true},
     {S::kStadiumColombo,      kTropical, "p11b22111122b111", Roof::Vaults,     Hex(0xf2b01e), Hex(0xb5482f), Mowing::Rings,    kLawn,   kPalms | kTrees},
     {S::kStadiumGalle,        kNoon,     "p1bb..bbbbb.b111", Roof::Cantilever, Hex(0x18958b), Hex(0xb5482f), Mowing::Bands,    kLawn,   kFort | kSea | kPalms},
     {S::kStadiumOmbrelOpen,   kNoon,     "3333333333333333", Roof::Vaults,     Hex(0x7a3fd1), kCanvas,       Mowing::Rings,    kPaving, 0},

@@ -45,7 +45,7 @@ struct Venue {
   Mowing mowing;
   Color land;  ///< Outside the boards.
   unsigned scenery;
-  bool onSand = false;  ///< The whole playing area is sand, with a pitch of turf laid on it.
+  bool onSand = false;  ///< The whole playing area is sand, with a pitch of turf laid on it: beach cricket's grounds.
 };
 
 std::span<const Venue> Venues();

@@ -105,6 +105,11 @@ void BowlingControls::ShowControl(HUDControlType type, bool isShown) {
   if (type == HUDControlType::SpeedControl && speedSlider) SetActive(speedSlider->Object().Parent(), isShown);
 }
 
+bool BowlingControls::IsAMeterShown() const {
+  const auto isShown = [](const ui::Image* meter) { return meter && meter->Object().Parent()->IsActive(); };
+  return isShown(swingImage) || isShown(speedSlider);
+}
+
 void BowlingControls::UpdateTimingText(std::string_view text) { ui::SetText(timingText, text); }
 
 void BowlingControls::ShowSideSelectionBtns(bool isShown) {

@@ -35,6 +35,8 @@ class BowlingControls : public Component {
   void PickRandomSpeed();
 
   void ShowControl(HUDControlType type, bool isShown);
+  /// The swing or the speed meter is on the screen.
+  bool IsAMeterShown() const;
   void UpdateTimingText(std::string_view text);
   /// Names each side for the bowler's arm.
   void ShowSideSelectionBtns(bool isShown);

@@ -13,7 +13,9 @@ Scheduler& TheScheduler() { return World::Get().scheduler; }
 void Component::SetObjectActive(bool active) { object->SetActive(active); }
 
 void Component::SetEnabled(bool on) {
-  if (std::exchange(enabled, on) != on && object) World::Get().Refresh({this});
+  if (std::exchange(enabled, on) == on || !object) return;
+  ++object->changes;
+  World::Get().Refresh({this});
 }
 
 void Component::DestroyComponent() { World::Get().Doom(*this); }

@@ -79,6 +79,7 @@ void SceneObject::KeepAcrossScenes() { Root().kept = true; }
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object = this;
   Component* added = components.emplace_back(std::move(component)).get();
+  ++changes;
   if (active) World::Get().Refresh({added});
 }
 
@@ -88,7 +89,9 @@ void SceneObject::SendMessage(std::string_view messageName, float number) {
 }
 
 void SceneObject::SetActive(bool on) {
-  if (std::exchange(activeSelf, on) != on) RefreshActivity();
+  if (std::exchange(activeSelf, on) == on) return;
+  ++changes;
+  RefreshActivity();
 }
 
 void SceneObject::RefreshActivity() {
@@ -113,6 +116,7 @@ void SceneObject::Link(SceneObject* newParent) {
   parent = newParent;
   Siblings().push_back(this);
   moved = true;
+  ++changes;
 }
 
 void SceneObject::Unlink() {
@@ -201,17 +205,20 @@ void SceneObject::SetLocalPosition(Vec3 position) {
   ResolvePose();
   localPosition = position;
   moved = true;
+  ++changes;
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
   ResolvePose();
   localRotation = glm::normalize(rotation);
   moved = true;
+  ++changes;
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
   localScale = scale;
   moved = true;
+  ++changes;
 }
 
 const Mat4& SceneObject::WorldMatrix() const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -117,11 +120,16 @@ class SceneObject final : public Tracked {
   Vec3 InverseTransformPoint(Vec3 world) const;
   const Mat4& WorldMatrix() const;
 
+  /// Goes up with each change to its local transform, its parent, its own switch, or its components and their
+  /// switches, so that whatever keeps a copy of how it looked can tell cheaply whether the copy still holds.
+  unsigned Changes() const { return changes; }
+
   /// Marks this object as a bone whose transform `pose` supplies on demand. The caller clears it before `pose` dies;
   /// a copy of the object has none.
   void SetDeferredPose(DeferredPose* pose) { deferredPose = pose; }
 
  private:
+  friend class Component;
   friend class World;
 
   SceneObject() = default;
@@ -156,6 +164,7 @@ class SceneObject final : public Tracked {
   mutable unsigned worldVersion = 0;
   mutable unsigned parentVersion = 0;  ///< The parent's `worldVersion` that `world` was made from.
   mutable bool moved = true;
+  unsigned changes = 0;
   bool activeSelf = true;
   bool active = true;
   bool kept = false;
@@ -170,6 +179,37 @@ class WakeHold {
   WakeHold(const WakeHold&) = delete;
   ~WakeHold();
 };
+
+namespace detail {
+
+/// `dynamic_cast`, which walks the class hierarchy comparing names, answered from what it said for the last few classes
+/// of component that were asked about: a search by type costs a few comparisons a component.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else {
+    struct Answer {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;  ///< From the component to its `T`.
+      bool isT = false;
+    };
+    static thread_local constinit std::array<Answer, 8> answers{};
+    static thread_local constinit unsigned oldest = 0;
+    if (!component) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    for (const Answer& answer : answers) {
+      if (answer.type != type) continue;
+      return answer.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset) : nullptr;
+    }
+    T* found = dynamic_cast<T*>(component);
+    answers[oldest++ % answers.size()] = {
+        type, found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0, found != nullptr};
+    return found;
+  }
+}
+
+}  // namespace detail
 
 /// Shows or hides an object, or a component's object, that may be missing.
 inline void SetActive(SceneObject* object, bool active) {
@@ -214,7 +254,7 @@ T& SceneObject::Add(Args&&... args) {
 template <class T>
 T* SceneObject::Get() const {
   for (const auto& component : components)
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = detail::ComponentAs<T>(component.get())) return found;
   return nullptr;
 }
 
@@ -236,7 +276,7 @@ T* SceneObject::GetInChildren(Inactive inactive) const {
 template <class T>
 void SceneObject::Collect(std::vector<T*>& found, Inactive inactive) const {
   for (const auto& component : components)
-    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = detail::ComponentAs<T>(component.get())) found.push_back(match);
   for (const SceneObject* child : children)
     if (child->activeSelf || inactive == Inactive::Include) child->Collect(found, inactive);
 }

@@ -107,8 +107,11 @@ void World::Collect() {
 
   scheduler.Sweep();
   DropIdleRunners();
-  for (const Component* component : components)
-    std::erase_if(component->object->components, [&](const auto& held) { return held.get() == component; });
+  for (const Component* component : components) {
+    SceneObject& object = *component->object;
+    ++object.changes;
+    std::erase_if(object.components, [&](const auto& held) { return held.get() == component; });
+  }
   for (SceneObject* object : objects)
     if (object) Free(*object);
 }

@@ -105,6 +105,8 @@ std::shared_ptr<Bundle> Bundle::FromCache(std::string_view url, int version) {
   return bundle;
 }
 
+void Bundle::Forget(std::string_view url, int version) { files::Remove(CachePath(url, version)); }
+
 std::shared_ptr<Bundle> Bundle::Store(std::string_view url, int version, std::string_view bytes) {
   std::shared_ptr<Bundle> bundle = FromBytes(bytes);
   if (bundle) files::Write(CachePath(url, version), bytes);

@@ -31,6 +31,8 @@ class Bundle {
   static bool IsCached(std::string_view url, int version);
   /// A cached copy that is not a bundle is removed; one that only lacks room stays.
   static std::shared_ptr<Bundle> FromCache(std::string_view url, int version);
+  /// Removes the cached copy, if there is one.
+  static void Forget(std::string_view url, int version);
   /// Caches `bytes` if they are a bundle, and returns it.
   static std::shared_ptr<Bundle> Store(std::string_view url, int version, std::string_view bytes);
 

@@ -23,6 +23,10 @@ inline constexpr size_t kChallengeListBytes = 2 * kMiB;
 inline constexpr size_t kServerTimeBytes = 4 * kKiB;
 /// The branding document.
 inline constexpr size_t kBrandingDocumentBytes = 64 * kKiB;
+/// The quiz's settings.
+inline constexpr size_t kTriviaConfigurationBytes = 64 * kKiB;
+/// The quiz's questions.
+inline constexpr size_t kTriviaQuestionsBytes = 2 * kMiB;
 /// A picture: of an update, of a notice, of branding, of a profile.
 inline constexpr size_t kPictureBytes = 8 * kMiB;
 

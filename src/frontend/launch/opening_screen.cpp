@@ -41,8 +41,8 @@ OpeningScreen::OpeningScreen() : UIScreen(UIScreenID::TapToPlay) {
 
 void OpeningScreen::OnCreate() {
   UIScreen::OnCreate();
-  BringToLife<DataManager, ChallengeManager, RewardSystem, DailyTaskManager, NetworkManager, DominatorModeManager,
-              StoreManager, SeriesModeManager, DownloadManager>();
+  BringToLife<DataManager, ChallengeManager, RewardSystem, DailyTaskManager, NetworkManager, ZorlContestManager,
+              DominatorModeManager, StoreManager, SeriesModeManager, DownloadManager>();
   OmbrelAnalytics::Log("Splash Logo");
   OmbrelAnalytics::Log("Pellicor Impressions", {{"Splash Screen", ""}});
 }

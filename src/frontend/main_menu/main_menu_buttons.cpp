@@ -8,6 +8,7 @@
 #include "framework/ui/ui_pop_up_manager.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/main_menu/match_starts.h"
+#include "minigames/drag_race_bikes_menu.h"
 #include "modes/daily/daily_task_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
@@ -80,6 +81,12 @@ Action OpensContestTerms(bool showTerms) {
   return [=](MainMenu& menu) {
     ZorlContestManager::showTerms = showTerms;
     menu.Open(Screen::ZorlContestTermsAndInfo);
+  };
+}
+
+Action ForBikes(void (BikesMenu::*action)()) {
+  return [=](MainMenu& menu) {
+    if (auto* bikes = menu.Object().GetInChildren<BikesMenu>(Inactive::Include)) (bikes->*action)();
   };
 }
 
@@ -224,6 +231,8 @@ std::vector<Entry> Buttons() {
       {{"spbtnSuperSixes"}, Opens(Screen::SuperSixesScreen)},
       {{"KeepingPlay"}, Loads(Scenes::KeeperMode, GameMode::WicketKeeping)},
       {{"BikePlay"}, Loads(Scenes::DragRace, GameMode::DragRace)},
+      {{"BikeBuy"}, ForBikes(&BikesMenu::BuyBike)},
+      {{"DownloadDragRaceBundle"}, ForBikes(&BikesMenu::StartDownloadingBundle)},
       {{"spBtntrivia"}, WhenOnline([](MainMenu&) { scenes::Load("Trivia_scene"); })},
       {{"LoadAdsScene"}, [](MainMenu&) { scenes::Load("Ads"); }},
 

@@ -26,6 +26,8 @@ void ComicPanelScreen::OnCreate() {
 
   const StoryModeManager& story = *StoryModeManager::Instance();
   if (const Challenge* chapter = story.currentStoryChallenge) WriteText(this, "ChapterTitle", chapter->GetStoryTitle());
+  // A series match of the keeping game has no comic, but its briefing stays up until it is tapped.
+  if (MiniGameUI::Instance() && IsMode(GameMode::Series)) return;
   const bool hasComics = Edition() != GameType::Corvane;
   if (!hasComics || !ShowPanel(story.StoryModeCurrentIndex())) Invoke(&ComicPanelScreen::ShowNextScreen, kSkipSeconds);
 }
@@ -51,6 +53,11 @@ void ComicPanelScreen::OnFrame() {
   UIScreen::OnFrame();
   const DefaultUI* popUps = DefaultUI::Instance();
   if (input::Primary().pressed && !(popUps && popUps->IsExitPopupActive())) ShowNextScreen();
+  // The keeping game's screens have no screen manager to pass the back key on.
+  if (MiniGameUI::Instance() && input::BackPressed()) {
+    input::Consume(input::Key::Back);
+    ShowNextScreen();
+  }
 }
 
 void ComicPanelScreen::ShowNextScreen() {

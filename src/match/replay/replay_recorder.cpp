@@ -57,8 +57,11 @@ void ReplayRecorder::Record() {
   copies = nullptr;
   nodes.clear();
   frameSeconds.clear();
-  for (const ReplayRecorded* mark : scenes::FindAll<ReplayRecorded>(Inactive::Include)) {
-    if (!mark->Object().IsInside(Object())) Mark(mark->Object(), mark->useWorldPosition);
+  // The scene marks what moves as it is built; a search of all of it each ball would cost more than the ball.
+  if (!std::exchange(hasGatheredMarks, true)) {
+    for (const ReplayRecorded* mark : scenes::FindAll<ReplayRecorded>(Inactive::Include)) {
+      if (!mark->Object().IsInside(Object())) Mark(mark->Object(), mark->useWorldPosition);
+    }
   }
   std::erase_if(marked, [](const Marked& mark) { return !mark.object; });
   for (const Marked& mark : marked) {
@@ -74,8 +77,12 @@ void ReplayRecorder::Record() {
 void ReplayRecorder::AddNodes(Node node, const SceneObject* skeleton) {
   const SceneObject& object = *node.original;
   node.isPosed = skeleton && object.IsInside(*skeleton);
-  if (Animator* animator = object.Get<Animator>(); animator && skeleton) node.animator = animator;
+  if (Animator* animator = object.Get<Animator>(); animator && skeleton) {
+    node.animator = animator;
+    node.isAnimated = true;
+  }
   node.renderer = object.Get<MeshRenderer>();
+  node.changesSeen = object.Changes() - 1;  // Which the first sample takes for a change.
   // A bare bone has nothing of its own to record.
   if (!node.isPosed || !object.Components().empty() || !object.ActiveSelf()) nodes.push_back(std::move(node));
   for (SceneObject* child : object.Children()) {
@@ -93,9 +100,15 @@ void ReplayRecorder::Sample() {
   const int frame = Count(frameSeconds);
   frameSeconds.push_back(seconds);
   for (Node& node : nodes) {
-    if (node.animator) node.moments.push_back(node.animator->CurrentMoment());
+    if (node.isAnimated) {
+      if (const Animator* animator = node.animator) node.moments.push_back(animator->CurrentMoment());
+    }
+    const SceneObject* object = node.original;
+    // A part that has not changed still looks as its last key says. A marked object answers to its ancestors too.
+    if (object && !node.isMarked && object->Changes() == node.changesSeen) continue;
     NodeSample sample;
-    if (const SceneObject* object = node.original) {
+    if (object) {
+      node.changesSeen = object->Changes();
       // An object's own node hides it when an ancestor's does.
       const MeshRenderer* renderer = node.renderer;
       sample.isShown =
@@ -178,16 +191,20 @@ void ReplayRecorder::Show() {
   const int next = std::min(frame + 1, Count(frameSeconds) - 1);
   const float blend = InverseLerp(frameSeconds[frame], frameSeconds[next], seconds);
   for (Node& node : nodes) {
+    if (node.isAnimated && HasIndex(node.moments, frame)) {
+      if (Animator* animator = node.copyAnimator) {
+        Animator::Moment moment = node.moments[frame];
+        for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];
+        animator->Show(moment);
+      }
+    }
+    // A copy that stands as it stood needs nothing more.
+    const bool isStill = node.keys.size() == 1;
+    if (isStill && node.shownKey == 0) continue;
     SceneObject* copy = node.copy;
     if (!copy) continue;
-    if (Animator* animator = node.copyAnimator; animator && HasIndex(node.moments, frame)) {
-      Animator::Moment moment = node.moments[frame];
-      for (Animator::Layer& layer : moment) layer.seconds += seconds - frameSeconds[frame];
-      animator->Show(moment);
-    }
-    const int key = KeyAt(node.keys, frame);
-    const int nextKey = KeyAt(node.keys, next);
-    // A copy that stands as it stood needs nothing more.
+    const int key = isStill ? 0 : KeyAt(node.keys, frame);
+    const int nextKey = isStill ? 0 : KeyAt(node.keys, next);
     if (key == nextKey && std::exchange(node.shownKey, key) == key) continue;
     if (key != nextKey) node.shownKey = -1;
     const NodeSample& now = node.keys[key].sample;

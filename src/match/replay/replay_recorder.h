@@ -65,12 +65,15 @@ class ReplayRecorder : public Component {
     Ref<MeshRenderer> renderer{};  ///< Of the original, which can hide it while it is active.
     bool isMarked = false;
     bool isWorldPos = false;
+    bool isAnimated = false;  ///< Has an `animator`, or had one.
     /// Inside a skeleton, whose pose comes from its animator's moments.
     bool isPosed = false;
     std::vector<Key> keys{};
     std::vector<Animator::Moment> moments{};
     /// The key that the copy shows as it stands, unblended; -1 for none.
     int shownKey = -1;
+    /// The original's count of changes at the last sample, or one short of its count when recording began.
+    unsigned changesSeen = 0;
   };
   struct Marked {
     Ref<SceneObject> object;
@@ -85,6 +88,7 @@ class ReplayRecorder : public Component {
   void Show();
 
   Mode mode = Mode::Stopped;
+  bool hasGatheredMarks = false;
   std::vector<Marked> marked;
   std::vector<Node> nodes;
   /// When each frame was really taken, which is up to one drawn frame after it was due.

@@ -41,8 +41,6 @@ void ComputerUsers::Welcome(int32_t userId) {
 }
 
 void ComputerUsers::Act(std::time_t now) {
-  if (actedAt != 0 && now >= actedAt && now - actedAt < kActEverySeconds) return;
-  actedAt = now;
   for (const Player& player : players) {
     AcceptRequests(player);
     PlayChallenges(player);

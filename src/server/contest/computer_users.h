@@ -13,13 +13,10 @@ class ContestService;
 /// take up the challenges sent to them and play them at once, and earn points through the week at a steady rate.
 class ComputerUsers {
  public:
-  /// Seconds of the server's clock between two rounds of their acts.
-  static constexpr std::time_t kActEverySeconds = 30;
-
   /// Registers those that the records do not hold yet.
   explicit ComputerUsers(ContestService& service);
 
-  /// Once every `kActEverySeconds`, or at once when the clock has gone back.
+  /// What each of them has to do by now; the server asks before each request, so that they answer at once.
   void Act(std::time_t now);
   /// A new user hears from the first of them.
   void Welcome(int32_t userId);
@@ -41,7 +38,6 @@ class ComputerUsers {
 
   ContestService& service;
   std::vector<Player> players;
-  std::time_t actedAt = 0;
 };
 
 }  // namespace taviq::server

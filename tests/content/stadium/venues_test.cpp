@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/stadium/ground_plan.h"
 #include "content/stadium/stadium.h"
 #include "content/stadium/venue.h"
@@ -8,6 +10,7 @@
 #include "engine/render/renderers.h"
 #include "engine/scene/scene_object.h"
 #include "framework/scenes/scene_names.h"
+#include "frontend/exhibition/exhibition_mode_ui.h"
 
 namespace taviq::content {
 namespace {
@@ -38,6 +41,22 @@ TEST(Venues, EachLeavesHalfTheFrameForThePlayersAndNothingStandsInTheirWay) {
       }
     }
     EXPECT_LT(triangles, kMostTriangles);
+  }
+}
+
+TEST(Venues, BeachCricketIsOnSandWithATurfPitchAtEachOfItsGroundsAndNowhereElse) {
+  Engine engine;
+  RegisterGroundTextures();
+  std::set<std::string> beachGrounds;
+  for (const int choice : {0, 1}) beachGrounds.insert(*SceneName(*ExhibitionStadium(choice, true)));
+  for (const Venue& venue : Venues()) {
+    SCOPED_TRACE(venue.scene);
+    const SceneObject& stadium = BuildStadium(venue.scene);
+    const bool isBeach = beachGrounds.contains(std::string(venue.scene));
+    EXPECT_EQ(stadium.Find("Sand") != nullptr, isBeach);
+    if (isBeach) {
+      EXPECT_NE(stadium.Find("Cricket_Ground_Part_1"), nullptr) << "the strip of turf under the pitch";
+    }
   }
 }
 

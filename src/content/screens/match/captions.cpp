@@ -28,7 +28,7 @@ Node PlayerCard(const char* name, Nodes figure, Nodes details) {
                              Row({Plate("details", std::move(details)).FillWidth(), Space(8)}).Gap(2),
                          })
                       .Gap(2)
-                      .Width(720));
+                      .Width(660));
 }
 
 Node IntroCard(const char* name) {

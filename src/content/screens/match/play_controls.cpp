@@ -228,11 +228,14 @@ Node SpeedMeter() {
 }
 
 /// Over or round the wicket; the panel names each side for the bowler's arm. It stands in front of the bowler's
-/// mark, between the places from which he runs in.
+/// mark, between the places from which he runs in: a pace bowler's mark is little more than its width from the middle
+/// of the picture.
 Node SideChoice() {
   using Panel = BowlingControls;
-  Node sides = Row({RoundChoice("LeftSide", Panel::kOverTheWicket, "arrow_left", 96).On(),
-                    RoundChoice("RightSide", Panel::kRoundTheWicket, "arrow_right", 96)});
+  constexpr float kSize = 76;
+  Node sides = Row({RoundChoice("LeftSide", Panel::kOverTheWicket, "arrow_left", kSize).On(),
+                    RoundChoice("RightSide", Panel::kRoundTheWicket, "arrow_right", kSize)})
+                   .Gap(4);
   return Column("SideSelectionToggleGroup",
                 {Heading("", "BOWL").FontSize(26).Outlined(), sides, Heading("", "THE WICKET").FontSize(22).Outlined()})
       .Gap(2)

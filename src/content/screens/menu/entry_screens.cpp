@@ -105,11 +105,9 @@ Node GameChooserLayout() {
                          Body({}, "Stadiums, tournaments and a career of your own are a tap away.")})
                      .Gap(12)
                      .Width(480);
-  // The wicket-keeping game is not in this edition, so its door stays shut.
-  Node games =
-      Row("Games", {game("cricketBtn", "quick_play", "CRICKET", "Bat and bowl, ball by ball"),
-                    game("KeeperModeBtn", "keeper", "WICKET-KEEPING", "Catch all that the batsman misses").Hidden()})
-          .Gap(32);
+  Node games = Row("Games", {game("cricketBtn", "quick_play", "CRICKET", "Bat and bowl, ball by ball"),
+                             game("KeeperModeBtn", "keeper", "WICKET-KEEPING", "Catch all that the batsman misses")})
+                   .Gap(32);
   return Screen("QrxMenu", {.title = "CHOOSE YOUR GAME"}, {Spread({Spacer(), welcome, games, Spacer()})})
       .With<QrxMenu>([](QrxMenu& screen) { screen.screenID = UIScreenID::LevelSelection; });
 }

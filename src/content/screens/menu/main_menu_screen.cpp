@@ -1,5 +1,7 @@
 #include "content/screens/menu/main_menu_screen.h"
 
+#include "content/screens/menu/bike_mode_panel.h"
+#include "content/screens/menu/keeping_panel.h"
 #include "content/screens/menu/menu_widgets.h"
 #include "content/screens/menu/star_portrait.h"
 #include "content/theme/picker.h"
@@ -46,6 +48,9 @@ std::vector<Mode> Modes() {
       {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
       {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
       {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},
+      {"spBtntrivia", "trivia", "CRICKET QUIZ", "Beat the clock with what you know"},
+      {"spBtnBikeMode", "race", "DRAG RACE", "Five bikes, a quarter mile"},
+      {"spBtnKeeping", "keeper", "WICKET-KEEPING", "Take every ball the machine fires"},
       {"spBtnStory", "story", "CAREER", ""},
   };
   // That edition downloads nothing, and the dominator's pictures are a download.
@@ -199,12 +204,15 @@ Nodes PopUps() {
 }  // namespace
 
 Node MainMenuLayout() {
-  return Group("MainMenu", {HomePanel(), AllModesPanel().Hidden()})
+  return Group("MainMenu",
+               {HomePanel(), AllModesPanel().Hidden(), BikeModePanel().Hidden(), KeepingPanelLayout().Hidden()})
       .Add(PopUps())
       .With<ScrollCheck>()
       .With<MainMenu>([](MainMenu& menu) {
         menu.modesPanels[ToInt(MMMode::Story)] = Named(menu, "HomePanel");
         menu.modesPanels[ToInt(MMMode::Cricket)] = Named(menu, "CricketPanel");
+        menu.modesPanels[ToInt(MMMode::BikeMode)] = Named(menu, "BikeModePanel");
+        menu.modesPanels[ToInt(MMMode::Keeping)] = Named(menu, "KeepingPanel");
         menu.highLightGames = Texture::Load("art/icons/medal");
         menu.grayGames = Texture::Load("art/icons/globe");
       });
