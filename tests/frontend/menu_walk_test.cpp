@@ -68,6 +68,7 @@ const Route kRoutes[] = {
     {"Options"},
     {"Options", "Credits"},
     {"Options", "LeaderBoards"},
+    {"spBtnCricket", "ContestMenuBtn"},
     {"spBtnOnline"},
     {"spBtnOnline", "ChallengeRequests"},
     {"mailbutton"},
@@ -160,10 +161,12 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
     }
   }
   // Nothing leads to these in this edition, and the line-up waits for an opponent; entry_screens_test.cpp and
-  // tests/multiplayer open them as another screen would.
-  for (const Screen unopened : {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay,
-                                Screen::Practice, Screen::TimeFrame, Screen::Achievements, Screen::Credits,
-                                Screen::DailyRewards, Screen::ClaimRewards, Screen::OnlinePlayersScreen})
+  // tests/multiplayer open them as another screen would. The high scores wait for a registration, which
+  // contest_menu_test.cpp makes.
+  for (const Screen unopened :
+       {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay, Screen::Practice,
+        Screen::TimeFrame, Screen::Achievements, Screen::Credits, Screen::DailyRewards, Screen::ClaimRewards,
+        Screen::OnlinePlayersScreen, Screen::ContestHighScores})
     visited.insert(unopened);
   for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
     EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);

@@ -6,6 +6,7 @@
 #include "content/screens/menu/menu_screens.h"
 #include "content/screens/services/service_pages.h"
 #include "content/theme/theme.h"
+#include "contests/custom_scores.h"
 #include "engine/audio/audio.h"
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
@@ -51,6 +52,7 @@ void BuildIntro() {
 void BuildMenu() {
   SceneObject& screens = AddCommonObjects();
   screens.Get<UIScreenManager>()->mainMenu = true;
+  screens.AddChild("ContestScores").Add<CustomScores>();
   Backdrop().Build(screens.Child(kBaseScreen));
   OpeningLayout().Hidden().Build(screens);
   AddMenuScreens(screens);

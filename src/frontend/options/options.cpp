@@ -44,13 +44,14 @@ void Options::OnCreate() {
   creditsPanel = Find("Credits_Panel");
   socialBtn = Find("logOutSocial");
   signInTxt = GlobalHelper::FindChild<ui::Text>(Find("G_SignIn"), "Text");
-  const auto* scores = scenes::FindFirst<CustomScores>(Inactive::Include);
-  SetActive(contestScores, scores && scores->currentStatus == CustomScores::ContestStatus::AVAILABLE);
+  scores = scenes::FindFirst<CustomScores>(Inactive::Include);
 }
 
 void Options::OnFrame() {
   MenuPage::OnFrame();
   SetActive(socialBtn, OmbrelSocial::Instance()->IsLoggedIn());
+  // The web contest's answer may come while the page is open.
+  SetActive(contestScores, scores && scores->currentStatus == CustomScores::ContestStatus::AVAILABLE);
   ui::SetText(signInTxt, IsSignedInToGames() ? "SIGN OUT" : "SIGN IN");
 }
 

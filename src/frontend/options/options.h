@@ -8,6 +8,8 @@
 
 namespace taviq {
 
+class CustomScores;
+
 namespace ui {
 class Slider;
 class Text;
@@ -26,7 +28,7 @@ class Options : public MenuPage {
   // Any switch may be missing.
   Ref<ui::Slider> inputToggle, difficultyToggle, cameraViewToggle, tutorialToggle;
   Ref<ui::Slider> musicToggle, commentatorToggle, vibrationToggle;
-  Ref<SceneObject> contestScores;
+  Ref<SceneObject> contestScores;  ///< Shown while the web contest is open.
   std::vector<TexturePtr> gamesGreySprites, gamesGreenSprites;
 
  private:
@@ -36,6 +38,7 @@ class Options : public MenuPage {
   void StepBack() override;
 
   void ChangeSetting(std::string_view buttonName);
+  Ref<CustomScores> scores;
   void ShowSettings();
 
   Ref<SceneObject> creditsPanel, socialBtn;

@@ -60,7 +60,9 @@ ResultPage TimedMode(const MatchEnding& ending) {
     return Page("",
                 fmt::format("{} : <color=red>{}</color> \n {} : <color=red>{}</color>", Locale::kHighScore,
                             ending.bestScore, Locale::kCurrentScore, ending.score),
-                {"TelvaneCoins", "SpecialButtons", "Menu", "Retry"});
+                ending.isInContest
+                    ? std::vector<std::string_view>{"TelvaneCoins", "SpecialButtons", "Menu", "Retry", "HighScores"}
+                    : std::vector<std::string_view>{"TelvaneCoins", "SpecialButtons", "Menu", "Retry"});
   }
   if (ending.verdict == Verdict::Won) {
     return Page("Dominator Challenge Complete",

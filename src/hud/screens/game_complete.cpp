@@ -50,10 +50,10 @@ bool CanOfferBat() {
   return challenge && challenge->IsBattingChallenge() && !StoreManager::Instance()->IsAlreadyPurchased(kOfferedBatId);
 }
 
-void SubmitContestScore() {
+void SubmitContestScore(int score = UserInningsTotal()) {
   CustomScores* scores = InGameManager::Instance()->contestScores;
   if (scores && GameManager::Instance()->isInContest) {
-    scores->SubmitScore(UserInningsTotal(), CustomScores::Username(), CustomScores::Email());
+    scores->SubmitScore(score, CustomScores::Username(), CustomScores::Email());
   }
 }
 
@@ -150,7 +150,8 @@ MatchEnding GameComplete::Ending() const {
           .opponent = NetworkEventManager::Instance()->otherTeamName,
           .score = delivery.tScore,
           .bestScore = delivery.tHighscore,
-          .dominatorCoins = reward.paid};
+          .dominatorCoins = reward.paid,
+          .isInContest = GameManager::Instance()->isInContest};
 }
 
 void GameComplete::RecordMatch() {
@@ -166,6 +167,10 @@ void GameComplete::RecordMatch() {
     case TournamentComplete:
       ReportTournamentResult();
       return CheckIsPlayerConqueror();
+    case TimerModeComplete:
+      // Champion mode is the web contest's game: its score goes up with the player's name.
+      if (!IsMode(GameMode::Dominator)) SubmitContestScore(GameMechanics::Instance()->tScore);
+      return;
     case MultiplayerModeCompleted:
       FinishOnlineMatch();
       return PlayerStats::Instance()->SaveUserDetails();

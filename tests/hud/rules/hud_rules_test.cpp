@@ -121,5 +121,14 @@ TEST(ResultPage, NamesTheModeThatWasPlayed) {
   }
 }
 
+TEST(ResultPage, OnlyAPlayerInTheWebContestIsOfferedItsHighScoresAfterChampionMode) {
+  MatchEnding ending = Ending(TimerModeComplete, Verdict::Won, false);
+  EXPECT_FALSE(Includes(DescribeResult(ending)->elements, "HighScores"));
+  ending.isInContest = true;
+  EXPECT_TRUE(Includes(DescribeResult(ending)->elements, "HighScores"));
+  ending.isDominator = true;
+  EXPECT_FALSE(Includes(DescribeResult(ending)->elements, "HighScores"));
+}
+
 }  // namespace
 }  // namespace taviq

@@ -1,6 +1,7 @@
 #include "content/screens/match/match_screens.h"
 
 #include "content/modes/mode_panels.h"
+#include "content/screens/contest/contest_screens.h"
 #include "content/screens/match/layouts.h"
 #include "content/screens/match/match_fee.h"
 #include "content/screens/online/online_screens.h"
@@ -48,6 +49,7 @@ void AddMatchScreens(SceneObject& screens) {
   for (Node& layout : ChallengeLayouts()) layout.Hidden().Build(screens);
   StoryUpgradePanel().Build(screens);
   ChatPanelLayout().Build(screens);
+  AddContestMatchScreens(screens);
   AddSharedPopUps(screens);
   AddMatchFeePopUp(screens);
   AddCelebrationWords();

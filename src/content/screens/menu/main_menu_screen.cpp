@@ -44,6 +44,7 @@ std::vector<Mode> Modes() {
       {"spbtnSuperSixes", "sixes", "SUPER SIXES", "How far can you hit it?"},
       {"spBtnLiveEvents", "daily", "LIVE EVENTS", "Fresh challenges every day"},
       {"spBtnChampionMode", "timer", "CHAMPION MODE", "Bat against the clock"},
+      {"ContestMenuBtn", "high_scores", "CHAMPION CONTEST", "Today's best scores"},
       {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
       {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
       {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},

@@ -1,5 +1,6 @@
 #include "content/screens/menu/menu_screens.h"
 
+#include "content/screens/contest/contest_screens.h"
 #include "content/screens/match/match_screens.h"
 #include "content/screens/menu/challenge_screens.h"
 #include "content/screens/menu/custom_team_screen.h"
@@ -46,6 +47,7 @@ void AddMenuScreens(SceneObject& screens) {
   add(CareerEntryLayout());
   add(CareerPageLayout());
   AddOnlineMenuScreens(screens);
+  AddContestMenuScreens(screens);
   AddPurchasePopUp(screens);
   AddMenuTour(screens);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/theme/node.h"
+
+// The pages of the contests: the web contest's menu and high scores, the weekly contest, friends, gifts and
+// challenges.
+namespace taviq::content {
+
+/// The web contest's way in, and its high scores, in the menu.
+Node ContestMenuLayout();
+Node MenuHighScoresLayout();
+/// The web contest's high scores in a stadium, after the result.
+Node StadiumHighScoresLayout();
+
+void AddContestMenuScreens(SceneObject& screens);
+void AddContestMatchScreens(SceneObject& screens);
+
+}  // namespace taviq::content
