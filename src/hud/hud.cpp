@@ -71,6 +71,7 @@ void HUD::OnCreate() {
   pauseButton = Child(this, "Pause");
   multiplayerQuitButton = Child(this, "MultiplayerQuit");
   poorConnectionLabel = Child(this, "PoorConnection");
+  sideCards = Child(this, "SideCards");
 }
 
 void HUD::OnEnable() {
@@ -101,6 +102,7 @@ void HUD::OnFrame() {
   SetActive(pauseButton, !isTutorial && !IsOnlineMatch());
   SetActive(multiplayerQuitButton, !isTutorial && IsOnlineMatch());
   SetActive(poorConnectionLabel, IsOnlineMatch() && NetworkEventManager::Instance()->IsPoorConnection());
+  MakeRoomOnTheLeft();
 }
 
 void HUD::OnDisable() { StopGlassEffect(); }
@@ -116,6 +118,7 @@ void HUD::OnClick(ui::Button& button) {
     SkipTutorial();
   } else if (name == "Objectives") {
     Part<ChallengeInfoHUD>()->Toggle();
+    MakeRoomOnTheLeft();
   } else if (name == "LoftMeterDescOK") {
     Part<LoftMeter>()->CloseExplanation();
   } else if (name == "MultiplayerQuit") {
@@ -195,13 +198,13 @@ void HUD::ShowControl(ControlType type, bool isVisible) {
       return EnableBattingUI(isVisible);
     case ControlType::BowlingControls:
       SetActive(BowlingCtrls(), isVisible);
-      return MakeRoomForMeters();
+      return MakeRoomOnTheLeft();
     case ControlType::ScoreStrip:
       return SetBottomBarActive(isVisible);
     case ControlType::SwingControl:
     case ControlType::SpeedControl:
       if (BowlingControls* meters = BowlingCtrls()) meters->ShowControl(type, isVisible);
-      return MakeRoomForMeters();
+      return MakeRoomOnTheLeft();
     case ControlType::BattingTimer:
       return ShowChild(this, "BattingTimingSlider", isVisible);
     case ControlType::TimerMode:
@@ -271,10 +274,12 @@ void HUD::UpdateLoftMeterSlider(int batsmanId, bool showBattingHud) {
 
 BowlingControls* HUD::BowlingCtrls() const { return Part<BowlingControls>(); }
 
-void HUD::MakeRoomForMeters() {
-  // The cards of a test match or a challenge stand where the meters do; they come back with the next ball.
+void HUD::MakeRoomOnTheLeft() {
+  // The cards of a test match or a challenge stand where the meters do, and where a challenge's goals drop down; they
+  // come back when those have gone.
   const BowlingControls* meters = BowlingCtrls();
-  ShowChild(this, "SideCards", !(meters && meters->IsAMeterShown()));
+  const ChallengeInfoHUD* goals = Part<ChallengeInfoHUD>();
+  SetActive(sideCards, !(meters && meters->IsAMeterShown()) && !(goals && goals->IsOut()));
 }
 
 void HUD::ShowSideSelectionBtns(bool isVisible) {

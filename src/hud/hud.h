@@ -186,7 +186,7 @@ class HUD : public MatchScreen {
   }
   TimedModeHUD* ClockPanel() const;
   void ShowHitSixerCounters(bool val);
-  void MakeRoomForMeters();
+  void MakeRoomOnTheLeft();
   void ShowIntroLabel(std::string_view label, const std::string& name, int stars);
   void OnHUDReArranged(const BattingHUDChangedEvent& event);
 
@@ -211,7 +211,7 @@ class HUD : public MatchScreen {
 
   Ref<SceneObject> battingPanelParent;  ///< Where the classic batting panel belongs while it is lifted.
   mutable std::unordered_map<std::type_index, Ref<Component>> parts;
-  Ref<SceneObject> pauseButton, multiplayerQuitButton, poorConnectionLabel;
+  Ref<SceneObject> pauseButton, multiplayerQuitButton, poorConnectionLabel, sideCards;
 };
 
 }  // namespace taviq

@@ -55,6 +55,7 @@ void HUD::EnableObjectivesHUD(bool val) {
 
 void HUD::EnableTickMark(int starLevel) {
   if (auto* objectives = Part<ChallengeInfoHUD>()) objectives->EnableTick(starLevel);
+  MakeRoomOnTheLeft();
 }
 
 void HUD::UpdatingCHallengeInfo() {

@@ -92,6 +92,7 @@ TEST_F(BallCycle, OnlyABallWorthSeeingIsReplayed) {
     if (isReplayed) {
       game.Wait(0.9f);
       EXPECT_FALSE(ReplaySystem::IsReplay()) << "behind the mask";
+      EXPECT_FALSE(game.CanPress("Pause")) << "through the mask";
       EXPECT_NEAR(SecondsInState(), 0.1 + seconds, 0.1) << outcome;
     }
     Settle();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animator.h"
+#include "engine/ui/widget.h"
 #include "framework/game_manager.h"
 #include "framework/game_mode.h"
 #include "framework/locale.h"
@@ -50,7 +52,16 @@ void ChallengeInfoHUD::EnableTick(int starLevel) {
   if (starLevel < 1 || starLevel > kStarLevels) return;
   // A delayed call, since the tick must come even if another screen takes over meanwhile.
   Invoke([this, starLevel] { ShowChild(Child(this, StarLine(starLevel)), "Tick", true); }, kDropSeconds);
+  // At once, so that what stands where they drop makes room in this very frame.
+  SetAnimatorFlag(&Object(), "IsOpen", true);
   StartRoutine(DropDownBriefly());
+}
+
+bool ChallengeInfoHUD::IsOut() const {
+  const SceneObject* goals = Child(this, "Goals");
+  const auto* fade = goals ? goals->Get<ui::InputGroup>() : nullptr;
+  const auto* motion = goals ? goals->Get<Animator>() : nullptr;
+  return Object().IsActive() && ((motion && motion->GetBool("IsOpen")) || (fade && fade->alpha > 0));
 }
 
 Routine ChallengeInfoHUD::DropDownBriefly() {

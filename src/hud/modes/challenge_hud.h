@@ -13,6 +13,8 @@ class ChallengeInfoHUD : public Component {
   void Toggle();
   /// Drops down for a moment and ticks that star, from 1 to 3.
   void EnableTick(int starLevel);
+  /// While the goals are down, or still folding away.
+  bool IsOut() const;
 
  private:
   void OnEnable() override;

@@ -66,7 +66,8 @@ Node Outcome() {
 Node ReplayMaskLayout() {
   Node sheet = Plate(
       "wipe", {Picture("", "art/logo", 380, 200), Box("", kGold).Size(6, 150), Banner("", "ACTION REPLAY")}, kRaised);
-  sheet.Gap(36).Stretch(-kWipeOverhang).With<ui::Image>([](ui::Image& face) {
+  // It hides the whole picture, so it takes the touches too: none may reach a button under it unseen.
+  sheet.Gap(36).Stretch(-kWipeOverhang).Blocking().With<ui::Image>([](ui::Image& face) {
     face.shape.borderColor = kGold;
     face.shape.borderWidth = 18;
   });
