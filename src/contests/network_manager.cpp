@@ -74,10 +74,12 @@ void NetworkManager::ConnectServer() {
 bool NetworkManager::IsConnected() const { return _networkLayer && _networkLayer->IsConnected(); }
 bool NetworkManager::IsLoggedIn() const { return _networkLayer && _networkLayer->IsLoggedIn(); }
 
-void NetworkManager::Login(MessageSyntax message) {
-  if (!_networkLayer) return;
-  if (Edition() == GameType::Pendro && !message.PutString("username", application::DeviceId())) return;
+bool NetworkManager::Login(MessageSyntax message) {
+  if (!_networkLayer) return false;
+  if (Edition() == GameType::Pendro && !message.PutString("username", application::DeviceId())) return false;
+  if (!message.HasKey("username")) return false;
   _networkLayer->Login(std::move(message));
+  return true;
 }
 
 void NetworkManager::Login() {

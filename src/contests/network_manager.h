@@ -40,8 +40,8 @@ class NetworkManager : public SingleTon<NetworkManager> {
   void ConnectServer();
   bool IsConnected() const;
   bool IsLoggedIn() const;
-  /// Applies the edition's rule and sends.
-  void Login(MessageSyntax message);
+  /// Applies the edition's rule and sends; false when nothing could be sent.
+  bool Login(MessageSyntax message);
   /// Only the `Pendro` edition logs in without a message, by itself.
   void Login();
   /// Logs in without a message when connected, else connects.

@@ -234,8 +234,9 @@ void ZorlContestManager::Login(LoginCallback callback, bool asGuest) {
 void ZorlContestManager::SendLogin(const MessageSyntax& message, Attempt kind) {
   attempt = kind;
   ListenForLogin();
-  isLoggingIn = true;
-  NetworkManager::Instance()->Login(message);
+  // A login that could not go (the second edition's own name clashes with ours) leaves the manager listening for the
+  // one that its edition sends by itself.
+  isLoggingIn = NetworkManager::Instance()->Login(message);
 }
 
 void ZorlContestManager::ListenForLogin() {

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/game_manager.h"
 #include "framework/game_mode.h"
 #include "framework/ui/children.h"
 #include "hud/modes/bot_score_card.h"
@@ -57,6 +58,9 @@ void Launcher::OnCreate() {
       SaveManager::GetInt(keeping::kTutorialDoneKey) <= 0 ? TutorialState::STRAIGHT_BALL : TutorialState::NONE;
   bestScore = SaveManager::GetInt(keeping::kBestScoreKey);
   if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
+  // A scene left from a pause or a lesson must not begin frozen.
+  GameManager::Instance()->Pause(false);
+  time::SetScale(1);
 }
 
 void Launcher::OnStart() {
@@ -123,6 +127,7 @@ void Launcher::FireFakeBall() {
 void Launcher::FireRealBall(Vec3 position) {
   if (IsGameOver()) return;
   isEarly = true;
+  isTutorialAnswered = false;
   if (hud) hud->EnableControls(false);
   if (keeperMechanics) keeperMechanics->Reset();
   AnimateBowlingMachine();
@@ -231,9 +236,10 @@ void Launcher::Judge() {
 
 void Launcher::OnDirectionSelected(int dir) {
   const auto chosen = static_cast<KeeperState>(dir);
-  bool answersPrompt = false;
-  if (tutorialState != TutorialState::NONE) {
-    answersPrompt = isTutorialShown;
+  // Only the first press after a prompt answers it; another would skip the lesson's next step.
+  const bool answersPrompt = tutorialState != TutorialState::NONE && isTutorialShown && !isTutorialAnswered;
+  if (answersPrompt) {
+    isTutorialAnswered = true;
     if (hud) hud->ShowTutorialLayer(TutorialState::NONE);
     time::SetScale(1);
     if (tutorialState == TutorialState::OUT_SWING) {

@@ -113,6 +113,7 @@ class Launcher : public Component {
   bool ActionDone = false;
   TutorialState tutorialState = TutorialState::NONE;
   bool isTutorialShown = false;
+  bool isTutorialAnswered = false;  ///< The prompt of the current ball has had its press.
   bool isTutorialJustFinished = false;
   bool isStoryMode = false;
   bool isSeriesMode = false;

@@ -91,6 +91,10 @@ void MiniExit::OnClick(ui::Button& button) {
   const std::string& name = button.Object().name;
   if (name == "Yes") {
     Hide();
+    // The pause screen would freeze the game again before the scene is left.
+    if (MiniGameUI* screens = MiniGameUI::Instance())
+      if (SceneObject* pause = screens->screens[static_cast<int>(MiniGameUI::UIState::PAUSE)].Get())
+        if (auto* menu = pause->Get<MiniGamePauseUI>()) menu->SetIsOpen(false);
     GameManager& game = *GameManager::Instance();
     game.Pause(false);
     time::SetScale(1);

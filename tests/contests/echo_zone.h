@@ -40,6 +40,9 @@ class EchoZone : public server::game::Zone {
     connection.userName = userName;
     connection.zone = name;
     net::Object data = params;
+    data.PutInt("userId", connection.userId);
+    data.PutText("displayName", userName);
+    data.PutText("imageUrl", "");
     data.PutText("assignedLoginName", userName);
     if (!userName.starts_with("Guest_")) data.PutText("name", userName);
     net::Object done;

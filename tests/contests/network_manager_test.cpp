@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/net/game_link.h"
 #include "engine/scene/scenes.h"
+#include "server/companion_server.h"
 
 namespace taviq {
 namespace {
@@ -210,6 +211,32 @@ TEST_F(PendroNetworkManagerTest, LogsInByItselfOnEachConnectionAndRefusesACaller
   network.Disconnect();
   network.ConnectServer();
   ASSERT_TRUE(game.Until([&] { return logins.size() == 3; }));
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST(StandaloneServer, TheLinkFindsTheContestZoneThroughTheServersDocument) {
+  CompanionServer server({.webPort = 0, .gamePort = 0});
+  ASSERT_TRUE(server.Start());
+  scenes::Register("ContestStage", [] {});
+  Driver game{{.server = fmt::format("http://127.0.0.1:{}", server.WebPort()), .firstScene = "ContestStage"}};
+  NetworkManager& network = *NetworkManager::Instance();
+  std::optional<MessageSyntax> login;
+  network.OnConnected.Connect([&](bool success) {
+    if (!success) return;
+    MessageSyntax message("Login");
+    message.PutString("username", application::DeviceId());
+    network.Login(message);
+  });
+  network.OnLoginSuccess.Connect([&](const MessageSyntax& reply) { login = reply; });
+  ASSERT_TRUE(game.Until([&] { return login.has_value(); })) << game.Failure();
+  EXPECT_EQ(network.serverDetails.Tcp_Port, std::to_string(server.GamePort()));
+  EXPECT_TRUE(network.isGuest);
+  EXPECT_TRUE(login->GetMessageSyntax("contestInfo")->HasKey("week"));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "drive/driver.h"
 #include "echo_zone.h"
 #include "engine/core/application.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/net/game_link.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "server/contest/contest_calendar.h"
 
@@ -279,6 +282,50 @@ TEST_F(ContestManagerTest, AFailedConnectionEndsTheLoginWithoutConnectingAgain) 
   game.Wait(10);
   EXPECT_THAT(results, ElementsAre(false));
   EXPECT_EQ(attempts, 1);
+}
+
+TEST_F(ContestManagerTest, TheSocialFriendsGoToTheServerAsOneTextOfIdsEachWithItsComma) {
+  std::vector<std::string> friends;
+  for (const char* device : {"device-a", "device-b", "device-c"}) {
+    const http::Request made =
+        http::PostForm(OmbrelSocial::Instance()->graphBase + "/login", {{"deviceId", device}, {"name", device}});
+    ASSERT_TRUE(game.Until([&] { return made.IsDone(); }));
+    friends.push_back(Json::Parse(made.Body())["id"].String());
+  }
+  std::optional<bool> signedIn;
+  OmbrelSocial::Instance()->CallSocialLogin([&](bool ok) { signedIn = ok; });
+  ASSERT_TRUE(game.Press("SignInOk")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] { return signedIn.has_value(); }));
+  ASSERT_TRUE(game.Until([] { return NetworkManager::Instance()->IsLoggedIn(); }));
+  NetworkManager::Instance()->Logout();
+  ASSERT_TRUE(game.Until([] { return !NetworkManager::Instance()->IsLoggedIn(); }));
+
+  LogIn();
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("AddSocialFriends") == 1; })) << game.Failure();
+  EXPECT_EQ(echo.zone->Last("AddSocialFriends").GetText("socialFriends"), Join(friends, ",") + ",");
+}
+
+TEST(PendroContestManager, HearsTheLoginThatItsEditionSendsByItself) {
+  EchoServer echo{NetworkManager::kPendroZoneName};
+  GameOptions options = OnAStage();
+  options.edition = "Pendro";
+  Driver game{options};
+  AimAt(echo.server->Port());
+  Manager& contest = *Manager::Instance();
+  std::vector<bool> results;
+  contest.Login([&](bool success, const Manager::UserData&) { results.push_back(success); });
+  ASSERT_TRUE(game.Until([&] { return !results.empty(); })) << game.Failure();
+  game.Wait(0.5f);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(contest.userData.name, application::DeviceId());
+  EXPECT_EQ(echo.zone->logins.load(), 1);  // ours, with a name of its own, could not go
+
+  // After a disconnect, a later login connects again and hears the login of the new connection.
+  NetworkManager::Instance()->Disconnect();
+  contest.Login([&](bool success, const Manager::UserData&) { results.push_back(success); });
+  ASSERT_TRUE(game.Until([&] { return results.size() == 2; })) << game.Failure();
+  EXPECT_TRUE(results.back());
+  EXPECT_EQ(echo.zone->logins.load(), 2);
 }
 
 TEST(ContestTasks, PendingTasksAreTheRealTasksNotCompletedAndStartAfreshOnceAllAreDone) {

@@ -116,6 +116,12 @@ TEST_F(KeeperGameTest, TheLessonFreezesThreeBallsForTheirButtonsAndCountsNone) {
     EXPECT_EQ(SaveManager::GetInt(keeping::kTutorialDoneKey), 0);
     EXPECT_FLOAT_EQ(Keeper().TimeSpent(), Keeper().roundTime) << "the round's clock stands";
     ASSERT_TRUE(game.Press(button)) << game.Failure();
+    if (button == std::string_view("5")) {
+      // A second press of the same ball is judged as any other, and answers no prompt of the next step.
+      ASSERT_TRUE(game.Press(button)) << game.Failure();
+      EXPECT_TRUE(game.Shows("EARLY"));
+      continue;
+    }
     ASSERT_TRUE(game.UntilText("GOOD", 3)) << game.Failure();
   }
   EXPECT_TRUE(game.Shows("Well Done.  Lets Get Real"));
@@ -290,9 +296,12 @@ TEST_F(KeeperGameTest, APauseStaysFrozenUntilResumedWhateverIsAskedMeanwhile) {
   ASSERT_TRUE(game.Press("Resume"));
   ASSERT_TRUE(game.Until([] { return Screen() == UIState::HUD; }, 2));
   EXPECT_EQ(time::Scale(), 1);
-  ASSERT_TRUE(game.Press("Pause") && game.Press("Quit") && game.Press("Yes")) << game.Failure();
+  ASSERT_TRUE(game.Press("Pause") && game.Until([] { return time::Scale() == 0; }, 2)) << game.Failure();
+  ASSERT_TRUE(game.Press("Pause_Restart") && game.Press("Yes")) << game.Failure();
+  ASSERT_TRUE(game.Until([] { return scenes::Current() == SceneNames::kLoading; })) << game.Failure();
+  ASSERT_TRUE(game.Until(IsKeeperScene)) << game.Failure();
   EXPECT_EQ(time::Scale(), 1);
-  EXPECT_EQ(scenes::Current(), SceneNames::kLoading);
+  EXPECT_TRUE(game.UntilText("Go!")) << "the game begins again: " << game.Failure();
 }
 
 TEST_F(KeeperGameTest, TheHudReadsAChallengeAsCatchesWithinBalls) {

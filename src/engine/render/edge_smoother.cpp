@@ -20,8 +20,8 @@ uniform sampler2D picture;
 out vec4 pixel;
 
 // Below this part of the brightest of the five, or below the floor, a difference is texture and not an edge.
-const float kContrastShare = 0.125;
-const float kContrastFloor = 0.0625;
+const float kContrastShare = 0.08;
+const float kContrastFloor = 0.03;
 // How much of its neighbour across the edge a pixel takes in when it differs wholly from the mean of its four.
 const float kMostShare = 0.5;
 

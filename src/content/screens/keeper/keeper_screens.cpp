@@ -78,8 +78,8 @@ Node ScoreCard() {
     item.playerColor = kGreen.Shade(0.8f);
     item.rivalColor = kNavy.WithAlpha(0.85f);
   });
-  return Column("BotScoreboard",
-                {Caption("", "LIVE CATCHES").Tint(kGold), Column(Nodes(kCardRows, Unfolding(row, "IsOpen"))).Gap(2)})
+  return Column("BotScoreboard", {Plate("", {Caption("", "LIVE CATCHES").Tint(kGold)}, kInk).HugWidth(170).Height(28),
+                                  Column(Nodes(kCardRows, Unfolding(row, "IsOpen"))).Gap(2)})
       .Gap(4)
       .At(Anchor::TopLeft, kInset, 150)
       .With<BotScoreCard>();
