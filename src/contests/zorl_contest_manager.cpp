@@ -143,6 +143,8 @@ void ZorlContestManager::ContestTaskData::SetContestTaskType(const std::string& 
 
 void ZorlContestManager::OnCreate() {
   SetDoNotDestroyOnLoad(true);
+  LoadContestTasks();
+  LoadContestRewards();
   NetworkManager& network = *NetworkManager::Instance();
   if (!network.IsConnected()) network.OnConnected.Connect(this, &ZorlContestManager::OnConnection);
   network.OnConnectionLost.Connect(this, [this](const std::string&) {

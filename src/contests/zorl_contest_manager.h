@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace taviq {
 
+class Challenge;
 class MessageSyntax;
 
 TAVIQ_ENUM(ContestTaskType, None, SocialInvite, SocialShare, VideoShare, ChallengeFriend, Multiplayer, SendGift,
@@ -122,12 +124,15 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
 
   /// One task of the week.
   struct ContestTaskData {
+    bool IsMatchType() const;
     /// By the first of the task words that the text holds; "DominatorMode" names `DonimatorMode`.
     void SetContestTaskType(const std::string& text);
 
     ContestTaskType type = ContestTaskType::None;
     int taskId = 0;
     int reward = 0;  ///< Contest points.
+    /// The match or goal that it asks for, shared by its copies; none for a task that is no match.
+    std::shared_ptr<Challenge> challenge;
   };
 
   using LoginCallback = std::function<void(bool success, const UserData& user)>;
@@ -181,6 +186,10 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void GetServerTime(std::function<void(const std::string&)> onTime = {});
 
   // ---- Tasks
+  /// Reads the task file into `totalTasks`, and the pending list with it.
+  void LoadContestTasks();
+  /// Reads the rewards file: the daily reward, this week's tiers and the pictures of both weeks.
+  void LoadContestRewards();
   /// Pending = every task but those completed; once every task is completed the list starts afresh, here and on
   /// the server.
   void UpdatePendingTasks();
