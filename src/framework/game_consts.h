@@ -15,6 +15,8 @@ struct Prefs {
   static constexpr const char* kVibration = "deviceVibration";
   static constexpr const char* kTimerModeBestScore = "T@B@S";
   static constexpr const char* kStoryModeCurrentIndex = "S@Index";
+  /// How many chapters the story had when its index was stored; absent in saves from before the keeping chapter.
+  static constexpr const char* kStoryModeChapterCount = "S@Chapters";
   static constexpr const char* kStoryModePlayerCurrentUpgrade = "S@PlayerUpgrade";
   static constexpr const char* kTaskModeId = "T@skIndex";
   static constexpr const char* kDragRaceRank = "D@R@Rank";

@@ -14,6 +14,7 @@ class StoryModeManager : public SingleTon<StoryModeManager> {
  public:
   /// The next chapter to play; the number of chapters once all are won.
   int StoryModeCurrentIndex() const;
+  /// Stores the index together with the number of chapters that it counts.
   void SetStoryModeCurrentIndex(int index);
 
   /// Loads the match of the next chapter, or of the last one when all are won.
@@ -36,6 +37,8 @@ class StoryModeManager : public SingleTon<StoryModeManager> {
   void OnFrame() override;
 
   Challenge* NextChapter();
+  /// Moves an index stored against fewer chapters past those added before it since.
+  void UpdateStoredIndex() const;
 };
 
 }  // namespace taviq
