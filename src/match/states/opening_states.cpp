@@ -31,7 +31,7 @@ namespace {
 using State = InGameStateType;
 
 constexpr float kSecondsBeforeSetUp = 0.5f;
-constexpr int kLastChapterWithComic = 25;
+constexpr int kLastChapterWithComic = 26;  // Every chapter of the career has its comic.
 
 // The toss, in seconds from its start.
 constexpr float kCallSeconds = 1.6f;
