@@ -12,6 +12,10 @@ Node MenuHighScoresLayout();
 /// The web contest's high scores in a stadium, after the result.
 Node StadiumHighScoresLayout();
 
+/// Gifts between contest users.
+Node GiftLayout();
+void AddFriendsScreens(SceneObject& screens);
+
 void AddContestMenuScreens(SceneObject& screens);
 void AddContestMatchScreens(SceneObject& screens);
 
