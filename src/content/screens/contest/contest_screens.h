@@ -14,6 +14,8 @@ Node StadiumHighScoresLayout();
 
 /// Gifts between contest users.
 Node GiftLayout();
+/// The league challenges and their windows.
+Node ZorlChallengeLayout();
 void AddFriendsScreens(SceneObject& screens);
 
 void AddContestMenuScreens(SceneObject& screens);

@@ -3,6 +3,7 @@
 #include "content/screens/online/online_screens.h"
 #include "content/theme/theme.h"
 #include "contests/screens/gift_manager.h"
+#include "contests/screens/zorl_challenge_screen.h"
 
 namespace taviq::content {
 namespace {
@@ -26,7 +27,43 @@ Node FriendRow() {
       .Height(76);
 }
 
+Node LeagueRow() {
+  Node marks =
+      Group("Marks", {Icon("Tick", "tick", 40).Tint(kGreen).Hidden(), Icon("lock", "lock", 36).Tint(kMuted).Hidden(),
+                      Badge("Notification", "!", kRed).Hidden()})
+          .Size(48);
+  Node words = Column({Heading("Title").Align(Anchor::Left), Body("Desc").Wrapped().FillWidth(),
+                       Row({Caption("Reward").Tint(kGold), Spacer(), Caption("Time").Tint(kSky)}).FillWidth()})
+                   .Gap(4)
+                   .FillWidth();
+  return TableRow("LeagueChallenge", {Photo({}, "art/tiles/league_challenges").Size(84), words, marks,
+                                      PrimaryButton("Button", "PLAY", "play")})
+      .Radius(10)
+      .Gap(18)
+      .Padding(16, 8)
+      .FillWidth()
+      .Height(132);
+}
+
 }  // namespace
+
+Node ZorlChallengeLayout() {
+  Node side = Panel("Side", {Photo("Picture", "art/tiles/league_challenges").Height(260),
+                             Heading({}, "LEAGUE CHALLENGES").Align(Anchor::Left),
+                             Body({},
+                                  "A new challenge of the league season opens every two days. Each stays open "
+                                  "for 48 hours.")
+                                 .Wrapped()
+                                 .FillWidth(),
+                             Spacer()})
+                  .Width(340)
+                  .FillHeight();
+  Node list = Panel("Challenges", {List("ChallengeList", "TasksHolder")}).Padding(20, 14).Fill();
+  return Screen("ZorlChallengeScreen", {.title = "LEAGUE CHALLENGES", .corner = {CoinCounter()}},
+                {Group("spread", {Row({side, list}).FillWidth().Height(604)}),
+                 Templates({LeagueRow().Bind(&ZorlChallengeScreen::rowTemplate)})})
+      .With<ZorlChallengeScreen>();
+}
 
 Node GiftLayout() {
   Node tabs = Segments("Tabs", {Choice("ReceivedToggle", "RECEIVED", "tick"), Choice("SentToggle", "SENT"),
@@ -68,6 +105,9 @@ Node GiftLayout() {
       .With<GiftManager>();
 }
 
-void AddFriendsScreens(SceneObject& screens) { GiftLayout().Hidden().Build(screens); }
+void AddFriendsScreens(SceneObject& screens) {
+  GiftLayout().Hidden().Build(screens);
+  ZorlChallengeLayout().Hidden().Build(screens);
+}
 
 }  // namespace taviq::content
