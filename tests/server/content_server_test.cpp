@@ -91,6 +91,9 @@ TEST(DocumentTemplateTest, FillsDatesAndLeavesOtherTextAlone) {
       {"{{now %d/%m/%Y==%H:%M:%S}}", "31/12/2026==23:04:05"},
       {R"({"a":{"b":"{{now+1 %d %Y}}","c":"{{now-30 %d}}"}})", R"({"a":{"b":"01 2027","c":"01"}})"},
       {"{{nowhere %d}} {{now}} {{now %d", "{{nowhere %d}} {{now}} {{now %d"},
+      // 09:34:05 on 1 January on the league's clock: its window began at the start of 31 December.
+      {"{{league %Y/%m/%d/%H/%M/%S}} {{league-1 %d}} {{league+1 %d %H}} {{now %d}} {{leagues %d}}",
+       "2026/12/31/00/00/00 29 02 00 31 {{leagues %d}}"},
   };
   for (const auto& [text, filled] : cases) EXPECT_EQ(server::FillTemplate(text, kNewYearsEve), filled);
 }

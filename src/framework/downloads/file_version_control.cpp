@@ -70,6 +70,10 @@ bool FileVersionControl::Install(int version, std::string body) {
   }
   SaveManager::SetInt(EnumName(fileName), version);
   isInstalled = true;
+  // The league's windows are dated by the server: a fresh copy serves at once, not only from the next launch.
+  if (fileName == FileName::ZorlChallenges) {
+    if (DataManager* records = DataManager::Instance()) records->zorlChallenges = Json::Parse(body);
+  }
   return true;
 }
 

@@ -40,6 +40,11 @@ void SeriesModeManager::OnCreate() {
   for (const SeriesClass& series : seriesArray) seriesDictionary[series.seriesName] = ReadSeries(series);
 }
 
+void SeriesModeManager::RefreshLeague() {
+  for (const SeriesClass& series : seriesArray)
+    if (series.seriesName == SeriesName::ZorlChallenge) seriesDictionary[series.seriesName] = ReadSeries(series);
+}
+
 void SeriesModeManager::OnFrame() {
   if (currentSeriesChallenges && IsMode(GameMode::Series)) currentSeriesChallenges->UpdateProgress();
 }

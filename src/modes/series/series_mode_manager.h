@@ -24,6 +24,8 @@ class SeriesModeManager : public SingleTon<SeriesModeManager> {
   /// Makes `challenge` the whole list of that series.
   void AddChallenge(SeriesName name, Challenge challenge);
   const std::vector<Challenge>& GetSeriesChallengeList(SeriesName name) const;
+  /// Reads the league challenges again from the game data, which a download may have replaced.
+  void RefreshLeague();
 
   // The sides of the challenge that StartSeriesMode() would play.
   StoryModeNations GetOpponentNationBeforeSeriesModeStart();

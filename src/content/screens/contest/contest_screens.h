@@ -12,6 +12,12 @@ Node MenuHighScoresLayout();
 /// The web contest's high scores in a stadium, after the result.
 Node StadiumHighScoresLayout();
 
+/// Gifts between contest users.
+Node GiftLayout();
+/// The league challenges and their windows.
+Node ZorlChallengeLayout();
+void AddFriendsScreens(SceneObject& screens);
+
 void AddContestMenuScreens(SceneObject& screens);
 void AddContestMatchScreens(SceneObject& screens);
 

@@ -102,6 +102,7 @@ void AddContestMenuScreens(SceneObject& screens) {
   const auto add = [&screens](Node page) { page.Hidden().Build(screens); };
   add(ContestMenuLayout());
   add(MenuHighScoresLayout());
+  AddFriendsScreens(screens);
 }
 
 void AddContestMatchScreens(SceneObject& screens) { StadiumHighScoresLayout().Hidden().Build(screens); }
