@@ -10,6 +10,7 @@
 #include "fuzz/fuzzer.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
+#include "soak/load.h"
 #include "soak/matches.h"
 
 namespace taviq {
@@ -92,6 +93,40 @@ int Run(int argc, char** argv) {
       if (name != target.name) continue;
       passed = FuzzAndKeepFindings(target, options, finding);
     }
+  });
+
+  LoadOptions load;
+  CLI::App* loading = app.add_subcommand(
+      "load", "Drives a standalone server with simulated players; starts one on loopback unless given its ports");
+  loading->add_option("--clients", load.clients)->capture_default_str();
+  loading->add_option("--seconds", load.seconds, "Of the measured span")->capture_default_str();
+  loading->add_option("--pairs", load.pairs, "Pairs in a live match; the other clients are idle")
+      ->capture_default_str();
+  loading->add_option("--lobby-share", load.lobbyShare, "Of the idle clients, those in the lobby")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 1.0));
+  loading->add_option("--threads", load.threads, "Of the clients")->capture_default_str();
+  loading->add_option("--host", load.host)->capture_default_str();
+  loading->add_option("--web-port", load.webPort, "Of a server already running");
+  loading->add_option("--game-port", load.gamePort, "Of a server already running");
+  loading->add_option("--server-pid", load.serverProcess, "Of a server already running, to read its memory");
+  loading->callback([&] {
+    std::optional<StartedServer> started;
+    if (load.webPort == 0 || load.gamePort == 0) {
+      RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);  // for the server too
+      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
+      if (!started->Serving()) {
+        fmt::print(stderr, "taviq-soak: the server did not start\n");
+        passed = false;
+        return;
+      }
+      load.webPort = started->webPort;
+      load.gamePort = started->gamePort;
+      load.serverProcess = started->process;
+    }
+    const LoadReport report = RunLoad(load);
+    fmt::print("{}", report.Text());
+    passed = report.errors == 0;
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;

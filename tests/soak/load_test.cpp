@@ -1,0 +1,44 @@
+#include "soak/load.h"
+
+#include <gmock/gmock.h>
+
+#include "server/companion_server.h"
+
+namespace taviq {
+namespace {
+
+// A short load against the server in this process: every client set up and held, every relayed frame delivered in
+// order (an early or late one counts as an error), and each kind of traffic answered.
+TEST(LoadTest, HundredsOfClientsLoseNothing) {
+  CompanionServer server({.webPort = 0, .gamePort = 0});
+  ASSERT_TRUE(server.Start());
+  const LoadOptions options{
+      .clients = 200, .seconds = 5, .pairs = 20, .webPort = server.WebPort(), .gamePort = server.GamePort()};
+  const LoadReport report = RunLoad(options);
+  SCOPED_TRACE(report.Text());
+  EXPECT_EQ(report.errors, 0U);
+  EXPECT_EQ(report.connectionsHeld, 2 * options.clients);
+  EXPECT_EQ(report.framesDelivered, report.framesSent);
+  // 13 frames a second each way in each match.
+  EXPECT_GE(static_cast<double>(report.framesSent), 0.9 * 13 * 2 * options.pairs * options.seconds);
+  EXPECT_GT(report.polls, 0U);
+  EXPECT_GT(report.pings, 0U);
+  EXPECT_GT(report.contestRequests, 0U);
+}
+
+TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {
+  StartedServer server(TAVIQ_SERVER_PROGRAM);
+  ASSERT_TRUE(server.Serving());
+  const LoadReport report = RunLoad({.clients = 100,
+                                     .seconds = 1,
+                                     .pairs = 0,
+                                     .webPort = server.webPort,
+                                     .gamePort = server.gamePort,
+                                     .serverProcess = server.process});
+  EXPECT_EQ(report.errors, 0U) << report.Text();
+  EXPECT_EQ(report.connectionsHeld, 200);
+  EXPECT_GT(report.serverBytesPerClient, 0);
+}
+
+}  // namespace
+}  // namespace taviq

@@ -1,0 +1,605 @@
+#include "soak/load.h"
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <asio.hpp>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/net/wire.h"
+
+namespace taviq {
+namespace {
+
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFramePeriod = std::chrono::microseconds(1'000'000 / 13);
+constexpr int kFramesPerChat = 52, kFramesPerPing = 26;  // a chat line every 4 s, a ping every 2 s
+constexpr auto kLobbyPoll = std::chrono::seconds(2), kOtherPoll = std::chrono::seconds(10);
+constexpr auto kContestPeriod = std::chrono::seconds(10);
+constexpr int kSettingUpAtOnce = 64;  // per thread, so that the server's backlog never overflows
+constexpr size_t kErrorsKept = 8;
+constexpr int kAddresses = 250;  // loopback sources, so that the ports of one source never run out
+
+int64_t Micros(Clock::duration span) { return std::chrono::duration_cast<std::chrono::microseconds>(span).count(); }
+int64_t Now() { return Micros(Clock::now().time_since_epoch()); }
+
+/// What the clients of one thread counted; touched on that thread only.
+struct Tally {
+  std::vector<uint32_t> relay, poll, ping;  // microseconds
+  uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
+  std::vector<std::string> firstErrors;
+  bool measuring = false;
+
+  void Error(std::string what) {
+    ++errors;
+    if (firstErrors.size() < kErrorsKept) firstErrors.push_back(std::move(what));
+  }
+};
+
+/// One game-server connection: frames in, frames out with one write in flight.
+class Link {
+ public:
+  using OnFrame = std::function<void(net::Message, const net::Object&)>;
+  using OnEnd = std::function<void(const std::string&)>;
+
+  explicit Link(asio::io_context& io) : socket(io) {}
+
+  void Open(const asio::ip::address& source, const tcp::endpoint& server, OnFrame frame, OnEnd end,
+            std::function<void()> connected) {
+    onFrame = std::move(frame);
+    onEnd = std::move(end);
+    asio::error_code failed;
+    socket.open(tcp::v4(), failed);
+    if (!failed) socket.bind({source, 0}, failed);
+    if (failed) return Fail("cannot open a game socket: " + failed.message());
+    socket.async_connect(server, [this, connected = std::move(connected)](const asio::error_code& error) {
+      if (error) return Fail("cannot connect to the game server: " + error.message());
+      open = true;
+      socket.set_option(tcp::no_delay(true));
+      ReadHeader();
+      connected();
+    });
+  }
+
+  void Send(net::Message message, const net::Object& body) {
+    if (!open) return;
+    writes.push_back(net::EncodeFrame(message, body));
+    if (writes.size() == 1) WriteNext();
+  }
+
+  void Close() {
+    open = false;
+    asio::error_code ignored;
+    socket.close(ignored);
+  }
+  bool IsOpen() const { return open; }
+
+ private:
+  void ReadHeader() {
+    asio::async_read(socket, asio::buffer(header), [this](const asio::error_code& error, size_t) {
+      if (error) return Fail("game connection lost: " + error.message());
+      payload.resize(net::PayloadLength(header.data()));
+      asio::async_read(socket, asio::buffer(payload), [this](const asio::error_code& error, size_t) {
+        if (error) return Fail("game connection lost: " + error.message());
+        const auto decoded = net::DecodePayload(payload);
+        if (!decoded) return Fail("a malformed frame from the server");
+        onFrame(decoded->first, decoded->second);
+        if (open) ReadHeader();
+      });
+    });
+  }
+
+  void WriteNext() {
+    asio::async_write(socket, asio::buffer(writes.front()), [this](const asio::error_code& error, size_t) {
+      if (error) return Fail("cannot write to the game server: " + error.message());
+      writes.pop_front();
+      if (!writes.empty()) WriteNext();
+    });
+  }
+
+  void Fail(const std::string& reason) {
+    if (!open && !socket.is_open()) return;  // closed on purpose
+    const bool wasOpen = open;
+    Close();
+    if (wasOpen || reason.starts_with("cannot")) onEnd(reason);
+  }
+
+  tcp::socket socket;
+  std::array<char, net::kHeaderBytes> header{};
+  std::string payload;
+  std::deque<std::string> writes;
+  OnFrame onFrame;
+  OnEnd onEnd;
+  bool open = false;
+};
+
+struct Shared {
+  tcp::endpoint web, game;
+  std::string host;
+  std::atomic<int> ready{0}, failed{0};
+};
+
+/// One simulated player.
+class Player {
+ public:
+  Player(int index, asio::io_context& io, Tally& tally, Shared& shared, bool inLobby)
+      : index(index),
+        io(io),
+        tally(tally),
+        shared(shared),
+        source(asio::ip::make_address_v4(0x7F000002u + static_cast<uint32_t>(index % kAddresses))),
+        inLobby(inLobby),
+        cricket(io),
+        contest(io),
+        frames(io),
+        polls(io),
+        contests(io) {}
+
+  Player* partner = nullptr;
+  std::function<void()> onSetUp;  ///< Called once, set up or not.
+
+  void SetUp() {
+    Get(fmt::format(
+            "/matchmaking/RegisterUser?uniqueId=load-{}&&displayName=Load%20{}&&privateIp=10.0.0.1&&portNum=8080",
+            index, index),
+        [this](int status, const std::string& body) {
+          const auto json = nlohmann::json::parse(body, nullptr, false);
+          if (status != 200 || !json.is_object() || !json.contains("userId") || !json["userId"].is_string())
+            return SetUpFailed(fmt::format("registration answered {}", status));
+          userName = json["userId"].get<std::string>();
+          OpenCricket();
+        });
+  }
+
+  void Start() {
+    if (!setUp) return;
+    const auto offset = std::chrono::milliseconds((index * 7919) % 2000);
+    Every(polls, offset, inLobby && !partner ? kLobbyPoll : kOtherPoll, [this] { Poll(); });
+    Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
+    if (partner) Every(frames, std::chrono::milliseconds(index % 77), kFramePeriod, [this] { SendFrame(); });
+  }
+
+  void Stop() {
+    for (asio::steady_timer* timer : {&frames, &polls, &contests}) timer->cancel();
+    stopped = true;
+  }
+
+  void Close() {
+    closing = true;
+    cricket.Close();
+    contest.Close();
+  }
+
+  bool Holds() const { return setUp && cricket.IsOpen() && contest.IsOpen(); }
+  int32_t UserId() const { return userId; }
+
+ private:
+  void OpenCricket() {
+    cricket.Open(
+        source, shared.game, [this](net::Message message, const net::Object& body) { OnCricket(message, body); },
+        [this](const std::string& reason) { Lost(reason); },
+        [this] {
+          net::Object login;
+          login.PutText("zone", "CricketZone");
+          login.PutText("user", userName);
+          login.PutText("password", "");
+          login.PutObject("params", {});
+          cricket.Send(net::Message::Login, login);
+        });
+  }
+
+  void OpenContest() {
+    contest.Open(
+        source, shared.game, [this](net::Message message, const net::Object& body) { OnContest(message, body); },
+        [this](const std::string& reason) { Lost(reason); },
+        [this] {
+          net::Object login, params;
+          params.PutText("gamesServiceId", fmt::format("load-games-{}", index));
+          params.PutText("displayName", fmt::format("Load {}", index));
+          login.PutText("zone", "Qrx");
+          login.PutText("user", fmt::format("load-{}", index));
+          login.PutText("password", "");
+          login.PutObject("params", params);
+          contest.Send(net::Message::Login, login);
+        });
+  }
+
+  void OnCricket(net::Message message, const net::Object& body) {
+    switch (message) {
+      case net::Message::LoginDone:
+        userId = body.GetInt("id").value_or(-1);
+        if (!partner) return OpenContest();
+        {
+          net::Object join;
+          join.PutText("room", "Game");
+          cricket.Send(net::Message::JoinRoom, join);
+        }
+        return;
+      case net::Message::RoomJoined:
+        if (!setUp) OpenContest();
+        return;
+      case net::Message::LoginRefused:
+      case net::Message::RoomRefused:
+        return SetUpFailed(fmt::format("the cricket zone refused: {}", body.GetText("reason").value_or("a room")));
+      case net::Message::MessageFrom:
+        return Received(body);
+      case net::Message::ExtensionAnswer:
+        if (body.GetObject("params").value_or(net::Object()).Has("error")) tally.Error("a ping was refused");
+        if (pingSentAt && tally.measuring) {
+          ++tally.pings;
+          tally.ping.push_back(static_cast<uint32_t>(Now() - pingSentAt));
+        }
+        pingSentAt = 0;
+        return;
+      default:
+        return;  // the room's comings and goings
+    }
+  }
+
+  void OnContest(net::Message message, const net::Object& body) {
+    if (message == net::Message::LoginDone) {
+      setUp = true;
+      return onSetUp();
+    }
+    if (message == net::Message::LoginRefused)
+      return SetUpFailed(fmt::format("the contest zone refused: {}", body.GetText("reason").value_or("")));
+    if (message != net::Message::ExtensionAnswer) return;
+    if (body.GetObject("params").value_or(net::Object()).Has("error"))
+      tally.Error(fmt::format("the contest refused {}", body.GetText("command").value_or("")));
+    else if (tally.measuring)
+      ++tally.contest;
+  }
+
+  void Received(const net::Object& body) {
+    const std::string text = body.GetText("text").value_or("");
+    uint64_t sequence = 0;
+    int64_t sentAt = 0;
+    if (body.GetInt("from") != (partner ? std::optional(partner->userId) : std::nullopt) || text.size() < 2 ||
+        std::sscanf(text.c_str() + 1, "%lu %ld", &sequence, &sentAt) != 2)
+      return tally.Error("a relayed frame from nobody in the match");
+    if (sequence != expected) tally.Error(fmt::format("frame {} came when {} was due", sequence, expected));
+    expected = sequence + 1;
+    ++tally.delivered;
+    tally.relay.push_back(static_cast<uint32_t>(Now() - sentAt));
+  }
+
+  void SendFrame() {
+    ++ticks;
+    net::Object frame;
+    frame.PutInt("to", partner->userId);
+    // Sized like a match frame: the ball's state and the players' inputs.
+    std::string text = fmt::format("{}{} {} ", ticks % kFramesPerChat == 0 ? 'c' : 'f', sent, Now());
+    text.resize(56, '.');
+    frame.PutText("text", std::move(text));
+    cricket.Send(net::Message::PrivateMessage, frame);
+    ++sent;
+    ++tally.sent;
+    if (ticks % kFramesPerPing == 0 && !pingSentAt) {
+      net::Object ping;
+      ping.PutText("command", "CM_PING");
+      ping.PutObject("params", {});
+      pingSentAt = Now();
+      cricket.Send(net::Message::Extension, ping);
+    }
+  }
+
+  void Poll() {
+    const int64_t startedAt = Now();
+    Get(fmt::format("/matchmaking/GetJoinRequests?userId={}", userName),
+        [this, startedAt](int status, const std::string&) {
+          if (status != 200) return tally.Error(fmt::format("a poll answered {}", status));
+          if (!tally.measuring) return;
+          ++tally.polls;
+          tally.poll.push_back(static_cast<uint32_t>(Now() - startedAt));
+        });
+  }
+
+  void AskContest() {
+    static constexpr const char* kAsked[] = {"curLeaderboard", "playerContestInfo", "addTask", "getChallenges"};
+    const char* asked = kAsked[contestAsked++ % std::size(kAsked)];
+    net::Object request, params;
+    params.PutText("request_type", asked);
+    params.PutInt("userId", userId);
+    params.PutInt("taskId", static_cast<int32_t>(contestAsked % 5));
+    params.PutInt("contestPoints", 10);
+    request.PutText("command", asked);
+    request.PutObject("params", params);
+    contest.Send(net::Message::Extension, request);
+  }
+
+  template <class Work>
+  void Every(asio::steady_timer& timer, Clock::duration first, Clock::duration period, Work work) {
+    timer.expires_after(first);
+    timer.async_wait([this, &timer, period, work](const asio::error_code& error) {
+      if (error || stopped) return;
+      work();
+      Every(timer, timer.expiry() + period - Clock::now(), period, work);
+    });
+  }
+
+  /// One request on a connection of its own, closed by the server after the answer.
+  void Get(const std::string& target, std::function<void(int, const std::string&)> done) {
+    struct Exchange {
+      explicit Exchange(asio::io_context& io) : socket(io) {}
+      tcp::socket socket;
+      std::string request, response;
+    };
+    auto exchange = std::make_shared<Exchange>(io);
+    exchange->request = fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", target, shared.host);
+    ++tally.web;
+    asio::error_code failed;
+    exchange->socket.open(tcp::v4(), failed);
+    if (!failed) exchange->socket.bind({source, 0}, failed);
+    if (failed) return tally.Error("cannot open a web socket: " + failed.message());
+    exchange->socket.async_connect(shared.web, [this, exchange, done](const asio::error_code& error) {
+      if (error) return tally.Error("cannot connect to the web server: " + error.message());
+      asio::async_write(exchange->socket, asio::buffer(exchange->request),
+                        [this, exchange, done](const asio::error_code& error, size_t) {
+                          if (error) return tally.Error("cannot send a web request: " + error.message());
+                          asio::async_read(exchange->socket, asio::dynamic_buffer(exchange->response),
+                                           [this, exchange, done](const asio::error_code& error, size_t) {
+                                             if (error && error != asio::error::eof)
+                                               return tally.Error("a web answer broke off: " + error.message());
+                                             const std::string& response = exchange->response;
+                                             int status = 0;
+                                             if (response.size() > 12)
+                                               std::from_chars(response.data() + 9, response.data() + 12, status);
+                                             const size_t body = response.find("\r\n\r\n");
+                                             done(status, body == std::string::npos ? "" : response.substr(body + 4));
+                                           });
+                        });
+    });
+  }
+
+  void SetUpFailed(const std::string& reason) {
+    tally.Error(reason);
+    if (!setUp && !failedSetUp) {
+      failedSetUp = true;
+      onSetUp();
+    }
+  }
+
+  void Lost(const std::string& reason) {
+    if (closing) return;
+    if (!setUp) return SetUpFailed(reason);
+    tally.Error(reason);
+  }
+
+  const int index;
+  asio::io_context& io;
+  Tally& tally;
+  Shared& shared;
+  const asio::ip::address source;
+  const bool inLobby;
+  std::string userName;
+  int32_t userId = -1;
+  Link cricket, contest;
+  asio::steady_timer frames, polls, contests;
+  bool setUp = false, failedSetUp = false, stopped = false, closing = false;
+  uint64_t sent = 0, expected = 0, ticks = 0, contestAsked = 0;
+  int64_t pingSentAt = 0;
+};
+
+double Percentile(std::vector<uint32_t>& micros, double share) {
+  if (micros.empty()) return 0;
+  const size_t at = static_cast<size_t>(share * static_cast<double>(micros.size() - 1));
+  std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(at), micros.end());
+  return micros[at] / 1000.0;
+}
+
+/// Runs `work` on each thread's context and waits until all have run it.
+void OnEach(std::vector<std::unique_ptr<asio::io_context>>& contexts, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> done{0};
+  for (size_t thread = 0; thread < contexts.size(); ++thread)
+    asio::post(*contexts[thread], [&, thread] {
+      work(thread);
+      ++done;
+    });
+  while (done < contexts.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+bool RaiseFileLimit(uint64_t files) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  if (limit.rlim_cur >= files) return true;
+  limit.rlim_cur = files;
+  limit.rlim_max = std::max<rlim_t>(limit.rlim_max, files);
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+StartedServer::StartedServer(const std::string& program) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return;
+  process = fork();
+  if (process == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", "0", "--game-port", "0", nullptr);
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  if (process < 0) {
+    close(pipeEnds[0]);
+    return;
+  }
+  // "Serving on http://127.0.0.1:P, game server on port G"
+  std::string line;
+  char read = 0;
+  while (::read(pipeEnds[0], &read, 1) == 1 && read != '\n') line += read;
+  close(pipeEnds[0]);
+  if (std::sscanf(line.c_str(), "Serving on http://%*[^:]:%d, game server on port %d", &webPort, &gamePort) != 2)
+    webPort = gamePort = 0;
+}
+
+StartedServer::~StartedServer() {
+  if (process <= 0) return;
+  kill(process, SIGTERM);
+  waitpid(process, nullptr, 0);
+}
+
+uint64_t ResidentBytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
+  return 0;
+}
+
+std::string LoadReport::Text() const {
+  return fmt::format(
+      "{} clients, {} game connections held, {:.1f} s measured after {:.1f} s of setting up\n"
+      "relay: {} frames sent, {} delivered, {:.0f} a second; latency p50 {:.2f} ms, p99 {:.2f} ms\n"
+      "web: {:.0f} requests a second; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 {:.2f} ms\n"
+      "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
+      "server memory per connected client: {:.0f} bytes\n"
+      "errors: {}{}{}\n",
+      clients, connectionsHeld, seconds, setupSeconds, framesSent, framesDelivered, framesDelivered / seconds, relayP50,
+      relayP99, webRequests / seconds, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
+      contestRequests / seconds, serverBytesPerClient, errors,
+      firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
+}
+
+LoadReport RunLoad(const LoadOptions& options) {
+  LoadReport report;
+  report.clients = options.clients;
+  // Two game connections a client, its web requests, and room to spare.
+  RaiseFileLimit(static_cast<uint64_t>(options.clients) * 3 + 4096);
+
+  Shared shared;
+  shared.host = options.host;
+  const asio::ip::address server = asio::ip::make_address(options.host);
+  shared.web = {server, static_cast<asio::ip::port_type>(options.webPort)};
+  shared.game = {server, static_cast<asio::ip::port_type>(options.gamePort)};
+
+  const size_t threadCount = static_cast<size_t>(std::max(1, options.threads));
+  std::vector<std::unique_ptr<asio::io_context>> contexts;
+  std::vector<Tally> tallies(threadCount);
+  for (size_t thread = 0; thread < threadCount; ++thread) contexts.push_back(std::make_unique<asio::io_context>(1));
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+  for (auto& context : contexts) guards.push_back(asio::make_work_guard(*context));
+
+  std::vector<std::unique_ptr<Player>> players;
+  const int pairs = std::clamp(options.pairs, 0, options.clients / 2);
+  const int idle = options.clients - 2 * pairs;
+  for (int index = 0; index < options.clients; ++index) {
+    const size_t thread = static_cast<size_t>(index) % threadCount;
+    const bool inLobby = index >= 2 * pairs && (index - 2 * pairs) < static_cast<int>(idle * options.lobbyShare);
+    players.push_back(std::make_unique<Player>(index, *contexts[thread], tallies[thread], shared, inLobby));
+  }
+  for (int pair = 0; pair < pairs; ++pair) {
+    players[2 * pair]->partner = players[2 * pair + 1].get();
+    players[2 * pair + 1]->partner = players[2 * pair].get();
+  }
+  // Each thread sets its players up a few at a time, the next as one finishes.
+  std::vector<size_t> nextToSetUp(threadCount);
+  for (size_t thread = 0; thread < threadCount; ++thread) nextToSetUp[thread] = thread;
+  std::function<void(size_t)> setUpNext = [&](size_t thread) {
+    const size_t index = nextToSetUp[thread];
+    if (index >= players.size()) return;
+    nextToSetUp[thread] += threadCount;
+    Player& player = *players[index];
+    player.onSetUp = [&, thread] {
+      ++shared.ready;
+      setUpNext(thread);
+    };
+    player.SetUp();
+  };
+
+  const uint64_t memoryBefore = options.serverProcess ? ResidentBytes(options.serverProcess) : 0;
+  const auto setUpFrom = Clock::now();
+  std::vector<std::thread> threads;
+  for (size_t thread = 0; thread < threadCount; ++thread)
+    threads.emplace_back([&, thread] {
+      for (int started = 0; started < kSettingUpAtOnce; ++started)
+        asio::post(*contexts[thread], [&, thread] { setUpNext(thread); });
+      contexts[thread]->run();
+    });
+  const auto setUpBy = setUpFrom + std::chrono::seconds(30 + options.clients / 100);
+  while (shared.ready < options.clients && Clock::now() < setUpBy)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  report.setupSeconds = std::chrono::duration<double>(Clock::now() - setUpFrom).count();
+  // Settle so that the server's answers to the setting up have gone out before its memory is read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const uint64_t memoryAfter = options.serverProcess ? ResidentBytes(options.serverProcess) : 0;
+  if (memoryAfter > memoryBefore && options.clients > 0)
+    report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
+
+  const auto measuredFrom = Clock::now();
+  OnEach(contexts, [&](size_t thread) {
+    tallies[thread].measuring = true;
+    for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Start();
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+  OnEach(contexts, [&](size_t thread) {
+    for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Stop();
+  });
+  report.seconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
+  // What is on its way still arrives: wait until every frame sent is delivered, or a while.
+  const auto drainBy = Clock::now() + std::chrono::seconds(5);
+  for (;;) {
+    uint64_t sent = 0, delivered = 0;
+    OnEach(contexts, [&](size_t thread) {
+      sent += tallies[thread].sent;
+      delivered += tallies[thread].delivered;
+    });
+    if (delivered >= sent || Clock::now() > drainBy) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the last web answers
+  OnEach(contexts, [&](size_t thread) {
+    for (size_t index = thread; index < players.size(); index += threadCount) {
+      if (players[index]->Holds()) report.connectionsHeld += 2;
+      players[index]->Close();
+    }
+    tallies[thread].measuring = false;
+  });
+  guards.clear();
+  for (auto& context : contexts) context->stop();
+  for (std::thread& thread : threads) thread.join();
+
+  std::vector<uint32_t> relay, poll, ping;
+  for (Tally& tally : tallies) {
+    relay.insert(relay.end(), tally.relay.begin(), tally.relay.end());
+    poll.insert(poll.end(), tally.poll.begin(), tally.poll.end());
+    ping.insert(ping.end(), tally.ping.begin(), tally.ping.end());
+    report.framesSent += tally.sent;
+    report.framesDelivered += tally.delivered;
+    report.webRequests += tally.web;
+    report.polls += tally.polls;
+    report.pings += tally.pings;
+    report.contestRequests += tally.contest;
+    report.errors += tally.errors;
+    for (std::string& error : tally.firstErrors)
+      if (report.firstErrors.size() < kErrorsKept) report.firstErrors.push_back(std::move(error));
+  }
+  if (report.framesDelivered < report.framesSent) {
+    report.errors += report.framesSent - report.framesDelivered;
+    report.firstErrors.push_back(fmt::format("{} frames never arrived", report.framesSent - report.framesDelivered));
+  }
+  if (shared.ready < options.clients) report.firstErrors.push_back("not every client was set up in time");
+  report.relayP50 = Percentile(relay, 0.5);
+  report.relayP99 = Percentile(relay, 0.99);
+  report.pollP50 = Percentile(poll, 0.5);
+  report.pollP99 = Percentile(poll, 0.99);
+  report.pingP99 = Percentile(ping, 0.99);
+  players.clear();
+  return report;
+}
+
+}  // namespace taviq

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Many simulated players against one server on this machine, speaking the game's own protocols: they register and
+// poll match making over HTTP, log in to the cricket and the contest zones of the game server, play matches in pairs
+// and make contest requests.
+namespace taviq {
+
+struct LoadOptions {
+  int clients = 200;
+  int seconds = 5;
+  int pairs = 20;            ///< Pairs of clients in a live match; the rest are idle.
+  double lobbyShare = 0.25;  ///< Of the idle clients, those in the lobby, who poll every 2 s; the others every 10 s.
+  int threads = 3;
+  std::string host = "127.0.0.1";
+  int webPort = 0;
+  int gamePort = 0;
+  pid_t serverProcess = 0;  ///< The server's process, whose memory is read; 0 reads none.
+};
+
+struct LoadReport {
+  int clients = 0;
+  int connectionsHeld = 0;  ///< Game-server connections logged in and still open at the end.
+  double seconds = 0;       ///< Of the measured span.
+  uint64_t framesSent = 0, framesDelivered = 0;
+  uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
+  double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
+  double setupSeconds = 0;
+  uint64_t errors = 0;
+  std::vector<std::string> firstErrors;  ///< A few, for the log.
+  double serverBytesPerClient = 0;       ///< The server's resident memory grown by the clients, over the clients.
+
+  std::string Text() const;
+};
+
+/// Sets the clients up, runs the measured span and takes them down again. Raises this process's open-file limit to
+/// what the clients need.
+LoadReport RunLoad(const LoadOptions& options);
+
+/// Raises the open-file limit of this process, and of the children it starts after, to at least `files`.
+bool RaiseFileLimit(uint64_t files);
+
+/// A standalone server started on loopback with ports of its own choosing, stopped when this goes.
+class StartedServer {
+ public:
+  /// Starts `program` (a taviq-server) and waits until it serves; check Serving().
+  explicit StartedServer(const std::string& program);
+  StartedServer(const StartedServer&) = delete;
+  ~StartedServer();
+
+  bool Serving() const { return webPort > 0 && gamePort > 0; }
+  pid_t process = 0;
+  int webPort = 0, gamePort = 0;
+};
+
+/// Resident memory of a process in bytes, 0 when it cannot be read.
+uint64_t ResidentBytes(pid_t process);
+
+}  // namespace taviq
