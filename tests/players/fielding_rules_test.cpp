@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "players/fielding/interception.h"
 #include "players/fielding/lineup.h"
 #include "players/fielding/presets.h"
@@ -117,6 +119,31 @@ TEST(Presets, AllTwelveStandInsideTheRopeOffThePitchAndFaceTheBat) {
       EXPECT_LT(Distance(position, centre), 72);
       EXPECT_GT(Distance(position, striker), 5);
       EXPECT_LT(Angle(Euler(0, orientation, 0) * kForward, striker - position), 2);
+    }
+  }
+}
+
+/// A bowler who picks another field must see men move: every two of the twelve put at least two of the nine fielders
+/// (the scene has nine; a field's tenth entry is spare) where the other field has nobody within five metres.
+TEST(Presets, EveryTwoFieldsDiffer) {
+  constexpr size_t kFielders = 9;
+  constexpr float kSameSpot = 5;
+  const auto movedMen = [](const std::vector<Presets::FielderProp>& from, const std::vector<Presets::FielderProp>& to) {
+    int moved = 0;
+    for (size_t i = 0; i < kFielders; ++i) {
+      float nearest = 1e9f;
+      for (size_t j = 0; j < kFielders; ++j) nearest = std::min(nearest, Distance(from[i].position, to[j].position));
+      moved += nearest > kSameSpot;
+    }
+    return moved;
+  };
+  for (int a = 0; a < kPresetCount; ++a) {
+    for (int b = a + 1; b < kPresetCount; ++b) {
+      const auto& first = Presets::Instance()->Places(static_cast<PresetType>(a));
+      const auto& second = Presets::Instance()->Places(static_cast<PresetType>(b));
+      ASSERT_GE(std::min(first.size(), second.size()), kFielders);
+      EXPECT_GE(std::min(movedMen(first, second), movedMen(second, first)), 2)
+          << kPresetNames[a] << " and " << kPresetNames[b];
     }
   }
 }
