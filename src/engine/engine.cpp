@@ -27,6 +27,9 @@ namespace {
 
 float TargetFrameSeconds() { return 1 / static_cast<float>(application::TargetFrameRate()); }
 
+/// Wall time that a paced step may fall behind its schedule before the schedule moves on without it.
+constexpr std::chrono::milliseconds kMostPaceLag{50};
+
 /// Painting a scene's pictures leaves holes in the heap, which the allocator would otherwise keep from the system.
 void ReturnFreeMemory() {
 #ifdef __GLIBC__
@@ -100,7 +103,14 @@ void Engine::Step(bool draw) {
   if (pacedSeconds == 0) pacedSince = Clock::now();
   pacedSeconds += TargetFrameSeconds();
   const std::chrono::duration<double> wall(pacedSeconds / options.pace);
-  std::this_thread::sleep_until(pacedSince + std::chrono::duration_cast<Clock::duration>(wall));
+  const Clock::time_point due = pacedSince + std::chrono::duration_cast<Clock::duration>(wall);
+  // A process that was held up (stopped, or waiting for its script) goes on at its pace from now, as a game that
+  // stalled would, rather than racing through the time that it missed.
+  if (const Clock::duration late = Clock::now() - due; late > kMostPaceLag) {
+    pacedSince += late;
+  } else {
+    std::this_thread::sleep_until(due);
+  }
 }
 
 void Engine::Advance(float seconds) {

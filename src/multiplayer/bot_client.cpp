@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -125,9 +127,12 @@ void BotClient::Bat() {
 void BotClient::GenerateRandomTeam() {
   const DataManager& data = *DataManager::Instance();
   const GameManager& game = *GameManager::Instance();
+  // A person across the field is never one of the player's own eleven.
+  const std::vector<int> own = data.GetPlayerIDsInTeam(Nation::Custom, true);
   std::vector<BotCandidate> candidates;
   for (const Nation team : data.GetAvailableTeams(true)) {
     for (const PlayerData* player : data.GetPlayersData(data.GetPlayerIDsInTeam(team, false))) {
+      if (std::ranges::find(own, player->id) != own.end()) continue;
       candidates.push_back({player->id, player->playerType, game.GetStarsByRating(player->RoleRating())});
     }
   }

@@ -164,13 +164,15 @@ void NetworkEventManager::PostMessage(const std::string& text, int index) {
 
 void NetworkEventManager::OnFrame() {
   if (std::exchange(tracedEvent, curentEvent) != curentEvent)
-    log::Debug("[Match] {} at ball {}", EnumName(curentEvent), currentBallIndex);
+    log::Debug("[Match] {} at ball {}, {:.2f} s", EnumName(curentEvent), currentBallIndex, time::RealNow());
   if (!isStarted) return;
   const float seconds = time::RealDelta();
   lastMessageTimeElapsed += seconds;
   pingTimer += seconds;
   if (IsBallInPlay(curentEvent)) {
     if (lastMessageTimeElapsed > kPoorConnectionSeconds) {
+      if (poorConnectionTimer <= 0)
+        log::Debug("[Match] Nothing heard for {:.2f} s, at {:.2f} s", lastMessageTimeElapsed, time::RealNow());
       poorConnectionTimer = 1;
     } else {
       poorConnectionTimer -= seconds;

@@ -32,7 +32,7 @@ TEST_F(LaunchTest, OfflineItPassesTheLogosToTapToPlayAndLaterReturnsStraightToTh
   EXPECT_GT(time::Now(), 3);
   EXPECT_EQ(game->Screen(), UIScreenID::TapToPlay);
 
-  for (const Scenes scene : {Scenes::MainMenu, Scenes::NONE, Scenes::Demo, static_cast<Scenes>(99)}) {
+  for (const Scenes scene : {Scenes::MainMenu, Scenes::NONE, static_cast<Scenes>(99)}) {
     GameManager::Instance()->LoadLevel(scene);
     game->Step();
     EXPECT_EQ(scenes::Current(), SceneNames::kLoading);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/data_manager.h"
 #include "data/player_stats.h"
 #include "data/save_manager.h"
 #include "drive/driver.h"
@@ -280,6 +281,8 @@ TEST_F(BotTest, IsAPersonWithASideOfElevenDifferentPlayers) {
   EXPECT_EQ(network.curentEvent, PLAYERS);
   EXPECT_EQ(network.otherTeamName.substr(0, 4), name.substr(0, 3) + " ");
   EXPECT_EQ(std::set(network.otherPlayers.begin(), network.otherPlayers.end()).size(), 11);
+  for (const int own : DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true))
+    EXPECT_THAT(network.otherPlayers, testing::Not(testing::Contains(own))) << "none of the player's own eleven";
   EXPECT_THAT(Sent(), IsEmpty()) << "nothing leaves the device";
 }
 

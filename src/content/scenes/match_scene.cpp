@@ -168,7 +168,8 @@ void BuildMatchScene(std::string_view sceneName) {
 void RegisterMatchScenes() {
   templates::Register(kTossCoin, BuildTossCoin);
   for (Scenes scene : EnumValues<Scenes>()) {
-    if (!Contains(EnumName(scene), "Stadium")) continue;
+    // Friends' challenges are played at "Demo", which is the first of the grounds.
+    if (!Contains(EnumName(scene), "Stadium") && scene != Scenes::Demo) continue;
     const std::string name = SceneName(scene).value();
     scenes::Register(name, [name] { BuildMatchScene(name); });
   }

@@ -113,6 +113,8 @@ std::optional<ResultPage> DescribeResult(const MatchEnding& ending) {
     case SeriesModeCompleted:
       return won ? SeriesWin(ending, Locale::kSeriesComplete) : Failure(Locale::kLostChallenge);
     case ChallengeCompleted:
+      if (ending.isFriendChallenge)
+        return won ? Success(Locale::kChallengeComplete, {"Menu"}) : FailureOrOffer(ending, Locale::kLostChallenge);
       return won ? Success(Locale::kChallengeComplete, {"Stars", kClaim})
                  : FailureOrOffer(ending, Locale::kLostChallenge);
     case DailyChallengeCompleted:

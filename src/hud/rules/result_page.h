@@ -18,11 +18,12 @@ struct MatchEnding {
   bool isDominator = false;
   bool isPremierLeague = false;  ///< the series whose reward is paid without a claim
   bool canOfferBat = false;
-  std::string opponent;      ///< online
-  int score = 0;             ///< timer mode
-  int bestScore = 0;         ///< timer mode
-  int dominatorCoins = 0;    ///< paid for a won dominator challenge
-  bool isInContest = false;  ///< the player's scores go to the web contest, whose high scores are offered
+  bool isFriendChallenge = false;  ///< a friend's target, which earns neither stars nor coins
+  std::string opponent;            ///< online
+  int score = 0;                   ///< timer mode
+  int bestScore = 0;               ///< timer mode
+  int dominatorCoins = 0;          ///< paid for a won dominator challenge
+  bool isInContest = false;        ///< the player's scores go to the web contest, whose high scores are offered
 };
 
 struct ResultPage {

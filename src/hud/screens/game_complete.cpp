@@ -147,6 +147,7 @@ MatchEnding GameComplete::Ending() const {
           .isDominator = IsMode(GameMode::Dominator),
           .isPremierLeague = IsPremierLeagueChallenge(),
           .canOfferBat = CanOfferBat(),
+          .isFriendChallenge = IsMode(GameMode::MultiPlayerChallenge),
           .opponent = NetworkEventManager::Instance()->otherTeamName,
           .score = delivery.tScore,
           .bestScore = delivery.tHighscore,

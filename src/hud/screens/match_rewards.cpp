@@ -133,6 +133,7 @@ Verdict MatchVerdict() {
   const GameManager& game = *GameManager::Instance();
   switch (game.gameMode) {
     case GameMode::Challenge:
+    case GameMode::MultiPlayerChallenge:
     case GameMode::Story:
     case GameMode::Series:
     case GameMode::DailyChallenge:

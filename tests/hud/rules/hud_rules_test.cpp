@@ -130,5 +130,16 @@ TEST(ResultPage, OnlyAPlayerInTheWebContestIsOfferedItsHighScoresAfterChampionMo
   EXPECT_FALSE(Includes(DescribeResult(ending)->elements, "HighScores"));
 }
 
+TEST(ResultPage, AFriendsChallengeWonLeadsToTheMenuWithNeitherStarsNorACoinlessClaim) {
+  MatchEnding ending = Ending(ChallengeCompleted, Verdict::Won, false);
+  ending.isFriendChallenge = true;
+  const ResultPage won = *DescribeResult(ending);
+  EXPECT_EQ(won.info, "CHALLENGE\u00A0COMPLETE!");
+  EXPECT_TRUE(Includes(won.elements, "Menu"));
+  EXPECT_FALSE(Includes(won.elements, "Stars") || Includes(won.elements, "ClaimReward"));
+  ending.verdict = Verdict::Lost;
+  EXPECT_EQ(DescribeResult(ending)->info, "YOU HAVE LOST THE CHALLENGE!");
+}
+
 }  // namespace
 }  // namespace taviq

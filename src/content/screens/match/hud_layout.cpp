@@ -115,11 +115,12 @@ Node HelpLayout() {
       });
 }
 
-/// Top right, where the field map above it leaves room.
+/// Top right, beside the field map: under it the chat button and the fields take the edge.
 Node PoorConnectionLabel() {
-  constexpr float kUnderMinimap = 236;
+  constexpr float kBesideFieldCorner = 290;
+  constexpr float kFromTop = 20;
   return Plate("PoorConnection", {Icon("", "wifi", 28).Tint(kRed), Label("", Locale::kPoorConnection).Tint(kRed)})
-      .At(Anchor::TopRight, kCornerInset, kUnderMinimap)
+      .At(Anchor::TopRight, kBesideFieldCorner, kFromTop)
       .Hidden();
 }
 

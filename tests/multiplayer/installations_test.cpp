@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/files.h"
+#include "server/companion_server.h"
+
+// Whole online matches between separate installations of the game, each a process of the driver with a data folder
+// of its own, against the server that the game starts for itself or against one that runs alone.
+namespace taviq {
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+/// Two installations keep the same limits of silence at this many times the wall clock.
+constexpr int kPace = 10;
+
+/// A folder of the test's own, removed at the end.
+struct Scratch {
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "taviq-installations-XXXXXX").string();
+    path = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
+/// What one run of the driver printed: its deliveries, its result and its last look at the screen.
+struct Played {
+  bool passed = false;
+  std::vector<Json> deliveries;
+  Json result, screen;
+  std::string log;
+
+  bool Shows(const std::string& piece) const {
+    for (const Json& text : screen.value("texts", Json::array()))
+      if (text.get<std::string>().find(piece) != std::string::npos) return true;
+    return false;
+  }
+};
+
+/// One installation, playing a script to its end.
+class Installation {
+ public:
+  Installation(const Scratch& scratch, std::string name, std::string script, std::vector<std::string> options)
+      : folder(scratch.path / name) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "script") << script;
+    std::string command = TAVIQ_DRIVE " --data-dir " + (folder / "data").string();
+    for (const std::string& option : options) command += " " + option;
+    command += " " + (folder / "script").string() + " 2>" + (folder / "log").string();
+    run = std::thread([this, command] { Run(command); });
+  }
+  ~Installation() {
+    if (run.joinable()) run.join();
+  }
+  const Played& Wait() {
+    if (run.joinable()) run.join();
+    return played;
+  }
+
+ private:
+  void Run(const std::string& command) {
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return;
+    std::string line;
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+      if (c != '\n') {
+        line += static_cast<char>(c);
+        continue;
+      }
+      const Json read = Json::parse(line, nullptr, false);
+      line.clear();
+      if (read.contains("innings")) played.deliveries.push_back(read);
+      if (read.contains("result")) played.result = read;
+      if (read.contains("texts")) played.screen = read;
+    }
+    const int status = pclose(out);
+    played.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::ifstream log(folder / "log");
+    played.log.assign(std::istreambuf_iterator<char>(log), {});
+    if (played.log.size() > 2000) played.log.erase(0, played.log.size() - 2000);
+  }
+
+  fs::path folder;
+  Played played;
+  std::thread run;
+};
+
+/// A `taviq-server` of its own on free ports, stopped at the end.
+class StandaloneServer {
+ public:
+  explicit StandaloneServer(const Scratch& scratch) {
+    const fs::path folder = scratch.path / "server";
+    fs::create_directories(folder);
+    const std::string said = (folder / "said").string();
+    const std::string command =
+        TAVIQ_SERVER " --port 0 --game-port 0 --data-dir " + folder.string() + " >" + said + " 2>&1 & echo $!";
+    FILE* shell = popen(command.c_str(), "r");
+    char text[64] = {};
+    if (shell && std::fgets(text, sizeof text, shell)) pid = std::atoi(text);
+    if (shell) pclose(shell);
+    // It names its address once it listens.
+    for (int tries = 0; tries < 500 && url.empty(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::ifstream file(said);
+      const std::string line((std::istreambuf_iterator<char>(file)), {});
+      std::smatch found;
+      if (std::regex_search(line, found, std::regex("(http://[0-9.]+:[0-9]+)"))) url = found[1];
+    }
+  }
+  ~StandaloneServer() {
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+
+  std::string url;
+
+ private:
+  pid_t pid = -1;
+};
+
+/// The same kind of server as the game runs for itself, in this process.
+std::unique_ptr<CompanionServer> OwnServer(const Scratch& scratch) {
+  ServerOptions options;
+  options.contentFolders = resources::Folders();
+  for (std::string& folder : options.contentFolders) folder += "/server";
+  options.webPort = options.gamePort = 0;
+  options.dataFolder = (scratch.path / "own-server").string();
+  fs::create_directories(options.dataFolder);
+  auto server = std::make_unique<CompanionServer>(std::move(options));
+  return server->Start() ? std::move(server) : nullptr;
+}
+
+std::string SignIn(const std::string& name, const std::string& team) {
+  return "until-screen MainMenu\nset-pref TeamNamePanel \"" + team +
+         "\"\npress spBtnOnline\nwait 1\npress spBtnMultiplayer\nwait 2\npress socialSignIn\nwait 1\n"
+         "press DisplayName\ntype " +
+         name + "\npress SignInOk\n";
+}
+
+/// From the line-up to the verdict, with a look at it.
+constexpr const char* kPlayToTheEnd = "press playButton\nautoplay expert\nwait 5\ndump\n";
+
+/// Ann invites Bea from the friends list, which she refreshes once Bea has had time to come online (Bea is a friend
+/// from her sign-in on, offline until she registers; Bea refreshes hers likewise), Bea accepts, and both play three
+/// overs a side under autoplay.
+void PlayAMatchBetweenTwoInstallations(const std::string& url) {
+  Scratch scratch;
+  const std::vector<std::string> options{"--server " + url, "--pace " + std::to_string(kPace)};
+  Installation ann(
+      scratch, "ann",
+      SignIn("Ann", "Ann_7#XI") +
+          "until-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\nuntil-screen OnlinePlayersScreen 60\n" +
+          kPlayToTheEnd,
+      options);
+  Installation bea(
+      scratch, "bea",
+      SignIn("Bea", "Bea Blues") +
+          "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\n" +
+          "wait 1\n" + kPlayToTheEnd,
+      options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+
+  // The batting device decides each ball, and the other follows it ball for ball.
+  ASSERT_EQ(a.deliveries.size(), b.deliveries.size());
+  EXPECT_GE(a.deliveries.size(), 18u) << "at least one whole innings";
+  for (size_t i = 0; i < a.deliveries.size(); ++i) {
+    const Json &x = a.deliveries[i], &y = b.deliveries[i];
+    EXPECT_EQ(x["innings"], y["innings"]) << "ball " << i;
+    EXPECT_EQ(x["total"], y["total"]) << "ball " << i;
+    EXPECT_EQ(x["wickets"], y["wickets"]) << "ball " << i;
+    EXPECT_NE(x["user"], y["user"]) << "one bats while the other bowls, ball " << i;
+  }
+  const std::string resultA = a.result.value("result", ""), resultB = b.result.value("result", "");
+  if (resultA == "tie") {
+    EXPECT_EQ(resultB, "tie");
+    return;
+  }
+  ASSERT_THAT((std::vector{resultA, resultB}), testing::UnorderedElementsAre("won", "lost"));
+  const Played& winner = resultA == "won" ? a : b;
+  const std::string loserTeam = resultA == "won" ? "Bea Blues" : "Ann_7#XI";
+  EXPECT_TRUE(winner.Shows("YOU HAVE WON THE MATCH AGAINST " + loserTeam)) << winner.screen.dump();
+  EXPECT_TRUE(winner.Shows("100 Claim")) << winner.screen.dump();
+}
+
+/// Alone in a global search, the player meets the computer opponent and plays him to the verdict.
+void PlayTheComputerOpponent(const std::vector<std::string>& options) {
+  Scratch scratch;
+  Installation alone(scratch, "alone",
+                     SignIn("Cy", "Cy Comets") + "press Global\nuntil-screen OnlinePlayersScreen 30\n" + kPlayToTheEnd,
+                     options);
+  const Played& played = alone.Wait();
+  ASSERT_TRUE(played.passed) << played.log;
+  EXPECT_GE(played.deliveries.size(), 18u);
+  EXPECT_TRUE(played.Shows("THE MATCH AGAINST ")) << played.screen.dump();
+}
+
+TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  PlayAMatchBetweenTwoInstallations(server.url);
+}
+
+TEST(Installations, TwoPlayAWholeMatchOnTheServerThatTheGameRunsItself) {
+  Scratch scratch;
+  const std::unique_ptr<CompanionServer> server = OwnServer(scratch);
+  ASSERT_TRUE(server);
+  PlayAMatchBetweenTwoInstallations("http://127.0.0.1:" + std::to_string(server->WebPort()));
+}
+
+TEST(Installations, TheComputerOpponentOnTheGamesOwnServer) { PlayTheComputerOpponent({"--seed 3"}); }
+
+TEST(Installations, TheComputerOpponentOnAServerThatRunsAlone) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  PlayTheComputerOpponent({"--server " + server.url});
+}
+
+}  // namespace
+}  // namespace taviq
