@@ -158,10 +158,7 @@ Node OverSelectionPanel() {
           .Gap(14)
           .Padding(28, 20)
           .Width(900);
-  return Group("OverSelection", {panel, NotEnoughCoinsDialog(), Templates({side})})
-      .Stretch()
-      .Hidden()
-      .With<OverScriptUI>();
+  return Shade("OverSelection", {panel, NotEnoughCoinsDialog(), Templates({side})}).Hidden().With<OverScriptUI>();
 }
 
 }  // namespace
