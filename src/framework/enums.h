@@ -147,7 +147,7 @@ TAVIQ_ENUM(UIScreenID, NONE, TapToPlay, loginScreen, MainMenu, Challenges, EX_Ch
            MultiplayerScreen_MainMenu, DailyRewards, MultiplayerExit, MailBoxScreen, LiveChallenges, ChallengeFriends,
            ZorlContest, ZorlContestTermsAndInfo, ZorlLiveChallenge, GiftScreen, ChallengeFriendGameOver, TaskEndScreen,
            LastWeeksWinnerScreen, Dominator, DominatorChallenge, HitSixerChallengeScreen, ChallengeFriendScreen,
-           SuperSixesScreen);
+           SuperSixesScreen, MultiplayerRequests);
 TAVIQ_ENUM(UIPopupType, Info, Prompt, Timed, Static);
 TAVIQ_ENUM(ButtonSounds, _buttonClick, ClaimRewards);
 /// Sound cues of a match.

@@ -12,7 +12,7 @@ class MPRequestsUI : public MenuPage {
  public:
   static constexpr const char* kRowTemplate = "UI/MP_Request_Element";
 
-  MPRequestsUI() : MenuPage(UIScreenID::ChallengeFriends) {}
+  MPRequestsUI() : MenuPage(UIScreenID::MultiplayerRequests) {}
   /// The last one created.
   static MPRequestsUI* Instance() { return instance; }
 

@@ -81,7 +81,7 @@ void MultiplayerScreen::OnClick(ui::Button& button) {
     game.gameMode = GameMode::MultiPlayer;
     OpenScreen(UIScreenID::MailBoxScreen);
   } else if (name == "ChallengeRequests") {
-    OpenScreen(UIScreenID::ChallengeFriends);
+    OpenScreen(UIScreenID::MultiplayerRequests);
   } else if (name == "SignOut") {
     OmbrelSocial::Instance()->LogOut();
     OnEnable();

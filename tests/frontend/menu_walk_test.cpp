@@ -70,6 +70,7 @@ const Route kRoutes[] = {
     {"Options", "LeaderBoards"},
     {"spBtnCricket", "ContestMenuBtn"},
     {"spBtnCricket", "ZorlChallengeBtn"},
+    {"spBtnCricket", "FriendsChallengeBtn"},
     {"spBtnOnline"},
     {"spBtnOnline", "ChallengeRequests"},
     {"mailbutton"},
@@ -163,11 +164,12 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
   }
   // Nothing leads to these in this edition, and the line-up waits for an opponent; entry_screens_test.cpp and
   // tests/multiplayer open them as another screen would. The high scores wait for a registration, which
-  // contest_menu_test.cpp makes, and the gifts a contest login, which gift_manager_test.cpp makes.
+  // contest_menu_test.cpp makes, and gifts and friend challenges a contest login, which gift_manager_test.cpp and
+  // friend_challenges_test.cpp make.
   for (const Screen unopened :
        {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay, Screen::Practice,
         Screen::TimeFrame, Screen::Achievements, Screen::Credits, Screen::DailyRewards, Screen::ClaimRewards,
-        Screen::OnlinePlayersScreen, Screen::ContestHighScores, Screen::GiftScreen})
+        Screen::OnlinePlayersScreen, Screen::ContestHighScores, Screen::GiftScreen, Screen::ChallengeFriends})
     visited.insert(unopened);
   for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
     EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);

@@ -246,8 +246,7 @@ void GiftManager::OnEscape() {
   } else if (PlayingGiftTask()) {
     EndSendGiftTask(false);
   } else {
-    SetObjectActive(false);
-    OpenScreen(UIScreenID::MainMenu);
+    UIScreenManager::Instance()->GoBack();
   }
 }
 

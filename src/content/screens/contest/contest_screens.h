@@ -14,6 +14,10 @@ Node StadiumHighScoresLayout();
 
 /// Gifts between contest users.
 Node GiftLayout();
+/// The way in to friends, the friend challenges, and their result in a stadium.
+Node ChallengeFriendEntryLayout();
+Node ChallengeFriendsLayout();
+Node ChallengeFriendGameOverLayout();
 /// The league challenges and their windows.
 Node ZorlChallengeLayout();
 void AddFriendsScreens(SceneObject& screens);

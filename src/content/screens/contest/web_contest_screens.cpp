@@ -105,6 +105,9 @@ void AddContestMenuScreens(SceneObject& screens) {
   AddFriendsScreens(screens);
 }
 
-void AddContestMatchScreens(SceneObject& screens) { StadiumHighScoresLayout().Hidden().Build(screens); }
+void AddContestMatchScreens(SceneObject& screens) {
+  StadiumHighScoresLayout().Hidden().Build(screens);
+  ChallengeFriendGameOverLayout().Hidden().Build(screens);
+}
 
 }  // namespace taviq::content

@@ -46,6 +46,7 @@ std::vector<Mode> Modes() {
       {"spBtnChampionMode", "timer", "CHAMPION MODE", "Bat against the clock"},
       {"ContestMenuBtn", "high_scores", "CHAMPION CONTEST", "Today's best scores"},
       {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
+      {"FriendsChallengeBtn", "friends", "FRIENDS", "Gifts and coin-bet challenges"},
       {"ZorlChallengeBtn", "league_challenges", "LEAGUE CHALLENGES", "A new one every two days"},
       {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
       {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},

@@ -1,0 +1,183 @@
+#include "contests/screens/friend_challenges.h"
+
+#include <gmock/gmock.h>
+
+#include "content/scenes/common_objects.h"
+#include "content/screens/contest/contest_screens.h"
+#include "contests/network_manager.h"
+#include "data/store_manager.h"
+#include "drive/driver.h"
+#include "echo_zone.h"
+#include "engine/core/application.h"
+#include "engine/net/game_link.h"
+#include "engine/scene/scenes.h"
+#include "framework/ui/ui_screen_manager.h"
+#include "modes/series/series_mode_manager.h"
+
+namespace taviq {
+namespace {
+
+using Manager = ZorlContestManager;
+using Status = FriendChallengeStatus;
+
+net::Object Challenge(int32_t id, const char* status, int32_t winner) {
+  net::Object row;
+  for (const auto& [key, value] : {std::pair<const char*, int32_t>{"challengeId", id},
+                                   {"opponentId", 9},
+                                   {"bet", 300},
+                                   {"target", 40},
+                                   {"overs", 3},
+                                   {"winnerId", winner}})
+    row.PutInt(key, value);
+  row.PutText("opponentName", "Ben");
+  row.PutText("status", status);
+  row.PutText("teamA", "India");
+  row.PutText("teamB", "Australia");
+  return row;
+}
+
+net::Object Success(bool success) {
+  net::Object reply;
+  reply.PutBool("success", success);
+  return reply;
+}
+
+/// The friend-challenge screen and its result screen over a zone whose answers the test writes, as user 7.
+class FriendChallengesTest : public testing::Test {
+ protected:
+  static GameOptions OnAStage() {
+    scenes::Register("FriendStage", [] {
+      SceneObject& screens = content::AddCommonObjects();
+      content::ChallengeFriendsLayout().Hidden().Build(screens);
+      content::ChallengeFriendGameOverLayout().Hidden().Build(screens);
+    });
+    return {.engine = {}, .edition = {}, .server = {}, .offline = false, .firstScene = "FriendStage"};
+  }
+
+  FriendChallengesTest() {
+    application::SetOption(net::kGameServerHostOption, "127.0.0.1");
+    application::SetOption(net::kGameServerPortOption, std::to_string(echo.server->Port()));
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(game.Until([] { return NetworkManager::Instance()->IsConnected(); })) << game.Failure();
+    std::optional<bool> result;
+    contest.Login([&](bool success, const Manager::UserData&) { result = success; });
+    ASSERT_TRUE(game.Until([&] { return result.has_value(); })) << game.Failure();
+    ASSERT_TRUE(*result);
+    contest.userId = 7;
+    contest.userData.userId = 7;
+    net::Object list;
+    list.PutObjectArray("challengeSent", {Challenge(11, "COMPLETED", 7), Challenge(12, "COMPLETED", 9)});
+    list.PutObjectArray("challengeReceived", {Challenge(21, "SENT", 0)});
+    echo.zone->Put("GetChallengeList", list);
+  }
+
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> names;
+    for (const SceneObject* row : scenes::FindFirst<ChallengeInbox>()->Object().Find("InboxContent")->Children())
+      if (row->ActiveSelf()) names.push_back(row->name);
+    return names;
+  }
+  static bool Shown(std::string_view row, std::string_view part) {
+    const SceneObject* found = scenes::FindFirst<ChallengeInbox>()->Object().Find(row);
+    return found && found->Find(part) && found->Find(part)->ActiveSelf();
+  }
+  int Coins() const { return StoreManager::Instance()->GetCoins(); }
+
+  EchoServer echo{NetworkManager::kZoneName};
+  Driver game{OnAStage()};
+  Manager& contest = *Manager::Instance();
+  ChallengeFriendsManager& holder = *ChallengeFriendsManager::Instance();
+};
+
+TEST_F(FriendChallengesTest, ARowShowsWhatItsStatusAllowsAndAClaimCreditsTheBetOnceOnTheServersYes) {
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
+  EXPECT_TRUE(Shown("Challenge21", "Accept") && Shown("Challenge21", "Reject"));
+  EXPECT_FALSE(Shown("Challenge21", "Claim"));
+
+  // The sent tab's reply comes after the player has gone back to the received tab: it builds nothing.
+  ChallengeInbox& inbox = *scenes::FindFirst<ChallengeInbox>();
+  inbox.ShowSentInbox();
+  inbox.ShowReceivedInbox();
+  game.Wait(0.5f);
+  EXPECT_THAT(Rows(), testing::ElementsAre("Challenge21"));
+
+  ASSERT_TRUE(game.Press("Sent")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] {
+    return Rows() == std::vector<std::string>{"Challenge11", "Challenge12"};
+  })) << game.Failure();
+  EXPECT_TRUE(Shown("Challenge11", "Claim")) << "won: the bet comes back with a claim";
+  EXPECT_TRUE(Shown("Challenge12", "Resend")) << "lost: a new challenge may follow";
+  EXPECT_FALSE(Shown("Challenge12", "Claim"));
+  EXPECT_TRUE(game.Shows("Lost"));
+
+  // A refused claim credits nothing; two presses on a granted one credit the bet once.
+  const int before = Coins();
+  auto& row = *inbox.Object().Find("Challenge11")->Get<ChallengeInboxItem>();
+  echo.zone->Put("ClaimChallengeReward", Success(false));
+  row.OnClaimButtonClicked();
+  ASSERT_TRUE(game.Until([&] { return !row.isClaiming; }));
+  EXPECT_EQ(Coins(), before);
+  EXPECT_TRUE(Shown("Challenge11", "Claim"));
+  net::Object granted = Success(true);
+  granted.PutInt("challengeId", 11);
+  echo.zone->Put("ClaimChallengeReward", granted);
+  row.OnClaimButtonClicked();
+  row.OnClaimButtonClicked();
+  ASSERT_TRUE(game.Until([&] { return !Shown("Challenge11", "Claim"); }));
+  game.Wait(0.5f);
+  EXPECT_EQ(Coins(), before + 300);
+  EXPECT_EQ(echo.zone->Asked("ClaimChallengeReward"), 2);
+
+  // Rebuilt, the list offers no second claim.
+  ASSERT_TRUE(game.Press("Received")) << game.Failure();
+  ASSERT_TRUE(game.Press("Sent")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] { return Rows().size() == 2; }));
+  EXPECT_FALSE(Shown("Challenge11", "Claim"));
+}
+
+TEST_F(FriendChallengesTest, TheChallengerReadsSentOnlyWhenItWasAndARefusedChallengeReturnsTheBet) {
+  const auto finish = [&](bool accepted) {
+    holder.opponentId = 9;
+    holder.currentChallenge = {0, 9, "Ben", 300, 44, 3, Status::Sending, Nation::India, Nation::Australia, true};
+    echo.zone->Put("SendChallenge", Success(accepted));
+    OpenScreen(UIScreenID::ChallengeFriendGameOver);
+  };
+  const int before = Coins();
+  finish(false);
+  ASSERT_TRUE(game.UntilText("The challenge could not be sent")) << game.Failure();
+  EXPECT_FALSE(game.Shows("Challenge Successfully sent"));
+  EXPECT_EQ(Coins(), before + 300) << "the stake paid on Play comes back";
+
+  OpenScreen(UIScreenID::ChallengeFriends);
+  game.Wait(0.5f);
+  finish(true);
+  ASSERT_TRUE(game.UntilText("Challenge Successfully sent")) << game.Failure();
+  EXPECT_EQ(Coins(), before + 300);
+  const net::Object sent = echo.zone->Last("SendChallenge");
+  EXPECT_EQ(sent.GetInt("opponentId").value_or(0), 9);
+  EXPECT_EQ(sent.GetInt("score").value_or(0), 44);
+  EXPECT_EQ(sent.GetInt("bet").value_or(0), 300);
+  EXPECT_EQ(echo.zone->Asked("SetChallengeWinner"), 0) << "the challenger never settles";
+}
+
+TEST_F(FriendChallengesTest, AnOpponentWhoReachesTheTargetWinsTwiceTheBet) {
+  taviq::Challenge played(ChallengeKind::Series);
+  played.challengeStatus = ChallengeStatus::Completed;
+  SeriesModeManager::Instance()->currentSeriesChallenges = &played;
+  holder.currentChallenge = {21, 9, "Ben", 300, 40, 3, Status::Pending, Nation::India, Nation::Australia, false};
+  const int before = Coins();
+  OpenScreen(UIScreenID::ChallengeFriendGameOver);
+  ASSERT_TRUE(game.UntilText("You Won the Challenge")) << game.Failure();
+  EXPECT_TRUE(game.Shows("Bet Won 300"));
+  EXPECT_EQ(Coins(), before + 600);
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SetChallengeWinner") == 1; }));
+  EXPECT_EQ(echo.zone->Last("SetChallengeWinner").GetInt("challengeId").value_or(0), 21);
+  EXPECT_TRUE(echo.zone->Last("SetChallengeWinner").GetBool("hasWon").value_or(false));
+  SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
+}
+
+}  // namespace
+}  // namespace taviq
