@@ -12,6 +12,10 @@ Node MenuHighScoresLayout();
 /// The web contest's high scores in a stadium, after the result.
 Node StadiumHighScoresLayout();
 
+/// The weekly contest's home, and the screen that closes each of its tasks.
+Node ZorlContestLayout();
+Node TaskEndLayout();
+
 void AddContestMenuScreens(SceneObject& screens);
 void AddContestMatchScreens(SceneObject& screens);
 

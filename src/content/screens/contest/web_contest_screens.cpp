@@ -102,8 +102,13 @@ void AddContestMenuScreens(SceneObject& screens) {
   const auto add = [&screens](Node page) { page.Hidden().Build(screens); };
   add(ContestMenuLayout());
   add(MenuHighScoresLayout());
+  add(ZorlContestLayout());
+  add(TaskEndLayout());
 }
 
-void AddContestMatchScreens(SceneObject& screens) { StadiumHighScoresLayout().Hidden().Build(screens); }
+void AddContestMatchScreens(SceneObject& screens) {
+  StadiumHighScoresLayout().Hidden().Build(screens);
+  TaskEndLayout().Hidden().Build(screens);
+}
 
 }  // namespace taviq::content
