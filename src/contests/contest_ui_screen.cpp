@@ -80,8 +80,7 @@ std::string ZorlContestTimerTextHandler::FormatTime(float seconds) {
   return fmt::format("{} D : {:02} H : {:02} M", days, hours, minutes);
 }
 
-std::optional<std::string> ZorlContestTimerTextHandler::TimerText(const ZorlContestManager& contest,
-                                                                  bool isWeeklyTime) {
+std::optional<std::string> ZorlContestTimerTextHandler::TimerText(const Calendar& contest, bool isWeeklyTime) {
   if (contest.isContestRunning) {
     if (isWeeklyTime) return "Contest ends in: \n" + FormatTime(contest.secondsLeftLocal);
     return FormatTime(contest.currentDaySecondsLeftLocal);
@@ -94,7 +93,11 @@ std::optional<std::string> ZorlContestTimerTextHandler::TimerText(const ZorlCont
 void ZorlContestTimerTextHandler::OnFrame() {
   const ZorlContestManager* contest = ZorlContestManager::Instance();
   if (!contest) return;
-  if (std::optional<std::string> text = TimerText(*contest, isWeeklyTime)) ui::SetText(timerText, *text);
+  const Calendar calendar{.isContestRunning = contest->isContestRunning,
+                          .secondsLeft = contest->secondsLeft,
+                          .secondsLeftLocal = contest->secondsLeftLocal,
+                          .currentDaySecondsLeftLocal = contest->currentDaySecondsLeftLocal};
+  if (std::optional<std::string> text = TimerText(calendar, isWeeklyTime)) ui::SetText(timerText, *text);
 }
 
 // ---- ContestUIScreen

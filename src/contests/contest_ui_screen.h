@@ -33,8 +33,15 @@ class ZorlContestTimerTextHandler : public Component {
  public:
   /// "05H:09M" under a day, "2 D : 03 H : 00 M" from a day on; a time below zero reads as none.
   static std::string FormatTime(float seconds);
+  /// The contest's calendar as the manager holds it.
+  struct Calendar {
+    bool isContestRunning = false;
+    int secondsLeft = -2;
+    float secondsLeftLocal = 0;
+    float currentDaySecondsLeftLocal = 0;
+  };
   /// What the text should read now; nothing while the contest has not been told yet.
-  static std::optional<std::string> TimerText(const ZorlContestManager& contest, bool isWeeklyTime);
+  static std::optional<std::string> TimerText(const Calendar& contest, bool isWeeklyTime);
 
   Ref<ui::Text> timerText;
   bool isWeeklyTime = true;

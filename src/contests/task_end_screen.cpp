@@ -122,6 +122,9 @@ void TaskEndScreen::OnClick(ui::Button& button) {
     return;
   }
   if (name != "Menu") return;
+  // Before the menu opens, which ends any task still being played.
+  if (ZorlContestManager::Instance()->currentTask.type == ContestTaskType::VideoShare)
+    ZorlContestManager::Instance()->OnTaskComplete(succeeded);
   GameManager& game = *GameManager::Instance();
   if (game.GetCurrentScene() != Scenes::MainMenu) {
     game.isRequiredToShowContestScreen = true;
@@ -129,8 +132,6 @@ void TaskEndScreen::OnClick(ui::Button& button) {
   } else if (UIScreenManager* screens = UIScreenManager::Instance()) {
     screens->GoToScreen(UIScreenID::MainMenu);
   }
-  if (ZorlContestManager::Instance()->currentTask.type == ContestTaskType::VideoShare)
-    ZorlContestManager::Instance()->OnTaskComplete(succeeded);
 }
 
 }  // namespace taviq
