@@ -26,7 +26,10 @@ Node TimerText(std::string name, bool isWeeklyTime) {
 }
 
 Node TaskItem() {
-  Node words = Column({Heading("Desc", "").Wrapped().FillWidth(), Caption("Points", "").Tint(kGold)}).Gap(4).Fill();
+  Node words = Column({Heading("Desc", "").Align(Anchor::Left).FillWidth(),
+                       Caption("Points", "").Align(Anchor::Left).Tint(kGold)})
+                   .Gap(4)
+                   .Fill();
   return Panel("ContestTask",
                {Row({Icon({}, "medal", 44), words, Icon("completed", "tick", 40).Tint(kGreen)}).Gap(16).FillWidth()})
       .Padding(20, 10)
@@ -41,7 +44,8 @@ Node TaskItem() {
 
 Node Side() {
   Nodes days;
-  for (int day = 1; day <= kDays; ++day) days.push_back(Choice("Day" + std::to_string(day), std::to_string(day)));
+  for (int day = 1; day <= kDays; ++day)
+    days.push_back(Choice("Day" + std::to_string(day), std::to_string(day)).Width(42).FontSize(22));
   Node claim = Column({Caption({}, "DAILY REWARD"), RewardButton("Claim", "CLAIM", "coin").FillWidth(),
                        Heading("Claimed", "CLAIMED TODAY").Tint(kMuted).Hidden()})
                    .Gap(8)
