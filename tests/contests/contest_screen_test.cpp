@@ -110,7 +110,9 @@ class ContestScreenTest : public testing::Test {
     return rows;
   }
 
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "taviq-contest-screen-test";
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("taviq-contest-screen-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   GameOptions options;
   std::vector<std::string> weekLeft;  ///< The texts as the contest screen opened.
   std::optional<Driver> game;
