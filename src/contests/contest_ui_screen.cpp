@@ -19,7 +19,9 @@
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/match_starts.h"
+#include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
+#include "modes/story/story_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
 
@@ -50,6 +52,17 @@ void StartNationsMatch(const TaskData& task, GameMode mode) {
       game.numberOfOvers = task.challenge->primaryConditions.oversLimit;
   }
   LoadRandomStadium();
+}
+
+/// The dominator challenge whose id the task names; nothing starts without one.
+void StartDominatorChallenge(const TaskData& task) {
+  DominatorModeManager& dominator = *DominatorModeManager::Instance();
+  const int id = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
+  const auto found = std::ranges::find_if(dominator.dominatorChallengeList,
+                                          [id](const Challenge& challenge) { return challenge.challengeID == id; });
+  if (id == 0 || found == dominator.dominatorChallengeList.end())
+    return log::Warn("Contest task {} names no dominator challenge {}", task.taskId, id);
+  dominator.StartDominatorMode(&*found);
 }
 
 }  // namespace
@@ -153,6 +166,13 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       contest.championModeTargetScore = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
       SetTimerModeConditions();
       LoadRandomStadium();
+      break;
+    case ContestTaskType::DonimatorMode:
+      StartDominatorChallenge(task);
+      break;
+    case ContestTaskType::StoryMode:
+      if (task.challenge)
+        StoryModeManager::Instance()->StartStoryModeAsContestChallenge(task.challenge->primaryConditions.targetScore);
       break;
     case ContestTaskType::Trivia:
       contest.triviaQuestionCount = task.challenge ? task.challenge->primaryConditions.targetScore : 0;

@@ -10,6 +10,7 @@
 #include "match/session_manager.h"
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
+#include "modes/story/story_mode_manager.h"
 
 namespace taviq {
 namespace {
@@ -53,6 +54,10 @@ bool TaskEndScreen::CheckUserWon() const {
     case ContestTaskType::DonimatorMode: {
       const DominatorModeManager* dominator = DominatorModeManager::Instance();
       return dominator && IsCompleted(dominator->currentChallenge);
+    }
+    case ContestTaskType::StoryMode: {
+      const StoryModeManager* story = StoryModeManager::Instance();
+      return story && IsCompleted(story->currentStoryChallenge);
     }
     case ContestTaskType::Trivia:
       return triviaWon;

@@ -8,6 +8,7 @@
 #include "data/store_manager.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
+#include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "server/contest/contest_calendar.h"
@@ -183,6 +184,36 @@ TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerd
     EXPECT_EQ(contest.completedTasks, c.won ? std::vector<int>{7} : std::vector<int>{});
     EXPECT_FALSE(contest.isPlayingContestTask);
     SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, APressedTaskStartsItsMatchAsATaskOfTheContest) {
+  const struct {
+    const char* task;
+    GameMode mode;
+    UIScreenID screen;
+  } cases[] = {
+      {"Task1", GameMode::Series, UIScreenID::ChallengeInfo},  // a match task goes on from its situation
+      {"Task8", GameMode::Dominator, UIScreenID::DominatorChallenge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    game.emplace(options);
+    Enter();
+    ASSERT_TRUE(game->Press(c.task)) << game->Failure();
+    ASSERT_TRUE(game->UntilScreen(c.screen, 30)) << game->Failure();
+    EXPECT_NE(GameManager::Instance()->GetCurrentScene(), Scenes::MainMenu);
+    EXPECT_EQ(GameManager::Instance()->gameMode, c.mode);
+    const ZorlContestManager& contest = *ZorlContestManager::Instance();
+    EXPECT_TRUE(contest.isPlayingContestTask);
+    EXPECT_EQ(contest.currentTask.taskId, contest.totalTasks[c.task[4] - '1'].taskId);
+    game.reset();
   }
 }
 
