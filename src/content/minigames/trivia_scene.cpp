@@ -179,17 +179,22 @@ Node ContestEnd() {
                                         Body("", "Every question answered. The points are yours.")});
   Node failed = Column("Failed", {Icon("", "warning", 96).Tint(kRed), Banner("", "TASK FAILED").FontSize(72),
                                   Body("", "One wrong answer or the clock ended the task.")});
-  return Shade("ContestEndScreen", {Panel("", {completed, failed.Hidden(), PrimaryButton("Menu", "MENU", "home")})
-                                        .Width(700)
-                                        .Gap(20)
-                                        .Padding(40)
-                                        .At(Anchor::Centre)})
+  Node points =
+      Column({Heading("PointsEarned", "Points Earned : 0"), Heading("TotalPoints", "Contest Points : 0").Tint(kGold)});
+  return Shade("ContestEndScreen",
+               {Panel("", {completed, failed.Hidden(), points, PrimaryButton("Menu", "MENU", "home")})
+                    .Width(700)
+                    .Gap(20)
+                    .Padding(40)
+                    .At(Anchor::Centre)})
       .Hidden()
       .With<TaskEndScreen>([](TaskEndScreen& screen) {
         screen.requireAnimations = false;
         screen.addToPrevStack = false;
         screen.Completed = Named(screen, "Completed");
         screen.Failed = Named(screen, "Failed");
+        screen.pointsEarned = Named(screen, "PointsEarned");
+        screen.totalpointsText = Named(screen, "TotalPoints");
       })
       .Bind(&TRIVIA_UIManager::ContestEndScreen);
 }

@@ -21,6 +21,9 @@ Node ChallengeFriendGameOverLayout();
 /// The league challenges and their windows.
 Node ZorlChallengeLayout();
 void AddFriendsScreens(SceneObject& screens);
+/// The weekly contest's home, and the screen that closes each of its tasks.
+Node ZorlContestLayout();
+Node TaskEndLayout();
 
 void AddContestMenuScreens(SceneObject& screens);
 void AddContestMatchScreens(SceneObject& screens);

@@ -103,11 +103,14 @@ void AddContestMenuScreens(SceneObject& screens) {
   add(ContestMenuLayout());
   add(MenuHighScoresLayout());
   AddFriendsScreens(screens);
+  add(ZorlContestLayout());
+  add(TaskEndLayout());
 }
 
 void AddContestMatchScreens(SceneObject& screens) {
   StadiumHighScoresLayout().Hidden().Build(screens);
   ChallengeFriendGameOverLayout().Hidden().Build(screens);
+  TaskEndLayout().Hidden().Build(screens);
 }
 
 }  // namespace taviq::content

@@ -45,6 +45,7 @@ std::vector<Mode> Modes() {
       {"spBtnLiveEvents", "daily", "LIVE EVENTS", "Fresh challenges every day"},
       {"spBtnChampionMode", "timer", "CHAMPION MODE", "Bat against the clock"},
       {"ContestMenuBtn", "high_scores", "CHAMPION CONTEST", "Today's best scores"},
+      {"ZorlContestJoin", "contest", "WEEKLY CONTEST", "Tasks, points and prizes"},
       {"spBtnDominator", "dominator", "DOMINATOR", "Outscore the greats"},
       {"FriendsChallengeBtn", "friends", "FRIENDS", "Gifts and coin-bet challenges"},
       {"ZorlChallengeBtn", "league_challenges", "LEAGUE CHALLENGES", "A new one every two days"},

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contests/zorl_contest_manager.h"
+#include "frontend/menu_page.h"
+
+namespace taviq {
+
+namespace ui {
+class Image;
+class Text;
+class TextField;
+class Toggle;
+}  // namespace ui
+
+/// One task of the contest screen's list: its title and its points.
+class ContestTaskItem : public Component {
+ public:
+  void UpdateData(const ZorlContestManager::ContestTaskData& task);
+  /// The social tasks have a background of their own.
+  void SetBackgroundImage();
+
+  ZorlContestManager::ContestTaskData data;
+  Ref<ui::Text> descText, pointsText;
+  std::string SocialBackground, OtherBackground;
+};
+
+/// A countdown of the weekly contest, or of its current day.
+class ZorlContestTimerTextHandler : public Component {
+ public:
+  /// "05H:09M" under a day, "2 D : 03 H : 00 M" from a day on; a time below zero reads as none.
+  static std::string FormatTime(float seconds);
+  /// The contest's calendar as the manager holds it.
+  struct Calendar {
+    bool isContestRunning = false;
+    int secondsLeft = -2;
+    float secondsLeftLocal = 0;
+    float currentDaySecondsLeftLocal = 0;
+  };
+  /// What the text should read now; nothing while the contest has not been told yet.
+  static std::optional<std::string> TimerText(const Calendar& contest, bool isWeeklyTime);
+
+  Ref<ui::Text> timerText;
+  bool isWeeklyTime = true;
+
+ private:
+  void OnFrame() override;
+};
+
+/// The home of the weekly contest in the menu: the player's score, rank and day of the week, the daily reward, and
+/// the group of ten tasks that holds the next one still to do. Pressing a task starts it.
+class ContestUIScreen : public MenuPage {
+ public:
+  static constexpr const char* kDailyRewardKey = "ZorlDailyReward";
+  static constexpr const char* kGamesServiceIdKey = "gamesServiceId";
+
+  ContestUIScreen() : MenuPage(UIScreenID::ZorlContest) {}
+
+  /// The first and one past the last task of the group to show: the first group of `perGroup` that holds a pending
+  /// task. An empty range when none does.
+  static std::pair<int, int> TaskGroup(const std::vector<ZorlContestManager::ContestTaskData>& tasks,
+                                       const std::vector<int>& pending, int perGroup);
+  /// The reward of `day` has not been claimed yet.
+  static bool IsDailyRewardOpen(int day);
+  static bool IsEmailAddress(const std::string& text);
+  /// Starts the task as its type asks: a match, a scene, a screen or an invite.
+  static void StartTask(const ZorlContestManager::ContestTaskData& task);
+
+  void OnClick(ui::Button& button) override;
+  void OnValueChange(ui::Toggle& toggle, bool value) override;
+  void OnPlayerContestInfoReceieved(const std::vector<int>& taskIds, const std::vector<int>& points, int rank);
+
+  Ref<SceneObject> ChallengesBody, LeaderBoardBody, contestTasksParent, contestTaskPrefab;
+  Ref<ui::Toggle> ChallengesToggle, LeaderBoardToggle;
+  Ref<ui::Image> playerProfilePic;
+  Ref<ui::Text> playerScore, playerRank;
+  std::vector<Ref<ui::Toggle>> dayToggleList;
+  Ref<SceneObject> claimButton, claimedText, FirstTimeVideoImage, loadingPanel, poorConnectionPanel, askEmailPopup;
+  int counterLimit = 12;
+  int currentDay = 0;
+  int playerPointsEarned = 0;
+  float counter = 0;
+  bool startCounter = false;
+  int noOfTaskToShow = 10;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void StepBack() override;
+
+  void ShowDailyReward();
+  void LoadContestTasks();
+  void LoadTask();
+  void CreateTask(int first, int last);
+  void ClearContestTasks();
+  void StartLoadingCounter();
+  void StopLoadingCounter();
+  void OnContestTaskItemClick(const ZorlContestManager::ContestTaskData& task);
+  void SubmitEmail();
+};
+
+}  // namespace taviq

@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "contests/contest_ui_screen.h"
+#include "contests/ombrel_social.h"
+#include "contests/task_end_screen.h"
+#include "data/store_manager.h"
+#include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "framework/game_manager.h"
+#include "framework/ui/ui_screen_manager.h"
+#include "modes/series/series_mode_manager.h"
+#include "server/contest/contest_calendar.h"
+
+namespace taviq {
+namespace {
+
+using Task = ZorlContestManager::ContestTaskData;
+using Timer = ZorlContestTimerTextHandler;
+
+constexpr float kHour = 3600;
+constexpr float kDay = 24 * kHour;
+
+TEST(ContestTimerText, FormatsShortUnderADayLongFromADayAndNeverBelowZero) {
+  const std::pair<float, const char*> cases[] = {
+      {3599, "00H:59M"},
+      {kDay + kHour + 61, "1 D : 01 H : 01 M"},
+      {kDay, "1 D : 00 H : 00 M"},
+      {2 * kDay + 3 * kHour, "2 D : 03 H : 00 M"},
+      {0, "00H:00M"},
+      {-90, "00H:00M"},
+      {-3 * kDay, "00H:00M"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(Timer::FormatTime(seconds), text) << seconds;
+}
+
+TEST(ContestTimerText, ReadsTheWeekTheDayNoContestOrNothingYet) {
+  Timer::Calendar contest;
+  contest.isContestRunning = true;
+  contest.secondsLeft = 1;
+  contest.secondsLeftLocal = 2 * kDay + 3 * kHour;
+  contest.currentDaySecondsLeftLocal = 5 * kHour + 9 * 60;
+  EXPECT_EQ(Timer::TimerText(contest, true), "Contest ends in: \n2 D : 03 H : 00 M");
+  EXPECT_EQ(Timer::TimerText(contest, false), "05H:09M");
+  contest.isContestRunning = false;
+  EXPECT_EQ(Timer::TimerText(contest, true), " New contest starts in:\n2 D : 03 H : 00 M");
+  contest.secondsLeft = -1;
+  EXPECT_EQ(Timer::TimerText(contest, false), "No Contest Running");
+  contest.secondsLeft = -2;
+  EXPECT_EQ(Timer::TimerText(contest, true), std::nullopt);
+}
+
+TEST(ContestTaskGroups, TheFirstGroupOfTenWithAPendingTaskIsShown) {
+  std::vector<Task> tasks(12);
+  for (int i = 0; i < 12; ++i) tasks[i].taskId = 101 + i;
+  const struct {
+    std::vector<int> pending;
+    std::pair<int, int> shown;
+  } cases[] = {
+      {{111}, {10, 12}},      // the first ten are done
+      {{103}, {0, 10}},       // one of the first ten is left
+      {{112, 103}, {0, 10}},  // the earlier group comes first
+      {{}, {0, 0}},           // nothing left to do
+      {{999}, {0, 0}},        // an id of no task
+  };
+  for (const auto& [pending, shown] : cases)
+    EXPECT_EQ(ContestUIScreen::TaskGroup(tasks, pending, 10), shown) << testing::PrintToString(pending);
+}
+
+TEST(ContestEmail, AnAddressHoldsADotAndAnAtAndEndsInNeither) {
+  for (const char* good : {"asha@example.org", "a.b@c.d"}) EXPECT_TRUE(ContestUIScreen::IsEmailAddress(good)) << good;
+  for (const char* bad : {"", "asha@example", "asha.example.org", "asha@example.", "asha.org@"})
+    EXPECT_FALSE(ContestUIScreen::IsEmailAddress(bad)) << bad;
+}
+
+/// The menu on a fresh install, with the in-process servers.
+class ContestScreenTest : public testing::Test {
+ protected:
+  ContestScreenTest() {
+    std::filesystem::remove_all(root);
+    options.engine.dataFolder = root;
+    // Two days and three hours before the week's end.
+    options.engine.unixTime =
+        server::kFirstWeekStart + 9 * server::kWeekSeconds + 4 * server::kDaySeconds + 21 * 3600 - 40;
+  }
+  ~ContestScreenTest() override {
+    game.reset();
+    std::filesystem::remove_all(root);
+  }
+
+  void Enter() {
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    if (!OmbrelSocial::Instance()->IsLoggedIn()) {
+      game->Wait(0.2f);
+      OmbrelSocial::Instance()->CallSocialLogin({});
+      ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
+      ASSERT_TRUE(game->Until([] { return OmbrelSocial::Instance()->IsLoggedIn(); })) << game->Failure();
+    }
+    ASSERT_TRUE(game->Press("ZorlContestJoin")) << game->Failure();
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::ZorlContest)) << game->Failure();
+    weekLeft = game->Dump().texts;
+    ASSERT_TRUE(game->UntilText("Points: ", 20)) << game->Failure();
+    if (game->CanPress("EmailClose")) {
+      ASSERT_TRUE(game->Press("EmailClose"));
+    }
+  }
+  int Tasks() const {
+    int rows = 0;
+    for (const std::string& text : game->Dump().texts) rows += text.starts_with("Points: ");
+    return rows;
+  }
+
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("taviq-contest-screen-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  GameOptions options;
+  std::vector<std::string> weekLeft;  ///< The texts as the contest screen opened.
+  std::optional<Driver> game;
+};
+
+TEST_F(ContestScreenTest, ShowsTheFirstTenTasksScoreAndRankAndPaysTheDailyRewardOncePerDay) {
+  game.emplace(options);
+  Enter();
+  EXPECT_EQ(Tasks(), 10);
+  EXPECT_TRUE(game->Shows("Score: 0"));
+  EXPECT_TRUE(game->Shows("Rank:  NA"));
+  EXPECT_THAT(weekLeft, testing::Contains("Contest ends in: \n2 D : 03 H : 00 M"));
+  const int coins = StoreManager::Instance()->GetCoins();
+  ASSERT_TRUE(game->Press("Claim")) << game->Failure();
+  game->Wait(0.5f);
+  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + ZorlContestManager::Instance()->dailyRewardValue);
+  EXPECT_FALSE(game->CanPress("Claim"));
+  ASSERT_TRUE(game->Press("Back") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  Enter();
+  EXPECT_FALSE(game->CanPress("Claim"));
+  EXPECT_TRUE(game->Shows("CLAIMED TODAY"));
+  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + ZorlContestManager::Instance()->dailyRewardValue);
+}
+
+TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerdict) {
+  const struct {
+    ContestTaskType type;
+    bool won;
+    const char* points;
+    const char* total;
+    const char* pointsAfterShare;
+    const char* totalAfterShare;
+  } cases[] = {
+      {ContestTaskType::Gameplay, true, "Points Earned : 50", "Contest Points : 170", "Points Earned : 100",
+       "Contest Points : 220"},
+      {ContestTaskType::Gameplay, false, "Points Earned : 50", "Contest Points : 120", "Points Earned : 50",
+       "Contest Points : 170"},
+      {ContestTaskType::VideoShare, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
+      {ContestTaskType::VideoShare, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
+  };
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  ZorlContestManager& contest = *ZorlContestManager::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.type) << (c.won ? " won" : " lost"));
+    Challenge match;
+    match.challengeStatus = c.won ? ChallengeStatus::Completed : ChallengeStatus::Failed;
+    SeriesModeManager::Instance()->currentSeriesChallenges = &match;
+    contest.totalTasks = {Task{.type = c.type, .taskId = 7, .reward = 50, .challenge = {}},
+                          Task{.type = ContestTaskType::SendGift, .taskId = 8, .reward = 20, .challenge = {}}};
+    contest.completedTasks.clear();
+    contest.currentTask = contest.totalTasks[0];
+    contest.isPlayingContestTask = true;
+    contest.totalContestPointsEarned = 120;
+    OpenScreen(UIScreenID::TaskEndScreen);
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
+    EXPECT_TRUE(game->Shows(c.points));
+    EXPECT_TRUE(game->Shows(c.total));
+    EXPECT_TRUE(game->Shows(c.won ? "TASK COMPLETE" : "TASK FAILED"));
+    EXPECT_EQ(game->CanPress("Share"), c.type == ContestTaskType::Gameplay);
+    if (c.pointsAfterShare) {
+      scenes::FindFirst<TaskEndScreen>()->OnShare(true);
+      EXPECT_TRUE(game->Shows(c.pointsAfterShare));
+      EXPECT_TRUE(game->Shows(c.totalAfterShare));
+      EXPECT_FALSE(game->CanPress("Share"));
+    }
+    ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    EXPECT_EQ(contest.completedTasks, c.won ? std::vector<int>{7} : std::vector<int>{});
+    EXPECT_FALSE(contest.isPlayingContestTask);
+    SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, APressedTaskStartsItsMatchAsATaskOfTheContest) {
+  const struct {
+    const char* task;
+    GameMode mode;
+    UIScreenID screen;
+  } cases[] = {
+      {"Task1", GameMode::Series, UIScreenID::ChallengeInfo},  // a match task goes on from its situation
+      {"Task8", GameMode::Dominator, UIScreenID::DominatorChallenge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    game.emplace(options);
+    Enter();
+    ASSERT_TRUE(game->Press(c.task)) << game->Failure();
+    ASSERT_TRUE(game->UntilScreen(c.screen, 30)) << game->Failure();
+    EXPECT_NE(GameManager::Instance()->GetCurrentScene(), Scenes::MainMenu);
+    EXPECT_EQ(GameManager::Instance()->gameMode, c.mode);
+    const ZorlContestManager& contest = *ZorlContestManager::Instance();
+    EXPECT_TRUE(contest.isPlayingContestTask);
+    EXPECT_EQ(contest.currentTask.taskId, contest.totalTasks[c.task[4] - '1'].taskId);
+    game.reset();
+  }
+}
+
+}  // namespace
+}  // namespace taviq
