@@ -78,19 +78,46 @@ std::optional<std::string> ContentLibrary::ReadFile(const std::string& name) con
 }
 
 std::optional<std::string> ContentLibrary::ZipFolder(const std::string& name) const {
-  std::map<std::string, std::string> files;
+  // The folder's files as they stand, by name, size and time of change: cheap beside reading and compressing them.
+  std::map<std::string, fs::path> paths;
   for (const std::string& root : roots) {
     const std::optional<fs::path> folder = Resolve(root, name);
     if (!folder) continue;
     std::error_code error;
     for (fs::recursive_directory_iterator it(*folder, error), end; !error && it != end; it.increment(error)) {
       const std::string entry = it->path().lexically_relative(*folder).generic_string();
-      if (files.contains(entry) || !IsPlainPath("/" + entry)) continue;
-      if (auto content = ReadFile(name + "/" + entry)) files.emplace(entry, std::move(*content));
+      if (paths.contains(entry) || !IsPlainPath("/" + entry)) continue;
+      if (std::optional<fs::path> path = Resolve(root, name + "/" + entry); path && fs::is_regular_file(*path, error))
+        paths.emplace(entry, std::move(*path));
     }
   }
+  std::string signature;
+  for (const auto& [entry, path] : paths) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    const auto changed = fs::last_write_time(path, error).time_since_epoch().count();
+    signature += entry + '\0' + std::to_string(size) + '\0' + std::to_string(changed) + '\n';
+  }
+  {
+    const std::lock_guard lock(archivesMutex);
+    if (const auto cached = archives.find(name); cached != archives.end() && cached->second.files == signature)
+      return cached->second.zip;
+  }
+  std::map<std::string, std::string> files;
+  for (const auto& [entry, path] : paths)
+    if (auto content = ReadFile(name + "/" + entry)) files.emplace(entry, std::move(*content));
   if (files.empty()) return std::nullopt;
-  return WriteZip(files);
+  std::optional<std::string> zip = WriteZip(files);
+  if (!zip) return std::nullopt;
+  const std::lock_guard lock(archivesMutex);
+  archives[name] = {std::move(signature), *zip};
+  ++archivesWritten;
+  return zip;
+}
+
+size_t ContentLibrary::ArchivesWritten() const {
+  const std::lock_guard lock(archivesMutex);
+  return archivesWritten;
 }
 
 }  // namespace taviq::server

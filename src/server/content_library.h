@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ class ContentLibrary {
   explicit ContentLibrary(const std::vector<std::string>& contentFolders);
 
   std::optional<Document> Fetch(std::string_view path, std::time_t now) const;
+  /// How many folder archives have been written: a folder is archived again only when one of its files changed.
+  size_t ArchivesWritten() const;
 
  private:
   std::optional<std::string> Body(const std::string& name, std::time_t now) const;
@@ -31,6 +35,14 @@ class ContentLibrary {
   std::optional<std::string> ZipFolder(const std::string& name) const;
 
   std::vector<std::string> roots;  ///< canonical, each ending in '/'
+
+  struct Archive {
+    std::string files;  ///< Each file's name, size and time of change: what the archive was written from.
+    std::string zip;
+  };
+  mutable std::mutex archivesMutex;
+  mutable std::map<std::string, Archive> archives;  ///< by folder name
+  mutable size_t archivesWritten = 0;
 };
 
 }  // namespace taviq::server

@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kWorkerThreads = 4;
 constexpr int kNotFound = 404;
+/// Connections waiting to be accepted. The library listens with room for 5, and past that a burst of clients each
+/// lose a second to the retried connection.
+constexpr int kBacklog = 4096;
 
 /// The library's default also sets SO_REUSEPORT, which would let two servers share one port without either noticing.
 void ReuseAddressOnly(socket_t socket) {
@@ -24,7 +27,10 @@ ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clo
       clock(clock ? std::move(clock) : [] { return std::time(nullptr); }),
       http(std::make_unique<httplib::Server>()) {
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  http->set_socket_options(ReuseAddressOnly);
+  http->set_socket_options([this](socket_t socket) {
+    ReuseAddressOnly(socket);
+    listening = socket;
+  });
   http->set_tcp_nodelay(true);
   http->set_payload_max_length(mostBodyBytesAnywhere);
   http->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and the shutdown with it
@@ -76,6 +82,7 @@ bool ContentServer::Start(const std::string& host, int port) {
   }
   if (port <= 0) return false;
   boundPort = port;
+  if (listening >= 0) ::listen(listening, kBacklog);  // listening again only widens the backlog
 
   // A server that is not yet running ignores stop(), so wait until it is.
   const auto ended = std::make_shared<std::atomic<bool>>(false);

@@ -45,6 +45,7 @@ class ContentServer {
   std::unique_ptr<httplib::Server> http;
   std::thread listener;
   int boundPort = 0;
+  int listening = -1;  ///< The listening socket, once bound.
 };
 
 }  // namespace taviq

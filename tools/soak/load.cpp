@@ -40,6 +40,7 @@ int64_t Now() { return Micros(Clock::now().time_since_epoch()); }
 /// What the clients of one thread counted; touched on that thread only.
 struct Tally {
   std::vector<uint32_t> relay, poll, ping;  // microseconds
+  std::atomic<uint64_t> notices = 0;        ///< The room's comings and goings, read by the main thread too.
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
   std::vector<std::string> firstErrors;
   bool measuring = false;
@@ -136,13 +137,14 @@ struct Shared {
 /// One simulated player.
 class Player {
  public:
-  Player(int index, asio::io_context& io, Tally& tally, Shared& shared, bool inLobby)
+  Player(int index, asio::io_context& io, Tally& tally, Shared& shared, bool inLobby, bool inContest)
       : index(index),
         io(io),
         tally(tally),
         shared(shared),
         source(asio::ip::make_address_v4(0x7F000002u + static_cast<uint32_t>(index % kAddresses))),
         inLobby(inLobby),
+        inContest(inContest),
         cricket(io),
         contest(io),
         frames(io),
@@ -169,7 +171,7 @@ class Player {
     if (!setUp) return;
     const auto offset = std::chrono::milliseconds((index * 7919) % 2000);
     Every(polls, offset, inLobby && !partner ? kLobbyPoll : kOtherPoll, [this] { Poll(); });
-    Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
+    if (inContest) Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
     if (partner) Every(frames, std::chrono::milliseconds(index % 77), kFramePeriod, [this] { SendFrame(); });
   }
 
@@ -184,7 +186,8 @@ class Player {
     contest.Close();
   }
 
-  bool Holds() const { return setUp && cricket.IsOpen() && contest.IsOpen(); }
+  /// The game connections it holds.
+  int Holds() const { return setUp ? cricket.IsOpen() + (inContest && contest.IsOpen()) : 0; }
   int32_t UserId() const { return userId; }
 
  private:
@@ -203,6 +206,10 @@ class Player {
   }
 
   void OpenContest() {
+    if (!inContest) {
+      setUp = true;
+      return onSetUp();
+    }
     contest.Open(
         source, shared.game, [this](net::Message message, const net::Object& body) { OnContest(message, body); },
         [this](const std::string& reason) { Lost(reason); },
@@ -246,7 +253,8 @@ class Player {
         pingSentAt = 0;
         return;
       default:
-        return;  // the room's comings and goings
+        ++tally.notices;  // the room's comings and goings
+        return;
     }
   }
 
@@ -384,7 +392,7 @@ class Player {
   Tally& tally;
   Shared& shared;
   const asio::ip::address source;
-  const bool inLobby;
+  const bool inLobby, inContest;
   std::string userName;
   int32_t userId = -1;
   Link cricket, contest;
@@ -478,7 +486,7 @@ std::string LoadReport::Text() const {
 LoadReport RunLoad(const LoadOptions& options) {
   LoadReport report;
   report.clients = options.clients;
-  // Two game connections a client, its web requests, and room to spare.
+  // One or two game connections a client, its web requests, and room to spare.
   RaiseFileLimit(static_cast<uint64_t>(options.clients) * 3 + 4096);
 
   Shared shared;
@@ -500,7 +508,9 @@ LoadReport RunLoad(const LoadOptions& options) {
   for (int index = 0; index < options.clients; ++index) {
     const size_t thread = static_cast<size_t>(index) % threadCount;
     const bool inLobby = index >= 2 * pairs && (index - 2 * pairs) < static_cast<int>(idle * options.lobbyShare);
-    players.push_back(std::make_unique<Player>(index, *contexts[thread], tallies[thread], shared, inLobby));
+    const bool inContest = index < static_cast<int>(options.clients * options.contestShare);
+    players.push_back(std::make_unique<Player>(options.first + index, *contexts[thread], tallies[thread], shared,
+                                               inLobby, inContest));
   }
   for (int pair = 0; pair < pairs; ++pair) {
     players[2 * pair]->partner = players[2 * pair + 1].get();
@@ -534,8 +544,14 @@ LoadReport RunLoad(const LoadOptions& options) {
   while (shared.ready < options.clients && Clock::now() < setUpBy)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   report.setupSeconds = std::chrono::duration<double>(Clock::now() - setUpFrom).count();
-  // Settle so that the server's answers to the setting up have gone out before its memory is read.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Settle, so that the server's answers to the setting up have gone out before its memory is read and the
+  // measuring begins: each join to the room is told to everybody in it.
+  for (uint64_t before = 1, now = 0; now != before;) {
+    before = now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    now = 0;
+    for (const Tally& tally : tallies) now += tally.notices;
+  }
   const uint64_t memoryAfter = options.serverProcess ? ResidentBytes(options.serverProcess) : 0;
   if (memoryAfter > memoryBefore && options.clients > 0)
     report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
@@ -553,7 +569,7 @@ LoadReport RunLoad(const LoadOptions& options) {
   // What is on its way still arrives: wait until every frame sent is delivered, or a while.
   const auto drainBy = Clock::now() + std::chrono::seconds(5);
   for (;;) {
-    uint64_t sent = 0, delivered = 0;
+    std::atomic<uint64_t> sent = 0, delivered = 0;
     OnEach(contexts, [&](size_t thread) {
       sent += tallies[thread].sent;
       delivered += tallies[thread].delivered;
@@ -562,13 +578,15 @@ LoadReport RunLoad(const LoadOptions& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the last web answers
+  std::atomic<int> held = 0;
   OnEach(contexts, [&](size_t thread) {
     for (size_t index = thread; index < players.size(); index += threadCount) {
-      if (players[index]->Holds()) report.connectionsHeld += 2;
+      held += players[index]->Holds();
       players[index]->Close();
     }
     tallies[thread].measuring = false;
   });
+  report.connectionsHeld = held;
   guards.clear();
   for (auto& context : contexts) context->stop();
   for (std::thread& thread : threads) thread.join();

@@ -16,6 +16,8 @@ struct LoadOptions {
   int seconds = 5;
   int pairs = 20;            ///< Pairs of clients in a live match; the rest are idle.
   double lobbyShare = 0.25;  ///< Of the idle clients, those in the lobby, who poll every 2 s; the others every 10 s.
+  double contestShare = 1;   ///< Of all clients, those who hold a contest-zone connection beside the cricket one.
+  int first = 0;             ///< The first client's number, so that several runs at one server never share a device.
   int threads = 3;
   std::string host = "127.0.0.1";
   int webPort = 0;

@@ -105,6 +105,10 @@ int Run(int argc, char** argv) {
   loading->add_option("--lobby-share", load.lobbyShare, "Of the idle clients, those in the lobby")
       ->capture_default_str()
       ->check(CLI::Range(0.0, 1.0));
+  loading->add_option("--contest-share", load.contestShare, "Of the clients, those in the contest zone too")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 1.0));
+  loading->add_option("--first", load.first, "The first client's number, for several runs at one server");
   loading->add_option("--threads", load.threads, "Of the clients")->capture_default_str();
   loading->add_option("--host", load.host)->capture_default_str();
   loading->add_option("--web-port", load.webPort, "Of a server already running");

@@ -38,7 +38,8 @@ void Connection::ReadHeader() {
       if (failure) return self->End(failure.message());
       auto decoded = net::DecodePayload(self->payload);
       if (!decoded) return self->End("a frame that does not read");
-      if (!self->closing) self->onRequest(*self, decoded->first, decoded->second);
+      // A failed write may have ended the connection while this frame was on its way in.
+      if (!self->closing && !self->ended) self->onRequest(*self, decoded->first, decoded->second);
       if (!self->ended) self->ReadHeader();
     });
   });

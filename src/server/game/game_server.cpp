@@ -5,7 +5,7 @@
 namespace taviq::server::game {
 
 GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits)
-    : acceptor(io), zones(std::move(zones)), limits(limits) {}
+    : acceptor(io), acceptPause(io), zones(std::move(zones)), limits(limits) {}
 
 GameServer::~GameServer() {
   io.stop();
@@ -35,7 +35,12 @@ bool GameServer::Start(const std::string& host, int port) {
 void GameServer::Accept() {
   acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) {
-      if (error != asio::error::operation_aborted) Accept();
+      if (error == asio::error::operation_aborted) return;
+      // Out of files, say: the connection waits in the backlog, and accepting again at once would only spin.
+      acceptPause.expires_after(std::chrono::milliseconds(100));
+      acceptPause.async_wait([this](std::error_code paused) {
+        if (!paused) Accept();
+      });
       return;
     }
     auto connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits);

@@ -32,6 +32,7 @@ class GameServer {
 
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor;
+  asio::steady_timer acceptPause;
   std::vector<std::unique_ptr<Zone>> zones;
   const ConnectionLimits limits;
   std::map<uint64_t, std::shared_ptr<Connection>> connections;  ///< On the server's thread only.
