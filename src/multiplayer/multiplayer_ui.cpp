@@ -116,8 +116,11 @@ void MultiplayerUI::OnFrame() {
     UpdateItems();
     bFirstUpdate = true;
   }
+  // Leaving closes the game-server connection on purpose: the lobby's last frames on the way out must not take that
+  // for a lost connection, or the menus stop polling and invitations never arrive.
   const MMState state = maker.currentState;
-  if (state > MMState::MMQUICKREGISTER && state != MMState::MMNETWORKERROR && !Network().IsRoomServerConnected())
+  if (!isQuitingToMM && state > MMState::MMQUICKREGISTER && state != MMState::MMNETWORKERROR &&
+      !Network().IsRoomServerConnected())
     maker.ShowConnectionLost();
   if (maker.currentState == MMState::MMPING) UpdateItems();
   ShowStateOf(maker);

@@ -149,6 +149,21 @@ TEST_F(LobbyTest, LeavingTheLobbyEndsTheGlobalSearch) {
   EXPECT_FALSE(Maker().opponentdetails);
 }
 
+TEST_F(LobbyTest, TheMenuGoesOnPollingForInvitationsSentAfterThePlayerLeftTheLobby) {
+  EnterLobby();
+  Press("back");
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
+  services.Forget();
+  SetPolls(Entry("12", "Ravi", 0), "");
+  game.Wait(12);
+  EXPECT_EQ(Maker().currentState, MMState::MMPING) << "closing the link on the way out is no lost connection";
+  EXPECT_THAT(services.Requests("/GetJoinRequests"), testing::Not(testing::IsEmpty()));
+  ASSERT_EQ(Maker().receivedDetails.size(), 1);
+  Press("mailbutton");
+  ASSERT_TRUE(game.UntilText("Ravi has sent an invitation", 2)) << game.Failure();
+  EXPECT_TRUE(game.CanPress("Accept"));
+}
+
 TEST_F(LobbyTest, TheRetryAfterALostConnectionConnectsAgain) {
   EnterLobby();
   link->Close();
