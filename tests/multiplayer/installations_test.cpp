@@ -164,12 +164,12 @@ constexpr const char* kPlayToTheEnd = "press playButton\nautoplay expert\nwait 5
 void PlayAMatchBetweenTwoInstallations(const std::string& url) {
   Scratch scratch;
   const std::vector<std::string> options{"--server " + url, "--pace " + std::to_string(kPace)};
-  Installation ann(
-      scratch, "ann",
-      SignIn("Ann", "Ann_7#XI") +
-          "until-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\nuntil-screen OnlinePlayersScreen 60\n" +
-          kPlayToTheEnd,
-      options);
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") +
+                       "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress "
+                       "SendBtn\nuntil-screen OnlinePlayersScreen 60\n" +
+                       kPlayToTheEnd,
+                   options);
   Installation bea(
       scratch, "bea",
       SignIn("Bea", "Bea Blues") +
