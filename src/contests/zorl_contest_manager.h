@@ -230,6 +230,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   std::vector<int> pendingTasksList;
   std::vector<int> completedTasks;
   bool shouldLoginOnLogout = false;
+  bool shouldLoginOnReconnect = false;  ///< The connection was lost, and the link is trying again.
   bool loadedPreviousWeekRewardImages = false;
 
   /// The terms screen shows the terms, and not the contest's information.
