@@ -32,6 +32,8 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
+  /// The game server's port as the clients reach it, where a relay stands between them; 0 is its own.
+  int publicGamePort = 0;
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
   /// The application id of the social-network stand-in, which the game holds too.

@@ -199,35 +199,35 @@ Texts ContestZoneSessions() {
   user.PutInt("userId", 1);
   Texts sessions(3);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"fetch", user},
-                                                                         {"update", email},
-                                                                         {"sendReq", friendId},
-                                                                         {"sendReq", email},
-                                                                         {"response", friendId},
-                                                                         {"addSocialFriends", email},
-                                                                         {"friendList", {}},
-                                                                         {"randomPlayerList", {}},
-                                                                         {"getFriends", {}},
-                                                                         {"pendingdReq", {}}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"fetch", user},
+                                                                  {"update", email},
+                                                                  {"sendReq", friendId},
+                                                                  {"sendReq", email},
+                                                                  {"response", friendId},
+                                                                  {"addSocialFriends", email},
+                                                                  {"friendList", {}},
+                                                                  {"randomPlayerList", {}},
+                                                                  {"getFriends", {}},
+                                                                  {"pendingdReq", {}}})
     sessions[0] += ContestRequest(type, params);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"sendGift", gift},
-                                                                         {"pendingGifts", {}},
-                                                                         {"acceptGift", gift},
-                                                                         {"sendChallenge", challenge},
-                                                                         {"getChallenges", {}},
-                                                                         {"rejectChallenge", task},
-                                                                         {"setChallengeWinner", task},
-                                                                         {"claimReward", task}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"sendGift", gift},
+                                                                  {"pendingGifts", {}},
+                                                                  {"acceptGift", gift},
+                                                                  {"sendChallenge", challenge},
+                                                                  {"getChallenges", {}},
+                                                                  {"rejectChallenge", task},
+                                                                  {"setChallengeWinner", task},
+                                                                  {"claimReward", task}})
     sessions[1] += ContestRequest(type, params);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"playerContestInfo", {}},
-                                                                         {"addTask", task},
-                                                                         {"clearTasks", {}},
-                                                                         {"curLeaderboard", {}},
-                                                                         {"prevLeaderboard", {}},
-                                                                         {"currentContest", {}},
-                                                                         {"serverTime", {}}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"playerContestInfo", {}},
+                                                                  {"addTask", task},
+                                                                  {"clearTasks", {}},
+                                                                  {"curLeaderboard", {}},
+                                                                  {"prevLeaderboard", {}},
+                                                                  {"currentContest", {}},
+                                                                  {"serverTime", {}}})
     sessions[2] += ContestRequest(type, params);
   return sessions;
 }
