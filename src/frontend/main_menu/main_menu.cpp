@@ -2,6 +2,7 @@
 
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/sign_in.h"
 #include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"
 #include "data/save_manager.h"
@@ -294,6 +295,7 @@ void MainMenu::EnterContest(UIScreenID screen, bool showsWaitPanel) {
     });
   } else {
     SetActive(signInPopUp, true);
+    if (SignIn* signIn = signInPopUp ? signInPopUp->Get<SignIn>() : nullptr) signIn->SignInMethod(screen);
   }
 }
 
