@@ -307,6 +307,9 @@ void MainMenu::OnLoginToZorlContest(bool success, UIScreenID screen) {
 void MainMenu::OnMenuSceneEntered() {
   const ZorlContestManager& contest = *ZorlContestManager::Instance();
   if (!NetworkManager::Instance()->IsLoggedIn() || contest.prevContestWeek < 1) return;
+  // A player who saw no earlier week has no week's end to hear of: his first week is only remembered.
+  if (!SaveManager::HasKey(kAnnouncedWeekKey))
+    return SaveManager::SetInt(kAnnouncedWeekKey, contest.currentContestWeek);
   if (SaveManager::GetInt(kAnnouncedWeekKey, 1) == contest.currentContestWeek) return;
   SetActive(zorlContestWeekEndPopUp, true);
   SaveManager::SetInt(kAnnouncedWeekKey, contest.currentContestWeek);
