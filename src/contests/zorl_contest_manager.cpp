@@ -11,7 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_consts.h"
 #include "frontend/main_menu/main_menu.h"
 #include "services/ombrel_games.h"
@@ -718,6 +720,32 @@ void ZorlContestManager::SetCurrentTaskComplete() {
   completedTasks.push_back(currentTask.taskId);
   AddCompletedTask(currentTask.taskId, currentTask.reward);
   UpdatePendingTasks();
+}
+
+void ZorlContestManager::LoadRewardImages() {
+  weeklyRewardImages.clear();
+  previousWeekRewardImages.clear();
+  loadedPreviousWeekRewardImages = false;
+  loadedWeeklyRewardImages = false;
+  // Downloads of an earlier reading would append to the lists just emptied.
+  for (const RoutineId routine : rewardDownloads) StopRoutine(routine);
+  rewardDownloads = {
+      StartRoutine(DownloadRewardImages(weeklyRewardImageUrlList, weeklyRewardImages, false)),
+      StartRoutine(DownloadRewardImages(previousWeekRewardImageUrlList, previousWeekRewardImages, true))};
+}
+
+Routine ZorlContestManager::DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into,
+                                                 bool isPreviousWeek) {
+  for (const std::string& url : urls) {
+    const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
+    co_await request.Finished();
+    if (TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr) {
+      into.push_back(std::move(picture));
+    } else {
+      log::Warn("[ZorlContestManager] No reward picture at {}", url);
+    }
+  }
+  (isPreviousWeek ? loadedPreviousWeekRewardImages : loadedWeeklyRewardImages) = true;
 }
 
 void ZorlContestManager::SetCurrentTaskFailed() {
