@@ -8,6 +8,7 @@
 
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/video_record_manager.h"
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "engine/core/time.h"
@@ -22,6 +23,7 @@
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
 
@@ -148,8 +150,11 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::SocialShare:
     case ContestTaskType::Gameplay:
+      StartSeriesMatch(task);
+      break;
     case ContestTaskType::VideoShare:
       StartSeriesMatch(task);
+      VideoRecordManager::Instance()->StartRecording();
       break;
     case ContestTaskType::ChallengeFriend:
       if (screens) screens->GoToScreen(UIScreenID::ChallengeFriends);
@@ -169,6 +174,9 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::DonimatorMode:
       StartDominatorChallenge(task);
+      break;
+    case ContestTaskType::SuperSixesMode:
+      if (task.challenge) SuperSixesModeManager::Instance()->StartSuperSixerModeAsAContestChallenge(*task.challenge);
       break;
     case ContestTaskType::StoryMode:
       if (task.challenge)

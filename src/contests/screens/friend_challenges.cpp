@@ -633,7 +633,11 @@ void ChallengeFriendGameOver::OnEnable() {
 }
 
 void ChallengeFriendGameOver::OnChallengeSent(bool success) {
-  if (success) return SetTexts("Challenge Successfully sent", "");
+  if (success) {
+    // A challenge task is done once its challenge is out: the opponent's reply may take days.
+    if (Contest().IsPlaying(ContestTaskType::ChallengeFriend)) Contest().OnTaskComplete(true);
+    return SetTexts("Challenge Successfully sent", "");
+  }
   // Nothing went out, or the server refused it: the stake comes back.
   const int bet = Holder().currentChallenge.betValue;
   StoreManager::Instance()->AddCoins(bet, false);
