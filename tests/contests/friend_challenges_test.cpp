@@ -4,11 +4,14 @@
 
 #include "content/scenes/common_objects.h"
 #include "content/screens/contest/contest_screens.h"
+#include "contests/invite_friends_manager.h"
 #include "contests/network_manager.h"
+#include "contests/ombrel_social.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
 #include "echo_zone.h"
 #include "engine/core/application.h"
+#include "engine/input/clipboard.h"
 #include "engine/net/game_link.h"
 #include "engine/scene/scenes.h"
 #include "framework/ui/ui_screen_manager.h"
@@ -240,6 +243,25 @@ TEST_F(FriendChallengesTest, AChallengeTaskIsDoneWhenItsChallengeIsSentAndNotBef
     OpenScreen(UIScreenID::ChallengeFriends);
     game.Wait(0.5f);
   }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(FriendChallengesTest, TheInviteTabCopiesTheInvitationWithTheStoreLinkAndSaysSo) {
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Press("CreateChallenge") && game.Press("Invite")) << game.Failure();
+  EXPECT_FALSE(game.Shows(InviteFriendsManager::kCopiedText));
+  ASSERT_TRUE(game.Press("CopyInvite")) << game.Failure();
+  EXPECT_TRUE(game.UntilText("Invitation copied to the clipboard")) << game.Failure();
+  const std::string copied = clipboard::Text();
+  EXPECT_EQ(copied, " This game is so Fun!!! Come play with me \n" + OmbrelSocial::Instance()->storeLink +
+                        "\nLet's play this amazing cricket game together.");
+  EXPECT_THAT(copied, testing::HasSubstr("https://"));
+  EXPECT_EQ(echo.zone->Asked("SendFriendRequest"), 0) << "copying an invitation asks nobody to be a friend";
 }
 
 }  // namespace
