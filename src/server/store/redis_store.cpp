@@ -10,7 +10,9 @@ using redis::Args;
 using redis::Reply;
 using redis_records::Checked;
 using redis_records::Number;
+using redis_records::ReadRecords;
 using redis_records::Run;
+using redis_records::Texts;
 
 // Keys. Every record is a hash under its kind and id; an index maps what a caller looks up by to the id.
 constexpr const char* kMatchNext = "rec:match:next";
@@ -81,27 +83,6 @@ Args Prepend(std::string head, const Args& tail) {
   return joined;
 }
 
-/// HMGET of `fields` from each key, in one round trip.
-std::vector<Reply> ReadAll(redis::Client& client, const std::string& prefix, const std::vector<std::string>& ids,
-                           const Args& fields) {
-  std::vector<Args> commands;
-  for (const std::string& id : ids) {
-    Args command{"HMGET", prefix + id};
-    command.insert(command.end(), fields.begin(), fields.end());
-    commands.push_back(std::move(command));
-  }
-  std::vector<Reply> replies = client.Pipeline(commands);
-  for (Reply& reply : replies) Checked(reply);
-  return replies;
-}
-
-std::vector<std::string> Texts(const Reply& list) {
-  std::vector<std::string> texts;
-  for (const Reply& item : list.items)
-    texts.push_back(item.kind == Reply::Kind::Integer ? std::to_string(item.integer) : item.text);
-  return texts;
-}
-
 class RedisStore final : public Store {
  public:
   explicit RedisStore(redis::Client& client) : client(client) {}
@@ -148,12 +129,10 @@ class RedisStore final : public Store {
     const int64_t count = Number(Checked(client.Command({"GET", kSocialNext})));
     std::vector<std::string> rows;
     for (int64_t row = 1; row <= count; ++row) rows.push_back(std::to_string(row));
-    std::vector<SocialAccount> accounts;
-    const std::vector<Reply> found = ReadAll(client, kSocial, rows, Prepend("device", kSocialFields));
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (!found[i].items.empty() && !found[i].items[0].IsNil())
-        accounts.push_back(ReadSocialAccount(static_cast<int64_t>(i) + 1, found[i].items, 0));
-    return accounts;
+    return ReadRecords(client, kSocial, rows, Prepend("device", kSocialFields),
+                       [](const std::string& row, const std::vector<Reply>& fields) {
+                         return ReadSocialAccount(std::stoll(row), fields, 0);
+                       });
   }
 
   void SavePicture(const std::string& userId, const std::string& png) override {
@@ -177,15 +156,9 @@ class RedisStore final : public Store {
 
   std::vector<AppRequest> AppRequestsTo(const std::string& userId) override {
     const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kRequestsTo + userId, "0", "-1"})));
-    std::vector<AppRequest> requests;
-    const std::vector<Reply> found = ReadAll(client, kRequest, ids, kRequestFields);
-    for (size_t i = 0; i < ids.size(); ++i) {
-      const std::vector<Reply>& field = found[i].items;
-      if (field.size() != kRequestFields.size() || field[0].IsNil()) continue;
-      requests.push_back(
-          {ids[i], field[0].text, field[1].text, field[2].text, field[3].text, field[4].text, Number(field[5])});
-    }
-    return requests;
+    return ReadRecords(client, kRequest, ids, kRequestFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return AppRequest{id, f[0].text, f[1].text, f[2].text, f[3].text, f[4].text, Number(f[5])};
+    });
   }
 
   bool DeleteAppRequest(const std::string& requestId, const std::string& addresseeId) override {
@@ -209,15 +182,10 @@ class RedisStore final : public Store {
 
   std::vector<Post> PostsOf(const std::string& userId) override {
     const std::vector<std::string> ids = Texts(Checked(client.Command({"LRANGE", kPostsOf + userId, "0", "-1"})));
-    std::vector<Post> posts;
-    const std::vector<Reply> found = ReadAll(client, kPost, ids, kPostFields);
-    for (size_t i = 0; i < ids.size(); ++i) {
-      const std::vector<Reply>& field = found[i].items;
-      if (field.size() != kPostFields.size() || field[0].IsNil()) continue;
-      posts.push_back({ids[i], field[0].text, field[1].text, field[2].text, field[3].text, field[4].text, field[5].text,
-                       field[6].text, field[7].text, Number(field[8])});
-    }
-    return posts;
+    return ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
+                  f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
+    });
   }
 
  private:
