@@ -166,6 +166,7 @@ TEST_P(StoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) 
   std::vector<int32_t> ids;
   for (const ContestUser& user : contest.Users()) ids.push_back(user.id);
   EXPECT_THAT(ids, ElementsAre(asha.id, computer.id, ben.id));
+  EXPECT_EQ(contest.UserCount(), 3);
   EXPECT_TRUE(contest.FindUser(computer.id)->isComputer);
 }
 

@@ -250,6 +250,8 @@ class RedisContestStore final : public ContestStore {
     return UsersOf(IdsOf(Checked(client.Command({"LRANGE", kUsers, "0", "-1"}))));
   }
 
+  int32_t UserCount() override { return static_cast<int32_t>(Number(Checked(client.Command({"LLEN", kUsers})))); }
+
   void AddFriends(int32_t a, int32_t b) override {
     client.Transaction({{"SADD", kFriends + Id(a), Id(b)}, {"SADD", kFriends + Id(b), Id(a)}});
   }
