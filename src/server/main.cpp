@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <optional>
 
 #include "engine/storage/files.h"
@@ -38,10 +39,18 @@ int main(int argc, char** argv) {
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
       ->type_name("TEXT");
+  std::optional<std::time_t> startTime;
+  app.add_option("--time", startTime,
+                 "Unix time at which the server's clock starts, and runs on from: contest days and weeks follow it")
+      ->type_name("SECONDS");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
+  if (startTime) {
+    const std::time_t offset = *startTime - std::time(nullptr);
+    options.clock = [offset] { return std::time(nullptr) + offset; };
+  }
 
   // Blocked before any thread starts, so that these signals reach only the wait below.
   sigset_t stopSignals;

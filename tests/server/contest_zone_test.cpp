@@ -328,6 +328,70 @@ TEST_P(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
   EXPECT_EQ(cal->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
 }
 
+TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  BeFriends(*asha, *ben);
+  ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", cal->id}})));
+  Session guest(server->Port());
+  ASSERT_EQ(guest.LogIn("device-guest").type, Type::Login);
+
+  const auto accept = [](int32_t from) {
+    net::Object params = With({{"friendId", from}});
+    params.PutBool("hasAccepted", true);
+    return params;
+  };
+  const auto challenge = [](int32_t to, int32_t bet, int32_t target, const char* team) {
+    net::Object params = With({{"opponentId", to}, {"score", target}, {"overs", 3}, {"bet", bet}});
+    params.PutText("teamA", team);
+    params.PutText("teamB", "Australia");
+    return params;
+  };
+  const auto gift = [](int32_t to) { return With({{"friendId", to}, {"itemId", 0}, {"quantity", 500}}); };
+  const auto task = [](int32_t id, int32_t points) { return With({{"taskId", id}, {"contestPoints", points}}); };
+  struct Case {
+    const char* what;
+    Session& by;
+    const char* command;
+    const char* requestType;
+    net::Object params;
+  };
+  const Case cases[] = {
+      {"an answer to a request that Ben never got", *ben, "RespondFriendRequest", "response", accept(cal->id)},
+      {"the sender answering her own request", *asha, "RespondFriendRequest", "response", accept(cal->id)},
+      {"a request to oneself", *asha, "SendFriendRequest", "sendReq", With({{"friendId", asha->id}})},
+      {"a request to nobody", *asha, "SendFriendRequest", "sendReq", With({{"friendId", 4242}})},
+      {"a gift to oneself", *asha, "SendGift", "sendGift", gift(asha->id)},
+      {"a guest's gift", guest, "SendGift", "sendGift", gift(asha->id)},
+      {"a guest's friend request", guest, "SendFriendRequest", "sendReq", With({{"friendId", asha->id}})},
+      {"a bet above the most", *asha, "SendChallenge", "sendChallenge",
+       challenge(ben->id, ContestService::kMostBet + 1, 42, "India")},
+      {"a negative target", *asha, "SendChallenge", "sendChallenge", challenge(ben->id, 300, -1, "India")},
+      {"a target past the most", *asha, "SendChallenge", "sendChallenge",
+       challenge(ben->id, 300, ContestService::kMostTarget + 1, "India")},
+      {"a side without a name", *asha, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "")},
+      {"a guest's challenge", guest, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "India")},
+      {"no points", *asha, "AddCompletedTask", "addTask", task(3, 0)},
+      {"negative points", *asha, "AddCompletedTask", "addTask", task(3, -50)},
+      {"points past a task's most", *asha, "AddCompletedTask", "addTask", task(3, ContestService::kMostTaskPoints + 1)},
+      {"a task that is no task", *asha, "AddCompletedTask", "addTask", task(-2, 20)},
+      {"a guest's task", guest, "AddCompletedTask", "addTask", task(3, 20)},
+  };
+  for (const Case& refused : cases)
+    EXPECT_FALSE(refused.by.Succeeds(refused.command, refused.requestType, refused.params)) << refused.what;
+
+  const auto ids = [](const net::Object& answer, const char* key) {
+    std::vector<int32_t> found;
+    for (const net::Object& user : answer.GetObjectArray(key).value_or(std::vector<net::Object>()))
+      found.push_back(*user.GetInt("userId"));
+    return found;
+  };
+  EXPECT_THAT(ids(asha->Ask("GetFriendList", "friendList"), "friendList"), ElementsAre(ben->id));
+  EXPECT_THAT(ids(cal->Ask("GetPendingFriendRequest", "pendingdReq"), "receivedRequests"), testing::Contains(asha->id));
+  EXPECT_THAT(Statuses(ben->Ask("GetChallengeList", "getChallenges"), "challengeReceived"), IsEmpty());
+  EXPECT_TRUE(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->empty());
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "");
+}
+
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {

@@ -161,15 +161,16 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
 
 std::vector<ContestUser> ContestService::RandomPlayers(int32_t userId) {
   const std::vector<int32_t> friends = records.FriendsOf(userId);
-  std::vector<ContestUser> computersFirst, people;
+  std::vector<ContestUser> people, computers;
   for (ContestUser& user : records.Users()) {
     if (user.id == userId || std::ranges::find(friends, user.id) != friends.end()) continue;
-    (user.isComputer ? computersFirst : people).push_back(std::move(user));
+    (user.isComputer ? computers : people).push_back(std::move(user));
   }
-  std::ranges::reverse(people);  // the newest first
-  computersFirst.insert(computersFirst.end(), people.begin(), people.end());
-  if (computersFirst.size() > kRandomPlayers) computersFirst.resize(kRandomPlayers);
-  return computersFirst;
+  // The newest players first, who are the likeliest to be looking for company; the computer users fill up the rest.
+  std::ranges::reverse(people);
+  people.insert(people.end(), computers.begin(), computers.end());
+  if (people.size() > kRandomPlayers) people.resize(kRandomPlayers);
+  return people;
 }
 
 std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
