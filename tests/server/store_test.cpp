@@ -6,6 +6,7 @@
 
 #include "server/redis/redis_client.h"
 #include "server/store/stores.h"
+#include "support/local_redis.h"
 #include "support/store_home.h"
 
 namespace taviq::server {
@@ -343,6 +344,18 @@ TEST_P(StoreTest, EachEmailKeepsItsBestAndEqualScoresRankByTimeThenEmail) {
   EXPECT_FALSE(scores.Best("d@x", 20000));
   EXPECT_FALSE(scores.Best("a@x", 20001));
   EXPECT_EQ(scores.Top(10, 20000).size(), 1u);
+}
+
+TEST(RedisStoreTest, TellsWhetherRedisSyncsEveryWrite) {
+  LocalRedis redis;
+  ASSERT_NE(redis.Port(), 0);
+  const std::unique_ptr<redis::Client> client = redis::Client::Connect(redis.Address());
+  EXPECT_TRUE(SyncsEveryWrite(*client));
+  client->Command({"CONFIG", "SET", "appendfsync", "everysec"});
+  EXPECT_FALSE(SyncsEveryWrite(*client));
+  client->Command({"CONFIG", "SET", "appendfsync", "always"});
+  client->Command({"CONFIG", "SET", "appendonly", "no"});
+  EXPECT_FALSE(SyncsEveryWrite(*client));
 }
 
 // A Redis killed as a crash would kill it, and started again on its append-only file, has every record whose write
