@@ -28,7 +28,7 @@ constexpr const char* kRequest = "rec:request:";         // + id
 constexpr const char* kRequestsTo = "rec:requests:to:";  // + user id: sorted set of ids
 constexpr const char* kPostNext = "rec:post:next";
 constexpr const char* kPost = "rec:post:";      // + id
-constexpr const char* kPostsOf = "rec:posts:";  // + user id: list of ids
+constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
 
 // KEYS: by-device index, counter, and a by-token index if any. ARGV: device, record prefix, then the fields of a new
 // record after its device, as name, value, ... Returns the id, then the record's fields as stored.
@@ -53,16 +53,12 @@ if redis.call('EXISTS', KEYS[1]) == 0 then return 0 end
 redis.call('HSET', KEYS[1], unpack(ARGV))
 return 1)";
 
-// KEYS: counter. ARGV: record prefix, list or sorted-set key, field, value, ... Adds a record under the next id, and
-// the id to the list (or to the sorted set when the key ends in ':z').
+// KEYS: counter, a sorted set of ids. ARGV: record prefix, then field, value, ... Adds a record under the next id, and
+// the id to the set, where ids rank in the order they were given.
 constexpr const char* kAdd = R"(
 local id = redis.call('INCR', KEYS[1])
-redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 3))
-if string.sub(ARGV[2], -2) == ':z' then
-  redis.call('ZADD', string.sub(ARGV[2], 1, -3), id, id)
-else
-  redis.call('RPUSH', ARGV[2], id)
-end
+redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 2))
+redis.call('ZADD', KEYS[2], id, id)
 return id)";
 
 // KEYS: request, the addressee's sorted set. ARGV: id, addressee.
@@ -146,10 +142,9 @@ class RedisStore final : public Store {
   }
 
   AppRequest AddAppRequest(AppRequest request) override {
-    const Reply id = Run(client, kAdd, {kRequestNext},
-                         {kRequest, std::string(kRequestsTo) + request.toId + ":z", "from", request.fromId, "to",
-                          request.toId, "message", request.message, "data", request.data, "title", request.title,
-                          "created", std::to_string(request.createdTime)});
+    const Reply id = Run(client, kAdd, {kRequestNext, kRequestsTo + request.toId},
+                         {kRequest, "from", request.fromId, "to", request.toId, "message", request.message, "data",
+                          request.data, "title", request.title, "created", std::to_string(request.createdTime)});
     request.id = std::to_string(Number(id));
     return request;
   }
@@ -167,21 +162,15 @@ class RedisStore final : public Store {
   }
 
   std::string AddPost(Post post) override {
-    const Reply id = Run(client, kAdd, {kPostNext}, {kPost,         kPostsOf + post.userId,
-                                                     "user",        post.userId,
-                                                     "kind",        post.kind,
-                                                     "message",     post.message,
-                                                     "link",        post.link,
-                                                     "name",        post.name,
-                                                     "caption",     post.caption,
-                                                     "description", post.description,
-                                                     "image",       post.image,
-                                                     "created",     std::to_string(post.createdTime)});
+    const Reply id = Run(client, kAdd, {kPostNext, kPostsOf + post.userId},
+                         {kPost, "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link,
+                          "name", post.name, "caption", post.caption, "description", post.description, "image",
+                          post.image, "created", std::to_string(post.createdTime)});
     return std::to_string(Number(id));
   }
 
   std::vector<Post> PostsOf(const std::string& userId) override {
-    const std::vector<std::string> ids = Texts(Checked(client.Command({"LRANGE", kPostsOf + userId, "0", "-1"})));
+    const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kPostsOf + userId, "0", "-1"})));
     return ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
       return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
                   f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
