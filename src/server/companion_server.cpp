@@ -10,10 +10,11 @@
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
-#include "server/presence/presence.h"
-#include "server/relay/relay.h"
+#include "server/presence/local_presence.h"
+#include "server/relay/local_relay.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
 #include "server/store/contest_store.h"
@@ -54,10 +55,11 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
-      presence(std::make_unique<server::Presence>()),
-      relay(std::make_unique<server::Relay>()),
+      presence(std::make_unique<server::LocalPresence>()),
+      relay(std::make_unique<server::LocalRelay>()),
+      board(std::make_unique<server::LocalMatchBoard>()),
       store(OpenStore(options.dataFolder)),
-      matchMaking(std::make_unique<server::MatchMaking>(*store, *presence)),
+      matchMaking(std::make_unique<server::MatchMaking>(*store, *presence, *board)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
       contestStore(server::OpenSqliteContestStore(StorePath(options.dataFolder, kContestStoreFile))),
       contest(std::make_unique<server::ContestService>(*contestStore, *store, options.clock)),

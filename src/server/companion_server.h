@@ -11,6 +11,7 @@ namespace taviq {
 namespace server {
 class ContestService;
 class ContestStore;
+class MatchBoard;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
@@ -60,6 +61,7 @@ class CompanionServer {
   ServerOptions options;
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
+  std::unique_ptr<server::MatchBoard> board;
   std::unique_ptr<server::Store> store;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/presence/presence.h"
+#include "server/presence/local_presence.h"
 #include "server/store/store.h"
 
 namespace taviq::server {
@@ -40,9 +40,10 @@ class MatchMakingTest : public testing::Test {
   }
 
   double now = 1000;
-  Presence presence{[this] { return now; }};
+  LocalPresence presence{[this] { return now; }};
   std::unique_ptr<Store> store = OpenSqliteStore("");
-  MatchMaking rules{*store, presence};
+  LocalMatchBoard board;
+  MatchMaking rules{*store, presence, board};
 };
 
 TEST_F(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
