@@ -31,16 +31,20 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   connection.userName = userName;
   connection.zone = name;
   users[*id] = &connection;
+  // A message from a user of another process comes on the relay's thread, and waits for this connection's.
   relay.Attach(*id, connection.Number(),
-               [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
-                                                                     const std::string& text) {
-                 const auto to = weak.lock();
-                 if (!to) return;
-                 net::Object message;
-                 message.PutInt("from", from);
-                 message.PutText("name", fromName);
-                 message.PutText("text", text);
-                 to->Send(net::Message::MessageFrom, message);
+               [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
+                   int32_t from, const std::string& fromName, const std::string& text) {
+                 asio::dispatch(executor, [weak, from, fromName, text] {
+                   const auto to = weak.lock();
+                   // Only between users of the room.
+                   if (!to || to->room != kRoom) return;
+                   net::Object message;
+                   message.PutInt("from", from);
+                   message.PutText("name", fromName);
+                   message.PutText("text", text);
+                   to->Send(net::Message::MessageFrom, message);
+                 });
                });
   presence.SetConnected(*id, true);
 
@@ -60,9 +64,9 @@ void CricketZone::Request(Connection& connection, net::Message message, const ne
     case net::Message::PrivateMessage: {
       const std::optional<int32_t> to = body.GetInt("to");
       const std::optional<std::string> text = body.GetText("text");
-      const auto addressee = to ? users.find(*to) : users.end();
-      // Only between users of the room; the sender is the connection's own user, whatever the frame holds.
-      if (!text || connection.room != kRoom || addressee == users.end() || addressee->second->room != kRoom) break;
+      // Only between users of the room, which the addressee's end checks; the sender is the connection's own user,
+      // whatever the frame holds.
+      if (!to || !text || connection.room != kRoom) break;
       relay.Send(connection.userId, connection.userName, *to, *text);
       break;
     }

@@ -19,11 +19,11 @@ struct MatchState {
   struct Online {
     std::string displayName;
     std::string socialId;
-    std::string picture;
     std::string publicIp;
     std::string privateIp;
     int port = 8080;
     uint64_t registeredOrder = 0;
+    bool operator==(const Online&) const = default;
   };
   struct Invitation {
     int32_t from;

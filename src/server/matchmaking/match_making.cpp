@@ -23,7 +23,7 @@ int32_t MatchMaking::Register(const Registration& registration, const std::strin
   board.Apply([&](MatchState& state) {
     EndPairing(state, account.id);
     ForgetInvitationsOf(state, account.id, true);
-    state.online[account.id] = {account.displayName,    account.socialId,  account.picture,      address,
+    state.online[account.id] = {account.displayName,    account.socialId,  address,
                                 registration.privateIp, registration.port, ++state.registrations};
   });
   return account.id;
@@ -65,12 +65,16 @@ std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
       if (id == caller || state.pairings.contains(id) || !IsAbout(state, id)) continue;
       if (socialIds && std::ranges::find(*socialIds, user.socialId) == socialIds->end()) continue;
       if (socialIds && user.socialId.empty()) continue;
-      found.push_back({user.registeredOrder, {id, user.displayName, user.picture, user.socialId}});
+      found.push_back({user.registeredOrder, {id, user.displayName, "", user.socialId}});
     }
   });
   std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<Listed> listed;
-  for (auto& [order, user] : found) listed.push_back(std::move(user));
+  for (auto& [order, user] : found) {
+    // Pictures stay with the accounts, so that the board stays small.
+    if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id)) user.picture = account->picture;
+    listed.push_back(std::move(user));
+  }
   return listed;
 }
 
