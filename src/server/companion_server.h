@@ -25,6 +25,9 @@ class WebContestApi;
 namespace game {
 class GameServer;
 }
+namespace redis {
+class Client;
+}
 }  // namespace server
 
 struct ServerOptions {
@@ -42,13 +45,16 @@ struct ServerOptions {
   /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
   int webContestStatus = 3;
   std::string webContestMessage;
+  /// "HOST:PORT" of a Redis that several server processes share (presence, invitations, pairings, the relay); empty
+  /// keeps them in this process alone.
+  std::string redis;
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
 /// game server on a TCP port of its own. Both run on threads of their own from Start until it is destroyed.
 class CompanionServer {
  public:
-  /// Throws when the data folder cannot hold the store.
+  /// Throws when the data folder cannot hold the store, or Redis cannot be reached.
   explicit CompanionServer(ServerOptions options);
   ~CompanionServer();
 
@@ -59,6 +65,7 @@ class CompanionServer {
 
  private:
   ServerOptions options;
+  std::unique_ptr<server::redis::Client> redis;  ///< None for one process alone.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
   std::unique_ptr<server::MatchBoard> board;

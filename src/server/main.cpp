@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
       ->type_name("TEXT");
+  app.add_option("--redis", options.redis,
+                 "Share players with the other servers of this Redis (presence, invitations, the relay)")
+      ->type_name("HOST:PORT");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
   try {
     started.emplace(options);
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n", options.dataFolder, failure.what());
+    fmt::print(stderr, "taviq-server: cannot start: {}\n", failure.what());
     return 1;
   }
   taviq::CompanionServer& server = *started;

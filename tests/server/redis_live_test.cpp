@@ -11,6 +11,7 @@
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/redis_match_board.h"
 #include "server/presence/redis_presence.h"
+#include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
 #include "server/relay/redis_relay.h"
 #include "server/store/store.h"
@@ -148,6 +149,44 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_FALSE(a.relay.Send(5, "5", 7, "hello"));
 }
 
+TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
+  std::mutex mutex;
+  std::vector<std::tuple<std::string, Relay::Member, bool>> heard;
+  b.relay.Attach(
+      7, 1, [](int32_t, const std::string&, const std::string&) {},
+      [&](const std::string& room, const Relay::Member& member, bool entered) {
+        const std::lock_guard lock(mutex);
+        heard.emplace_back(room, member, entered);
+      });
+  const auto heardSoFar = [&](size_t count) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (heard.size() >= count) break;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    const std::lock_guard lock(mutex);
+    return heard;
+  };
+  const Relay::Member five{5, "Five 5"};
+  a.presence.SetConnected(5, true);
+  a.relay.Entered("Game", five);
+  EXPECT_EQ(heardSoFar(1).at(0), std::make_tuple(std::string("Game"), five, true));
+  EXPECT_EQ(b.relay.Elsewhere("Game"), std::vector{five});
+  EXPECT_TRUE(a.relay.Elsewhere("Game").empty()) << "its own are not elsewhere";
+  EXPECT_TRUE(b.relay.Elsewhere("Lobby").empty());
+  a.relay.Left("Game", five);
+  EXPECT_EQ(heardSoFar(2).at(1), std::make_tuple(std::string("Game"), five, false));
+  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+
+  // A process that dies says nothing, but its connections lapse, and with them its members.
+  a.relay.Entered("Game", five);
+  ASSERT_EQ(b.relay.Elsewhere("Game").size(), 1u);
+  a.presence.SetConnected(5, false);
+  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+}
+
 TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRelayCarriesOn) {
   const int32_t ana = a.Register("ana"), ben = b.Register("ben");
   ASSERT_TRUE(b.rules.Invite(ben, ana));
@@ -174,13 +213,15 @@ TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRela
 
 TEST(RelayedTest, AMessageBetweenProcessesReadsBackAndGarbageDoesNot) {
   const std::string text("a\0 b", 4);
-  const auto read = DecodeRelayed(EncodeRelayed(7, 12, "Ann 7", text));
+  const auto read = DecodeRelayed(EncodeRelayed({7, 12, "Ann 7", text}));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->to, 7);
   EXPECT_EQ(read->from, 12);
   EXPECT_EQ(read->fromName, "Ann 7");
   EXPECT_EQ(read->text, text);
-  for (const std::string garbage : {"", "7", "7 12", "7 12 9 Ann", "x 12 0 ", "7 12 -1 a", "7 12 3"})
+  const std::string whole = EncodeRelayed({7, 12, "Ann", "hi"});
+  for (const std::string& garbage : {std::string(), whole.substr(0, whole.size() - 1), whole + "1 x",
+                                     redis::Pack({"x", "12", "Ann", "hi"}), redis::Pack({"7", "12", "Ann"})})
     EXPECT_FALSE(DecodeRelayed(garbage)) << garbage;
 }
 

@@ -32,20 +32,33 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   connection.zone = name;
   users[*id] = &connection;
   // A message from a user of another process comes on the relay's thread, and waits for this connection's.
-  relay.Attach(*id, connection.Number(),
-               [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
-                   int32_t from, const std::string& fromName, const std::string& text) {
-                 asio::dispatch(executor, [weak, from, fromName, text] {
-                   const auto to = weak.lock();
-                   // Only between users of the room.
-                   if (!to || to->room != kRoom) return;
-                   net::Object message;
-                   message.PutInt("from", from);
-                   message.PutText("name", fromName);
-                   message.PutText("text", text);
-                   to->Send(net::Message::MessageFrom, message);
-                 });
-               });
+  relay.Attach(
+      *id, connection.Number(),
+      [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
+          int32_t from, const std::string& fromName, const std::string& text) {
+        asio::dispatch(executor, [weak, from, fromName, text] {
+          const auto to = weak.lock();
+          // Only between users of the room.
+          if (!to || to->room != kRoom) return;
+          net::Object message;
+          message.PutInt("from", from);
+          message.PutText("name", fromName);
+          message.PutText("text", text);
+          to->Send(net::Message::MessageFrom, message);
+        });
+      },
+      [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
+          const std::string& room, const Relay::Member& member, bool entered) {
+        asio::dispatch(executor, [weak, room, member, entered] {
+          const auto to = weak.lock();
+          if (!to || to->room != room) return;
+          net::Object event;
+          event.PutText("room", room);
+          event.PutInt("id", member.id);
+          event.PutText("name", member.name);
+          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, event);
+        });
+      });
   presence.SetConnected(*id, true);
 
   net::Object done;
@@ -106,7 +119,16 @@ void CricketZone::JoinRoom(Connection& connection, const std::string& room) {
     names.push_back(other->userName);
     if (entering) other->Send(net::Message::UserEntered, entered);
   }
-  if (entering) inRoom.push_back(&connection);
+  if (entering) {
+    inRoom.push_back(&connection);
+    relay.Entered(room, {connection.userId, connection.userName});
+  }
+  // The room's users in other server processes, after this one's.
+  for (const Relay::Member& member : relay.Elsewhere(room)) {
+    if (users.contains(member.id) || member.id == connection.userId) continue;
+    ids.push_back(member.id);
+    names.push_back(member.name);
+  }
   joined.PutText("room", room);
   joined.PutIntArray("ids", std::move(ids));
   joined.PutTextArray("names", std::move(names));
@@ -122,6 +144,7 @@ void CricketZone::LeaveRoom(Connection& connection) {
   left.PutInt("id", connection.userId);
   left.PutText("name", connection.userName);
   for (Connection* other : inRoom) other->Send(net::Message::UserLeft, left);
+  relay.Left(connection.room, {connection.userId, connection.userName});
   connection.room.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
 
 namespace taviq::server {
@@ -49,30 +50,12 @@ std::optional<Pair> PairOf(std::string_view text) {
   return Pair(*from, *to);
 }
 
-/// Texts of any bytes, each after its length and a space.
-std::string Pack(const std::vector<std::string>& fields) {
-  std::string packed;
-  for (const std::string& field : fields) packed += fmt::format("{} ", field.size()) + field;
-  return packed;
-}
-std::vector<std::string> Unpack(std::string_view packed) {
-  std::vector<std::string> fields;
-  while (!packed.empty()) {
-    const size_t space = packed.find(' ');
-    const std::optional<size_t> length = NumberOf<size_t>(packed.substr(0, space));
-    if (space == std::string_view::npos || !length || *length > packed.size() - space - 1) break;
-    fields.emplace_back(packed.substr(space + 1, *length));
-    packed.remove_prefix(space + 1 + *length);
-  }
-  return fields;
-}
-
 std::string PackOnline(const MatchState::Online& online) {
-  return Pack({online.displayName, online.socialId, online.publicIp, online.privateIp, std::to_string(online.port),
-               std::to_string(online.registeredOrder)});
+  return redis::Pack({online.displayName, online.socialId, online.publicIp, online.privateIp,
+                      std::to_string(online.port), std::to_string(online.registeredOrder)});
 }
 std::optional<MatchState::Online> UnpackOnline(std::string_view packed) {
-  const std::vector<std::string> fields = Unpack(packed);
+  const std::vector<std::string> fields = redis::Unpack(packed);
   if (fields.size() != 6) return std::nullopt;
   const auto port = NumberOf<int>(fields[4]);
   const auto order = NumberOf<uint64_t>(fields[5]);

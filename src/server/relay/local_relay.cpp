@@ -2,7 +2,7 @@
 
 namespace taviq::server {
 
-void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver) {
+void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear) {
   const std::lock_guard lock(mutex);
   routes[id] = Route{connection, std::move(deliver)};
 }
