@@ -19,11 +19,11 @@ struct MatchState {
   struct Online {
     std::string displayName;
     std::string socialId;
+    std::string picture;  ///< Empty on a board that leaves pictures with the accounts.
     std::string publicIp;
     std::string privateIp;
     int port = 8080;
     uint64_t registeredOrder = 0;
-    bool operator==(const Online&) const = default;
   };
   struct Invitation {
     int32_t from;
@@ -44,15 +44,22 @@ struct MatchState {
 class MatchBoard {
  public:
   using Change = std::function<void(MatchState&)>;
+  /// The registered users that a change reads or writes: every one, or only those named and the two ends of each
+  /// invitation. A board may leave the others out of `MatchState::online`, and keeps them as they are.
+  struct Reach {
+    bool everyone = false;
+    std::vector<int32_t> ids;
+  };
+  static Reach Everyone() { return {true, {}}; }
 
   virtual ~MatchBoard() = default;
-  virtual void Apply(const Change& change) = 0;
+  virtual void Apply(const Change& change, const Reach& reach) = 0;
 };
 
 /// The board of one server process, in memory.
 class LocalMatchBoard : public MatchBoard {
  public:
-  void Apply(const Change& change) override {
+  void Apply(const Change& change, const Reach&) override {
     const std::lock_guard lock(mutex);
     change(state);
   }

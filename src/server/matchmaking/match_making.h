@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "server/matchmaking/match_board.h"
+#include "server/presence/presence.h"
 
 namespace taviq::server {
 
-class Presence;
 class Store;
 
 /// The rules of the match-making service: who is online and free, invitations, their answers and the pairings they
@@ -80,8 +81,13 @@ class MatchMaking {
   using Online = MatchState::Online;
   using Invitation = MatchState::Invitation;
 
-  bool IsAbout(const MatchState& state, int32_t id) const;
-  void Expire(MatchState& state);
+  /// What presence says of the ids that one change may ask about, asked at once.
+  using Sight = std::map<int32_t, Presence::Activity>;
+  /// The ends of every invitation, `also`, and with `everyone` every registered id.
+  Sight Look(const MatchState& state, std::vector<int32_t> also, bool everyone = false) const;
+  static bool Polls(const Sight& sight, int32_t id);
+  static bool IsAbout(const MatchState& state, const Sight& sight, int32_t id);
+  static void Expire(MatchState& state, const Sight& sight);
   static void EndPairing(MatchState& state, int32_t id);
   /// Forgets what `id` sent or was sent, withdrawn or not.
   static void ForgetInvitationsOf(MatchState& state, int32_t id, bool sentOnly);

@@ -60,7 +60,7 @@ std::optional<MatchState::Online> UnpackOnline(std::string_view packed) {
   const auto port = NumberOf<int>(fields[4]);
   const auto order = NumberOf<uint64_t>(fields[5]);
   if (!port || !order) return std::nullopt;
-  return MatchState::Online{fields[0], fields[1], fields[2], fields[3], *port, *order};
+  return MatchState::Online{fields[0], fields[1], "", fields[2], fields[3], *port, *order};
 }
 
 /// Field and value after field and value, as HGETALL answers.
@@ -118,33 +118,51 @@ struct RedisMatchBoard::Read {
 
 RedisMatchBoard::RedisMatchBoard(redis::Client& redis) : redis(redis) {}
 
-RedisMatchBoard::Read RedisMatchBoard::Load() {
-  const std::vector<redis::Reply> replies = redis.Pipeline({{"HGETALL", kRegistered},
-                                                            {"ZRANGE", kInvitations, "0", "-1", "WITHSCORES"},
-                                                            {"SMEMBERS", kWithdrawn},
-                                                            {"HGETALL", kPairings},
-                                                            {"GET", kRegistrations},
-                                                            {"GET", kInvitationsMade}});
+RedisMatchBoard::Read RedisMatchBoard::Load(const Reach& reach) {
+  std::vector<redis::Args> reads = {{"ZRANGE", kInvitations, "0", "-1", "WITHSCORES"},
+                                    {"SMEMBERS", kWithdrawn},
+                                    {"HGETALL", kPairings},
+                                    {"GET", kRegistrations},
+                                    {"GET", kInvitationsMade}};
+  if (reach.everyone) reads.push_back({"HGETALL", kRegistered});
+  const std::vector<redis::Reply> replies = redis.Pipeline(reads);
   Read read;
   MatchState& state = read.state;
-  ForEachPair(replies[0], [&](const std::string& id, const std::string& packed) {
+  const auto addOnline = [&](std::string_view id, std::string_view packed) {
     const auto user = NumberOf<int32_t>(id);
     const auto online = UnpackOnline(packed);
     if (user && online) state.online[*user] = *online;
-  });
+  };
+  if (reach.everyone) ForEachPair(replies[5], addOnline);
+
   std::vector<std::pair<Pair, std::string>> members;
-  ForEachPair(replies[1], [&](const std::string& member, const std::string& score) {
+  std::vector<int32_t> named = reach.ids;
+  ForEachPair(replies[0], [&](const std::string& member, const std::string& score) {
     if (const auto pair = PairOf(member)) {
       members.emplace_back(*pair, member);
       read.orders[*pair] = NumberOf<double>(score).value_or(0);
+      named.push_back(pair->first);
+      named.push_back(pair->second);
     } else {
       read.lapsed.push_back(member);
     }
   });
+  std::vector<redis::Args> more;
   if (!members.empty()) {
     redis::Args get{"MGET"};
     for (const auto& [pair, member] : members) get.push_back(InvitationKey(pair));
-    const redis::Reply statuses = redis.Command(get);
+    more.push_back(std::move(get));
+  }
+  std::ranges::sort(named);
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  if (!reach.everyone && !named.empty()) {
+    redis::Args get{"HMGET", kRegistered};
+    for (const int32_t id : named) get.push_back(std::to_string(id));
+    more.push_back(std::move(get));
+  }
+  const std::vector<redis::Reply> found = redis.Pipeline(more);
+  if (!members.empty()) {
+    const redis::Reply& statuses = found.front();
     for (size_t i = 0; i < members.size() && i < statuses.items.size(); ++i) {
       const auto status = NumberOf<int>(statuses.items[i].text);
       if (statuses.items[i].IsNil() || !status || *status < 0 || *status > 2) {
@@ -156,14 +174,20 @@ RedisMatchBoard::Read RedisMatchBoard::Load() {
       state.invitations.push_back({from, to, static_cast<InvitationStatus>(*status)});
     }
   }
-  for (const redis::Reply& member : replies[2].items)
+  if (!reach.everyone && !named.empty()) {
+    const redis::Reply& registered = found.back();
+    for (size_t i = 0; i < named.size() && i < registered.items.size(); ++i)
+      if (!registered.items[i].IsNil()) addOnline(std::to_string(named[i]), registered.items[i].text);
+  }
+
+  for (const redis::Reply& member : replies[1].items)
     if (const auto pair = PairOf(member.text)) state.withdrawn.push_back(*pair);
-  ForEachPair(replies[3], [&](const std::string& id, const std::string& partner) {
+  ForEachPair(replies[2], [&](const std::string& id, const std::string& partner) {
     const auto one = NumberOf<int32_t>(id), other = NumberOf<int32_t>(partner);
     if (one && other) state.pairings[*one] = *other;
   });
-  state.registrations = CountOf(replies[4]);
-  read.invitationsMade = CountOf(replies[5]);
+  state.registrations = CountOf(replies[3]);
+  read.invitationsMade = CountOf(replies[4]);
   return read;
 }
 
@@ -172,7 +196,7 @@ void RedisMatchBoard::Save(const Read& before, const MatchState& after) {
   const MatchState& was = before.state;
 
   for (const auto& [id, online] : after.online)
-    if (const auto old = was.online.find(id); old == was.online.end() || !(old->second == online))
+    if (const auto old = was.online.find(id); old == was.online.end() || PackOnline(old->second) != PackOnline(online))
       writes.push_back({"HSET", kRegistered, std::to_string(id), PackOnline(online)});
   for (const auto& [id, online] : was.online)
     if (!after.online.contains(id)) writes.push_back({"HDEL", kRegistered, std::to_string(id)});
@@ -219,9 +243,9 @@ void RedisMatchBoard::Save(const Read& before, const MatchState& after) {
   if (!writes.empty()) redis.Transaction(writes);
 }
 
-void RedisMatchBoard::Apply(const Change& change) {
+void RedisMatchBoard::Apply(const Change& change, const Reach& reach) {
   const Held lock(redis);
-  const Read before = Load();
+  const Read before = Load(reach);
   MatchState after = before.state;
   change(after);
   Save(before, after);

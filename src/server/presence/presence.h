@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace taviq::server {
 
@@ -35,6 +36,17 @@ class Presence {
   virtual bool IsConnected(int32_t id) const = 0;
   /// Called, on the caller's thread, each time an id loses its game-server connection.
   virtual void OnDisconnect(std::function<void(int32_t)> listener) = 0;
+
+  struct Activity {
+    std::optional<double> secondsSinceSeen;
+    bool connected = false;
+  };
+  /// SecondsSinceSeen and IsConnected of many ids at once, in their order.
+  virtual std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const {
+    std::vector<Activity> activity;
+    for (const int32_t id : ids) activity.push_back({SecondsSinceSeen(id), IsConnected(id)});
+    return activity;
+  }
 
   virtual double Now() const = 0;
 };

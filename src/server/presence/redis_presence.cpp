@@ -72,12 +72,31 @@ void RedisPresence::Seen(int32_t id) {
 }
 
 std::optional<double> RedisPresence::SecondsSinceSeen(int32_t id) const {
-  const redis::Reply seen = redis.Command({"GET", SeenKey(id)});
+  return SecondsSince(redis.Command({"GET", SeenKey(id)}));
+}
+
+std::optional<double> RedisPresence::SecondsSince(const redis::Reply& seen) const {
   double at = 0;
   if (seen.kind != redis::Reply::Kind::Text) return std::nullopt;
   const auto [end, error] = std::from_chars(seen.text.data(), seen.text.data() + seen.text.size(), at);
   if (error != std::errc()) return std::nullopt;
   return clock() - at;
+}
+
+std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int32_t>& ids) const {
+  if (ids.empty()) return {};
+  redis::Args seen{"MGET"}, connected{"MGET"};
+  for (const int32_t id : ids) {
+    seen.push_back(SeenKey(id));
+    connected.push_back(ConnectedKey(id));
+  }
+  const std::vector<redis::Reply> read = redis.Pipeline({seen, connected});
+  std::vector<Activity> activity(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i < read[0].items.size()) activity[i].secondsSinceSeen = SecondsSince(read[0].items[i]);
+    activity[i].connected = i < read[1].items.size() && read[1].items[i].kind == redis::Reply::Kind::Text;
+  }
+  return activity;
 }
 
 void RedisPresence::Forget(int32_t id) { redis.Command({"DEL", SeenKey(id)}); }

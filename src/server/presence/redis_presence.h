@@ -17,7 +17,8 @@ namespace taviq::server {
 
 namespace redis {
 class Client;
-}
+struct Reply;
+}  // namespace redis
 
 /// Presence that several server processes share through Redis, as keys that expire by themselves:
 /// - `taviq:issued:ID` holds the address that the id was issued to, for a day after its last request;
@@ -47,6 +48,8 @@ class RedisPresence : public Presence {
   void SetConnected(int32_t id, bool connected) override;
   bool IsConnected(int32_t id) const override;
   void OnDisconnect(std::function<void(int32_t)> listener) override;
+  /// In two reads, however many the ids.
+  std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const override;
 
   double Now() const override { return clock(); }
 
@@ -57,6 +60,7 @@ class RedisPresence : public Presence {
  private:
   /// Renews the connections of this process until it ends.
   void Renew();
+  std::optional<double> SecondsSince(const redis::Reply& seen) const;
 
   redis::Client& redis;
   const std::string process;
