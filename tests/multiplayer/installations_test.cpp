@@ -291,7 +291,7 @@ TEST(Installations, TwoPlayAWholeMatchOnTwoServersThatShareARedis) {
   LocalRedis redis;
   ASSERT_NE(redis.Port(), 0);
   Scratch scratch;
-  const std::string shared = "--redis " + redis.Address() + " --data-dir " + (scratch.path / "records").string();
+  const std::string shared = "--redis " + redis.Address();
   const StandaloneServer one(scratch, "one", shared), two(scratch, "two", shared);
   ASSERT_FALSE(one.url.empty());
   ASSERT_FALSE(two.url.empty());

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <thread>
-
 #include "server/matchmaking/redis_match_board.h"
 #include "server/presence/local_presence.h"
 #include "server/presence/redis_presence.h"
 #include "server/redis/redis_client.h"
 #include "server/store/store.h"
-#include "support/local_redis.h"
+#include "support/store_home.h"
 
 namespace taviq::server {
 namespace {
@@ -19,14 +16,13 @@ using Status = MatchMaking::Status;
 using Answer = MatchMaking::Answer;
 constexpr const char* kHome = "127.0.0.1";
 
-/// The same rules over the presence and board of one process (in memory), and over those that several processes share
+/// The same rules over the records, presence and board of one process, and over those that several processes share
 /// through Redis.
-class MatchMakingTest : public testing::TestWithParam<std::string> {
+class MatchMakingTest : public testing::TestWithParam<StoreKind> {
  protected:
   MatchMakingTest() {
     const Presence::Clock clock = [this] { return now; };
-    if (GetParam() == "redis") {
-      redis = std::make_unique<LocalRedis>();
+    if (LocalRedis* redis = home.Redis()) {
       client = redis::Client::Connect(redis->Address());
       presence = std::make_unique<RedisPresence>(*client, "here", clock);
       board = std::make_unique<RedisMatchBoard>(*client);
@@ -63,16 +59,15 @@ class MatchMakingTest : public testing::TestWithParam<std::string> {
   }
 
   double now = 1000;
-  std::unique_ptr<LocalRedis> redis;
+  StoreHome home{GetParam()};
+  std::unique_ptr<Store> store = home.Open().records;
   std::unique_ptr<redis::Client> client;
   std::unique_ptr<Presence> presence;
   std::unique_ptr<MatchBoard> board;
-  std::unique_ptr<Store> store = OpenSqliteStore("");
   std::unique_ptr<MatchMaking> rules;
 };
 
-INSTANTIATE_TEST_SUITE_P(Boards, MatchMakingTest, testing::Values("local", "redis"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(BothStores, MatchMakingTest, kBothStores, StoreKindName);
 
 TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   const int32_t ana = Register("ana", "7#AAAA");
