@@ -34,12 +34,13 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   // A message from a user of another process comes on the relay's thread, and waits for this connection's.
   relay.Attach(
       *id, connection.Number(),
-      [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
-          int32_t from, const std::string& fromName, const std::string& text) {
-        asio::dispatch(executor, [weak, from, fromName, text] {
-          const auto to = weak.lock();
+      [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
+                                                            const std::string& text) {
+        const auto to = weak.lock();
+        if (!to) return;
+        asio::dispatch(to->Executor(), [to, from, fromName, text] {
           // Only between users of the room.
-          if (!to || to->room != kRoom) return;
+          if (to->room != kRoom) return;
           net::Object message;
           message.PutInt("from", from);
           message.PutText("name", fromName);
@@ -47,11 +48,12 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
           to->Send(net::Message::MessageFrom, message);
         });
       },
-      [weak = std::weak_ptr(connection.shared_from_this()), executor = connection.Executor()](
-          const std::string& room, const Relay::Member& member, bool entered) {
-        asio::dispatch(executor, [weak, room, member, entered] {
-          const auto to = weak.lock();
-          if (!to || to->room != room) return;
+      [weak = std::weak_ptr(connection.shared_from_this())](const std::string& room, const Relay::Member& member,
+                                                            bool entered) {
+        const auto to = weak.lock();
+        if (!to) return;
+        asio::dispatch(to->Executor(), [to, room, member, entered] {
+          if (to->room != room) return;
           net::Object event;
           event.PutText("room", room);
           event.PutInt("id", member.id);
