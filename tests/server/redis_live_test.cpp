@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/game_link.h"
+#include "server/game/cricket_zone.h"
+#include "server/game/game_server.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/redis_match_board.h"
 #include "server/presence/redis_presence.h"
@@ -34,6 +37,14 @@ struct Process {
         rules(store, presence, board),
         relay(*client, presence) {}
 
+  /// Its game server, on a free port.
+  int StartGame() {
+    std::vector<std::unique_ptr<game::Zone>> zones;
+    zones.push_back(std::make_unique<game::CricketZone>(presence, relay));
+    game = std::make_unique<game::GameServer>(std::move(zones));
+    return game->Start(kHome, 0) ? game->Port() : 0;
+  }
+
   int32_t Register(const std::string& device) {
     return rules.Register({.deviceId = device, .displayName = device, .socialId = "s" + device}, kHome);
   }
@@ -43,6 +54,36 @@ struct Process {
   RedisMatchBoard board;
   MatchMaking rules;
   RedisRelay relay;
+  std::unique_ptr<game::GameServer> game;  ///< Last, so that it ends before what it uses.
+};
+
+/// A game client with the events it has been handed so far.
+struct Player {
+  using Type = net::Event::Type;
+
+  /// Logs in as `id` at that port and joins the room.
+  bool Enter(int port, int32_t id) {
+    client.Connect(kHome, port);
+    if (!WaitFor(Type::Connection)) return false;
+    client.Login(std::to_string(id), "", game::CricketZone::kName);
+    if (!WaitFor(Type::Login)) return false;
+    client.JoinRoom(game::CricketZone::kRoom);
+    return WaitFor(Type::RoomJoin).has_value();
+  }
+  /// Waits, in real time, for such an event after those already seen.
+  std::optional<net::Event> WaitFor(Type type) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(2ms)) {
+      for (net::Event& event : client.TakeEvents()) events.push_back(std::move(event));
+      for (; seen < events.size(); ++seen)
+        if (events[seen].type == type) return events[seen++];
+    }
+    return std::nullopt;
+  }
+
+  net::GameClient client;
+  std::vector<net::Event> events;
+  size_t seen = 0;
 };
 
 /// What reached one user through a relay.
@@ -185,6 +226,44 @@ TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
   ASSERT_EQ(b.relay.Elsewhere("Game").size(), 1u);
   a.presence.SetConnected(5, false);
   EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+}
+
+TEST_F(RedisLiveTest, PlayersOfTwoGameServersMeetInTheRoomAndTalk) {
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  const int portA = a.StartGame(), portB = b.StartGame();
+  ASSERT_NE(portA, 0);
+  ASSERT_NE(portB, 0);
+  Player atA, atB;
+  ASSERT_TRUE(atA.Enter(portA, ana));
+  ASSERT_TRUE(atB.Enter(portB, ben));
+  // The newcomer finds who was there in the other process, and they hear of the newcomer.
+  ASSERT_TRUE(atB.client.FindUser(std::to_string(ana)));
+  EXPECT_EQ(atB.client.FindUser(std::to_string(ana))->id, ana);
+  const std::optional<net::Event> entered = atA.WaitFor(Player::Type::UserEnterRoom);
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->user.id, ben);
+
+  // Each message arrives once, in order, from the sender the server knows.
+  for (const char* text : {"QMATCH#1#0", "#2", "#3"}) atA.client.SendPrivateMessage(ben, text);
+  std::vector<std::string> got;
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<net::Event> message = atB.WaitFor(Player::Type::PrivateMessage);
+    ASSERT_TRUE(message) << i;
+    EXPECT_EQ(message->user.id, ana);
+    got.push_back(message->text);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"QMATCH#1#0", "#2", "#3"}));
+  atB.client.SendPrivateMessage(ana, "back");
+  const std::optional<net::Event> answer = atA.WaitFor(Player::Type::PrivateMessage);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text, "back");
+
+  // One who leaves is gone from the room for the other process too.
+  atB.client.Logout();
+  const std::optional<net::Event> left = atA.WaitFor(Player::Type::UserExitRoom);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->user.id, ben);
+  EXPECT_TRUE(a.relay.Elsewhere(game::CricketZone::kRoom).empty());
 }
 
 TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRelayCarriesOn) {
