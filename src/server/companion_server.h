@@ -10,6 +10,7 @@ namespace taviq {
 
 namespace server {
 class ContestService;
+class MatchBoard;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
@@ -35,8 +36,9 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
-  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, which several server processes
-  /// may share; empty keeps them in this process's own files.
+  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, and the players' presence,
+  /// invitations, pairings and relay, which several server processes may share; empty keeps them in this process's
+  /// own files and memory.
   std::string redis;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
@@ -65,6 +67,7 @@ class CompanionServer {
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
+  std::unique_ptr<server::MatchBoard> board;
   std::unique_ptr<server::Stores> stores;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;

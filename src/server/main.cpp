@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
   app.add_option("--redis", options.redis,
-                 "A Redis server that keeps the records, which several taviq-server processes may share, in place of "
-                 "the data folder")
+                 "A Redis server that keeps the records and the players (presence, invitations, the relay), which "
+                 "several taviq-server processes may share, in place of the data folder")
       ->type_name("HOST:PORT");
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
