@@ -211,7 +211,7 @@ Node ZorlContestTermsLayout() {
 Node ContestRulesPicture() {
   const auto step = [](const char* number, const char* picture, const char* title, const char* text) {
     return Card({}, {Badge({}, number, kBlue), Photo({}, picture).Size(120), Heading({}, title),
-                     Caption({}, text).Wrapped().Width(200)})
+                     Caption({}, text).Wrapped().Size(200, 72)})
         .Gap(10)
         .Padding(16)
         .Size(240, 300);

@@ -52,7 +52,8 @@ Node Side() {
                    .FillWidth();
   return Panel("Side", {Row({Photo("ProfilePic", "art/tiles/contest").Size(96, 96),
                              Column({Label("PlayerName", "").Align(Anchor::Left).FillWidth(),
-                                     Heading("Score", "Score: 0"), Heading("Rank", "Rank:  NA").Tint(kGold)})
+                                     Heading("Score", "Score: 0").Align(Anchor::Left).FillWidth(),
+                                     Heading("Rank", "Rank:  NA").Tint(kGold).Align(Anchor::Left).FillWidth()})
                                  .Gap(6)
                                  .FillWidth()})
                             .Gap(16),
