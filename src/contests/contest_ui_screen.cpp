@@ -9,6 +9,7 @@
 #include "contests/contest_panels.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/video_record_manager.h"
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "engine/core/time.h"
@@ -25,6 +26,7 @@
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
 
@@ -151,8 +153,11 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::SocialShare:
     case ContestTaskType::Gameplay:
+      StartSeriesMatch(task);
+      break;
     case ContestTaskType::VideoShare:
       StartSeriesMatch(task);
+      VideoRecordManager::Instance()->StartRecording();
       break;
     case ContestTaskType::ChallengeFriend:
       if (screens) screens->GoToScreen(UIScreenID::ChallengeFriends);
@@ -172,6 +177,9 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::DonimatorMode:
       StartDominatorChallenge(task);
+      break;
+    case ContestTaskType::SuperSixesMode:
+      if (task.challenge) SuperSixesModeManager::Instance()->StartSuperSixerModeAsAContestChallenge(*task.challenge);
       break;
     case ContestTaskType::StoryMode:
       if (task.challenge)

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/net/game_link.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "framework/downloads/download_limits.h"
@@ -149,7 +150,14 @@ void ZorlContestManager::OnCreate() {
   LoadContestRewards();
   NetworkManager& network = *NetworkManager::Instance();
   if (!network.IsConnected()) network.OnConnected.Connect(this, &ZorlContestManager::OnConnection);
-  network.OnConnectionLost.Connect(this, [this](const std::string&) {
+  network.OnConnectionLost.Connect(this, [this](const std::string& reason) {
+    // The link tries again by itself after a loss that nobody asked for; the player logs in again once it is back.
+    if (reason != net::kManualDisconnect &&
+        NetworkManager::Instance()->serverDetails.ZoneName == NetworkManager::kZoneName) {
+      shouldLoginOnReconnect = true;
+      NetworkManager::Instance()->OnConnected.Disconnect(this);
+      NetworkManager::Instance()->OnConnected.Connect(this, &ZorlContestManager::OnConnection);
+    }
     if (!isLoggingIn) return;
     StopListeningForLogin();  // no answer will come on this connection
     FailLogin();
@@ -258,6 +266,8 @@ void ZorlContestManager::StopListeningForLogin() {
 void ZorlContestManager::FailLogin() { CallAll(onLogin, false, UserData()); }
 
 void ZorlContestManager::OnConnection(bool connected) {
+  if (!connected && shouldLoginOnReconnect) return;  // the link goes on trying
+  shouldLoginOnReconnect = false;
   NetworkManager::Instance()->OnConnected.Disconnect(this);
   if (!connected) {
     // The attempt ends here; the next menu entry or Login tries again.

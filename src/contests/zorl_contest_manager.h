@@ -235,6 +235,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   std::vector<int> pendingTasksList;
   std::vector<int> completedTasks;
   bool shouldLoginOnLogout = false;
+  bool shouldLoginOnReconnect = false;  ///< The connection was lost, and the link is trying again.
   bool loadedPreviousWeekRewardImages = false;
   bool loadedWeeklyRewardImages = false;
   /// The reward pictures that have arrived, in the order of their addresses; one that failed is left out.

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder,
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
+  app.add_option("--redis", options.redis,
+                 "A Redis server that keeps the records, which several taviq-server processes may share, in place of "
+                 "the data folder")
+      ->type_name("HOST:PORT");
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
       ->type_name("TEXT");
@@ -59,7 +63,8 @@ int main(int argc, char** argv) {
   try {
     started.emplace(options);
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n", options.dataFolder, failure.what());
+    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n",
+               options.redis.empty() ? options.dataFolder : "Redis at " + options.redis, failure.what());
     return 1;
   }
   taviq::CompanionServer& server = *started;

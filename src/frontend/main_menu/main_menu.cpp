@@ -3,6 +3,7 @@
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
 #include "contests/sign_in.h"
+#include "contests/video_record_manager.h"
 #include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"
 #include "data/save_manager.h"
@@ -97,6 +98,8 @@ void MainMenu::FillCarousel() {
 
 void MainMenu::OnEnable() {
   ZorlContestManager::Instance()->isPlayingContestTask = false;
+  // A task left half way leaves no recording running behind it.
+  if (VideoRecordManager::IsInstatiated()) VideoRecordManager::Instance()->StopRecording();
   CheckForClaimableRewards();
   Invoke(&MainMenu::CheckForStore, kJumpDelaySeconds);
   Invoke(&MainMenu::CheckForContestScreen, kJumpDelaySeconds);
