@@ -1,6 +1,8 @@
 #include "contests/contest_panels.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -94,9 +96,11 @@ class ContestPanelsTest : public testing::Test {
     return rows;
   }
 
+  /// Of this process alone, since other checkouts may run the same test at the same time.
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() /
-      ("taviq-contest-panels-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      fmt::format("taviq-contest-panels-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                  getpid());
   std::atomic<std::time_t> now = kWeekTenEnd - 2 * server::kDaySeconds - 3 * 3600 - 40;
   std::optional<CompanionServer> server;
   std::optional<Driver> game;
