@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "content/screens/contest/contest_screens.h"
+#include "content/theme/theme.h"
 #include "contests/contest_leaderboard_ui.h"
 #include "contests/network_manager.h"
+#include "contests/ombrel_social.h"
 #include "contests/sign_in.h"
 #include "data/save_manager.h"
 #include "drive/driver.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "framework/downloads/content_links.h"
 #include "frontend/main_menu/main_menu.h"
+#include "multiplayer/match_maker.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_calendar.h"
 
@@ -240,6 +243,32 @@ TEST_F(ContestPanelsTest, ARowShowsItsPictureWhenShownAndKeepsTheDrawnOneWhenThe
   EXPECT_EQ(log::Count(log::Level::Error), errors);
   EXPECT_EQ(missing->rank->GetText(), "NA");
   EXPECT_EQ(missing->reward->GetText(), "Rs 0");
+}
+
+TEST_F(ContestPanelsTest, TheLaunchPanelSkipsOrSignsInToTheSocialNetworkAndTheMatchMakerAndThenMakesWay) {
+  Start();
+  SceneObject& menu = scenes::FindFirst<MainMenu>()->Object();
+  const auto panel = [&] {
+    using namespace content;
+    return &Shade("SocialLaunch", {Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN")})})
+                .With<SocialLaunchScreen>()
+                .Build(menu);
+  };
+  SceneObject* skipped = panel();
+  const MatchMaker::MMState before = MatchMaker::Instance()->currentState;
+  ASSERT_TRUE(game->Press("SkipBtn")) << game->Failure();
+  EXPECT_FALSE(skipped->ActiveSelf());
+  EXPECT_EQ(MatchMaker::Instance()->currentState, before);
+
+  SceneObject* signingIn = panel();
+  ASSERT_TRUE(game->Press("Social")) << game->Failure();
+  EXPECT_TRUE(signingIn->ActiveSelf());  // it waits for the network's answer
+  ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
+  ASSERT_TRUE(game->Until([&] { return !signingIn->ActiveSelf(); })) << game->Failure();
+  EXPECT_TRUE(OmbrelSocial::Instance()->IsLoggedIn());
+  // The match maker's login goes straight on to registering the player.
+  EXPECT_THAT(MatchMaker::Instance()->currentState,
+              testing::AnyOf(MatchMaker::MMState::MMREGISTER, MatchMaker::MMState::MMQUICKREGISTER));
 }
 
 }  // namespace
