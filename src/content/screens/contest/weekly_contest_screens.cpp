@@ -58,7 +58,11 @@ Node Side() {
                                  .FillWidth()})
                             .Gap(16),
                         TimerText("WeekTimer", true), Caption({}, "DAY OF THE WEEK"),
-                        Segments("Days", std::move(days)).FillWidth(), Spacer(), claim})
+                        Segments("Days", std::move(days)).FillWidth(),
+                        Row({Icon({}, "timer", 28).Tint(kSky), Caption({}, "TODAY ENDS IN"),
+                             TimerText("DayTimer", false).Tint(kSky).FontSize(28)})
+                            .Gap(10),
+                        Spacer(), claim})
       .Gap(14)
       .Padding(24, 20)
       .Width(380)
