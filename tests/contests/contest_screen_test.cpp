@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -117,9 +119,11 @@ class ContestScreenTest : public testing::Test {
     return rows;
   }
 
+  /// Of this process alone, since other checkouts may run the same test at the same time.
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() /
-      ("taviq-contest-screen-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      fmt::format("taviq-contest-screen-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                  getpid());
   GameOptions options;
   std::vector<std::string> weekLeft;  ///< The texts as the contest screen opened.
   std::optional<Driver> game;
