@@ -47,6 +47,8 @@ struct Played {
   bool passed = false;
   std::vector<Json> deliveries;
   Json result, screen;
+  Json coins;                         ///< The last "TotalCoins" read.
+  std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
   std::string log;
 
   bool Shows(const std::string& piece) const {
@@ -91,6 +93,12 @@ class Installation {
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
       if (read.contains("texts")) played.screen = read;
+      if (read.value("key", "") == "TotalCoins") played.coins = read["value"];
+      if (read.contains("texts") && played.received.empty())
+        for (const Json& text : read["texts"])
+          if (text.get<std::string>().find("has sent you") != std::string::npos &&
+              text.get<std::string>().find("Coins") != std::string::npos)
+            played.received.push_back(text);
     }
     const int status = pclose(out);
     played.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -213,6 +221,45 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
   ASSERT_TRUE(played.passed) << played.log;
   EXPECT_GE(played.deliveries.size(), 18u);
   EXPECT_TRUE(played.Shows("THE MATCH AGAINST ")) << played.screen.dump();
+}
+
+/// From the online sign-in back to the menu, and into the friends' screens.
+constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
+
+TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend. The computer users never
+  // carry "Player" in their names.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendFriendRequest\nwait 25\npress Back\npress Back\n"
+                       "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
+                       "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
+                       "pref TotalCoins\ndump\n",
+                   options);
+  // Bea accepts every request (the first of the computer users greets each new player with one), then claims what
+  // came.
+  Installation bea(
+      scratch, "bea",
+      SignIn("Bea", "Bea Blues") + kToFriends +
+          "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 1\npress Received\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 25\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\nwait 2\n"
+          "dump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
+      options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
+  ASSERT_EQ(b.received.size(), 2u) << b.log;
+  EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
+  EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
+  EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
