@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
       ->type_name("TEXT");
+  app.add_option("--score-feed-key", options.scoreFeedApiKey,
+                 "The key that the cricket-score service asks for, which the game holds too")
+      ->type_name("TEXT");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
