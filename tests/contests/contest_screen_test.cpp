@@ -108,6 +108,9 @@ class ContestScreenTest : public testing::Test {
     if (game->CanPress("EmailClose")) {
       ASSERT_TRUE(game->Press("EmailClose"));
     }
+    if (game->CanPress("RulesOk")) {
+      ASSERT_TRUE(game->Press("RulesOk"));
+    }
   }
   int Tasks() const {
     int rows = 0;

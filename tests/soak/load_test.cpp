@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "server/companion_server.h"
+#include "soak/server_kills.h"
 
 namespace taviq {
 namespace {
@@ -38,6 +39,11 @@ TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {
   EXPECT_EQ(report.errors, 0U) << report.Text();
   EXPECT_EQ(report.connectionsHeld, 200);
   EXPECT_GT(report.serverBytesPerClient, 0);
+}
+
+// The short form of the trial that kills the server under load: two kills, each at a random moment of the writes.
+TEST(ServerKills, LoseNoAnsweredRecord) {
+  EXPECT_TRUE(SurvivesServerKills({.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM}));
 }
 
 }  // namespace
