@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -49,7 +50,13 @@ struct Played {
   Json result, screen;
   Json coins;                         ///< The last "TotalCoins" read.
   std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
+  std::vector<Json> coinReads;        ///< Every "TotalCoins" read, in order.
+  std::vector<std::string> seen;      ///< Every text of every look at the screen.
   std::string log;
+
+  bool Saw(const std::string& piece) const {
+    return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(piece) != std::string::npos; });
+  }
 
   bool Shows(const std::string& piece) const {
     for (const Json& text : screen.value("texts", Json::array()))
@@ -93,7 +100,12 @@ class Installation {
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
       if (read.contains("texts")) played.screen = read;
-      if (read.value("key", "") == "TotalCoins") played.coins = read["value"];
+      if (read.value("key", "") == "TotalCoins") {
+        played.coins = read["value"];
+        played.coinReads.push_back(read["value"]);
+      }
+      if (read.contains("texts"))
+        for (const Json& text : read["texts"]) played.seen.push_back(text);
       if (read.contains("texts") && played.received.empty())
         for (const Json& text : read["texts"])
           if (text.get<std::string>().find("has sent you") != std::string::npos &&
@@ -260,6 +272,51 @@ TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothin
   EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
   EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
+}
+
+TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
+  // once Bea has had the time to play.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                       "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
+                       "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
+                       "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
+                   options);
+  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToFriends +
+                       "press ChallengeFriends\nwait 330\npress Friend\nwait 1\npress Received\nwait 40\n"
+                       "press Friend\nwait 1\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
+                       "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
+                   options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(a.Saw("Challenge Successfully sent")) << a.log;
+  ASSERT_EQ(a.coinReads.size(), 1u);
+  EXPECT_EQ(a.coinReads[0], 500 - 300) << "the bet is paid as the challenger plays";
+  ASSERT_EQ(b.coinReads.size(), 3u);
+  EXPECT_EQ(b.coinReads[0], Json()) << "the starting coins";
+  EXPECT_EQ(b.coinReads[1], 500 - 300) << "taking up the challenge stakes the same bet";
+  if (b.Shows("You Won the Challenge")) {
+    EXPECT_TRUE(b.Shows("Bet Won 300"));
+    EXPECT_EQ(b.coinReads[2], 500 - 300 + 600) << "a winning opponent takes twice the bet";
+    EXPECT_TRUE(a.Shows("Lost")) << a.screen.dump();
+    EXPECT_TRUE(a.Shows("RESEND")) << a.screen.dump();
+  } else {
+    EXPECT_TRUE(b.Shows("You Lost the Challenge")) << b.screen.dump();
+    EXPECT_EQ(b.coinReads[2], 500 - 300);
+    EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
+  }
 }
 
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
