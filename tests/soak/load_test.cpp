@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "server/companion_server.h"
+#include "soak/client_kills.h"
 #include "soak/server_kills.h"
 
 namespace taviq {
@@ -50,6 +51,12 @@ TEST(ServerKills, LoseNoAnsweredRecord) {
 TEST(ServerKills, LoseNoAnsweredRecordOnRedis) {
   EXPECT_TRUE(SurvivesServerKills(
       {.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM, .onRedis = true}));
+}
+
+// The short form of the trial that kills or freezes one side of an online match between two installations: one of
+// each, early in the match.
+TEST(ClientKills, TheOtherSideEndsAsItShould) {
+  EXPECT_TRUE(SurvivesClientKills({.rounds = 2, .mostBalls = 3, .drive = TAVIQ_DRIVE, .server = TAVIQ_SERVER_PROGRAM}));
 }
 
 }  // namespace

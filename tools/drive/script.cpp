@@ -151,6 +151,7 @@ bool PlayMatch(const Call& call) {
   Document summary{{"result", Autoplay::Result()},
                    {"simulated_s", RoundToInt(time::RealNow() - start)},
                    {"wall_s", RoundToInt(wall.count() * 100) / 100.0}};
+  if (player.sawPoorConnection) summary["poor_connection"] = true;
   if (const Launcher* keeping = Launcher::Instance()) {
     summary["catches"] = keeping->GetScore();
     summary["place"] = keeping->Rank();

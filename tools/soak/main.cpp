@@ -8,6 +8,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
+#include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/load.h"
@@ -90,6 +91,20 @@ int Run(int argc, char** argv) {
     serverKills.seed = seed;
     serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     passed = SurvivesServerKills(serverKills);
+  });
+
+  ClientKillOptions clientKills;
+  CLI::App* stopping = app.add_subcommand(
+      "client-kills",
+      "Kills or freezes one of two installations in an online match, so many times, and watches the other");
+  stopping->add_option("count", clientKills.rounds)->required();
+  stopping->add_option("--most-balls", clientKills.mostBalls, "Played before the stop, at most")->capture_default_str();
+  stopping->callback([&] {
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    clientKills.seed = seed;
+    clientKills.drive = (folder / "taviq-drive").string();
+    clientKills.server = (folder / "taviq-server").string();
+    passed = SurvivesClientKills(clientKills);
   });
 
   FuzzOptions options{.seconds = 60};
