@@ -110,6 +110,12 @@ int Run(int argc, char** argv) {
       ->check(CLI::Range(0.0, 1.0));
   loading->add_option("--first", load.first, "The first client's number, for several runs at one server");
   loading->add_option("--threads", load.threads, "Of the clients")->capture_default_str();
+  loading->add_option("--lobby-poll", load.lobbyPollSeconds, "Seconds between two polls from the lobby")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  loading->add_flag("--keep-web-alive", load.keepWebAlive, "Each client asks over one kept-alive web connection");
+  loading->add_flag("--web-only", load.webOnly,
+                    "Clients only register and poll, over kept-alive web connections, with no game connection");
   loading->add_option("--host", load.host)->capture_default_str();
   loading->add_option("--web-port", load.webPort, "Of a server already running");
   loading->add_option("--game-port", load.gamePort, "Of a server already running");
