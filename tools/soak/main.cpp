@@ -12,6 +12,7 @@
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
+#include "soak/slow_clients.h"
 
 namespace taviq {
 namespace {
@@ -137,6 +138,22 @@ int Run(int argc, char** argv) {
     const LoadReport report = RunLoad(load);
     fmt::print("{}", report.Text());
     passed = report.errors == 0;
+  });
+  SlowClientsOptions slow;
+  CLI::App* slowing = app.add_subcommand(
+      "slow-clients", "Holds web connections with slow senders and stalled readers while an ordinary client is timed");
+  slowing->add_option("count", slow.count, "Slow senders and stalled readers together")->capture_default_str();
+  slowing->add_option("--seconds", slow.seconds, "With them connected")->capture_default_str();
+  slowing->add_option("--web-port", slow.webPort, "Of a server already running; else one is started on loopback");
+  slowing->callback([&] {
+    std::optional<StartedServer> started;
+    if (slow.webPort == 0) {
+      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
+      slow.webPort = started->webPort;
+    }
+    const SlowClientsReport report = RunSlowClients(slow);
+    fmt::print("{}", report.Text());
+    passed = report.Passed();
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;

@@ -26,6 +26,8 @@ constexpr size_t kReadBytes = 64 * 1024;
 /// before the connection closes, and not a reset.
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr size_t kMostDrainedBytes = 1024 * 1024;
+/// Written to one socket before the others of its thread have a turn.
+constexpr size_t kWriteSlice = 256 * 1024;
 /// Retried after the process runs out of files for new connections.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 constexpr int kUnavailable = 503, kInternalError = 500;
@@ -371,16 +373,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
     const bool offered = serving.pool.Offer([self = shared_from_this(), request, keepAlive] {
       httplib::Response response;
+      HttpServer::SharedBody body;
       try {
-        self->serving.handler(*request, response);
+        body = self->serving.handler(*request, response);
       } catch (const std::exception& failure) {
         spdlog::error("{} {} failed: {}", request->method, request->path, failure.what());
         response = {};
         response.status = kInternalError;
       }
+      if (!body) body = std::make_shared<const std::string>(std::move(response.body));
       const int status = response.status < 0 ? 200 : response.status;
-      std::string head = HeadOf(response, status, response.body.size(), keepAlive);
-      std::string body = request->method == "HEAD" ? std::string() : std::move(response.body);
+      std::string head = HeadOf(response, status, body->size(), keepAlive);
+      if (request->method == "HEAD") body = nullptr;
       asio::post(self->socket.get_executor(),
                  [self, head = std::move(head), body = std::move(body), keepAlive]() mutable {
                    self->Write(std::move(head), std::move(body), keepAlive);
@@ -395,7 +399,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const std::string body = std::to_string(status) + " " + Reason(status) + "\n";
     httplib::Response response;
     response.set_header("Content-Type", "text/plain");
-    Write(HeadOf(response, status, body.size(), false), body, false);
+    Write(HeadOf(response, status, body.size(), false), std::make_shared<const std::string>(body), false);
   }
 
   /// A few bytes ahead of the answer, such as "100 Continue", into a send buffer that is still empty: a client that
@@ -405,9 +409,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (asio::write(socket, asio::buffer(text), error) != text.size() || error) Close();
   }
 
-  void Write(std::string head, std::string body, bool keepAlive) {
+  void Write(std::string head, HttpServer::SharedBody body, bool keepAlive) {
     if (phase == Phase::Closed) return;
-    out = {std::move(head), std::move(body)};
+    outHead = std::move(head);
+    outBody = body ? std::move(body) : std::make_shared<const std::string>();
     written = 0;
     keepOpen = keepAlive;
     phase = Phase::Writing;
@@ -416,19 +421,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Writes what the socket takes now, and waits for room for the rest.
   void WriteSome() {
-    const size_t total = out[0].size() + out[1].size();
-    while (written < total) {
+    const size_t total = outHead.size() + outBody->size();
+    for (size_t slice = 0; written < total;) {
+      if (slice >= kWriteSlice) {
+        // Room for the other connections of this thread, before the kernel takes more of a large answer.
+        return asio::post(socket.get_executor(), [self = shared_from_this()] {
+          if (self->phase == Phase::Writing) self->WriteSome();
+        });
+      }
       std::array<asio::const_buffer, 2> buffers;
-      if (written < out[0].size()) {
-        buffers = {asio::buffer(out[0]) + written, asio::buffer(out[1])};
+      if (written < outHead.size()) {
+        buffers = {asio::buffer(outHead) + written, asio::buffer(*outBody)};
       } else {
-        buffers = {asio::buffer(out[1]) + (written - out[0].size()), asio::const_buffer()};
+        buffers = {asio::buffer(*outBody) + (written - outHead.size()), asio::const_buffer()};
       }
       asio::error_code error;
       const size_t sent = socket.write_some(buffers, error);
       if (error == asio::error::would_block || error == asio::error::try_again) break;
       if (error) return Close();
       written += sent;
+      slice += sent;
     }
     if (written == total) return Written();
     Expect(Phase::Writing);  // a stall is counted from the last byte taken
@@ -439,7 +451,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Written() {
-    out = {};
+    outHead.clear();
+    outBody = nullptr;
     if (!keepOpen) {
       // Half closed: the client reads to the end of the answer, and whatever it still sends is dropped.
       asio::error_code ignored;
@@ -473,8 +486,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
   RequestReader reader;
-  std::string pending;             ///< Arrived and not yet read.
-  std::array<std::string, 2> out;  ///< The answer's head and body.
+  std::string pending;  ///< Arrived and not yet read.
+  std::string outHead;  ///< Of the answer being written.
+  HttpServer::SharedBody outBody;
   size_t written = 0;
   size_t drained = 0;
   bool keepOpen = false;
