@@ -102,6 +102,9 @@ class ContestUIScreen : public MenuPage {
   void StopLoadingCounter();
   void OnContestTaskItemClick(const ZorlContestManager::ContestTaskData& task);
   void SubmitEmail();
+  Routine LoadProfilePicture(std::string url);
+
+  std::string shownPictureUrl;
 };
 
 }  // namespace taviq

@@ -3,7 +3,6 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "server/contest/contest_service.h"
@@ -13,12 +12,11 @@
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
 #include "server/presence/presence.h"
+#include "server/redis/redis_client.h"
 #include "server/relay/relay.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
-#include "server/store/contest_store.h"
-#include "server/store/score_store.h"
-#include "server/store/store.h"
+#include "server/store/stores.h"
 #include "server/web_contest/web_contest.h"
 #include "server/web_contest/web_contest_api.h"
 
@@ -28,18 +26,15 @@ namespace {
 constexpr const char* kMatchMakingBase = "/matchmaking";
 constexpr const char* kGraphBase = "/graph";
 constexpr const char* kAppName = "Taviq Cricket";
-constexpr const char* kStoreFile = "records.db";
-constexpr const char* kContestStoreFile = "contest.db";
-constexpr const char* kScoreStoreFile = "web_contest.db";
 
-std::string StorePath(const std::string& folder, const char* file) {
-  if (folder.empty()) return "";
-  std::filesystem::create_directories(folder);
-  return (std::filesystem::path(folder) / file).string();
+std::unique_ptr<server::redis::Client> ConnectRedis(const std::string& address) {
+  if (address.empty()) return nullptr;
+  return server::redis::Client::Connect(address);
 }
 
-std::unique_ptr<server::Store> OpenStore(const std::string& folder) {
-  return server::OpenSqliteStore(StorePath(folder, kStoreFile));
+std::unique_ptr<server::Stores> OpenStores(const ServerOptions& options, server::redis::Client* redis) {
+  return std::make_unique<server::Stores>(redis ? server::OpenRedisStores(*redis)
+                                                : server::OpenSqliteStores(options.dataFolder));
 }
 
 /// The host name that a request reached the server by, without its port.
@@ -54,19 +49,18 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
+      redis(ConnectRedis(options.redis)),
       presence(std::make_unique<server::Presence>()),
       relay(std::make_unique<server::Relay>()),
-      store(OpenStore(options.dataFolder)),
-      matchMaking(std::make_unique<server::MatchMaking>(*store, *presence)),
+      stores(OpenStores(options, redis.get())),
+      matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
-      contestStore(server::OpenSqliteContestStore(StorePath(options.dataFolder, kContestStoreFile))),
-      contest(std::make_unique<server::ContestService>(*contestStore, *store, options.clock)),
+      contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock)),
       social(std::make_unique<server::SocialNetwork>(
-          *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
+          *stores->records, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
-      scoreStore(server::OpenSqliteScoreStore(StorePath(options.dataFolder, kScoreStoreFile))),
       webContest(std::make_unique<server::WebContest>(
-          *scoreStore, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }),
+          *stores->scores, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }),
           server::WebContestSettings{.salt = options.webContestSalt,
                                      .status = options.webContestStatus,
                                      .winnerMessage = options.webContestMessage})),

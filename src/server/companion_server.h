@@ -10,19 +10,20 @@ namespace taviq {
 
 namespace server {
 class ContestService;
-class ContestStore;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
 class Relay;
 class SocialApi;
 class SocialNetwork;
-class Store;
-class ScoreStore;
+struct Stores;
 class WebContest;
 class WebContestApi;
 namespace game {
 class GameServer;
+}
+namespace redis {
+class Client;
 }
 }  // namespace server
 
@@ -34,6 +35,9 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
+  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, which several server processes
+  /// may share; empty keeps them in this process's own files.
+  std::string redis;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
   /// The web contest's signing salt, which the game holds too; a secret that is never logged.
@@ -47,7 +51,7 @@ struct ServerOptions {
 /// game server on a TCP port of its own. Both run on threads of their own from Start until it is destroyed.
 class CompanionServer {
  public:
-  /// Throws when the data folder cannot hold the store.
+  /// Throws when the data folder cannot hold the store, or the Redis server cannot be reached.
   explicit CompanionServer(ServerOptions options);
   ~CompanionServer();
 
@@ -58,16 +62,15 @@ class CompanionServer {
 
  private:
   ServerOptions options;
+  std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
-  std::unique_ptr<server::Store> store;
+  std::unique_ptr<server::Stores> stores;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;
-  std::unique_ptr<server::ContestStore> contestStore;
   std::unique_ptr<server::ContestService> contest;
   std::unique_ptr<server::SocialNetwork> social;
   std::unique_ptr<server::SocialApi> socialApi;
-  std::unique_ptr<server::ScoreStore> scoreStore;
   std::unique_ptr<server::WebContest> webContest;
   std::unique_ptr<server::WebContestApi> webContestApi;
   std::unique_ptr<server::game::GameServer> game;

@@ -354,5 +354,39 @@ TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
   EXPECT_TRUE(nowhere.TakeEvents().empty());
 }
 
+// A main loop that waits for the answer to a join is handed the room's users with it, never a frame later.
+TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
+  Presence presence;
+  Relay relay;
+  std::vector<std::unique_ptr<Zone>> zones;
+  zones.push_back(std::make_unique<CricketZone>(presence, relay));
+  GameServer server(std::move(zones));
+  ASSERT_TRUE(server.Start(kLoopback, 0));
+  constexpr int kOthers = 40;
+  std::vector<std::unique_ptr<net::GameClient>> others;
+  for (int32_t id = 1; id <= kOthers + 1; ++id) presence.Register(id, kLoopback);
+  for (int32_t id = 2; id <= kOthers + 1; ++id) {
+    others.push_back(std::make_unique<net::GameClient>());
+    others.back()->Connect(kLoopback, server.Port());
+    others.back()->Login(std::to_string(id), "", CricketZone::kName);
+    others.back()->JoinRoom(CricketZone::kRoom);
+  }
+  net::Poll(true);
+
+  net::GameClient client;
+  client.Connect(kLoopback, server.Port());
+  client.Login("1", "", CricketZone::kName);
+  net::Poll(true);
+  client.TakeEvents();
+  for (int join = 0; join < 30; ++join) {
+    client.JoinRoom(CricketZone::kRoom);
+    net::Poll(true);
+    const std::vector<net::Event> events = client.TakeEvents();
+    ASSERT_EQ(events.size(), 1u + kOthers) << "join " << join;
+    EXPECT_EQ(events[0].type, Type::RoomJoin);
+    EXPECT_TRUE(client.FindUser(std::to_string(kOthers + 1))) << "join " << join;
+  }
+}
+
 }  // namespace
 }  // namespace taviq::server::game

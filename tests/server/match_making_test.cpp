@@ -4,6 +4,7 @@
 
 #include "server/presence/presence.h"
 #include "server/store/store.h"
+#include "support/store_home.h"
 
 namespace taviq::server {
 namespace {
@@ -12,7 +13,7 @@ using Status = MatchMaking::Status;
 using Answer = MatchMaking::Answer;
 constexpr const char* kHome = "127.0.0.1";
 
-class MatchMakingTest : public testing::Test {
+class MatchMakingTest : public testing::TestWithParam<StoreKind> {
  protected:
   /// Registers a device by its name, which is also its social id, and returns its id.
   int32_t Register(const std::string& device, const std::string& picture = "") {
@@ -41,11 +42,14 @@ class MatchMakingTest : public testing::Test {
 
   double now = 1000;
   Presence presence{[this] { return now; }};
-  std::unique_ptr<Store> store = OpenSqliteStore("");
+  StoreHome home{GetParam()};
+  std::unique_ptr<Store> store = home.Open().records;
   MatchMaking rules{*store, presence};
 };
 
-TEST_F(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
+INSTANTIATE_TEST_SUITE_P(BothStores, MatchMakingTest, kBothStores, StoreKindName);
+
+TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   const int32_t ana = Register("ana", "7#AAAA");
   const int32_t ben = Register("ben");
   EXPECT_GT(ana, 0);
@@ -59,7 +63,7 @@ TEST_F(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_FALSE(presence.IsIssuedTo(ana, "127.0.0.2"));
 }
 
-TEST_F(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
+TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{dev, cal, ben}));
   EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{dev, ben}));
@@ -80,7 +84,7 @@ TEST_F(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{fay, eve}));
 }
 
-TEST_F(MatchMakingTest, CrossedInvitationsBothSucceed) {
+TEST_P(MatchMakingTest, CrossedInvitationsBothSucceed) {
   const int32_t ana = Register("ana"), ben = Register("ben");
   ASSERT_TRUE(rules.Invite(ana, ben));
   ASSERT_TRUE(rules.Invite(ben, ana));
@@ -95,7 +99,7 @@ TEST_F(MatchMakingTest, CrossedInvitationsBothSucceed) {
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{}));
 }
 
-TEST_F(MatchMakingTest, AnAcceptPairsBothAndWithdrawsTheirOtherInvitations) {
+TEST_P(MatchMakingTest, AnAcceptPairsBothAndWithdrawsTheirOtherInvitations) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
   ASSERT_TRUE(rules.Invite(ana, cal));
   ASSERT_TRUE(rules.Invite(dev, ana));
@@ -117,7 +121,7 @@ TEST_F(MatchMakingTest, AnAcceptPairsBothAndWithdrawsTheirOtherInvitations) {
   EXPECT_EQ(rules.PartnerOf(ana), ben);
 }
 
-TEST_F(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
+TEST_P(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
   EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Failed);  // Ben never asked
   EXPECT_EQ(rules.Respond(ana, ana, true), Answer::Failed);
@@ -139,7 +143,7 @@ TEST_F(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
   EXPECT_TRUE(Received(ana).empty());
 }
 
-TEST_F(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
+TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
   presence.SetConnected(ana, true);
   ASSERT_TRUE(rules.Invite(ben, ana));
@@ -152,7 +156,7 @@ TEST_F(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
   EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Done);
 }
 
-TEST_F(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {
+TEST_P(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {
   const int32_t ana = Register("ana"), ben = Register("ben");
   const auto pair = [&] {
     ASSERT_TRUE(rules.Invite(ana, ben));

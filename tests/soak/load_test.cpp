@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
 namespace taviq {
@@ -51,6 +52,11 @@ TEST(LoadTest, SlowClientsHoldUpNoOne) {
   EXPECT_TRUE(report.Passed()) << report.Text();
   EXPECT_EQ(report.slowSenders + report.stalledReaders, 20);
   EXPECT_GT(report.downloadBytes, 0U);
+}
+
+// The short form of the trial that kills the server under load: two kills, each at a random moment of the writes.
+TEST(ServerKills, LoseNoAnsweredRecord) {
+  EXPECT_TRUE(SurvivesServerKills({.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
+#include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
 namespace taviq {
@@ -75,6 +76,18 @@ int Run(int argc, char** argv) {
     return std::ranges::count_if(EnumValues<ActivityKind>(), [&](ActivityKind doing) {
              return !SurvivesKills(doing, KillAt::AnyMoment, count, seed);
            }) == 0;
+  });
+
+  ServerKillOptions serverKills;
+  CLI::App* killing = app.add_subcommand(
+      "server-kills", "Kills a standalone server under load so many times, and checks what it kept of its records");
+  killing->add_option("count", serverKills.kills)->required();
+  killing->add_option("--writers", serverKills.writers, "Clients that write records")->capture_default_str();
+  killing->add_option("--load", serverKills.loadClients, "Simulated players beside them")->capture_default_str();
+  killing->callback([&] {
+    serverKills.seed = seed;
+    serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+    passed = SurvivesServerKills(serverKills);
   });
 
   FuzzOptions options{.seconds = 60};

@@ -64,16 +64,7 @@ Node Side() {
 Node MainPanel() {
   Node tabs = Tabs("Tabs", {Tab("Challenges", "TASKS"), Tab("LeaderBoardsORREwards", "LEADERBOARD AND REWARDS")});
   Node tasks = Group("ChallengesBody", {List("TaskList", "Tasks").Fill()}).Fill();
-  Node board =
-      Group(
-          "LeaderBoardBody",
-          {Column({Photo({}, "art/tiles/rewards").Size(200, 200), Heading({}, "THIS WEEK'S LEADERS"),
-                   Body({}, "The best ten of the week share the prize. Complete tasks to climb.").Wrapped().Width(520),
-                   SecondaryButton("LastWeeksWinners", "LAST WEEK'S WINNERS", "trophy")})
-               .Gap(16)
-               .At(Anchor::Centre)})
-          .Fill()
-          .Hidden();
+  Node board = ContestLeaderboardBody();
   Node loading =
       Group("Loading", {Column({Spinning(Icon({}, "spinner", 56).Tint(kGold)), Heading({}, "FETCHING YOUR TASKS")})
                             .Gap(20)
@@ -103,9 +94,12 @@ Node AskEmail() {
 }  // namespace
 
 Node ZorlContestLayout() {
-  return Screen("ZorlContest", {.title = "WEEKLY CONTEST", .corner = {CoinCounter()}},
+  return Screen("ZorlContest",
+                {.title = "WEEKLY CONTEST",
+                 .corner = {SecondaryButton("ZorlContestInfo", "HOW IT WORKS", "info"),
+                            SecondaryButton("ZorlContestTerms", "TERMS", "book"), CoinCounter()}},
                 {Row("spread", {Side(), MainPanel()}).Gap(20).FillWidth().Height(604)})
-      .Add({AskEmail(), Templates({TaskItem()})})
+      .Add({ContestRulesPicture(), AskEmail(), Templates({TaskItem(), LeaderboardRow()})})
       .With<ContestUIScreen>([](ContestUIScreen& screen) {
         screen.ChallengesBody = Named(screen, "ChallengesBody");
         screen.LeaderBoardBody = Named(screen, "LeaderBoardBody");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace taviq {
+
+struct ServerKillOptions {
+  int kills = 50;
+  int writers = 6;      ///< Clients that write records, in pairs of friends.
+  int loadClients = 0;  ///< Simulated players of the load beside them, in matches and in the contest.
+  uint64_t seed = 1;
+  std::string program;  ///< The taviq-server to start.
+};
+
+/// Starts a standalone server on a data folder of its own and kills it at random moments (SIGKILL) while clients write
+/// accounts, friends, gifts, challenges, contest points and web-contest scores, and while the load plays beside them;
+/// then starts it again on the same folder and ports. After each start every record whose write was answered must be
+/// there, once, and the clients must find the server again and log in as before. Prints what it did; true when
+/// nothing was lost.
+bool SurvivesServerKills(const ServerKillOptions& options);
+
+}  // namespace taviq
