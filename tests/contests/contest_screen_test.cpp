@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "contests/contest_tasks.h"
 #include "contests/contest_ui_screen.h"
 #include "contests/ombrel_social.h"
 #include "contests/task_end_screen.h"
@@ -306,6 +307,29 @@ TEST_F(ContestScreenTest, SuperSixesAndTestMatchTasksAreJudgedByTheirOwnResults)
     ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
     SuperSixesModeManager::Instance()->currentChallenge = nullptr;
   }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, TheVideoRecorderLivesAcrossScenesAndSaysSoWhenNothingIsDrawnToRecord) {
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  VideoRecordManager* recorder = VideoRecordManager::Instance();
+  recorder->listener.OnCaptureOverlayStateChanged(3);  // what an earlier recording left
+  EXPECT_FALSE(recorder->StartRecording());
+  EXPECT_EQ(recorder->GetCurrentState(), 0) << "a new recording forgets the last one";
+  EXPECT_FALSE(recorder->WasVideoRecorded());
+  EXPECT_TRUE(game->UntilText("Nothing is drawn on screen, so no video is recorded")) << game->Failure();
+  EXPECT_FALSE(std::filesystem::exists(root / "Videos"));
+
+  ASSERT_TRUE(game->Press("spBtnQuickPlay")) << game->Failure();
+  ASSERT_TRUE(game->Until([&] { return game->Dump().scene.starts_with("InGameStadium"); }, 30)) << game->Failure();
+  EXPECT_EQ(VideoRecordManager::Instance(), recorder);
+  EXPECT_NE(ZorlContestTaskLoader::Instance(), nullptr);
 }
 
 }  // namespace

@@ -46,5 +46,11 @@ TEST(ServerKills, LoseNoAnsweredRecord) {
   EXPECT_TRUE(SurvivesServerKills({.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM}));
 }
 
+// The same on Redis, killed together with the server the second time.
+TEST(ServerKills, LoseNoAnsweredRecordOnRedis) {
+  EXPECT_TRUE(SurvivesServerKills(
+      {.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM, .onRedis = true}));
+}
+
 }  // namespace
 }  // namespace taviq

@@ -83,6 +83,9 @@ int Run(int argc, char** argv) {
   killing->add_option("count", serverKills.kills)->required();
   killing->add_option("--writers", serverKills.writers, "Clients that write records")->capture_default_str();
   killing->add_option("--load", serverKills.loadClients, "Simulated players beside them")->capture_default_str();
+  killing->add_flag(
+      "--redis", serverKills.onRedis,
+      "Keep the records in a redis-server of the trial's own, and kill it with the server every other time");
   killing->callback([&] {
     serverKills.seed = seed;
     serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
