@@ -20,6 +20,7 @@ class SocialNetwork;
 struct Stores;
 class WebContest;
 class WebContestApi;
+class ScoreFeedApi;
 namespace game {
 class GameServer;
 }
@@ -47,6 +48,8 @@ struct ServerOptions {
   /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
   int webContestStatus = 3;
   std::string webContestMessage;
+  /// The key that the cricket-score service asks of its callers, which the game holds too; never logged.
+  std::string scoreFeedApiKey = "q7XbT2mK9vLp4RwN8sYd3HcJ6fGz";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
@@ -76,6 +79,7 @@ class CompanionServer {
   std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::WebContest> webContest;
   std::unique_ptr<server::WebContestApi> webContestApi;
+  std::unique_ptr<server::ScoreFeedApi> scoreFeedApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
       ->type_name("TEXT");
+  app.add_option("--score-feed-key", options.scoreFeedApiKey,
+                 "The key that the cricket-score service asks for, which the game holds too")
+      ->type_name("TEXT");
   std::optional<std::time_t> startTime;
   app.add_option("--time", startTime,
                  "Unix time at which the server's clock starts, and runs on from: contest days and weeks follow it")

@@ -131,7 +131,8 @@ size_t RequestReader::ReadHead(std::string_view bytes) {
   // Blank lines before the request line are allowed, and ignored.
   if (head.empty())
     while (taken < bytes.size() && (bytes[taken] == '\r' || bytes[taken] == '\n')) ++taken;
-  begun = begun || !bytes.empty();
+  // Blank lines alone begin no request: some clients send one after a body.
+  begun = begun || taken < bytes.size();
   const size_t had = head.size();
   const size_t room = mostHeadBytes - had;
   head.append(bytes.substr(taken, room));
