@@ -498,7 +498,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 void HttpServer::Serving::Accept() {
   asio::io_context& context = *contexts[nextContext++ % contexts.size()];
-  acceptor->async_accept(context, [this](const asio::error_code& error, tcp::socket socket) {
+  acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
       // Most often out of files: let some close before trying again.
@@ -512,7 +512,9 @@ void HttpServer::Serving::Accept() {
       asio::error_code ignored;
       socket.close(ignored);
     } else {
-      std::make_shared<Connection>(*this, std::move(socket))->Start();
+      // Started on the thread of its own context, which alone touches it from then on.
+      auto connection = std::make_shared<Connection>(*this, std::move(socket));
+      asio::post(context, [connection] { connection->Start(); });
     }
     Accept();
   });
