@@ -225,6 +225,7 @@ void ContestUIScreen::OnEnable() {
         if (self) self->OnPlayerContestInfoReceieved(ids, points, rank);
       });
   SetActive(askEmailPopup, NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
+  ui::SetText(playerName, contest.userData.name);
   const std::string& picture = contest.userData.imageUrl;
   if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadProfilePicture(picture));
 }

@@ -76,7 +76,7 @@ class ContestUIScreen : public MenuPage {
   Ref<SceneObject> ChallengesBody, LeaderBoardBody, contestTasksParent, contestTaskPrefab;
   Ref<ui::Toggle> ChallengesToggle, LeaderBoardToggle;
   Ref<ui::Image> playerProfilePic;
-  Ref<ui::Text> playerScore, playerRank;
+  Ref<ui::Text> playerScore, playerRank, playerName;
   std::vector<Ref<ui::Toggle>> dayToggleList;
   Ref<SceneObject> claimButton, claimedText, FirstTimeVideoImage, loadingPanel, poorConnectionPanel, askEmailPopup;
   int counterLimit = 12;

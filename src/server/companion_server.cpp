@@ -1,19 +1,29 @@
 #include "server/companion_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
-#include "server/presence/presence.h"
+#include "server/matchmaking/redis_match_board.h"
+#include "server/presence/local_presence.h"
+#include "server/presence/redis_presence.h"
 #include "server/redis/redis_client.h"
-#include "server/relay/relay.h"
+#include "server/relay/local_relay.h"
+#include "server/relay/redis_relay.h"
+#include "server/score_feed/score_feed_api.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
 #include "server/store/stores.h"
@@ -37,6 +47,14 @@ std::unique_ptr<server::Stores> OpenStores(const ServerOptions& options, server:
                                                 : server::OpenSqliteStores(options.dataFolder));
 }
 
+/// Names this process to the others that share its Redis: unique among them, and telling in Redis's keys.
+std::string ProcessName() {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  std::random_device random;
+  return fmt::format("{}-{}-{:06x}", host, getpid(), random() & 0xffffff);
+}
+
 /// The host name that a request reached the server by, without its port.
 std::string HostOf(const httplib::Request& request, const std::string& fallback) {
   std::string host = request.get_header_value("Host");
@@ -45,15 +63,29 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
   return host.substr(0, host.find(':'));
 }
 
+/// The first copy of a document that the content folders hold; absent without one.
+Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
+  for (const std::string& folder : folders) {
+    std::ifstream file(std::filesystem::path(folder) / name);
+    if (file) return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  return {};
+}
+
 }  // namespace
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
       redis(ConnectRedis(options.redis)),
-      presence(std::make_unique<server::Presence>()),
-      relay(std::make_unique<server::Relay>()),
+      presence(redis ? std::unique_ptr<server::Presence>(std::make_unique<server::RedisPresence>(*redis, ProcessName()))
+                     : std::make_unique<server::LocalPresence>()),
+      relay(redis ? std::unique_ptr<server::Relay>(
+                        std::make_unique<server::RedisRelay>(*redis, static_cast<server::RedisPresence&>(*presence)))
+                  : std::make_unique<server::LocalRelay>()),
+      board(redis ? std::unique_ptr<server::MatchBoard>(std::make_unique<server::RedisMatchBoard>(*redis))
+                  : std::make_unique<server::LocalMatchBoard>()),
       stores(OpenStores(options, redis.get())),
-      matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence)),
+      matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
       contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock)),
       social(std::make_unique<server::SocialNetwork>(
@@ -65,6 +97,8 @@ CompanionServer::CompanionServer(ServerOptions given)
                                      .status = options.webContestStatus,
                                      .winnerMessage = options.webContestMessage})),
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
+      scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
+          options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
@@ -87,6 +121,9 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount(server::WebContestApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);
+  });
+  web.Mount(server::ScoreFeedApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
+    scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request, response);
   });
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;

@@ -10,6 +10,7 @@ namespace taviq {
 
 namespace server {
 class ContestService;
+class MatchBoard;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
@@ -19,6 +20,7 @@ class SocialNetwork;
 struct Stores;
 class WebContest;
 class WebContestApi;
+class ScoreFeedApi;
 namespace game {
 class GameServer;
 }
@@ -35,8 +37,9 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
-  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, which several server processes
-  /// may share; empty keeps them in this process's own files.
+  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, and the players' presence,
+  /// invitations, pairings and relay, which several server processes may share; empty keeps them in this process's
+  /// own files and memory.
   std::string redis;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
@@ -45,6 +48,8 @@ struct ServerOptions {
   /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
   int webContestStatus = 3;
   std::string webContestMessage;
+  /// The key that the cricket-score service asks of its callers, which the game holds too; never logged.
+  std::string scoreFeedApiKey = "q7XbT2mK9vLp4RwN8sYd3HcJ6fGz";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
@@ -65,6 +70,7 @@ class CompanionServer {
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
+  std::unique_ptr<server::MatchBoard> board;
   std::unique_ptr<server::Stores> stores;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;
@@ -73,6 +79,7 @@ class CompanionServer {
   std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::WebContest> webContest;
   std::unique_ptr<server::WebContestApi> webContestApi;
+  std::unique_ptr<server::ScoreFeedApi> scoreFeedApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

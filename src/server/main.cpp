@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
   app.add_option("--redis", options.redis,
-                 "A Redis server that keeps the records, which several taviq-server processes may share, in place of "
-                 "the data folder")
+                 "A Redis server that keeps the records and the players (presence, invitations, the relay), which "
+                 "several taviq-server processes may share, in place of the data folder")
       ->type_name("HOST:PORT");
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 3));
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
+      ->type_name("TEXT");
+  app.add_option("--score-feed-key", options.scoreFeedApiKey,
+                 "The key that the cricket-score service asks for, which the game holds too")
       ->type_name("TEXT");
   std::optional<std::time_t> startTime;
   app.add_option("--time", startTime,

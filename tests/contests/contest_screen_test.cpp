@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "contests/contest_tasks.h"
 #include "contests/contest_ui_screen.h"
 #include "contests/ombrel_social.h"
 #include "contests/task_end_screen.h"
@@ -117,9 +120,11 @@ class ContestScreenTest : public testing::Test {
     return rows;
   }
 
+  /// Of this process alone, since other checkouts may run the same test at the same time.
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() /
-      ("taviq-contest-screen-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      fmt::format("taviq-contest-screen-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                  getpid());
   GameOptions options;
   std::vector<std::string> weekLeft;  ///< The texts as the contest screen opened.
   std::optional<Driver> game;
@@ -302,6 +307,29 @@ TEST_F(ContestScreenTest, SuperSixesAndTestMatchTasksAreJudgedByTheirOwnResults)
     ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
     SuperSixesModeManager::Instance()->currentChallenge = nullptr;
   }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, TheVideoRecorderLivesAcrossScenesAndSaysSoWhenNothingIsDrawnToRecord) {
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  VideoRecordManager* recorder = VideoRecordManager::Instance();
+  recorder->listener.OnCaptureOverlayStateChanged(3);  // what an earlier recording left
+  EXPECT_FALSE(recorder->StartRecording());
+  EXPECT_EQ(recorder->GetCurrentState(), 0) << "a new recording forgets the last one";
+  EXPECT_FALSE(recorder->WasVideoRecorded());
+  EXPECT_TRUE(game->UntilText("Nothing is drawn on screen, so no video is recorded")) << game->Failure();
+  EXPECT_FALSE(std::filesystem::exists(root / "Videos"));
+
+  ASSERT_TRUE(game->Press("spBtnQuickPlay")) << game->Failure();
+  ASSERT_TRUE(game->Until([&] { return game->Dump().scene.starts_with("InGameStadium"); }, 30)) << game->Failure();
+  EXPECT_EQ(VideoRecordManager::Instance(), recorder);
+  EXPECT_NE(ZorlContestTaskLoader::Instance(), nullptr);
 }
 
 }  // namespace

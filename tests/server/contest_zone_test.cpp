@@ -546,6 +546,25 @@ TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
 }
 
+TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUntilTheyReturn) {
+  if (!home.Redis()) GTEST_SKIP() << "a SQLite file does not go away";
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::string ashaSocialId = accounts->SocialAccountOf("device-Asha", "", "").id;
+  home.Redis()->Kill();
+  const net::Object failed = asha->Ask("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}}));
+  EXPECT_EQ(failed.GetBool("success"), false);
+  EXPECT_EQ(failed.GetText("error"), "records unavailable");
+  Session late(server->Port());
+  net::Object login;
+  login.PutText("socialId", ashaSocialId);
+  EXPECT_EQ(late.LogIn("device-Asha", login).errorCode, ContestZone::kRecordsAway);
+
+  ASSERT_TRUE(home.Redis()->Restart());
+  EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  EXPECT_EQ(late.LogIn("device-Asha", login).params.GetInt("userId"), asha->id);
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+}
+
 TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   const std::unique_ptr<Session> asha = Register("Asha");
   const std::vector<net::Object> asking =

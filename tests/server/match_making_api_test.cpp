@@ -166,10 +166,11 @@ TEST_P(MatchMakingApiTest, AccountsOutliveARestartAndAreStoredBeforeTheAnswer) {
   EXPECT_EQ(Register("ben"), ben);
   EXPECT_EQ(Register("ana"), ana);  // with no picture, keeping the stored one
   EXPECT_EQ(Get("/GetServers?userId=" + ben + "&&friendIds=").Read()[0]["imageString"], "5#AAAA");
-  // Presence is not a record: a restarted server waits for a registration before it takes an id.
+  // Presence is not a record: a server alone, restarted, waits for a registration before it takes an id. Servers that
+  // share a Redis share presence too, which outlives any one of them.
   server = Restart();
   ASSERT_TRUE(server->Start());
-  EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).status, 403);
+  EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).status, GetParam() == StoreKind::Sqlite ? 403 : 200);
 }
 
 TEST_P(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {

@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "soak/client_kills.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
@@ -57,6 +58,18 @@ TEST(LoadTest, SlowClientsHoldUpNoOne) {
 // The short form of the trial that kills the server under load: two kills, each at a random moment of the writes.
 TEST(ServerKills, LoseNoAnsweredRecord) {
   EXPECT_TRUE(SurvivesServerKills({.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM}));
+}
+
+// The same on Redis, killed together with the server the second time.
+TEST(ServerKills, LoseNoAnsweredRecordOnRedis) {
+  EXPECT_TRUE(SurvivesServerKills(
+      {.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM, .onRedis = true}));
+}
+
+// The short form of the trial that kills or freezes one side of an online match between two installations: one of
+// each, early in the match.
+TEST(ClientKills, TheOtherSideEndsAsItShould) {
+  EXPECT_TRUE(SurvivesClientKills({.rounds = 2, .mostBalls = 3, .drive = TAVIQ_DRIVE, .server = TAVIQ_SERVER_PROGRAM}));
 }
 
 }  // namespace

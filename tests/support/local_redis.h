@@ -1,9 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "soak/redis_process.h"
 
 namespace taviq {
 
@@ -17,20 +18,17 @@ class LocalRedis {
   LocalRedis(const LocalRedis&) = delete;
   LocalRedis& operator=(const LocalRedis&) = delete;
 
-  int Port() const { return port; }
+  int Port() const { return redis ? redis->Port() : 0; }
   /// "127.0.0.1:PORT".
-  std::string Address() const;
+  std::string Address() const { return redis ? redis->Address() : ""; }
   /// SIGKILL, as a crash would; the folder stays.
   void Kill();
   /// Starts it again on the same port and the same append-only file, after Kill. False when it did not come up.
   bool Restart();
 
  private:
-  bool Launch();
-
   std::filesystem::path folder;
-  int port = 0;
-  pid_t process = -1;
+  std::optional<RedisProcess> redis;
 };
 
 }  // namespace taviq

@@ -525,7 +525,8 @@ bool RaiseFileLimit(uint64_t files) {
   return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
-StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game) {
+StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
+                             const std::string& redis) {
   const std::string webText = std::to_string(web), gameText = std::to_string(game);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;
@@ -534,7 +535,10 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    if (dataFolder.empty()) {
+    if (!redis.empty()) {
+      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
+            gameText.c_str(), "--redis", redis.c_str(), nullptr);
+    } else if (dataFolder.empty()) {
       execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
             gameText.c_str(), nullptr);
     } else {

@@ -8,6 +8,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
+#include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/load.h"
@@ -84,10 +85,27 @@ int Run(int argc, char** argv) {
   killing->add_option("count", serverKills.kills)->required();
   killing->add_option("--writers", serverKills.writers, "Clients that write records")->capture_default_str();
   killing->add_option("--load", serverKills.loadClients, "Simulated players beside them")->capture_default_str();
+  killing->add_flag(
+      "--redis", serverKills.onRedis,
+      "Keep the records in a redis-server of the trial's own, and kill it with the server every other time");
   killing->callback([&] {
     serverKills.seed = seed;
     serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     passed = SurvivesServerKills(serverKills);
+  });
+
+  ClientKillOptions clientKills;
+  CLI::App* stopping = app.add_subcommand(
+      "client-kills",
+      "Kills or freezes one of two installations in an online match, so many times, and watches the other");
+  stopping->add_option("count", clientKills.rounds)->required();
+  stopping->add_option("--most-balls", clientKills.mostBalls, "Played before the stop, at most")->capture_default_str();
+  stopping->callback([&] {
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    clientKills.seed = seed;
+    clientKills.drive = (folder / "taviq-drive").string();
+    clientKills.server = (folder / "taviq-server").string();
+    passed = SurvivesClientKills(clientKills);
   });
 
   FuzzOptions options{.seconds = 60};

@@ -27,6 +27,8 @@
 #include "server/contest/contest_zone.h"
 #include "soak/child.h"
 #include "soak/load.h"
+#include "soak/redis_process.h"
+#include "soak/web_exchange.h"
 
 namespace taviq {
 namespace {
@@ -38,46 +40,6 @@ using Type = net::Event::Type;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPatience = 5s;
 constexpr float kShortestLife = 0.2f, kLongestLife = 2.5f;  // seconds from the writers' start to the kill
-
-struct HttpAnswer {
-  int status = 0;
-  std::string body;
-};
-
-/// One request on a connection of its own, which the server closes after its answer; none when nothing answers.
-std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,
-                               const std::string& form = {}) {
-  const int line = socket(AF_INET, SOCK_STREAM, 0);
-  const timeval patience{.tv_sec = std::chrono::seconds(kPatience).count(), .tv_usec = 0};
-  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  std::string answer;
-  if (connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-    std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", method, target, kLoopback);
-    if (method == "POST")
-      request += fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n", form.size());
-    request += "\r\n" + form;
-    if (send(line, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-      char piece[4096];
-      for (ssize_t got; (got = read(line, piece, sizeof piece)) > 0;) answer.append(piece, got);
-    }
-  }
-  close(line);
-  const size_t body = answer.find("\r\n\r\n");
-  int status = 0;
-  if (body == std::string::npos || std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) != 1) return std::nullopt;
-  return HttpAnswer{status, answer.substr(body + 4)};
-}
-
-std::optional<Json> HttpJson(int port, const std::string& method, const std::string& target,
-                             const std::string& form = {}) {
-  const std::optional<HttpAnswer> answer = Http(port, method, target, form);
-  if (!answer || answer->status != 200) return std::nullopt;
-  Json read = Json::parse(answer->body, nullptr, false);
-  if (read.is_discarded()) return std::nullopt;
-  return read;
-}
 
 /// A login to the contest zone, through the game's own client of the game server, asking and waiting in turn.
 class ContestLink {
@@ -103,7 +65,8 @@ class ContestLink {
   /// Whether it was done, when the server answered.
   std::optional<bool> Act(const std::string& requestType, net::Object params = {}) {
     const std::optional<net::Object> answer = Ask(requestType, std::move(params));
-    if (!answer) return std::nullopt;
+    // An answer that the records were out of reach says nothing of the write, as no answer says nothing.
+    if (!answer || answer->GetText("error") == "records unavailable") return std::nullopt;
     return answer->GetBool("success").value_or(false);
   }
 
@@ -433,11 +396,12 @@ class Writer {
 /// A standalone server on one data folder, started on ports of its choosing and then always on the same.
 class Restartable {
  public:
-  Restartable(std::string program, std::string folder) : program(std::move(program)), folder(std::move(folder)) {}
+  Restartable(std::string program, std::string folder, std::string redis = {})
+      : program(std::move(program)), folder(std::move(folder)), redis(std::move(redis)) {}
   ~Restartable() { Kill(); }
 
   bool Start() {
-    started.emplace(program, folder, webPort, gamePort);
+    started.emplace(program, folder, webPort, gamePort, redis);
     if (!started->Serving()) return false;
     webPort = started->webPort;
     gamePort = started->gamePort;
@@ -451,7 +415,7 @@ class Restartable {
   int webPort = 0, gamePort = 0;
 
  private:
-  std::string program, folder;
+  std::string program, folder, redis;
   std::optional<StartedServer> started;
 };
 
@@ -478,7 +442,12 @@ pid_t StartLoad(int clients, const Restartable& server) {
 
 bool SurvivesServerKills(const ServerKillOptions& options) {
   const ScratchFolder folder;
-  Restartable server(options.program, folder.path);
+  RedisProcess redis(folder.path);
+  if (options.onRedis && !redis.Start()) {
+    fmt::print("server kills: FAILED, redis-server did not start\n");
+    return false;
+  }
+  Restartable server(options.program, options.onRedis ? "" : folder.path, options.onRedis ? redis.Address() : "");
   RandomSource chance(options.seed);
   Ledger ledger;
   std::vector<std::unique_ptr<Writer>> writers;
@@ -502,6 +471,9 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
       running.emplace_back([&, writer] { writer->Write(server.webPort, server.gamePort, stop); });
     const pid_t load = options.loadClients > 0 ? StartLoad(options.loadClients, server) : 0;
     std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(kShortestLife, kLongestLife)));
+    // Redis goes first, so that no answer comes from a server whose records were lost.
+    const bool killsRedis = options.onRedis && kills % 2 == 1;
+    if (killsRedis) redis.Kill();
     server.Kill();
     stop = true;
     for (std::thread& thread : running) thread.join();
@@ -509,7 +481,8 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
       kill(load, SIGKILL);
       waitpid(load, nullptr, 0);
     }
-    isSound = server.Start();
+    if (killsRedis && !redis.Start()) ledger.Error("redis-server did not start again on its file");
+    isSound = ledger.Errors().empty() && server.Start();
     if (!isSound) ledger.Error("the server did not start again on its records");
     for (Writer* writer : everybody) isSound = writer->LogInAgain(server.gamePort) && isSound;
     for (Writer* writer : everybody) isSound = isSound && writer->Check(server.webPort);
@@ -517,9 +490,10 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
   const std::vector<std::string> errors = ledger.Errors();
   size_t answered = 0;
   for (const Writer* writer : everybody) answered += writer->Answered();
-  fmt::print("server kills: {} after {} kills of a server with {} writers, {} answered writes{}\n",
-             errors.empty() ? "nothing lost" : "FAILED", kills, everybody.size(), answered,
-             options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
+  fmt::print("server kills: {} after {} kills of a server{} with {} writers, {} answered writes{}\n",
+             errors.empty() ? "nothing lost" : "FAILED", kills,
+             options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(),
+             answered, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
   for (const std::string& error : errors) fmt::print("  {}\n", error);
   return errors.empty();
 }

@@ -95,7 +95,7 @@ ContestService::LoginResult ContestService::LoginByDevice(const std::string& dev
 
 int32_t ContestService::TotalPrize() const { return std::accumulate(prizeMoney.begin(), prizeMoney.end(), 0); }
 
-int32_t ContestService::UserCount() { return static_cast<int32_t>(records.Users().size()); }
+int32_t ContestService::UserCount() { return records.UserCount(); }
 
 bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
   std::optional<ContestUser> user = records.FindUser(userId);

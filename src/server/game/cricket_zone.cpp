@@ -31,17 +31,36 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   connection.userName = userName;
   connection.zone = name;
   users[*id] = &connection;
-  relay.Attach(*id, connection.Number(),
-               [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
-                                                                     const std::string& text) {
-                 const auto to = weak.lock();
-                 if (!to) return;
-                 net::Object message;
-                 message.PutInt("from", from);
-                 message.PutText("name", fromName);
-                 message.PutText("text", text);
-                 to->Send(net::Message::MessageFrom, message);
-               });
+  // A message from a user of another process comes on the relay's thread, and waits for this connection's.
+  relay.Attach(
+      *id, connection.Number(),
+      [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
+                                                            const std::string& text) {
+        const auto to = weak.lock();
+        if (!to) return;
+        asio::dispatch(to->Executor(), [to, from, fromName, text] {
+          // Only between users of the room.
+          if (to->room != kRoom) return;
+          net::Object message;
+          message.PutInt("from", from);
+          message.PutText("name", fromName);
+          message.PutText("text", text);
+          to->Send(net::Message::MessageFrom, message);
+        });
+      },
+      [weak = std::weak_ptr(connection.shared_from_this())](const std::string& room, const Relay::Member& member,
+                                                            bool entered) {
+        const auto to = weak.lock();
+        if (!to) return;
+        asio::dispatch(to->Executor(), [to, room, member, entered] {
+          if (to->room != room) return;
+          net::Object event;
+          event.PutText("room", room);
+          event.PutInt("id", member.id);
+          event.PutText("name", member.name);
+          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, event);
+        });
+      });
   presence.SetConnected(*id, true);
 
   net::Object done;
@@ -60,9 +79,9 @@ void CricketZone::Request(Connection& connection, net::Message message, const ne
     case net::Message::PrivateMessage: {
       const std::optional<int32_t> to = body.GetInt("to");
       const std::optional<std::string> text = body.GetText("text");
-      const auto addressee = to ? users.find(*to) : users.end();
-      // Only between users of the room; the sender is the connection's own user, whatever the frame holds.
-      if (!text || connection.room != kRoom || addressee == users.end() || addressee->second->room != kRoom) break;
+      // Only between users of the room, which the addressee's end checks; the sender is the connection's own user,
+      // whatever the frame holds.
+      if (!to || !text || connection.room != kRoom) break;
       relay.Send(connection.userId, connection.userName, *to, *text);
       break;
     }
@@ -102,7 +121,16 @@ void CricketZone::JoinRoom(Connection& connection, const std::string& room) {
     names.push_back(other->userName);
     if (entering) other->Send(net::Message::UserEntered, entered);
   }
-  if (entering) inRoom.push_back(&connection);
+  if (entering) {
+    inRoom.push_back(&connection);
+    relay.Entered(room, {connection.userId, connection.userName});
+  }
+  // The room's users in other server processes, after this one's.
+  for (const Relay::Member& member : relay.Elsewhere(room)) {
+    if (users.contains(member.id) || member.id == connection.userId) continue;
+    ids.push_back(member.id);
+    names.push_back(member.name);
+  }
   joined.PutText("room", room);
   joined.PutIntArray("ids", std::move(ids));
   joined.PutTextArray("names", std::move(names));
@@ -118,6 +146,7 @@ void CricketZone::LeaveRoom(Connection& connection) {
   left.PutInt("id", connection.userId);
   left.PutText("name", connection.userName);
   for (Connection* other : inRoom) other->Send(net::Message::UserLeft, left);
+  relay.Left(connection.room, {connection.userId, connection.userName});
   connection.room.clear();
 }
 

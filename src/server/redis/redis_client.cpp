@@ -126,7 +126,9 @@ std::unique_ptr<Client> Client::Connect(const std::string& address) {
   const auto [stop, failure] = std::from_chars(address.data() + colon + 1, end, port);
   if (failure != std::errc() || stop != end || port <= 0 || port > 65535)
     throw Error(fmt::format("not HOST:PORT: {}", address));
-  return Connect(address.substr(0, colon), port);
+  std::string host = address.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);  // IPv6
+  return Connect(host, port);
 }
 
 std::unique_ptr<Connection> Client::Take() {

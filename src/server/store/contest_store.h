@@ -91,6 +91,8 @@ class ContestStore {
   virtual std::optional<ContestUser> FindUserByDevice(const std::string& deviceId) = 0;
   /// In the order they were made.
   virtual std::vector<ContestUser> Users() = 0;
+  /// How many Users() there are, without reading them.
+  virtual int32_t UserCount() = 0;
 
   virtual void AddFriends(int32_t a, int32_t b) = 0;
   virtual bool AreFriends(int32_t a, int32_t b) = 0;

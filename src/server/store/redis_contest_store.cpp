@@ -17,7 +17,9 @@ using redis_records::BoardMember;
 using redis_records::BoardTail;
 using redis_records::Checked;
 using redis_records::Number;
+using redis_records::ReadRecords;
 using redis_records::Run;
+using redis_records::Texts;
 
 // Keys. A record is a hash under its kind and id; sorted sets of ids (scored by id, or by a sequence) list them.
 constexpr const char* kUserNext = "contest:user:next";
@@ -248,6 +250,8 @@ class RedisContestStore final : public ContestStore {
     return UsersOf(IdsOf(Checked(client.Command({"LRANGE", kUsers, "0", "-1"}))));
   }
 
+  int32_t UserCount() override { return static_cast<int32_t>(Number(Checked(client.Command({"LLEN", kUsers})))); }
+
   void AddFriends(int32_t a, int32_t b) override {
     client.Transaction({{"SADD", kFriends + Id(a), Id(b)}, {"SADD", kFriends + Id(b), Id(a)}});
   }
@@ -411,25 +415,19 @@ class RedisContestStore final : public ContestStore {
 
  private:
   std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids) {
-    std::vector<ContestUser> users;
-    std::vector<Args> commands;
-    for (const int32_t id : ids) commands.push_back(Command({"HMGET", kUser + Id(id)}, kUserFields));
-    size_t at = 0;
-    for (Reply& reply : client.Pipeline(commands)) {
-      const int32_t id = ids[at++];
-      const std::vector<Reply>& f = Checked(reply).items;
-      if (f.size() != kUserFields.size() || f[0].IsNil()) continue;
-      users.push_back({.id = id,
-                       .identity = f[0].text,
-                       .deviceId = f[1].text,
-                       .displayName = f[2].text,
-                       .imageUrl = f[3].text,
-                       .email = f[4].text,
-                       .isComputer = f[5].text == "1",
-                       .challengesWon = static_cast<int32_t>(Number(f[6])),
-                       .coinsEarned = static_cast<int32_t>(Number(f[7]))});
-    }
-    return users;
+    std::vector<std::string> keys;
+    for (const int32_t id : ids) keys.push_back(Id(id));
+    return ReadRecords(client, kUser, keys, kUserFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return ContestUser{.id = std::stoi(id),
+                         .identity = f[0].text,
+                         .deviceId = f[1].text,
+                         .displayName = f[2].text,
+                         .imageUrl = f[3].text,
+                         .email = f[4].text,
+                         .isComputer = f[5].text == "1",
+                         .challengesWon = static_cast<int32_t>(Number(f[6])),
+                         .coinsEarned = static_cast<int32_t>(Number(f[7]))};
+    });
   }
 
   std::optional<ContestUser> FirstOf(const Reply& ids) {
@@ -438,60 +436,41 @@ class RedisContestStore final : public ContestStore {
   }
 
   std::vector<ContestGift> GiftsOf(const std::vector<std::string>& ids) {
-    std::vector<ContestGift> gifts;
-    std::vector<Args> commands;
-    for (const std::string& id : ids) commands.push_back(Command({"HMGET", kGift + id}, kGiftFields));
-    size_t at = 0;
-    for (Reply& reply : client.Pipeline(commands)) {
-      const std::string& id = ids[at++];
-      const std::vector<Reply>& f = Checked(reply).items;
-      if (f.size() != kGiftFields.size() || f[0].IsNil()) continue;
-      gifts.push_back({.id = std::stoll(id),
-                       .senderId = static_cast<int32_t>(Number(f[0])),
-                       .receiverId = static_cast<int32_t>(Number(f[1])),
-                       .itemId = static_cast<int32_t>(Number(f[2])),
-                       .quantity = static_cast<int32_t>(Number(f[3])),
-                       .sentAt = Number(f[4]),
-                       .claimed = f[5].text == "1"});
-    }
-    return gifts;
+    return ReadRecords(client, kGift, ids, kGiftFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return ContestGift{.id = std::stoll(id),
+                         .senderId = static_cast<int32_t>(Number(f[0])),
+                         .receiverId = static_cast<int32_t>(Number(f[1])),
+                         .itemId = static_cast<int32_t>(Number(f[2])),
+                         .quantity = static_cast<int32_t>(Number(f[3])),
+                         .sentAt = Number(f[4]),
+                         .claimed = f[5].text == "1"};
+    });
   }
 
   std::vector<ContestGift> PendingIn(const std::string& set) {
-    std::vector<std::string> ids;
-    for (const Reply& id : Checked(client.Command({"ZRANGE", set, "0", "-1"})).items) ids.push_back(id.text);
-    return GiftsOf(ids);
+    return GiftsOf(Texts(Checked(client.Command({"ZRANGE", set, "0", "-1"}))));
   }
 
   std::vector<ContestChallenge> ChallengesOf(const std::vector<std::string>& ids) {
-    std::vector<ContestChallenge> challenges;
-    std::vector<Args> commands;
-    for (const std::string& id : ids) commands.push_back(Command({"HMGET", kChallenge + id}, kChallengeFields));
-    size_t at = 0;
-    for (Reply& reply : client.Pipeline(commands)) {
-      const std::string& id = ids[at++];
-      const std::vector<Reply>& f = Checked(reply).items;
-      if (f.size() != kChallengeFields.size() || f[0].IsNil()) continue;
-      challenges.push_back({.id = std::stoi(id),
-                            .senderId = static_cast<int32_t>(Number(f[0])),
-                            .receiverId = static_cast<int32_t>(Number(f[1])),
-                            .bet = static_cast<int32_t>(Number(f[2])),
-                            .target = static_cast<int32_t>(Number(f[3])),
-                            .overs = static_cast<int32_t>(Number(f[4])),
-                            .teamA = f[5].text,
-                            .teamB = f[6].text,
-                            .status = f[7].text,
-                            .winnerId = static_cast<int32_t>(Number(f[8])),
-                            .claimed = f[9].text == "1",
-                            .sentAt = Number(f[10])});
-    }
-    return challenges;
+    return ReadRecords(client, kChallenge, ids, kChallengeFields,
+                       [](const std::string& id, const std::vector<Reply>& f) {
+                         return ContestChallenge{.id = std::stoi(id),
+                                                 .senderId = static_cast<int32_t>(Number(f[0])),
+                                                 .receiverId = static_cast<int32_t>(Number(f[1])),
+                                                 .bet = static_cast<int32_t>(Number(f[2])),
+                                                 .target = static_cast<int32_t>(Number(f[3])),
+                                                 .overs = static_cast<int32_t>(Number(f[4])),
+                                                 .teamA = f[5].text,
+                                                 .teamB = f[6].text,
+                                                 .status = f[7].text,
+                                                 .winnerId = static_cast<int32_t>(Number(f[8])),
+                                                 .claimed = f[9].text == "1",
+                                                 .sentAt = Number(f[10])};
+                       });
   }
 
   std::vector<ContestChallenge> ChallengesIn(Args range) {
-    std::vector<std::string> ids;
-    for (const Reply& id : Checked(client.Command(std::move(range))).items) ids.push_back(id.text);
-    return ChallengesOf(ids);
+    return ChallengesOf(Texts(Checked(client.Command(std::move(range)))));
   }
 
   static ContestEntry ReadEntry(int32_t week, int32_t userId, const std::vector<Reply>& f) {

@@ -20,6 +20,13 @@ int64_t Number(const redis::Reply& reply) {
   return std::stoll(reply.text);
 }
 
+std::vector<std::string> Texts(const redis::Reply& list) {
+  std::vector<std::string> texts;
+  for (const redis::Reply& item : list.items)
+    texts.push_back(item.kind == redis::Reply::Kind::Integer ? std::to_string(item.integer) : item.text);
+  return texts;
+}
+
 std::string BoardMember(int64_t points, int64_t at, const std::string& tail) {
   // Points run over 32 bits and fall as the text rises; the time is shifted by 2^63 so that its bits sort as numbers.
   const auto falling = static_cast<uint32_t>(int64_t{INT32_MAX} - points);

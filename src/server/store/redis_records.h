@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "server/redis/redis_client.h"
 
@@ -16,6 +18,29 @@ inline redis::Reply Run(redis::Client& client, const char* script, const redis::
 }
 /// An Integer, or a Text in decimal; 0 for a Nil.
 int64_t Number(const redis::Reply& reply);
+
+/// The `fields` of the hash at `prefix` + each id, all in one round trip, and what `read(id, values)` makes of each
+/// record that exists (whose first field is set), in the order of `ids`.
+template <class Read>
+auto ReadRecords(redis::Client& client, const std::string& prefix, const std::vector<std::string>& ids,
+                 const redis::Args& fields, Read read) {
+  std::vector<redis::Args> commands;
+  for (const std::string& id : ids) {
+    redis::Args command{"HMGET", prefix + id};
+    command.insert(command.end(), fields.begin(), fields.end());
+    commands.push_back(std::move(command));
+  }
+  const std::vector<redis::Reply> replies = client.Pipeline(commands);
+  std::vector<std::invoke_result_t<Read, const std::string&, const std::vector<redis::Reply>&>> records;
+  for (size_t i = 0; i < replies.size(); ++i) {
+    const std::vector<redis::Reply>& values = Checked(replies[i]).items;
+    if (values.size() == fields.size() && !values[0].IsNil()) records.push_back(read(ids[i], values));
+  }
+  return records;
+}
+
+/// The texts of a list reply, integers written in decimal.
+std::vector<std::string> Texts(const redis::Reply& list);
 
 /// A member of a board kept as a sorted set in which every score is 0, so that Redis orders the members by their
 /// bytes: the higher `points` first, then the earlier `at`, then the lower `tail` (of fixed width, or last).

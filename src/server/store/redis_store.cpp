@@ -10,7 +10,9 @@ using redis::Args;
 using redis::Reply;
 using redis_records::Checked;
 using redis_records::Number;
+using redis_records::ReadRecords;
 using redis_records::Run;
+using redis_records::Texts;
 
 // Keys. Every record is a hash under its kind and id; an index maps what a caller looks up by to the id.
 constexpr const char* kMatchNext = "rec:match:next";
@@ -26,7 +28,7 @@ constexpr const char* kRequest = "rec:request:";         // + id
 constexpr const char* kRequestsTo = "rec:requests:to:";  // + user id: sorted set of ids
 constexpr const char* kPostNext = "rec:post:next";
 constexpr const char* kPost = "rec:post:";      // + id
-constexpr const char* kPostsOf = "rec:posts:";  // + user id: list of ids
+constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
 
 // KEYS: by-device index, counter, and a by-token index if any. ARGV: device, record prefix, then the fields of a new
 // record after its device, as name, value, ... Returns the id, then the record's fields as stored.
@@ -51,16 +53,12 @@ if redis.call('EXISTS', KEYS[1]) == 0 then return 0 end
 redis.call('HSET', KEYS[1], unpack(ARGV))
 return 1)";
 
-// KEYS: counter. ARGV: record prefix, list or sorted-set key, field, value, ... Adds a record under the next id, and
-// the id to the list (or to the sorted set when the key ends in ':z').
+// KEYS: counter, a sorted set of ids. ARGV: record prefix, then field, value, ... Adds a record under the next id, and
+// the id to the set, where ids rank in the order they were given.
 constexpr const char* kAdd = R"(
 local id = redis.call('INCR', KEYS[1])
-redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 3))
-if string.sub(ARGV[2], -2) == ':z' then
-  redis.call('ZADD', string.sub(ARGV[2], 1, -3), id, id)
-else
-  redis.call('RPUSH', ARGV[2], id)
-end
+redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 2))
+redis.call('ZADD', KEYS[2], id, id)
 return id)";
 
 // KEYS: request, the addressee's sorted set. ARGV: id, addressee.
@@ -79,27 +77,6 @@ Args Prepend(std::string head, const Args& tail) {
   Args joined{std::move(head)};
   joined.insert(joined.end(), tail.begin(), tail.end());
   return joined;
-}
-
-/// HMGET of `fields` from each key, in one round trip.
-std::vector<Reply> ReadAll(redis::Client& client, const std::string& prefix, const std::vector<std::string>& ids,
-                           const Args& fields) {
-  std::vector<Args> commands;
-  for (const std::string& id : ids) {
-    Args command{"HMGET", prefix + id};
-    command.insert(command.end(), fields.begin(), fields.end());
-    commands.push_back(std::move(command));
-  }
-  std::vector<Reply> replies = client.Pipeline(commands);
-  for (Reply& reply : replies) Checked(reply);
-  return replies;
-}
-
-std::vector<std::string> Texts(const Reply& list) {
-  std::vector<std::string> texts;
-  for (const Reply& item : list.items)
-    texts.push_back(item.kind == Reply::Kind::Integer ? std::to_string(item.integer) : item.text);
-  return texts;
 }
 
 class RedisStore final : public Store {
@@ -148,12 +125,10 @@ class RedisStore final : public Store {
     const int64_t count = Number(Checked(client.Command({"GET", kSocialNext})));
     std::vector<std::string> rows;
     for (int64_t row = 1; row <= count; ++row) rows.push_back(std::to_string(row));
-    std::vector<SocialAccount> accounts;
-    const std::vector<Reply> found = ReadAll(client, kSocial, rows, Prepend("device", kSocialFields));
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (!found[i].items.empty() && !found[i].items[0].IsNil())
-        accounts.push_back(ReadSocialAccount(static_cast<int64_t>(i) + 1, found[i].items, 0));
-    return accounts;
+    return ReadRecords(client, kSocial, rows, Prepend("device", kSocialFields),
+                       [](const std::string& row, const std::vector<Reply>& fields) {
+                         return ReadSocialAccount(std::stoll(row), fields, 0);
+                       });
   }
 
   void SavePicture(const std::string& userId, const std::string& png) override {
@@ -167,25 +142,18 @@ class RedisStore final : public Store {
   }
 
   AppRequest AddAppRequest(AppRequest request) override {
-    const Reply id = Run(client, kAdd, {kRequestNext},
-                         {kRequest, std::string(kRequestsTo) + request.toId + ":z", "from", request.fromId, "to",
-                          request.toId, "message", request.message, "data", request.data, "title", request.title,
-                          "created", std::to_string(request.createdTime)});
+    const Reply id = Run(client, kAdd, {kRequestNext, kRequestsTo + request.toId},
+                         {kRequest, "from", request.fromId, "to", request.toId, "message", request.message, "data",
+                          request.data, "title", request.title, "created", std::to_string(request.createdTime)});
     request.id = std::to_string(Number(id));
     return request;
   }
 
   std::vector<AppRequest> AppRequestsTo(const std::string& userId) override {
     const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kRequestsTo + userId, "0", "-1"})));
-    std::vector<AppRequest> requests;
-    const std::vector<Reply> found = ReadAll(client, kRequest, ids, kRequestFields);
-    for (size_t i = 0; i < ids.size(); ++i) {
-      const std::vector<Reply>& field = found[i].items;
-      if (field.size() != kRequestFields.size() || field[0].IsNil()) continue;
-      requests.push_back(
-          {ids[i], field[0].text, field[1].text, field[2].text, field[3].text, field[4].text, Number(field[5])});
-    }
-    return requests;
+    return ReadRecords(client, kRequest, ids, kRequestFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return AppRequest{id, f[0].text, f[1].text, f[2].text, f[3].text, f[4].text, Number(f[5])};
+    });
   }
 
   bool DeleteAppRequest(const std::string& requestId, const std::string& addresseeId) override {
@@ -194,30 +162,19 @@ class RedisStore final : public Store {
   }
 
   std::string AddPost(Post post) override {
-    const Reply id = Run(client, kAdd, {kPostNext}, {kPost,         kPostsOf + post.userId,
-                                                     "user",        post.userId,
-                                                     "kind",        post.kind,
-                                                     "message",     post.message,
-                                                     "link",        post.link,
-                                                     "name",        post.name,
-                                                     "caption",     post.caption,
-                                                     "description", post.description,
-                                                     "image",       post.image,
-                                                     "created",     std::to_string(post.createdTime)});
+    const Reply id = Run(client, kAdd, {kPostNext, kPostsOf + post.userId},
+                         {kPost, "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link,
+                          "name", post.name, "caption", post.caption, "description", post.description, "image",
+                          post.image, "created", std::to_string(post.createdTime)});
     return std::to_string(Number(id));
   }
 
   std::vector<Post> PostsOf(const std::string& userId) override {
-    const std::vector<std::string> ids = Texts(Checked(client.Command({"LRANGE", kPostsOf + userId, "0", "-1"})));
-    std::vector<Post> posts;
-    const std::vector<Reply> found = ReadAll(client, kPost, ids, kPostFields);
-    for (size_t i = 0; i < ids.size(); ++i) {
-      const std::vector<Reply>& field = found[i].items;
-      if (field.size() != kPostFields.size() || field[0].IsNil()) continue;
-      posts.push_back({ids[i], field[0].text, field[1].text, field[2].text, field[3].text, field[4].text, field[5].text,
-                       field[6].text, field[7].text, Number(field[8])});
-    }
-    return posts;
+    const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kPostsOf + userId, "0", "-1"})));
+    return ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
+                  f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
+    });
   }
 
  private:

@@ -157,6 +157,11 @@ class SqliteContestStore final : public ContestStore {
     return Rows(database, fmt::format("SELECT {} FROM contest_users ORDER BY id", kUserColumns), ReadUser);
   }
 
+  int32_t UserCount() override {
+    const std::lock_guard lock(mutex);
+    return *FirstRow(database, "SELECT COUNT(*) FROM contest_users", ReadId);
+  }
+
   void AddFriends(int32_t a, int32_t b) override {
     const std::lock_guard lock(mutex);
     SQLite::Transaction transaction(database);

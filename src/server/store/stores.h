@@ -20,7 +20,11 @@ struct Stores {
 /// The SQLite files in `folder`, made when missing; with an empty folder, stores in memory that end with them.
 /// Throws when the folder cannot hold them.
 Stores OpenSqliteStores(const std::string& folder);
-/// The records in the Redis server that `client` talks to, which must outlive them.
+/// The records in the Redis server that `client` talks to, which must outlive them. Warns in the log when that
+/// server does not sync every write.
 Stores OpenRedisStores(redis::Client& client);
+/// Whether the Redis server writes each command to its append-only file and syncs it before it answers, which an
+/// answered write needs to outlive a crash of Redis: `--appendonly yes --appendfsync always`.
+bool SyncsEveryWrite(redis::Client& client);
 
 }  // namespace taviq::server

@@ -51,10 +51,18 @@ Node Side() {
                    .Gap(8)
                    .FillWidth();
   return Panel("Side", {Row({Photo("ProfilePic", "art/tiles/contest").Size(96, 96),
-                             Column({Heading("Score", "Score: 0"), Heading("Rank", "Rank:  NA").Tint(kGold)}).Gap(6)})
+                             Column({Label("PlayerName", "").Align(Anchor::Left).FillWidth(),
+                                     Heading("Score", "Score: 0").Align(Anchor::Left).FillWidth(),
+                                     Heading("Rank", "Rank:  NA").Tint(kGold).Align(Anchor::Left).FillWidth()})
+                                 .Gap(6)
+                                 .FillWidth()})
                             .Gap(16),
                         TimerText("WeekTimer", true), Caption({}, "DAY OF THE WEEK"),
-                        Segments("Days", std::move(days)).FillWidth(), Spacer(), claim})
+                        Segments("Days", std::move(days)).FillWidth(),
+                        Row({Icon({}, "timer", 28).Tint(kSky), Caption({}, "TODAY ENDS IN"),
+                             TimerText("DayTimer", false).Tint(kSky).FontSize(28)})
+                            .Gap(10),
+                        Spacer(), claim})
       .Gap(14)
       .Padding(24, 20)
       .Width(380)
@@ -110,6 +118,7 @@ Node ZorlContestLayout() {
         screen.playerProfilePic = Named(screen, "ProfilePic");
         screen.playerScore = Named(screen, "Score");
         screen.playerRank = Named(screen, "Rank");
+        screen.playerName = Named(screen, "PlayerName");
         for (int day = 1; day <= kDays; ++day)
           screen.dayToggleList.push_back(Named(screen, "Day" + std::to_string(day)));
         screen.claimButton = Named(screen, "Claim");

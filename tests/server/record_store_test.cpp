@@ -6,6 +6,7 @@
 
 #include "server/redis/redis_client.h"
 #include "server/store/stores.h"
+#include "support/local_redis.h"
 #include "support/store_home.h"
 
 namespace taviq::server {
@@ -44,7 +45,7 @@ bool AddTask(ContestStore& store, int32_t week, int32_t userId, int32_t task, in
   }
 }
 
-class StoreTest : public testing::TestWithParam<StoreKind> {
+class RecordStoreTest : public testing::TestWithParam<StoreKind> {
  protected:
   StoreHome home{GetParam()};
   Stores stores = home.Open();
@@ -53,9 +54,9 @@ class StoreTest : public testing::TestWithParam<StoreKind> {
   ScoreStore& scores = *stores.scores;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothStores, StoreTest, kBothStores, StoreKindName);
+INSTANTIATE_TEST_SUITE_P(BothStores, RecordStoreTest, kBothStores, StoreKindName);
 
-TEST_P(StoreTest, EachDeviceGetsOneAccountWhoeverAsksAtOnce) {
+TEST_P(RecordStoreTest, EachDeviceGetsOneAccountWhoeverAsksAtOnce) {
   std::vector<std::vector<int32_t>> seen(kThreads);
   AllAtOnce([&](int t) {
     for (int device = 0; device < 10; ++device)
@@ -98,7 +99,7 @@ TEST_P(StoreTest, EachDeviceGetsOneAccountWhoeverAsksAtOnce) {
   EXPECT_THAT(names, ElementsAre("Asha", "Ben"));
 }
 
-TEST_P(StoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
+TEST_P(RecordStoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
   const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   EXPECT_FALSE(records.Picture("1"));
   records.SavePicture("1", png);
@@ -130,7 +131,7 @@ TEST_P(StoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
   EXPECT_THAT(records.PostsOf("2"), IsEmpty());
 }
 
-TEST_P(StoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) {
+TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) {
   const ContestUser asha = contest.AddUser(
       {.identity = "social:1", .deviceId = "phone", .displayName = "Asha", .email = "Asha@Taviq.invalid"});
   const ContestUser computer = contest.AddUser({.identity = "computer:Zed", .deviceId = "phone", .isComputer = true});
@@ -166,10 +167,11 @@ TEST_P(StoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) 
   std::vector<int32_t> ids;
   for (const ContestUser& user : contest.Users()) ids.push_back(user.id);
   EXPECT_THAT(ids, ElementsAre(asha.id, computer.id, ben.id));
+  EXPECT_EQ(contest.UserCount(), 3);
   EXPECT_TRUE(contest.FindUser(computer.id)->isComputer);
 }
 
-TEST_P(StoreTest, FriendsAndRequestsPairUpOnce) {
+TEST_P(RecordStoreTest, FriendsAndRequestsPairUpOnce) {
   contest.AddFriends(3, 1);
   contest.AddFriends(3, 2);
   contest.AddFriends(1, 3);
@@ -191,7 +193,7 @@ TEST_P(StoreTest, FriendsAndRequestsPairUpOnce) {
   EXPECT_THAT(contest.FriendRequestsTo(9), IsEmpty());
 }
 
-TEST_P(StoreTest, OneGiftWaitsPerPairAndIsClaimedOnceHoweverManyTryAtOnce) {
+TEST_P(RecordStoreTest, OneGiftWaitsPerPairAndIsClaimedOnceHoweverManyTryAtOnce) {
   std::atomic<int> sent = 0, claimed = 0;
   AllAtOnce([&](int t) {
     if (contest.AddGift({.senderId = 1, .receiverId = 2, .itemId = 0, .quantity = 500, .sentAt = 100 + t})) ++sent;
@@ -222,7 +224,7 @@ TEST_P(StoreTest, OneGiftWaitsPerPairAndIsClaimedOnceHoweverManyTryAtOnce) {
   EXPECT_FALSE(contest.LastGiftAt(2, 1));
 }
 
-TEST_P(StoreTest, AChallengeSettlesOnceAndIsClaimedOnce) {
+TEST_P(RecordStoreTest, AChallengeSettlesOnceAndIsClaimedOnce) {
   const ContestChallenge first = contest.AddChallenge(
       {.senderId = 1, .receiverId = 2, .bet = 300, .overs = 3, .teamA = "India", .teamB = "Kenya", .status = "SENT"});
   const ContestChallenge second = contest.AddChallenge({.senderId = 1, .receiverId = 3, .status = "SENT"});
@@ -260,7 +262,7 @@ TEST_P(StoreTest, AChallengeSettlesOnceAndIsClaimedOnce) {
   EXPECT_FALSE(contest.ClaimChallenge(9999));
 }
 
-TEST_P(StoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeThenId) {
+TEST_P(RecordStoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeThenId) {
   AllAtOnce([&](int t) {
     for (int task = 0; task < 5; ++task) EXPECT_TRUE(AddTask(contest, 1, 7, t * 10 + task, 3, 1000 + t));
     EXPECT_FALSE(AddTask(contest, 1, 7, t * 10, 3, 2000));  // once per task
@@ -308,7 +310,7 @@ TEST_P(StoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeThenId) 
   EXPECT_THAT(*contest.Board(5), IsEmpty());
 }
 
-TEST_P(StoreTest, EachEmailKeepsItsBestAndEqualScoresRankByTimeThenEmail) {
+TEST_P(RecordStoreTest, EachEmailKeepsItsBestAndEqualScoresRankByTimeThenEmail) {
   struct Offer {
     const char* email;
     int32_t score;
@@ -342,6 +344,18 @@ TEST_P(StoreTest, EachEmailKeepsItsBestAndEqualScoresRankByTimeThenEmail) {
   EXPECT_FALSE(scores.Best("d@x", 20000));
   EXPECT_FALSE(scores.Best("a@x", 20001));
   EXPECT_EQ(scores.Top(10, 20000).size(), 1u);
+}
+
+TEST(RedisStoreTest, TellsWhetherRedisSyncsEveryWrite) {
+  LocalRedis redis;
+  ASSERT_NE(redis.Port(), 0);
+  const std::unique_ptr<redis::Client> client = redis::Client::Connect(redis.Address());
+  EXPECT_TRUE(SyncsEveryWrite(*client));
+  client->Command({"CONFIG", "SET", "appendfsync", "everysec"});
+  EXPECT_FALSE(SyncsEveryWrite(*client));
+  client->Command({"CONFIG", "SET", "appendfsync", "always"});
+  client->Command({"CONFIG", "SET", "appendonly", "no"});
+  EXPECT_FALSE(SyncsEveryWrite(*client));
 }
 
 // A Redis killed as a crash would kill it, and started again on its append-only file, has every record whose write
