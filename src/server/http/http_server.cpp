@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/http/request_reader.h"
@@ -314,14 +315,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void WaitToRead() {
+    if (std::exchange(waitingToRead, true)) return;
     socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& error) {
+      self->waitingToRead = false;
       if (error) return self->Close();
       self->ReadSome();
     });
   }
 
   void ReadSome() {
-    if (phase == Phase::Closed) return;
+    // While a request is answered, or a refusal written, the next bytes wait in the socket.
+    if (phase == Phase::Answering || phase == Phase::Writing || phase == Phase::Closed) return;
     thread_local std::vector<char> buffer(kReadBytes);
     asio::error_code error;
     const size_t got = socket.read_some(asio::buffer(buffer), error);
@@ -483,6 +487,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t arming = 0;  ///< Tells the timer's wait that counts from the ones that were cancelled.
   bool timerSet = false;
   Clock::time_point timerAt, due;
+  bool waitingToRead = false;
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
   RequestReader reader;
@@ -498,7 +503,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 void HttpServer::Serving::Accept() {
   asio::io_context& context = *contexts[nextContext++ % contexts.size()];
-  acceptor->async_accept(context, [this](const asio::error_code& error, tcp::socket socket) {
+  acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
       // Most often out of files: let some close before trying again.
@@ -512,7 +517,9 @@ void HttpServer::Serving::Accept() {
       asio::error_code ignored;
       socket.close(ignored);
     } else {
-      std::make_shared<Connection>(*this, std::move(socket))->Start();
+      // Started on the thread of its own context, which alone touches it from then on.
+      auto connection = std::make_shared<Connection>(*this, std::move(socket));
+      asio::post(context, [connection] { connection->Start(); });
     }
     Accept();
   });

@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kMostChunkLineBytes = 1024;
 /// Hex digits of a chunk size: 15 of them already make petabytes.
 constexpr size_t kMostChunkSizeDigits = 15;
+/// Room made for a body before any of it has come.
+constexpr size_t kMostReservedBytes = 64 * 1024;
 /// Decimal digits of a Content-Length.
 constexpr size_t kMostLengthDigits = 18;
 
@@ -218,7 +220,8 @@ void RequestReader::AllowBody(size_t mostBytes) {
   mostBodyBytes = mostBytes;
   if (!chunked && remaining > mostBytes) return Refuse(kBodyTooLarge);
   stage = chunked || remaining > 0 ? Stage::Body : Stage::Done;
-  if (!chunked) message.body.reserve(remaining);
+  // A length is only a promise: room for the rest is made as the bytes come.
+  if (!chunked) message.body.reserve(std::min(remaining, kMostReservedBytes));
 }
 
 size_t RequestReader::ReadBody(std::string_view bytes) {
