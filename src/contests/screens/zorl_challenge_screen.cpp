@@ -185,6 +185,8 @@ Routine ZorlChallengePopUp::WaitAndPopUP() {
   if (!showPopup || league.empty() || !currentChallenge) co_return;
   CustomChallengeSaveSystem& saved = *CustomChallengeSaveSystem::Instance();
   const int latest = league.back().challengeID;
+  // An installation that has announced nothing yet only remembers the newest: its first menu stays uncovered.
+  if (!saved.HasZorlLatestChallengeID()) co_return saved.SetZorlLatestChallengeID(latest);
   if (saved.GetZorlLatestChallengeID() >= latest) co_return;
   SceneObject* panel = Child(this, "ZorlChallengePopup");
   WriteText(panel, "gameplay", league[*currentChallenge].storyGameplay);

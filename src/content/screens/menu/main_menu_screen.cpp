@@ -8,6 +8,7 @@
 #include "content/theme/picker.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
+#include "contests/screens/zorl_challenge_screen.h"
 #include "framework/game_mode.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
@@ -185,6 +186,17 @@ Node AllModesPanel() {
   return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows);
 }
 
+/// Offers the league's newest running challenge a few seconds after the menu opens, once per new challenge.
+Node LeagueChallengePopUp() {
+  Node panel =
+      Dialog("ZorlChallengePopup", {.title = "A NEW LEAGUE CHALLENGE", .width = 680},
+             {Photo({}, "art/tiles/league_challenges").Size(300, 170), Body("gameplay", "").Wrapped().Width(580),
+              Caption({}, "Open for 48 hours from its start.").Tint(kMuted),
+              Row({SecondaryButton("noBtn", "LATER"), PrimaryButton("yesBtn", "PLAY NOW", "play")}).Gap(24)})
+          .Hidden();
+  return Group("ZorlChallengePopUp", {std::move(panel)}).With<ZorlChallengePopUp>();
+}
+
 Nodes PopUps() {
   return {
       Group("BGPanel").Blocking().Hidden().Bind(&MainMenu::bgPanel),
@@ -198,6 +210,7 @@ Nodes PopUps() {
               Body({}, "Today's challenges have not arrived yet. Check your internet connection and try again."),
               Row({PrimaryButton("OkBtn", "OK")})})
           .Hidden(),
+      LeagueChallengePopUp(),
       Dialog("ExitPopUp", "EXIT",
              {Body("Message_Txt"), Row({SecondaryButton("No", "NO"), PrimaryButton("Yes", "YES")})})
           .Hidden()
