@@ -8,6 +8,7 @@
 #include "content/theme/picker.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
+#include "contests/contest_panels.h"
 #include "contests/screens/zorl_challenge_screen.h"
 #include "framework/game_mode.h"
 #include "framework/widgets/circular_scroll.h"
@@ -183,7 +184,8 @@ Node AllModesPanel() {
     const bool isCorner = (i + 1) % kColumns == 0;
     rows.back().Add({Group("filler", isCorner ? Nodes{Picture("Logo", "art/logo", 220, 110)} : Nodes{})});
   }
-  return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows);
+  return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows)
+      .With<ContestMenuPanel>([](ContestMenuPanel& panel) { panel.enterButton = Named(panel, "ZorlContestJoin"); });
 }
 
 /// Offers the league's newest running challenge a few seconds after the menu opens, once per new challenge.
