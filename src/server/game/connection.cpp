@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace taviq::server::game {
 namespace {
 
@@ -28,40 +30,53 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const Conn
   this->socket.set_option(asio::ip::tcp::no_delay(true), error);
   // A peer that vanishes without a word is found out by the system; one that is only quiet is never dropped.
   this->socket.set_option(asio::socket_base::keep_alive(true), error);
-  // Reads take what the socket has and never wait: the strand waits for the socket instead.
+  // Reads beside the waits take what the socket has and never block.
   this->socket.non_blocking(true, error);
 }
 
 void Connection::Start(OnRequest request, OnClosed closed) {
   onRequest = std::move(request);
   onClosed = std::move(closed);
-  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
+  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
 }
 
-void Connection::ReadAvailable() {
+void Connection::ReadAvailable(size_t peeked) {
   // One buffer for each of the server's threads, so that an idle connection holds none.
   thread_local std::vector<char> buffer(kReadBytes);
-  for (int read = 0; read < kReadsInTurn; ++read) {
-    if (ended || closing || paused) return;
-    std::error_code error;
-    const size_t got = socket.read_some(asio::buffer(buffer), error);
-    if (error == asio::error::would_block || error == asio::error::try_again) return WaitToRead();
-    if (error == asio::error::eof) return End("");
-    if (error) return End(error.message());
-    if (!TakeFrames({buffer.data(), got})) return;
+  std::copy_n(peek.data(), peeked, buffer.data());
+  size_t have = peeked;
+  // Nothing peeked: called to go on reading, with no idea what the socket holds.
+  bool more = peeked == 0 || peeked == peek.size();
+  for (int read = 0;; ++read) {
+    if (waiting || ended || closing || paused) return;
+    if (more) {
+      std::error_code error;
+      const size_t got = socket.read_some(asio::buffer(buffer.data() + have, buffer.size() - have), error);
+      if (error == asio::error::eof) return End("");
+      if (error && error != asio::error::would_block && error != asio::error::try_again) return End(error.message());
+      have += got;
+      // A read that leaves room in the buffer took all there was.
+      more = !error && have == buffer.size();
+    }
+    if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+    have = 0;
+    if (!more) return WaitToRead();
+    if (read == kReadsInTurn) break;
   }
   // A client that always has more waits behind the others.
-  asio::post(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
+  asio::post(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
 }
 
 void Connection::WaitToRead() {
-  // The socket's readiness is told once per change: a wait only follows a read that found nothing left.
+  // A read, not a bare wait for readiness: it looks at the socket first, so that bytes which came since the last
+  // read are never left waiting for the next ones.
   if (waiting || ended) return;
   waiting = true;
-  socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](std::error_code error) {
+  socket.async_read_some(asio::buffer(peek), [self = shared_from_this()](std::error_code error, size_t got) {
     self->waiting = false;
-    if (error) return self->End(error == asio::error::operation_aborted ? "" : error.message());
-    self->ReadAvailable();
+    if (error == asio::error::eof || error == asio::error::operation_aborted) return self->End("");
+    if (error) return self->End(error.message());
+    self->ReadAvailable(got);
   });
 }
 
@@ -131,7 +146,7 @@ void Connection::Pause() { paused = true; }
 void Connection::Resume() {
   asio::post(socket.get_executor(), [self = shared_from_this()] {
     if (!std::exchange(self->paused, false) || self->ended) return;
-    if (self->TakeFrames({})) self->ReadAvailable();
+    if (self->TakeFrames({})) self->ReadAvailable(0);
   });
 }
 

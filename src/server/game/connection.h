@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
@@ -73,7 +74,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   };
 
   void Queue(Outgoing frame);
-  void ReadAvailable();
+  /// Takes what the socket holds, after the `peeked` bytes that the last wait brought.
+  void ReadAvailable(size_t peeked);
   void WaitToRead();
   /// Hands out the whole frames of `bytes`, keeps the rest; false once reading must stop.
   bool TakeFrames(std::string_view bytes);
@@ -90,7 +92,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   OnClosed onClosed;
 
   // On the strand.
-  std::string unread;  ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
+  std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
+  std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
   uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
