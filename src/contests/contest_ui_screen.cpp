@@ -6,22 +6,27 @@
 #include <cmath>
 #include <numeric>
 
+#include "contests/contest_panels.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/video_record_manager.h"
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/match_starts.h"
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
 
@@ -148,8 +153,11 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::SocialShare:
     case ContestTaskType::Gameplay:
+      StartSeriesMatch(task);
+      break;
     case ContestTaskType::VideoShare:
       StartSeriesMatch(task);
+      VideoRecordManager::Instance()->StartRecording();
       break;
     case ContestTaskType::ChallengeFriend:
       if (screens) screens->GoToScreen(UIScreenID::ChallengeFriends);
@@ -169,6 +177,9 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       break;
     case ContestTaskType::DonimatorMode:
       StartDominatorChallenge(task);
+      break;
+    case ContestTaskType::SuperSixesMode:
+      if (task.challenge) SuperSixesModeManager::Instance()->StartSuperSixerModeAsAContestChallenge(*task.challenge);
       break;
     case ContestTaskType::StoryMode:
       if (task.challenge)
@@ -214,6 +225,19 @@ void ContestUIScreen::OnEnable() {
         if (self) self->OnPlayerContestInfoReceieved(ids, points, rank);
       });
   SetActive(askEmailPopup, NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
+  ui::SetText(playerName, contest.userData.name);
+  const std::string& picture = contest.userData.imageUrl;
+  if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadProfilePicture(picture));
+}
+
+Routine ContestUIScreen::LoadProfilePicture(std::string url) {
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
+  co_await request.Finished();
+  TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
+  if (!picture) co_return log::Warn("No picture of the player at {}; the drawn one stays", url);
+  if (!playerProfilePic) co_return;
+  playerProfilePic->texture = std::move(picture);
+  shownPictureUrl = url;
 }
 
 void ContestUIScreen::OnDisable() {
@@ -331,6 +355,9 @@ void ContestUIScreen::OnClick(ui::Button& button) {
     StoreManager::Instance()->AddCoins(contest.dailyRewardValue);
     SaveManager::SetInt(kDailyRewardKey, contest.currentDay);
     ShowDailyReward();
+  } else if (name == "ZorlContestTerms" || name == "ZorlContestInfo") {
+    ZorlContestTermsUI::showTerms = name == "ZorlContestTerms";
+    UIScreenManager::Instance()->GoToScreen(UIScreenID::ZorlContestTermsAndInfo);
   } else if (name == "EmailSubmit") {
     SubmitEmail();
   } else if (name == "EmailClose") {
@@ -340,6 +367,12 @@ void ContestUIScreen::OnClick(ui::Button& button) {
 
 void ContestUIScreen::OnValueChange(ui::Toggle& toggle, bool value) {
   if (!value) return;
+  if (toggle.Object().name == "TopBoard" || toggle.Object().name == "NearBoard") {
+    const bool top = toggle.Object().name == "TopBoard";
+    SetActive(Find("TopList"), top);
+    SetActive(Find("NearList"), !top);
+    return;
+  }
   const bool tasks = toggle.Object().name == "Challenges";
   if (!tasks && toggle.Object().name != "LeaderBoardsORREwards") return;
   SetActive(ChallengesBody, tasks);

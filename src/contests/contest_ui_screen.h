@@ -76,7 +76,7 @@ class ContestUIScreen : public MenuPage {
   Ref<SceneObject> ChallengesBody, LeaderBoardBody, contestTasksParent, contestTaskPrefab;
   Ref<ui::Toggle> ChallengesToggle, LeaderBoardToggle;
   Ref<ui::Image> playerProfilePic;
-  Ref<ui::Text> playerScore, playerRank;
+  Ref<ui::Text> playerScore, playerRank, playerName;
   std::vector<Ref<ui::Toggle>> dayToggleList;
   Ref<SceneObject> claimButton, claimedText, FirstTimeVideoImage, loadingPanel, poorConnectionPanel, askEmailPopup;
   int counterLimit = 12;
@@ -102,6 +102,9 @@ class ContestUIScreen : public MenuPage {
   void StopLoadingCounter();
   void OnContestTaskItemClick(const ZorlContestManager::ContestTaskData& task);
   void SubmitEmail();
+  Routine LoadProfilePicture(std::string url);
+
+  std::string shownPictureUrl;
 };
 
 }  // namespace taviq

@@ -1,5 +1,7 @@
 #include "contests/ombrel_server_link.h"
 
+#include <algorithm>
+
 #include "contests/message_syntax.h"
 #include "contests/network_manager.h"
 #include "engine/core/log.h"
@@ -74,6 +76,7 @@ void OmbrelServerLink::Logout() {
 }
 
 void OmbrelServerLink::DisconnectServer() {
+  isReconnecting = false;
   if (roomServer && roomServer->IsConnected()) {
     roomServer->Disconnect();
     TakeEvents();  // the loss that the disconnect queued
@@ -117,6 +120,12 @@ void OmbrelServerLink::Handle(const net::Event& event) {
 
 void OmbrelServerLink::OnConnection(bool success) {
   log::Info("[OmbrelServerLink] Connection: {}", success ? "made" : "failed");
+  if (success) {
+    isReconnecting = false;
+    retrySeconds = kFirstRetrySeconds;
+  } else if (isReconnecting) {
+    StartRoutine(Reconnect());
+  }
   OnConnection_Callback.Emit(success);
   if (success && roomServer && !keepingAlive) {
     keepingAlive = true;
@@ -129,8 +138,21 @@ void OmbrelServerLink::OnConnectionLost(const std::string& reason) {
   if (keepingAlive) StopRoutine(keepAlive);
   keepingAlive = false;
   UnregisterEvents();
-  if (reason != net::kManualDisconnect) log::Warn("[OmbrelServerLink] Connection lost: {}", reason);
+  if (reason != net::kManualDisconnect) {
+    log::Warn("[OmbrelServerLink] Connection lost: {}", reason);
+    isReconnecting = true;
+    StartRoutine(Reconnect());
+  }
   OnConnectionLost_Callback.Emit(reason);
+}
+
+Routine OmbrelServerLink::Reconnect() {
+  const float wait = retrySeconds;
+  retrySeconds = std::min(2 * retrySeconds, kLongestRetrySeconds);
+  co_await RealSeconds(wait);
+  if (!isReconnecting || !roomServer || roomServer->IsConnected() || roomServer->IsConnecting()) co_return;
+  log::Info("[OmbrelServerLink] Trying the server again after {:.0f} s", wait);
+  ConnectServer();
 }
 
 void OmbrelServerLink::OnLogin(const net::Object& data) {

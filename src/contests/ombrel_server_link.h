@@ -19,12 +19,15 @@ struct Event;
 /// keeps the connection alive with "PING" while logged in.
 ///
 /// The client's events are handed out once a frame. They are heard once per client however often it connects, from
-/// the first attempt until the connection is lost.
+/// the first attempt until the connection is lost. A connection that is lost without the game asking for it is tried
+/// again by itself, after a wait that doubles with each failed attempt.
 class OmbrelServerLink : public SingleTon<OmbrelServerLink>, public INetworkLayer {
  public:
   static constexpr const char* kPing = "PING";
   static constexpr float kLoggedInPingSeconds = 60;
   static constexpr float kLoggedOutPingSeconds = 5;
+  static constexpr float kFirstRetrySeconds = 1;     ///< Of real time, after a lost connection.
+  static constexpr float kLongestRetrySeconds = 32;  ///< Of real time, between two failed attempts.
 
   OmbrelServerLink();
   ~OmbrelServerLink() override;
@@ -68,6 +71,8 @@ class OmbrelServerLink : public SingleTon<OmbrelServerLink>, public INetworkLaye
   void OnLogout();
   void OnExtensionResponse(const std::string& command, const net::Object& params);
   void TakeEvents();
+  /// The next attempt after a lost connection, once its wait is over.
+  Routine Reconnect();
 
   std::unique_ptr<net::GameClient> roomServer;
   bool _isLoggedIn = false;
@@ -75,6 +80,8 @@ class OmbrelServerLink : public SingleTon<OmbrelServerLink>, public INetworkLaye
   std::string zone;        ///< Of the connection under way.
   RoutineId keepAlive = {};
   bool keepingAlive = false;
+  float retrySeconds = kFirstRetrySeconds;  ///< The wait before the next attempt
+  bool isReconnecting = false;              ///< An attempt after a lost connection is due or under way.
 };
 
 }  // namespace taviq

@@ -11,7 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/net/game_link.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_consts.h"
 #include "frontend/main_menu/main_menu.h"
 #include "services/ombrel_games.h"
@@ -147,7 +150,14 @@ void ZorlContestManager::OnCreate() {
   LoadContestRewards();
   NetworkManager& network = *NetworkManager::Instance();
   if (!network.IsConnected()) network.OnConnected.Connect(this, &ZorlContestManager::OnConnection);
-  network.OnConnectionLost.Connect(this, [this](const std::string&) {
+  network.OnConnectionLost.Connect(this, [this](const std::string& reason) {
+    // The link tries again by itself after a loss that nobody asked for; the player logs in again once it is back.
+    if (reason != net::kManualDisconnect &&
+        NetworkManager::Instance()->serverDetails.ZoneName == NetworkManager::kZoneName) {
+      shouldLoginOnReconnect = true;
+      NetworkManager::Instance()->OnConnected.Disconnect(this);
+      NetworkManager::Instance()->OnConnected.Connect(this, &ZorlContestManager::OnConnection);
+    }
     if (!isLoggingIn) return;
     StopListeningForLogin();  // no answer will come on this connection
     FailLogin();
@@ -256,6 +266,8 @@ void ZorlContestManager::StopListeningForLogin() {
 void ZorlContestManager::FailLogin() { CallAll(onLogin, false, UserData()); }
 
 void ZorlContestManager::OnConnection(bool connected) {
+  if (!connected && shouldLoginOnReconnect) return;  // the link goes on trying
+  shouldLoginOnReconnect = false;
   NetworkManager::Instance()->OnConnected.Disconnect(this);
   if (!connected) {
     // The attempt ends here; the next menu entry or Login tries again.
@@ -718,6 +730,32 @@ void ZorlContestManager::SetCurrentTaskComplete() {
   completedTasks.push_back(currentTask.taskId);
   AddCompletedTask(currentTask.taskId, currentTask.reward);
   UpdatePendingTasks();
+}
+
+void ZorlContestManager::LoadRewardImages() {
+  weeklyRewardImages.clear();
+  previousWeekRewardImages.clear();
+  loadedPreviousWeekRewardImages = false;
+  loadedWeeklyRewardImages = false;
+  // Downloads of an earlier reading would append to the lists just emptied.
+  for (const RoutineId routine : rewardDownloads) StopRoutine(routine);
+  rewardDownloads = {
+      StartRoutine(DownloadRewardImages(weeklyRewardImageUrlList, weeklyRewardImages, false)),
+      StartRoutine(DownloadRewardImages(previousWeekRewardImageUrlList, previousWeekRewardImages, true))};
+}
+
+Routine ZorlContestManager::DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into,
+                                                 bool isPreviousWeek) {
+  for (const std::string& url : urls) {
+    const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
+    co_await request.Finished();
+    if (TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr) {
+      into.push_back(std::move(picture));
+    } else {
+      log::Warn("[ZorlContestManager] No reward picture at {}", url);
+    }
+  }
+  (isPreviousWeek ? loadedPreviousWeekRewardImages : loadedWeeklyRewardImages) = true;
 }
 
 void ZorlContestManager::SetCurrentTaskFailed() {

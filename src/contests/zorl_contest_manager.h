@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "contests/challenge_friends_manager.h"
+#include "engine/render/texture.h"
+#include "engine/scene/routine.h"
 #include "framework/core/singleton.h"
 #include "framework/enums.h"
 
@@ -188,8 +190,11 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   // ---- Tasks
   /// Reads the task file into `totalTasks`, and the pending list with it.
   void LoadContestTasks();
-  /// Reads the rewards file: the daily reward, this week's tiers and the pictures of both weeks.
+  /// Reads the rewards file: the daily reward, this week's tiers and the pictures of both weeks, which it then
+  /// downloads.
   void LoadContestRewards();
+  /// Downloads this week's and last week's reward pictures, each week's one after another.
+  void LoadRewardImages();
   /// Pending = every task but those completed; once every task is completed the list starts afresh, here and on
   /// the server.
   void UpdatePendingTasks();
@@ -230,10 +235,11 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   std::vector<int> pendingTasksList;
   std::vector<int> completedTasks;
   bool shouldLoginOnLogout = false;
+  bool shouldLoginOnReconnect = false;  ///< The connection was lost, and the link is trying again.
   bool loadedPreviousWeekRewardImages = false;
-
-  /// The terms screen shows the terms, and not the contest's information.
-  static inline bool showTerms = false;
+  bool loadedWeeklyRewardImages = false;
+  /// The reward pictures that have arrived, in the order of their addresses; one that failed is left out.
+  std::vector<TexturePtr> weeklyRewardImages, previousWeekRewardImages;
 
   // Callback slots, each holding the callbacks of one kind of request that wait for its reply.
   std::vector<LoginCallback> onLogin;
@@ -283,6 +289,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void UpdateCountdowns(float seconds);
   void CallMenuSceneEntered();
   void SendSocialFriends(const std::string& friendsReply);
+  Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 
   MessageSyntax Message(const char* name, const char* requestType, bool withUser = false) const;
   void OnSuccessReply(const MessageSyntax& reply, std::vector<SuccessCallback>& slot);
@@ -291,6 +298,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   Attempt attempt = Attempt::Login;
   bool isLoggingIn = false;  ///< A login has been sent and not yet answered.
   bool askedForNewDay = false;
+  std::vector<RoutineId> rewardDownloads;
 };
 
 }  // namespace taviq

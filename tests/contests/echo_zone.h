@@ -106,13 +106,21 @@ class EchoZone : public server::game::Zone {
 
 /// A game server on loopback with one echo zone.
 struct EchoServer {
-  explicit EchoServer(const std::string& zoneName) {
+  explicit EchoServer(const std::string& zoneName) { Start(zoneName, 0); }
+  /// A new zone on a new server at the same port, as after a restart.
+  void StartAgain() {
+    const int port = server->Port();
+    const std::string zoneName = zone->Name();
+    server.reset();
+    Start(zoneName, port);
+  }
+  void Start(const std::string& zoneName, int port) {
     auto made = std::make_unique<EchoZone>(zoneName);
     zone = made.get();
     std::vector<std::unique_ptr<server::game::Zone>> zones;
     zones.push_back(std::move(made));
     server = std::make_unique<server::game::GameServer>(std::move(zones));
-    server->Start("127.0.0.1", 0);
+    server->Start("127.0.0.1", port);
   }
   EchoZone* zone = nullptr;
   std::unique_ptr<server::game::GameServer> server;

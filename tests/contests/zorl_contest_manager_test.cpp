@@ -284,6 +284,25 @@ TEST_F(ContestManagerTest, AFailedConnectionEndsTheLoginWithoutConnectingAgain) 
   EXPECT_EQ(attempts, 1);
 }
 
+TEST_F(ContestManagerTest, AServerThatWentAwayIsTriedAgainWithLongerWaitsAndThePlayerLogsInAgain) {
+  LogIn();
+  std::vector<bool> attempts;
+  NetworkManager::Instance()->OnConnected.Connect([&](bool success) { attempts.push_back(success); });
+  const int port = echo.server->Port();
+  std::unique_ptr<server::game::GameServer> gone = std::move(echo.server);
+  gone.reset();
+  ASSERT_TRUE(game.Until([] { return !NetworkManager::Instance()->IsConnected(); }));
+  game.Wait(7.5f);  // attempts 1, 3 and 7 s after the loss
+  EXPECT_THAT(attempts, ElementsAre(false, false, false));
+
+  echo.Start(NetworkManager::kZoneName, port);
+  ASSERT_TRUE(game.Until([] { return NetworkManager::Instance()->IsLoggedIn(); }, 12)) << game.Failure();
+  EXPECT_THAT(attempts, ElementsAre(false, false, false, true));  // the next after 8 s more
+  EXPECT_EQ(echo.zone->logins.load(), 1);
+  game.Wait(40);
+  EXPECT_EQ(attempts.size(), 4u) << "no attempt once it is back";
+}
+
 TEST_F(ContestManagerTest, TheSocialFriendsGoToTheServerAsOneTextOfIdsEachWithItsComma) {
   std::vector<std::string> friends;
   for (const char* device : {"device-a", "device-b", "device-c"}) {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -14,6 +13,7 @@
 #include "server/game/worker.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
+#include "support/store_home.h"
 
 namespace taviq::server {
 namespace {
@@ -96,24 +96,21 @@ net::Object With(std::initializer_list<std::pair<const char*, int32_t>> ints) {
   return object;
 }
 
-/// The contest zone on a game server of its own, with records in a folder that outlives the server, and a clock that
+/// The contest zone on a game server of its own, with records in either store that outlive the server, and a clock that
 /// the test sets.
-class ContestZoneTest : public testing::Test {
+class ContestZoneTest : public testing::TestWithParam<StoreKind> {
  protected:
-  ContestZoneTest() : folder(std::filesystem::temp_directory_path() / ("contest-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    accounts = OpenSqliteStore((folder / "records.db").string());
+  ContestZoneTest() {
+    accounts = home.Open().records;
     Start();
   }
   ~ContestZoneTest() override {
     Stop();
     accounts.reset();
-    std::filesystem::remove_all(folder);
   }
 
   void Start() {
-    records = OpenSqliteContestStore((folder / "contest.db").string());
+    records = home.Open().contest;
     service = std::make_unique<ContestService>(*records, *accounts, [this] { return now.load(); });
     std::vector<std::unique_ptr<game::Zone>> zones;
     const auto work = std::make_shared<game::Worker>();
@@ -164,7 +161,7 @@ class ContestZoneTest : public testing::Test {
     return statuses;
   }
 
-  std::filesystem::path folder;
+  StoreHome home{GetParam()};
   std::atomic<std::time_t> now = kWednesdayNoon;
   std::unique_ptr<Store> accounts;
   std::unique_ptr<ContestStore> records;
@@ -195,7 +192,9 @@ TEST(ContestCalendar, CountsWeeksAndDaysFromTheFirstMonday) {
   }
 }
 
-TEST_F(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnlyFromItsDevice) {
+INSTANTIATE_TEST_SUITE_P(BothStores, ContestZoneTest, kBothStores, StoreKindName);
+
+TEST_P(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnlyFromItsDevice) {
   const SocialAccount asha = accounts->SocialAccountOf("device-asha", "Asha", "asha@taviq.invalid");
   Session session(server->Port());
 
@@ -241,7 +240,7 @@ TEST_F(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnl
   EXPECT_NE(one, other);  // the same games-service id on two devices is two users
 }
 
-TEST_F(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
+TEST_P(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
   const std::unique_ptr<Session> asha = Register("Asha");
   Session known(server->Port()), unknown(server->Port());
   const net::Event user = known.LogIn("device-Asha", {}, ContestZone::kPendroName);
@@ -252,7 +251,7 @@ TEST_F(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWi
   EXPECT_FALSE(guest.params.Has("name"));
 }
 
-TEST_F(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEvenForAGuest) {
+TEST_P(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEvenForAGuest) {
   struct Case {
     const char* command;
     const char* requestType;
@@ -305,7 +304,7 @@ TEST_F(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEve
   }
 }
 
-TEST_F(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
+TEST_P(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   BeFriends(*asha, *cal);
   BeFriends(*ben, *cal);
@@ -331,7 +330,71 @@ TEST_F(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
   EXPECT_EQ(cal->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
 }
 
-TEST_F(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
+TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  BeFriends(*asha, *ben);
+  ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", cal->id}})));
+  Session guest(server->Port());
+  ASSERT_EQ(guest.LogIn("device-guest").type, Type::Login);
+
+  const auto accept = [](int32_t from) {
+    net::Object params = With({{"friendId", from}});
+    params.PutBool("hasAccepted", true);
+    return params;
+  };
+  const auto challenge = [](int32_t to, int32_t bet, int32_t target, const char* team) {
+    net::Object params = With({{"opponentId", to}, {"score", target}, {"overs", 3}, {"bet", bet}});
+    params.PutText("teamA", team);
+    params.PutText("teamB", "Australia");
+    return params;
+  };
+  const auto gift = [](int32_t to) { return With({{"friendId", to}, {"itemId", 0}, {"quantity", 500}}); };
+  const auto task = [](int32_t id, int32_t points) { return With({{"taskId", id}, {"contestPoints", points}}); };
+  struct Case {
+    const char* what;
+    Session& by;
+    const char* command;
+    const char* requestType;
+    net::Object params;
+  };
+  const Case cases[] = {
+      {"an answer to a request that Ben never got", *ben, "RespondFriendRequest", "response", accept(cal->id)},
+      {"the sender answering her own request", *asha, "RespondFriendRequest", "response", accept(cal->id)},
+      {"a request to oneself", *asha, "SendFriendRequest", "sendReq", With({{"friendId", asha->id}})},
+      {"a request to nobody", *asha, "SendFriendRequest", "sendReq", With({{"friendId", 4242}})},
+      {"a gift to oneself", *asha, "SendGift", "sendGift", gift(asha->id)},
+      {"a guest's gift", guest, "SendGift", "sendGift", gift(asha->id)},
+      {"a guest's friend request", guest, "SendFriendRequest", "sendReq", With({{"friendId", asha->id}})},
+      {"a bet above the most", *asha, "SendChallenge", "sendChallenge",
+       challenge(ben->id, ContestService::kMostBet + 1, 42, "India")},
+      {"a negative target", *asha, "SendChallenge", "sendChallenge", challenge(ben->id, 300, -1, "India")},
+      {"a target past the most", *asha, "SendChallenge", "sendChallenge",
+       challenge(ben->id, 300, ContestService::kMostTarget + 1, "India")},
+      {"a side without a name", *asha, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "")},
+      {"a guest's challenge", guest, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "India")},
+      {"no points", *asha, "AddCompletedTask", "addTask", task(3, 0)},
+      {"negative points", *asha, "AddCompletedTask", "addTask", task(3, -50)},
+      {"points past a task's most", *asha, "AddCompletedTask", "addTask", task(3, ContestService::kMostTaskPoints + 1)},
+      {"a task that is no task", *asha, "AddCompletedTask", "addTask", task(-2, 20)},
+      {"a guest's task", guest, "AddCompletedTask", "addTask", task(3, 20)},
+  };
+  for (const Case& refused : cases)
+    EXPECT_FALSE(refused.by.Succeeds(refused.command, refused.requestType, refused.params)) << refused.what;
+
+  const auto ids = [](const net::Object& answer, const char* key) {
+    std::vector<int32_t> found;
+    for (const net::Object& user : answer.GetObjectArray(key).value_or(std::vector<net::Object>()))
+      found.push_back(*user.GetInt("userId"));
+    return found;
+  };
+  EXPECT_THAT(ids(asha->Ask("GetFriendList", "friendList"), "friendList"), ElementsAre(ben->id));
+  EXPECT_THAT(ids(cal->Ask("GetPendingFriendRequest", "pendingdReq"), "receivedRequests"), testing::Contains(asha->id));
+  EXPECT_THAT(Statuses(ben->Ask("GetChallengeList", "getChallenges"), "challengeReceived"), IsEmpty());
+  EXPECT_TRUE(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->empty());
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "");
+}
+
+TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {
     return from.Succeeds("SendGift", "sendGift", With({{"friendId", to}, {"itemId", item}, {"quantity", quantity}}));
@@ -356,7 +419,7 @@ TEST_F(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   EXPECT_TRUE(gift(*asha, ben->id));  // once claimed, the pair may gift again
 }
 
-TEST_F(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
+TEST_P(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   EXPECT_EQ(SendChallenge(*asha, ben->id, 299), -1);     // below the least bet
   EXPECT_EQ(SendChallenge(*asha, ben->id, 300, 7), -1);  // overs that the game does not offer
@@ -401,7 +464,7 @@ TEST_F(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWha
   EXPECT_EQ(benInfo.GetInt("coinsEarned"), 1000);
 }
 
-TEST_F(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
+TEST_P(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   const auto add = [](Session& session, int32_t task, int32_t points) {
     return session.Succeeds("AddCompletedTask", "addTask", With({{"taskId", task}, {"contestPoints", points}}));
@@ -461,7 +524,7 @@ TEST_F(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBo
             5000);
 }
 
-TEST_F(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
+TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   const int32_t ashaId = asha->id;
   BeFriends(*asha, *ben);
@@ -485,7 +548,26 @@ TEST_F(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
 }
 
-TEST_F(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
+TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUntilTheyReturn) {
+  if (!home.Redis()) GTEST_SKIP() << "a SQLite file does not go away";
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::string ashaSocialId = accounts->SocialAccountOf("device-Asha", "", "").id;
+  home.Redis()->Kill();
+  const net::Object failed = asha->Ask("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}}));
+  EXPECT_EQ(failed.GetBool("success"), false);
+  EXPECT_EQ(failed.GetText("error"), "records unavailable");
+  Session late(server->Port());
+  net::Object login;
+  login.PutText("socialId", ashaSocialId);
+  EXPECT_EQ(late.LogIn("device-Asha", login).errorCode, ContestZone::kRecordsAway);
+
+  ASSERT_TRUE(home.Redis()->Restart());
+  EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  EXPECT_EQ(late.LogIn("device-Asha", login).params.GetInt("userId"), asha->id);
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+}
+
+TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   const std::unique_ptr<Session> asha = Register("Asha");
   const std::vector<net::Object> asking =
       *asha->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");

@@ -12,8 +12,8 @@
 
 #include "engine/net/game_link.h"
 #include "server/game/cricket_zone.h"
-#include "server/presence/presence.h"
-#include "server/relay/relay.h"
+#include "server/presence/local_presence.h"
+#include "server/relay/local_relay.h"
 
 namespace taviq::server::game {
 namespace {
@@ -125,8 +125,8 @@ class GameServerTest : public testing::Test {
     return disconnected;
   }
 
-  Presence presence;
-  Relay relay;
+  LocalPresence presence;
+  LocalRelay relay;
   std::unique_ptr<GameServer> server;
   std::mutex mutex;
   std::vector<int32_t> disconnected;
@@ -481,8 +481,8 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
 }
 
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
-  Presence presence;
-  Relay relay;
+  LocalPresence presence;
+  LocalRelay relay;
   std::vector<std::unique_ptr<Zone>> zones;
   zones.push_back(std::make_unique<CricketZone>(presence, relay));
   GameServer server(std::move(zones));
@@ -517,8 +517,8 @@ TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
 
 // A main loop that waits for the answer to a join is handed the room's users with it, never a frame later.
 TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
-  Presence presence;
-  Relay relay;
+  LocalPresence presence;
+  LocalRelay relay;
   std::vector<std::unique_ptr<Zone>> zones;
   zones.push_back(std::make_unique<CricketZone>(presence, relay));
   GameServer server(std::move(zones));

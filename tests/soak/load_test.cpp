@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "server/companion_server.h"
+#include "soak/client_kills.h"
+#include "soak/server_kills.h"
 
 namespace taviq {
 namespace {
@@ -38,6 +40,23 @@ TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {
   EXPECT_EQ(report.errors, 0U) << report.Text();
   EXPECT_EQ(report.connectionsHeld, 200);
   EXPECT_GT(report.serverBytesPerClient, 0);
+}
+
+// The short form of the trial that kills the server under load: two kills, each at a random moment of the writes.
+TEST(ServerKills, LoseNoAnsweredRecord) {
+  EXPECT_TRUE(SurvivesServerKills({.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM}));
+}
+
+// The same on Redis, killed together with the server the second time.
+TEST(ServerKills, LoseNoAnsweredRecordOnRedis) {
+  EXPECT_TRUE(SurvivesServerKills(
+      {.kills = 2, .writers = 4, .loadClients = 40, .program = TAVIQ_SERVER_PROGRAM, .onRedis = true}));
+}
+
+// The short form of the trial that kills or freezes one side of an online match between two installations: one of
+// each, early in the match.
+TEST(ClientKills, TheOtherSideEndsAsItShould) {
+  EXPECT_TRUE(SurvivesClientKills({.rounds = 2, .mostBalls = 3, .drive = TAVIQ_DRIVE, .server = TAVIQ_SERVER_PROGRAM}));
 }
 
 }  // namespace

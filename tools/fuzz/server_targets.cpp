@@ -1,15 +1,21 @@
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
+#include "contests/score_replies.h"
 #include "engine/core/text.h"
+#include "engine/net/game_link.h"
 #include "engine/net/wire.h"
 #include "engine/storage/files.h"
 #include "fuzz/targets.h"
 #include "server/companion_server.h"
+#include "server/contest/contest_zone.h"
 #include "server/document_template.h"
+#include "server/game/cricket_zone.h"
 
 namespace taviq {
 namespace {
@@ -22,7 +28,9 @@ constexpr int kPatienceMilliseconds = 50;
 /// A word of the project settings, which lie just outside the server's folder.
 constexpr const char* kSecret = "gameType";
 
-std::string Exchange(int port, const std::string& request) {
+/// Sends the request and reads the answer. A client that says it has no more to send (`isWhole`) is answered, and
+/// closed, at once, where an HTTP client that keeps its end open waits out the server's patience.
+std::string Exchange(int port, const std::string& request, bool isWhole = false) {
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   pollfd line{.fd = socket(AF_INET, SOCK_STREAM, 0), .events = POLLIN};
   // Closing with a reset keeps thousands of connections from using up the ports.
@@ -31,6 +39,7 @@ std::string Exchange(int port, const std::string& request) {
   std::string answer;
   if (connect(line.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
     send(line.fd, request.data(), request.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (isWhole) shutdown(line.fd, SHUT_WR);
     char piece[4096];
     for (ssize_t got = 0; poll(&line, 1, kPatienceMilliseconds) > 0 && (got = read(line.fd, piece, sizeof piece)) > 0;)
       answer.append(piece, got);
@@ -39,19 +48,52 @@ std::string Exchange(int port, const std::string& request) {
   return answer;
 }
 
-/// The whole server, with its records in memory.
-CompanionServer& Server() {
-  static CompanionServer& server = []() -> CompanionServer& {
-    auto* made = new CompanionServer(
-        {.contentFolders = {resources::Folders().front() + "/server"}, .webPort = 0, .gamePort = 0});
-    made->Start();
-    return *made;
-  }();
-  return server;
+/// The body of an HTTP answer, read as JSON.
+nlohmann::json AnswerOf(const std::string& answer) {
+  const size_t body = answer.find("\r\n\r\n");
+  return nlohmann::json::parse(body == std::string::npos ? "" : answer.substr(body + 4), nullptr, false);
 }
 
+/// The whole server, with its records in memory, and an account of this machine's on it: a user id that the match
+/// making issued to loopback and an access token of the social network, so that inputs reach past the checks of who
+/// is asking.
+struct FuzzedServer {
+  FuzzedServer() : server({.contentFolders = {resources::Folders().front() + "/server"}, .webPort = 0, .gamePort = 0}) {
+    server.Start();
+    const auto post = [&](const std::string& path, const std::string& form) {
+      return AnswerOf(Exchange(server.WebPort(),
+                               fmt::format("POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                           "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                           path, form.size(), form)));
+    };
+    userId = post("/matchmaking/RegisterUser", "uniqueId=fuzz-device&displayName=Fuzz").value("userId", "");
+    const nlohmann::json account = post("/graph/login", "deviceId=fuzz-device&name=Fuzz");
+    token = account.value("access_token", "");
+    socialId = account.value("id", "");
+  }
+
+  /// The input with "$USER" and "$TOKEN" standing for the account's.
+  std::string Filled(std::string input) const {
+    for (const auto& [name, value] :
+         {std::pair<std::string_view, const std::string&>("$USER", userId), {"$TOKEN", token}})
+      for (size_t at = 0; (at = input.find(name, at)) != std::string::npos; at += value.size())
+        input.replace(at, name.size(), value);
+    return input;
+  }
+
+  CompanionServer server;
+  std::string userId, token, socialId;
+};
+
+FuzzedServer& Fuzzed() {
+  static FuzzedServer& fuzzed = *new FuzzedServer;
+  return fuzzed;
+}
+
+CompanionServer& Server() { return Fuzzed().server; }
+
 void Request(Input input) {
-  if (Contains(Exchange(Server().WebPort(), input + "\r\n\r\n"), kSecret)) std::abort();
+  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n"), kSecret)) std::abort();
 }
 
 /// Whatever a frame decodes to is written back to the same frame.
@@ -83,7 +125,161 @@ Texts Frames() {
 }
 
 /// Frames as a client sends them, header and all, to the game server.
-void GameRequests(Input input) { Exchange(Server().GamePort(), input); }
+void GameRequests(Input input) { Exchange(Server().GamePort(), input, true); }
+
+std::string WholeFrame(net::Message message, const net::Object& body) { return net::EncodeFrame(message, body); }
+
+std::string LoginFrame(const std::string& zone, const std::string& user, const net::Object& params = {}) {
+  net::Object login;
+  login.PutText("zone", zone);
+  login.PutText("user", user);
+  login.PutText("password", "");
+  login.PutObject("params", params);
+  return WholeFrame(net::Message::Login, login);
+}
+
+std::string JoinFrame() {
+  net::Object join;
+  join.PutText("room", server::game::CricketZone::kRoom);
+  return WholeFrame(net::Message::JoinRoom, join);
+}
+
+/// Frames of a player who has logged in to the match zone with the id issued to him, and joined its room.
+void CricketZoneRequests(Input input) {
+  Exchange(Server().GamePort(), LoginFrame(server::game::CricketZone::kName, Fuzzed().userId) + JoinFrame() + input,
+           true);
+}
+
+Texts CricketZoneSessions() {
+  net::Object message, ping;
+  message.PutInt("to", 1);
+  message.PutText("text", "ASKTURN#0#3");
+  ping.PutText("command", "CM_PING");
+  ping.PutObject("params", {});
+  return {WholeFrame(net::Message::PrivateMessage, message) + WholeFrame(net::Message::Extension, ping) + JoinFrame() +
+          WholeFrame(net::Message::Logout, {})};
+}
+
+/// Typed requests of the contest, from a player who has logged in to its zone (and so registered) from this device.
+void ContestZoneRequests(Input input) {
+  net::Object registration;
+  registration.PutText("displayName", "Fuzz");
+  registration.PutText("socialId", Fuzzed().socialId);
+  Exchange(Server().GamePort(), LoginFrame(server::ContestZone::kName, "fuzz-device", registration) + input, true);
+}
+
+std::string ContestRequest(const std::string& type, net::Object params) {
+  params.PutText("request_type", type);
+  net::Object body;
+  body.PutText("command", server::ContestZone::kName);
+  body.PutObject("params", std::move(params));
+  return WholeFrame(net::Message::Extension, body);
+}
+
+Texts ContestZoneSessions() {
+  net::Object friendId, gift, challenge, task, email, user;
+  friendId.PutInt("friendId", 1);
+  friendId.PutBool("hasAccepted", true);
+  gift.PutInt("friendId", 1);
+  gift.PutInt("itemId", 0);
+  gift.PutInt("quantity", 500);
+  challenge.PutInt("opponentId", 1);
+  challenge.PutInt("score", 42);
+  challenge.PutInt("overs", 2);
+  challenge.PutInt("bet", 300);
+  challenge.PutText("teamA", "India");
+  challenge.PutText("teamB", "Australia");
+  task.PutInt("taskId", 3);
+  task.PutInt("contestPoints", 20);
+  task.PutInt("challengeId", 1);
+  task.PutBool("hasWon", true);
+  email.PutText("emailId", "fuzz@taviq.invalid");
+  email.PutText("friendEmail", "asha@taviq.invalid");
+  email.PutText("socialFriends", "100000001,100000002");
+  user.PutInt("userId", 1);
+  Texts sessions(3);
+  for (const auto& [type, params] :
+       std::initializer_list<std::pair<const char*, const net::Object&>>{{"fetch", user},
+                                                                         {"update", email},
+                                                                         {"sendReq", friendId},
+                                                                         {"sendReq", email},
+                                                                         {"response", friendId},
+                                                                         {"addSocialFriends", email},
+                                                                         {"friendList", {}},
+                                                                         {"randomPlayerList", {}},
+                                                                         {"getFriends", {}},
+                                                                         {"pendingdReq", {}}})
+    sessions[0] += ContestRequest(type, params);
+  for (const auto& [type, params] :
+       std::initializer_list<std::pair<const char*, const net::Object&>>{{"sendGift", gift},
+                                                                         {"pendingGifts", {}},
+                                                                         {"acceptGift", gift},
+                                                                         {"sendChallenge", challenge},
+                                                                         {"getChallenges", {}},
+                                                                         {"rejectChallenge", task},
+                                                                         {"setChallengeWinner", task},
+                                                                         {"claimReward", task}})
+    sessions[1] += ContestRequest(type, params);
+  for (const auto& [type, params] :
+       std::initializer_list<std::pair<const char*, const net::Object&>>{{"playerContestInfo", {}},
+                                                                         {"addTask", task},
+                                                                         {"clearTasks", {}},
+                                                                         {"curLeaderboard", {}},
+                                                                         {"prevLeaderboard", {}},
+                                                                         {"currentContest", {}},
+                                                                         {"serverTime", {}}})
+    sessions[2] += ContestRequest(type, params);
+  return sessions;
+}
+
+/// What a game server sends, read by the game's own client of it, which turns it into events.
+void ServerFrames(Input input) {
+  static const int listener = [] {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(socket, 4);
+    return socket;
+  }();
+  sockaddr_in bound{};
+  socklen_t size = sizeof bound;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size);
+  net::GameClient client;
+  client.Connect("127.0.0.1", ntohs(bound.sin_port));
+  const int line = accept(listener, nullptr, nullptr);
+  send(line, input.data(), input.size(), MSG_NOSIGNAL);
+  close(line);
+  for (bool isLost = false; !isLost;) {
+    for (const net::Event& event : client.TakeEvents()) {
+      isLost = isLost || event.type == net::Event::Type::ConnectionLost;
+      client.FindUser(event.user.name);
+    }
+    if (!isLost) poll(nullptr, 0, 1);
+  }
+}
+
+Texts ServerFrameSamples() {
+  net::Object done, joined, entered, from, answer, params;
+  done.PutText("zone", "CricketZone");
+  done.PutInt("id", 3);
+  done.PutText("name", "3");
+  params.PutBool("success", true);
+  done.PutObject("params", params);
+  joined.PutText("room", "Game");
+  joined.PutIntArray("ids", {3, 4});
+  joined.PutTextArray("names", {"3", "4"});
+  entered.PutText("room", "Game");
+  entered.PutInt("id", 5);
+  entered.PutText("name", "5");
+  from.PutInt("from", 4);
+  from.PutText("name", "4");
+  from.PutText("text", "ASKTURN#0#3");
+  answer.PutText("command", "CM_PING");
+  answer.PutObject("params", params);
+  return {WholeFrame(net::Message::LoginDone, done) + WholeFrame(net::Message::RoomJoined, joined) +
+          WholeFrame(net::Message::UserEntered, entered) + WholeFrame(net::Message::MessageFrom, from) +
+          WholeFrame(net::Message::UserLeft, entered) + WholeFrame(net::Message::ExtensionAnswer, answer)};
+}
 
 Texts GameSessions() {
   Texts sessions;
@@ -113,7 +309,34 @@ Texts Requests() {
           "GET /graph/me/apprequests?access_token=00 HTTP/1.1",
           "DELETE /graph/1 HTTP/1.1",
           "GET /graph/100000001/picture HTTP/1.1",
-          "GET /gameserver.json HTTP/1.1"};
+          "GET /gameserver.json HTTP/1.1",
+          "GET /matchmaking/GetJoinRequests?userId=$USER HTTP/1.1",
+          "GET /matchmaking/GetServers?userId=$USER&&friendIds=100000001,-1 HTTP/1.1",
+          "GET /matchmaking/JoinGame?userId=$USER&&hostUserId=1 HTTP/1.1",
+          "GET /matchmaking/ClearSentRequests?userId=$USER HTTP/1.1",
+          "POST /matchmaking/Logout HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 11\r\n\r\nuserId=$USER",
+          "GET /graph/me?access_token=$TOKEN&fields=id,name,email HTTP/1.1",
+          "GET /graph/me/friends?access_token=$TOKEN&limit=5 HTTP/1.1",
+          "GET /graph/me/picture?access_token=$TOKEN HTTP/1.1",
+          "POST /graph/me/feed HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 44\r\n\r\naccess_token=$TOKEN&link=http://a&name=b",
+          "POST /graph/apprequests HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 50\r\n\r\naccess_token=$TOKEN&to=&message=m&data={\"a\":1}",
+          "GET /graph/me/apprequests?access_token=$TOKEN HTTP/1.1",
+          "POST /graph/me/picture HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 120\r\n"
+          "\r\n--b\r\nContent-Disposition: form-data; name=\"access_token\"\r\n\r\n$TOKEN\r\n--b\r\n"
+          "Content-Disposition: form-data; name=\"image\"; filename=\"a.png\"\r\n\r\n\x89PNG\r\n--b--",
+          "GET /taviq/Contest/AddScore.php?name=Fuzz&score=120&email=fuzz@taviq.invalid&hash=" +
+              SignScore("Fuzz", 120, ServerOptions().webContestSalt) + " HTTP/1.1",
+          "GET /taviq/Contest/GetRank.php?email=fuzz@taviq.invalid HTTP/1.1",
+          "GET /taviq/Contest/GetDailyTopRank.php?email=a HTTP/1.1",
+          "GET /taviq/Contest/TopScores.php HTTP/1.1",
+          "GET /taviq/Contest/DailyTopScores.php HTTP/1.1",
+          "GET /taviq/Contest/CricketDetails.php HTTP/1.1",
+          "GET /taviq/GameData/Contest.json HTTP/1.1",
+          "GET /taviq/Trivia/TriviaConfig.json HTTP/1.1\r\nIf-None-Match: \"x\"",
+          "GET /taviq/dragrace.zip HTTP/1.1"};
 }
 
 }  // namespace
@@ -122,6 +345,9 @@ std::vector<FuzzTarget> ServerTargets() {
   return {{.name = "server-request", .samples = Requests, .read = Request},
           {.name = "game-frame", .samples = Frames, .read = Frame},
           {.name = "game-server", .samples = GameSessions, .read = GameRequests},
+          {.name = "cricket-zone", .samples = CricketZoneSessions, .read = CricketZoneRequests},
+          {.name = "contest-zone", .samples = ContestZoneSessions, .read = ContestZoneRequests},
+          {.name = "game-client", .samples = ServerFrameSamples, .read = ServerFrames},
           {.name = "server-template",
            .samples = [] { return Texts{"{{now %d/%m/%Y}} and {{now+3 %H}}, {{now-1 %10y}}"}; },
            .read = [](Input input) { server::FillTemplate(input, std::time(nullptr)); }}};

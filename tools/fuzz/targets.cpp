@@ -9,7 +9,7 @@ namespace taviq {
 const std::vector<FuzzTarget>& FuzzTargets() {
   static const std::vector<FuzzTarget> all = [] {
     std::vector<FuzzTarget> targets;
-    for (const auto kind : {StoredTextTargets, DownloadTargets, ServerTargets})
+    for (const auto kind : {StoredTextTargets, DownloadTargets, ServerTargets, OnlineTargets})
       for (FuzzTarget& target : kind()) targets.push_back(std::move(target));
     return targets;
   }();

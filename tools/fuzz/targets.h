@@ -35,10 +35,12 @@ struct FuzzTarget {
 
 const std::vector<FuzzTarget>& FuzzTargets();
 
-// Their three kinds.
+// Their kinds.
 std::vector<FuzzTarget> StoredTextTargets();
 std::vector<FuzzTarget> DownloadTargets();
 std::vector<FuzzTarget> ServerTargets();
+/// What other devices and the servers send to the game.
+std::vector<FuzzTarget> OnlineTargets();
 
 /// The preferences of an installation that has been played a good deal, as a JSON object. Every trial starts on them.
 std::string SampleSaves();

@@ -431,7 +431,9 @@ bool RaiseFileLimit(uint64_t files) {
   return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
-StartedServer::StartedServer(const std::string& program) {
+StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
+                             const std::string& redis) {
+  const std::string webText = std::to_string(web), gameText = std::to_string(game);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;
   process = fork();
@@ -439,7 +441,16 @@ StartedServer::StartedServer(const std::string& program) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", "0", "--game-port", "0", nullptr);
+    if (!redis.empty()) {
+      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
+            gameText.c_str(), "--redis", redis.c_str(), nullptr);
+    } else if (dataFolder.empty()) {
+      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
+            gameText.c_str(), nullptr);
+    } else {
+      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
+            gameText.c_str(), "--data-dir", dataFolder.c_str(), nullptr);
+    }
     _exit(127);
   }
   close(pipeEnds[1]);
@@ -454,6 +465,13 @@ StartedServer::StartedServer(const std::string& program) {
   close(pipeEnds[0]);
   if (std::sscanf(line.c_str(), "Serving on http://%*[^:]:%d, game server on port %d", &webPort, &gamePort) != 2)
     webPort = gamePort = 0;
+}
+
+void StartedServer::Kill() {
+  if (process <= 0) return;
+  kill(process, SIGKILL);
+  waitpid(process, nullptr, 0);
+  process = 0;
 }
 
 StartedServer::~StartedServer() {

@@ -50,12 +50,16 @@ bool RaiseFileLimit(uint64_t files);
 /// A standalone server started on loopback with ports of its own choosing, stopped when this goes.
 class StartedServer {
  public:
-  /// Starts `program` (a taviq-server) and waits until it serves; check Serving().
-  explicit StartedServer(const std::string& program);
+  /// Starts `program` (a taviq-server) and waits until it serves; check Serving(). With a data folder it keeps its
+  /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones.
+  explicit StartedServer(const std::string& program, const std::string& dataFolder = {}, int webPort = 0,
+                         int gamePort = 0, const std::string& redis = {});
   StartedServer(const StartedServer&) = delete;
   ~StartedServer();
 
   bool Serving() const { return webPort > 0 && gamePort > 0; }
+  /// SIGKILL, and waits for it to end.
+  void Kill();
   pid_t process = 0;
   int webPort = 0, gamePort = 0;
 };

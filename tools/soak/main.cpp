@@ -8,10 +8,12 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
+#include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
+#include "soak/server_kills.h"
 
 namespace taviq {
 namespace {
@@ -74,6 +76,35 @@ int Run(int argc, char** argv) {
     return std::ranges::count_if(EnumValues<ActivityKind>(), [&](ActivityKind doing) {
              return !SurvivesKills(doing, KillAt::AnyMoment, count, seed);
            }) == 0;
+  });
+
+  ServerKillOptions serverKills;
+  CLI::App* killing = app.add_subcommand(
+      "server-kills", "Kills a standalone server under load so many times, and checks what it kept of its records");
+  killing->add_option("count", serverKills.kills)->required();
+  killing->add_option("--writers", serverKills.writers, "Clients that write records")->capture_default_str();
+  killing->add_option("--load", serverKills.loadClients, "Simulated players beside them")->capture_default_str();
+  killing->add_flag(
+      "--redis", serverKills.onRedis,
+      "Keep the records in a redis-server of the trial's own, and kill it with the server every other time");
+  killing->callback([&] {
+    serverKills.seed = seed;
+    serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+    passed = SurvivesServerKills(serverKills);
+  });
+
+  ClientKillOptions clientKills;
+  CLI::App* stopping = app.add_subcommand(
+      "client-kills",
+      "Kills or freezes one of two installations in an online match, so many times, and watches the other");
+  stopping->add_option("count", clientKills.rounds)->required();
+  stopping->add_option("--most-balls", clientKills.mostBalls, "Played before the stop, at most")->capture_default_str();
+  stopping->callback([&] {
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    clientKills.seed = seed;
+    clientKills.drive = (folder / "taviq-drive").string();
+    clientKills.server = (folder / "taviq-server").string();
+    passed = SurvivesClientKills(clientKills);
   });
 
   FuzzOptions options{.seconds = 60};

@@ -1,6 +1,7 @@
 #include "server/contest/contest_zone.h"
 
 #include <fmt/core.h>
+#include <spdlog/spdlog.h>
 
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
@@ -80,6 +81,19 @@ void ContestZone::Request(game::Connection& connection, net::Message message, co
 }
 
 void ContestZone::AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params) {
+  try {
+    LogIn(connection, userName, params);
+  } catch (const std::exception& failure) {
+    // The records are out of reach for now (a Redis that restarts): the game tries again, as after any refusal.
+    spdlog::warn("A contest login failed: {}", failure.what());
+    net::Object refusal;
+    refusal.PutInt("code", kRecordsAway);
+    refusal.PutText("reason", "records unavailable");
+    connection.Send(net::Message::LoginRefused, refusal);
+  }
+}
+
+void ContestZone::LogIn(game::Connection& connection, const std::string& userName, const net::Object& params) {
   service.Tick();
   ContestService::Identity identity{.deviceId = userName,
                                     .socialId = Text(params, "socialId"),
@@ -122,11 +136,20 @@ void ContestZone::AnswerLogin(game::Connection& connection, const std::string& u
 }
 
 void ContestZone::AnswerRequest(game::Connection& connection, const net::Object& body) {
-  service.Tick();
   const std::string command = body.GetText("command").value_or("");
+  net::Object params;
+  try {
+    service.Tick();
+    params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
+  } catch (const std::exception& failure) {
+    spdlog::warn("A contest request failed: {}", failure.what());
+    params = net::Object();
+    params.PutBool("success", false);
+    params.PutText("error", "records unavailable");
+  }
   net::Object answer;
   answer.PutText("command", command);
-  answer.PutObject("params", Answer(connection.userId, command, body.GetObject("params").value_or(net::Object())));
+  answer.PutObject("params", params);
   connection.Send(net::Message::ExtensionAnswer, answer);
 }
 

@@ -18,7 +18,8 @@ class Worker;
 /// The contest's requests on the game server: a login by device with the social or games-service ids that the
 /// service checks, then extension requests that name what to do in "request_type". Every request is answered once,
 /// under its own command, with every key its answer has, empty lists and texts included; a guest gets the answer of
-/// one who may do nothing. Whatever user a request names, it acts as the connection's own.
+/// one who may do nothing. Whatever user a request names, it acts as the connection's own. While the records cannot be
+/// reached, a login is refused and a request fails, and the zone carries on.
 ///
 /// The same requests serve a second edition's zone, whose bare login names only a device and whose guests' logins
 /// answer without a "name".
@@ -31,6 +32,8 @@ class ContestZone : public game::Zone {
   static constexpr const char* kPendroName = "Pendro";
   static constexpr const char* kPing = "PING";
   static constexpr const char* kGuestPrefix = "Guest_";
+  /// The login refusal while the records cannot be reached.
+  static constexpr int kRecordsAway = 9;
 
   ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName = kName);
 
@@ -47,6 +50,7 @@ class ContestZone : public game::Zone {
  private:
   using Handler = std::function<void(int32_t me, const net::Object& params, net::Object& answer)>;
 
+  void LogIn(game::Connection& connection, const std::string& userName, const net::Object& params);
   void AddHandlers();
   void AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params);
   void AnswerRequest(game::Connection& connection, const net::Object& body);

@@ -1,5 +1,7 @@
 #include "server/game/cricket_zone.h"
 
+#include <unordered_set>
+
 #include "server/game/connection.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
@@ -46,17 +48,29 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
       member.connection->Close("logged in again from another connection");
     }
     member = {.connection = &connection};
-    relay.Attach(*id, connection.Number(),
-                 [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
-                                                                       const std::string& text) {
-                   const auto to = weak.lock();
-                   if (!to) return;
-                   net::Object message;
-                   message.PutInt("from", from);
-                   message.PutText("name", fromName);
-                   message.PutText("text", text);
-                   to->Send(net::Message::MessageFrom, message);
-                 });
+    // A message or a room's notice from a user of another process comes on the relay's thread.
+    relay.Attach(
+        *id, connection.Number(),
+        [this, weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
+                                                                    const std::string& text) {
+          const auto to = weak.lock();
+          if (!to || !IsInRoom(*to)) return;
+          net::Object message;
+          message.PutInt("from", from);
+          message.PutText("name", fromName);
+          message.PutText("text", text);
+          to->Send(net::Message::MessageFrom, message);
+        },
+        [this, weak = std::weak_ptr(connection.shared_from_this())](const std::string& room,
+                                                                    const server::Relay::Member& member, bool entered) {
+          const auto to = weak.lock();
+          if (!to || room != kRoom || !IsInRoom(*to)) return;
+          net::Object notice;
+          notice.PutText("room", room);
+          notice.PutInt("id", member.id);
+          notice.PutText("name", member.name);
+          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, notice);
+        });
     // Under the lock, so that a takeover and the earlier connection's end reach presence in the order they happened.
     presence.SetConnected(*id, true);
   }
@@ -68,6 +82,12 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   done.PutText("name", userName);
   done.PutObject("params", {});
   connection.Send(net::Message::LoginDone, done);
+}
+
+bool CricketZone::IsInRoom(const Connection& connection) {
+  const std::shared_lock lock(mutex);
+  const Member* member = MemberOf(connection);
+  return member && member->inRoom;
 }
 
 CricketZone::Member* CricketZone::MemberOf(const Connection& connection) {
@@ -102,13 +122,9 @@ void CricketZone::Forward(Connection& connection, const net::Object& body) {
   const net::Value* value = body.Find("text");
   const std::string* text = value ? std::get_if<std::string>(&value->data) : nullptr;
   if (!to || !text) return;
-  // Only between users of the room; the sender is the connection's own user, whatever the frame holds. The lock is
-  // kept while the frame is handed on, so that nobody who has left the room is sent one.
-  const std::shared_lock lock(mutex);
-  const Member* sender = MemberOf(connection);
-  const auto addressee = users.find(*to);
-  if (!sender || !sender->inRoom || addressee == users.end() || !addressee->second.inRoom) return;
-  relay.Send(connection.userId, connection.userName, *to, *text);
+  // Only between users of the room, which the addressee's end checks, wherever it is connected; the sender is the
+  // connection's own user, whatever the frame holds.
+  if (IsInRoom(connection)) relay.Send(connection.userId, connection.userName, *to, *text);
 }
 
 void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {
@@ -198,10 +214,20 @@ void CricketZone::Apply(std::vector<Change>& batch) {
     std::vector<std::string> names;
     ids.reserve(room.size());
     names.reserve(room.size());
+    std::unordered_set<int32_t> here;
     for (const auto& [seat, other] : room) {
       if (seat == change.seat) continue;
       ids.push_back(other.id);
       names.push_back(other.name);
+    }
+    // The room's users in other server processes, after this one's.
+    const std::vector<server::Relay::Member> elsewhere = relay.Elsewhere(kRoom);
+    if (!elsewhere.empty())
+      for (const auto& [seat, other] : room) here.insert(other.id);
+    for (const server::Relay::Member& member : elsewhere) {
+      if (here.contains(member.id) || member.id == change.id) continue;
+      ids.push_back(member.id);
+      names.push_back(member.name);
     }
     net::Object joined;
     joined.PutText("room", kRoom);
@@ -215,6 +241,7 @@ void CricketZone::Apply(std::vector<Change>& batch) {
       case Change::Kind::Enter: {
         answerJoin(change);
         AppendNotice(notices, net::Message::UserEntered, change.id, change.name);
+        relay.Entered(kRoom, {change.id, change.name});
         room.emplace(change.seat, Seat{.connection = change.connection,
                                        .id = change.id,
                                        .name = std::move(change.name),
@@ -241,6 +268,7 @@ void CricketZone::Apply(std::vector<Change>& batch) {
         flush(seat->second);
         room.erase(seat);
         AppendNotice(notices, net::Message::UserLeft, change.id, change.name);
+        relay.Left(kRoom, {change.id, change.name});
         break;
       }
     }

@@ -62,6 +62,8 @@ class CricketZone : public Zone {
     size_t noticesFrom = 0;  ///< In the notices of the changes being applied, the first one for this seat.
   };
 
+  /// Whether `connection` is its user's own and in the room; takes `mutex`.
+  bool IsInRoom(const Connection& connection);
   /// The member that `connection` is, unless another connection of its user has taken over. Under `mutex`.
   Member* MemberOf(const Connection& connection);
   void JoinRoom(Connection& connection, const std::string& room);

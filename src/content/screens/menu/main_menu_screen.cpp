@@ -1,5 +1,6 @@
 #include "content/screens/menu/main_menu_screen.h"
 
+#include "content/screens/contest/contest_screens.h"
 #include "content/screens/menu/bike_mode_panel.h"
 #include "content/screens/menu/keeping_panel.h"
 #include "content/screens/menu/menu_widgets.h"
@@ -210,6 +211,7 @@ Node MainMenuLayout() {
   return Group("MainMenu",
                {HomePanel(), AllModesPanel().Hidden(), BikeModePanel().Hidden(), KeepingPanelLayout().Hidden()})
       .Add(PopUps())
+      .Add(ContestMenuPopUps())
       .With<ScrollCheck>()
       .With<MainMenu>([](MainMenu& menu) {
         menu.modesPanels[ToInt(MMMode::Story)] = Named(menu, "HomePanel");
