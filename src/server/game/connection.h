@@ -55,8 +55,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
-  /// Where the connection's work runs: what another thread does to it goes through here.
-  asio::any_io_executor Executor() { return socket.get_executor(); }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
