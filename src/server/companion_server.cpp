@@ -14,6 +14,7 @@
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/game/worker.h"
 #include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
@@ -102,9 +103,12 @@ CompanionServer::CompanionServer(ServerOptions given)
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kName));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones));
+  // The contest's two zones share one service, and so one thread for its work.
+  const auto contestWork = std::make_shared<server::game::Worker>();
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
+  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
+                                                    options.gameThreads);
 
   web.Mount(
       kMatchMakingBase,

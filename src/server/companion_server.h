@@ -35,6 +35,7 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
+  int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
   /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, and the players' presence,
