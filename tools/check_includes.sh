@@ -18,7 +18,7 @@ forbid "Only the app starts the server." '"server/' '(?!app/|server/)'
 forbid "The game asks for content by name." '"content/' '(?!app/|content/)'
 forbid "Nothing depends on the app." '"app/' '(?!app/)'
 forbid "Only the engine and the server use the platform's libraries." \
-  '<(SDL|GLES|bt[A-Z]|Bullet|curl/|sqlite3|SQLiteCpp|zip\.h|httplib|openssl/|asio)' '(?!engine/|server/)'
+  '<(SDL|GLES|bt[A-Z]|Bullet|curl/|sqlite3|SQLiteCpp|zip\.h|httplib|openssl/|asio|hiredis/|lib(avcodec|avformat|avutil|swscale)/)' '(?!engine/|server/)'
 
 # Every include names its header from src/, so the pairs "includer included" are the whole graph; tsort names the headers
 # of any cycle in it.

@@ -147,6 +147,7 @@ void ZorlContestManager::LoadContestRewards() {
   weeklyRewardImageUrlList.clear();
   previousWeekRewardImageUrlList.clear();
   ZorlContestTaskLoader::Instance()->LoadContestRewards();
+  LoadRewardImages();
 }
 
 }  // namespace taviq

@@ -6,24 +6,30 @@
 #include <cmath>
 #include <numeric>
 
+#include "contests/contest_panels.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/video_record_manager.h"
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "framework/downloads/download_limits.h"
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/match_starts.h"
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
+#include "services/ombrel_games.h"
 
 namespace taviq {
 namespace {
@@ -54,8 +60,9 @@ void StartNationsMatch(const TaskData& task, GameMode mode) {
   LoadRandomStadium();
 }
 
-/// The dominator challenge whose id the task names; nothing starts without one.
-void StartDominatorChallenge(const TaskData& task) {
+}  // namespace
+
+void ContestUIScreen::StartContestDominatorMode(const TaskData& task) {
   DominatorModeManager& dominator = *DominatorModeManager::Instance();
   const int id = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
   const auto found = std::ranges::find_if(dominator.dominatorChallengeList,
@@ -65,7 +72,21 @@ void StartDominatorChallenge(const TaskData& task) {
   dominator.StartDominatorMode(&*found);
 }
 
-}  // namespace
+void ContestUIScreen::StartContestChampionMode(const TaskData& task) {
+  ZorlContestManager::Instance()->championModeTargetScore =
+      task.challenge ? task.challenge->primaryConditions.targetScore : 0;
+  SetTimerModeConditions();
+  LoadRandomStadium();
+}
+
+void ContestUIScreen::StartContestTestMatch(const TaskData& task) { StartNationsMatch(task, GameMode::TestMatch); }
+
+void ContestUIScreen::StartContestODIMatch(const TaskData& task) { StartNationsMatch(task, GameMode::Exibition); }
+
+void ContestUIScreen::OnInviteFreind(bool success) {
+  ZorlContestManager::Instance()->OnTaskComplete(success);
+  if (success) OpenScreen(UIScreenID::TaskEndScreen);
+}
 
 // ---- ContestTaskItem
 
@@ -141,15 +162,15 @@ void ContestUIScreen::StartTask(const TaskData& task) {
   UIScreenManager* screens = UIScreenManager::Instance();
   switch (task.type) {
     case ContestTaskType::SocialInvite:
-      OmbrelSocial::Instance()->SocialInvite([](bool success) {
-        ZorlContestManager::Instance()->OnTaskComplete(success);
-        if (success) OpenScreen(UIScreenID::TaskEndScreen);
-      });
+      OmbrelSocial::Instance()->SocialInvite(&ContestUIScreen::OnInviteFreind);
       break;
     case ContestTaskType::SocialShare:
     case ContestTaskType::Gameplay:
+      StartSeriesMatch(task);
+      break;
     case ContestTaskType::VideoShare:
       StartSeriesMatch(task);
+      VideoRecordManager::Instance()->StartRecording();
       break;
     case ContestTaskType::ChallengeFriend:
       if (screens) screens->GoToScreen(UIScreenID::ChallengeFriends);
@@ -163,12 +184,13 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       if (screens) screens->GoToScreen(UIScreenID::GiftScreen);
       break;
     case ContestTaskType::ChampionMode:
-      contest.championModeTargetScore = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
-      SetTimerModeConditions();
-      LoadRandomStadium();
+      StartContestChampionMode(task);
       break;
     case ContestTaskType::DonimatorMode:
-      StartDominatorChallenge(task);
+      StartContestDominatorMode(task);
+      break;
+    case ContestTaskType::SuperSixesMode:
+      if (task.challenge) SuperSixesModeManager::Instance()->StartSuperSixerModeAsAContestChallenge(*task.challenge);
       break;
     case ContestTaskType::StoryMode:
       if (task.challenge)
@@ -179,10 +201,10 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       scenes::Load("Trivia_scene");
       break;
     case ContestTaskType::TestMatch:
-      StartNationsMatch(task, GameMode::TestMatch);
+      StartContestTestMatch(task);
       break;
     case ContestTaskType::ODI:
-      StartNationsMatch(task, GameMode::Exibition);
+      StartContestODIMatch(task);
       break;
     default:
       log::Warn("Contest task {} of type {} cannot start here", task.taskId, EnumName(task.type));
@@ -214,6 +236,19 @@ void ContestUIScreen::OnEnable() {
         if (self) self->OnPlayerContestInfoReceieved(ids, points, rank);
       });
   SetActive(askEmailPopup, NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
+  ui::SetText(playerName, contest.userData.name);
+  const std::string& picture = contest.userData.imageUrl;
+  if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadSprite(playerProfilePic, picture));
+}
+
+Routine ContestUIScreen::LoadSprite(Ref<ui::Image> image, std::string url) {
+  const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
+  co_await request.Finished();
+  TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
+  if (!picture) co_return log::Warn("No picture of the player at {}; the drawn one stays", url);
+  if (!image) co_return;
+  image->texture = std::move(picture);
+  shownPictureUrl = url;
 }
 
 void ContestUIScreen::OnDisable() {
@@ -227,8 +262,10 @@ void ContestUIScreen::OnFrame() {
   counter += time::Delta();
   if (counter < static_cast<float>(counterLimit)) return;
   startCounter = false;
-  SetActive(poorConnectionPanel, true);
+  ShowPoorConnectionPanel();
 }
+
+void ContestUIScreen::ShowPoorConnectionPanel() { SetActive(poorConnectionPanel, true); }
 
 void ContestUIScreen::StepBack() {
   if (askEmailPopup && askEmailPopup->ActiveSelf()) return SetActive(askEmailPopup, false);
@@ -307,7 +344,23 @@ void ContestUIScreen::StopLoadingCounter() {
 
 void ContestUIScreen::OnContestTaskItemClick(const TaskData& task) {
   if (!OnlinedConnectivity::IsNetReachable(true)) return;
-  StartTask(task);
+  if (task.type != ContestTaskType::VideoShare || !FirstTimeVideoImage) return StartTask(task);
+  // A recorded match is the games service's: the player signs in to it first, then starts from the picture.
+  videoTask = task;
+  OmbrelGames* games = OmbrelGames::Instance();
+  if (games && games->IsLoggedIn()) return SetActive(FirstTimeVideoImage, true);
+  if (!games) return log::Warn("No games service to record the video task with");
+  games->Activate(
+      [self = Ref<ContestUIScreen>(this)](bool success) {
+        if (self) self->OnLoggedIntoGamesService(success);
+      },
+      false);
+}
+
+void ContestUIScreen::OnLoggedIntoGamesService(bool success) {
+  if (!success) return;
+  SaveManager::SetString(kGamesServiceIdKey, OmbrelGames::Instance()->GetUserId());
+  SetActive(FirstTimeVideoImage, true);
 }
 
 void ContestUIScreen::SubmitEmail() {
@@ -331,15 +384,30 @@ void ContestUIScreen::OnClick(ui::Button& button) {
     StoreManager::Instance()->AddCoins(contest.dailyRewardValue);
     SaveManager::SetInt(kDailyRewardKey, contest.currentDay);
     ShowDailyReward();
+  } else if (name == "ZorlContestTerms" || name == "ZorlContestInfo") {
+    ZorlContestTermsUI::showTerms = name == "ZorlContestTerms";
+    UIScreenManager::Instance()->GoToScreen(UIScreenID::ZorlContestTermsAndInfo);
   } else if (name == "EmailSubmit") {
     SubmitEmail();
   } else if (name == "EmailClose") {
     SetActive(askEmailPopup, false);
+  } else if (name == "StartVideoTask") {
+    SetActive(FirstTimeVideoImage, false);
+    if (videoTask) StartTask(*std::exchange(videoTask, std::nullopt));
+  } else if (name == "VideoTaskClose") {
+    SetActive(FirstTimeVideoImage, false);
+    videoTask.reset();
   }
 }
 
 void ContestUIScreen::OnValueChange(ui::Toggle& toggle, bool value) {
   if (!value) return;
+  if (toggle.Object().name == "TopBoard" || toggle.Object().name == "NearBoard") {
+    const bool top = toggle.Object().name == "TopBoard";
+    SetActive(Find("TopList"), top);
+    SetActive(Find("NearList"), !top);
+    return;
+  }
   const bool tasks = toggle.Object().name == "Challenges";
   if (!tasks && toggle.Object().name != "LeaderBoardsORREwards") return;
   SetActive(ChallengesBody, tasks);

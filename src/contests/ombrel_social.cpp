@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
@@ -269,6 +270,10 @@ void OmbrelSocial::OnShared(const SocialResult& result) {
     lastResponse = "Empty Response\n";
   } else {
     lastResponse = "Success Response:\n" + result.raw;
+    // The post reaches friends in the game; for everyone else the link waits on the clipboard.
+    clipboard::SetText(storeLink);
+    if (UIScreenManager* screens = UIScreenManager::Instance())
+      screens->ShowToastMessage("Shared. The store link is on the clipboard too");
     RewardSystem::Instance()->ReportActionCompleted(RewardType::Sharing, 1);
     RewardSystem::Instance()->RefreshContents();
     shared = true;

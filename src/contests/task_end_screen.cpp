@@ -1,6 +1,7 @@
 #include "contests/task_end_screen.h"
 
 #include "contests/ombrel_social.h"
+#include "contests/video_record_manager.h"
 #include "contests/zorl_contest_manager.h"
 #include "engine/ui/text.h"
 #include "framework/game_consts.h"
@@ -8,9 +9,11 @@
 #include "framework/ui/ui_screen_manager.h"
 #include "hud/hud.h"
 #include "match/session_manager.h"
+#include "match/test_match/test_match_data.h"
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 
 namespace taviq {
 namespace {
@@ -33,6 +36,16 @@ bool ReportsOnOpening(ContestTaskType type) {
   return static_cast<int>(type) >= static_cast<int>(ContestTaskType::ChallengeFriend);
 }
 
+/// A test match ends with its judgement: the saved days are of no further use.
+bool JudgeTestMatch() {
+  TestMatchData& test = *TestMatchData::Instance();
+  const bool won = test.result == WinningCondition::WON;
+  test.StopTestMatch();
+  SessionManager::ClearLastSession();
+  GameManager::Instance()->isTestMatchContinue = false;
+  return won;
+}
+
 }  // namespace
 
 bool TaskEndScreen::CheckUserWon() const {
@@ -43,6 +56,7 @@ bool TaskEndScreen::CheckUserWon() const {
     case ContestTaskType::Multiplayer:
       return true;
     case ContestTaskType::VideoShare:
+      return IsSeriesChallengeCompleted() && VideoRecordManager::Instance()->WasVideoRecorded();
     case ContestTaskType::Gameplay:
       return IsSeriesChallengeCompleted();
     case ContestTaskType::SendGift:
@@ -55,6 +69,12 @@ bool TaskEndScreen::CheckUserWon() const {
       const DominatorModeManager* dominator = DominatorModeManager::Instance();
       return dominator && IsCompleted(dominator->currentChallenge);
     }
+    case ContestTaskType::SuperSixesMode: {
+      const SuperSixesModeManager* sixes = SuperSixesModeManager::Instance();
+      return sixes && sixes->currentChallenge && sixes->currentChallenge->challengeStatus == ChallengeStatus::Completed;
+    }
+    case ContestTaskType::TestMatch:
+      return JudgeTestMatch();
     case ContestTaskType::StoryMode: {
       const StoryModeManager* story = StoryModeManager::Instance();
       return story && IsCompleted(story->currentStoryChallenge);
@@ -83,6 +103,8 @@ void TaskEndScreen::OnEnable() {
   const bool bonus = ShowsShareBonus(task.type);
   SetActive(shareButton, bonus);
   if (ShareText) SetActive(&ShareText->Object(), bonus);
+  // The match is over, and so is its video.
+  if (task.type == ContestTaskType::VideoShare) VideoRecordManager::Instance()->StopRecording();
   succeeded = CheckUserWon();
   ShowPoints(task.reward, totalBefore + (succeeded ? task.reward : 0));
   if (task.type == ContestTaskType::SocialShare && socialShare) {

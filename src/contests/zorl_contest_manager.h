@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "contests/challenge_friends_manager.h"
+#include "engine/render/texture.h"
+#include "engine/scene/routine.h"
 #include "framework/core/singleton.h"
 #include "framework/enums.h"
 
@@ -155,6 +158,11 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   /// Registers the device with the player's social or games-service identity, or logs in as a guest without one.
   void RegisterUser();
   void Request(const MessageSyntax& message, std::function<void(const MessageSyntax&)> onReply);
+  /// A new list of the array's elements, in order.
+  template <typename T>
+  static std::vector<T> GetListFromArray(std::span<const T> array) {
+    return {array.begin(), array.end()};
+  }
   bool IsPlaying(ContestTaskType type) const { return isPlayingContestTask && currentTask.type == type; }
 
   // ---- Requests
@@ -188,8 +196,11 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   // ---- Tasks
   /// Reads the task file into `totalTasks`, and the pending list with it.
   void LoadContestTasks();
-  /// Reads the rewards file: the daily reward, this week's tiers and the pictures of both weeks.
+  /// Reads the rewards file: the daily reward, this week's tiers and the pictures of both weeks, which it then
+  /// downloads.
   void LoadContestRewards();
+  /// Downloads this week's and last week's reward pictures, each week's one after another.
+  void LoadRewardImages();
   /// Pending = every task but those completed; once every task is completed the list starts afresh, here and on
   /// the server.
   void UpdatePendingTasks();
@@ -232,9 +243,9 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   bool shouldLoginOnLogout = false;
   bool shouldLoginOnReconnect = false;  ///< The connection was lost, and the link is trying again.
   bool loadedPreviousWeekRewardImages = false;
-
-  /// The terms screen shows the terms, and not the contest's information.
-  static inline bool showTerms = false;
+  bool loadedWeeklyRewardImages = false;
+  /// The reward pictures that have arrived, in the order of their addresses; one that failed is left out.
+  std::vector<TexturePtr> weeklyRewardImages, previousWeekRewardImages;
 
   // Callback slots, each holding the callbacks of one kind of request that wait for its reply.
   std::vector<LoginCallback> onLogin;
@@ -284,14 +295,46 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void UpdateCountdowns(float seconds);
   void CallMenuSceneEntered();
   void SendSocialFriends(const std::string& friendsReply);
+  Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 
   MessageSyntax Message(const char* name, const char* requestType, bool withUser = false) const;
+  using ReplyHandler = std::function<void(const MessageSyntax&)>;
+  /// Calls `handler` with the reply while the manager lives.
+  ReplyHandler Handler(void (ZorlContestManager::*handler)(const MessageSyntax&));
   void OnSuccessReply(const MessageSyntax& reply, std::vector<SuccessCallback>& slot);
+
+  // The replies, one handler per request, in the order of the requests.
+  void OnUserDetails(const MessageSyntax& reply);
+  void OnUpdateUserDetails(const MessageSyntax& reply);
+  void OnPendingFriends(const MessageSyntax& reply);
+  void OnSendFriendRequest(const MessageSyntax& reply);
+  void OnRespondFriendRequest(const MessageSyntax& reply);
+  void OnAddSocialFriends(const MessageSyntax& reply);
+  void OnGetFriendList(const MessageSyntax& reply);
+  void OnGetRandomPlayerList(const MessageSyntax& reply);
+  void OnGetGiftableFriends(const MessageSyntax& reply);
+  void OnGetPendingGifts(const MessageSyntax& reply);
+  void OnSendGift(const MessageSyntax& reply);
+  void OnAcceptGift(const MessageSyntax& reply);
+  void OnGetChallengeList(const MessageSyntax& reply);
+  void OnSendChallenge(const MessageSyntax& reply);
+  void OnRejectChallenge(const MessageSyntax& reply);
+  void OnSetChallengeWinner(const MessageSyntax& reply);
+  /// `claimed` stands in for a reply that names no challenge.
+  void OnClaimChallengeReward(const MessageSyntax& reply, int32_t claimed);
+  void OnGetPlayerContestInfo(const MessageSyntax& reply);
+  void OnAddCompletedTask(const MessageSyntax& reply);
+  void OnClearCompletedTask(const MessageSyntax& reply);
+  void OnGetCurrentContestLeaderboard(const MessageSyntax& reply);
+  void OnGetPreviousContestLeaderboard(const MessageSyntax& reply);
+  void OnGetCurrentContestInfo(const MessageSyntax& reply);
+  void OnServerTime(const MessageSyntax& reply);
 
   std::string loadedScene;
   Attempt attempt = Attempt::Login;
   bool isLoggingIn = false;  ///< A login has been sent and not yet answered.
   bool askedForNewDay = false;
+  std::vector<RoutineId> rewardDownloads;
 };
 
 }  // namespace taviq

@@ -16,6 +16,7 @@
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "engine/render/screen_recorder.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -145,8 +146,11 @@ void Engine::Frame(float realSeconds, bool draw) {
 
   if (draw) {
     render::DrawFrame();
+    render::OnFrameDrawn(realSeconds);
     window->Present();
     ReturnFreeMemory();
+  } else {
+    render::OnFrameNotDrawn();
   }
 
   world.Run(World::Phase::EndOfFrame);

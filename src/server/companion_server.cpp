@@ -1,24 +1,33 @@
 #include "server/companion_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/game/worker.h"
+#include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
-#include "server/presence/presence.h"
-#include "server/relay/relay.h"
+#include "server/matchmaking/redis_match_board.h"
+#include "server/presence/local_presence.h"
+#include "server/presence/redis_presence.h"
+#include "server/redis/redis_client.h"
+#include "server/relay/local_relay.h"
+#include "server/relay/redis_relay.h"
+#include "server/score_feed/score_feed_api.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
-#include "server/store/contest_store.h"
-#include "server/store/score_store.h"
-#include "server/store/store.h"
+#include "server/store/stores.h"
 #include "server/web_contest/web_contest.h"
 #include "server/web_contest/web_contest_api.h"
 
@@ -28,18 +37,23 @@ namespace {
 constexpr const char* kMatchMakingBase = "/matchmaking";
 constexpr const char* kGraphBase = "/graph";
 constexpr const char* kAppName = "Taviq Cricket";
-constexpr const char* kStoreFile = "records.db";
-constexpr const char* kContestStoreFile = "contest.db";
-constexpr const char* kScoreStoreFile = "web_contest.db";
 
-std::string StorePath(const std::string& folder, const char* file) {
-  if (folder.empty()) return "";
-  std::filesystem::create_directories(folder);
-  return (std::filesystem::path(folder) / file).string();
+std::unique_ptr<server::redis::Client> ConnectRedis(const std::string& address) {
+  if (address.empty()) return nullptr;
+  return server::redis::Client::Connect(address);
 }
 
-std::unique_ptr<server::Store> OpenStore(const std::string& folder) {
-  return server::OpenSqliteStore(StorePath(folder, kStoreFile));
+std::unique_ptr<server::Stores> OpenStores(const ServerOptions& options, server::redis::Client* redis) {
+  return std::make_unique<server::Stores>(redis ? server::OpenRedisStores(*redis)
+                                                : server::OpenSqliteStores(options.dataFolder));
+}
+
+/// Names this process to the others that share its Redis: unique among them, and telling in Redis's keys.
+std::string ProcessName() {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  std::random_device random;
+  return fmt::format("{}-{}-{:06x}", host, getpid(), random() & 0xffffff);
 }
 
 /// The host name that a request reached the server by, without its port.
@@ -50,33 +64,51 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
   return host.substr(0, host.find(':'));
 }
 
+/// The first copy of a document that the content folders hold; absent without one.
+Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
+  for (const std::string& folder : folders) {
+    std::ifstream file(std::filesystem::path(folder) / name);
+    if (file) return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  return {};
+}
+
 }  // namespace
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
-      presence(std::make_unique<server::Presence>()),
-      relay(std::make_unique<server::Relay>()),
-      store(OpenStore(options.dataFolder)),
-      matchMaking(std::make_unique<server::MatchMaking>(*store, *presence)),
+      redis(ConnectRedis(options.redis)),
+      presence(redis ? std::unique_ptr<server::Presence>(std::make_unique<server::RedisPresence>(*redis, ProcessName()))
+                     : std::make_unique<server::LocalPresence>()),
+      relay(redis ? std::unique_ptr<server::Relay>(
+                        std::make_unique<server::RedisRelay>(*redis, static_cast<server::RedisPresence&>(*presence)))
+                  : std::make_unique<server::LocalRelay>()),
+      board(redis ? std::unique_ptr<server::MatchBoard>(std::make_unique<server::RedisMatchBoard>(*redis))
+                  : std::make_unique<server::LocalMatchBoard>()),
+      stores(OpenStores(options, redis.get())),
+      matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
-      contestStore(server::OpenSqliteContestStore(StorePath(options.dataFolder, kContestStoreFile))),
-      contest(std::make_unique<server::ContestService>(*contestStore, *store, options.clock)),
+      contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock)),
       social(std::make_unique<server::SocialNetwork>(
-          *store, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
+          *stores->records, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),
-      scoreStore(server::OpenSqliteScoreStore(StorePath(options.dataFolder, kScoreStoreFile))),
       webContest(std::make_unique<server::WebContest>(
-          *scoreStore, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }),
+          *stores->scores, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }),
           server::WebContestSettings{.salt = options.webContestSalt,
                                      .status = options.webContestStatus,
                                      .winnerMessage = options.webContestMessage})),
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
+      scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
+          options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kName));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones));
+  // The contest's two zones share one service, and so one thread for its work.
+  const auto contestWork = std::make_shared<server::game::Worker>();
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
+  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
+                                                    options.gameThreads);
 
   web.Mount(
       kMatchMakingBase,
@@ -93,6 +125,9 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount(server::WebContestApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);
+  });
+  web.Mount(server::ScoreFeedApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
+    scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request, response);
   });
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;

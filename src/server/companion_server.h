@@ -10,19 +10,22 @@ namespace taviq {
 
 namespace server {
 class ContestService;
-class ContestStore;
+class MatchBoard;
 class MatchMaking;
 class MatchMakingApi;
 class Presence;
 class Relay;
 class SocialApi;
 class SocialNetwork;
-class Store;
-class ScoreStore;
+struct Stores;
 class WebContest;
 class WebContestApi;
+class ScoreFeedApi;
 namespace game {
 class GameServer;
+}
+namespace redis {
+class Client;
 }
 }  // namespace server
 
@@ -34,8 +37,13 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// The game server's port as the clients reach it, where a relay stands between them; 0 is its own.
   int publicGamePort = 0;
+  int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
+  /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, and the players' presence,
+  /// invitations, pairings and relay, which several server processes may share; empty keeps them in this process's
+  /// own files and memory.
+  std::string redis;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
   /// The web contest's signing salt, which the game holds too; a secret that is never logged.
@@ -43,13 +51,15 @@ struct ServerOptions {
   /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
   int webContestStatus = 3;
   std::string webContestMessage;
+  /// The key that the cricket-score service asks of its callers, which the game holds too; never logged.
+  std::string scoreFeedApiKey = "q7XbT2mK9vLp4RwN8sYd3HcJ6fGz";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
 /// game server on a TCP port of its own. Both run on threads of their own from Start until it is destroyed.
 class CompanionServer {
  public:
-  /// Throws when the data folder cannot hold the store.
+  /// Throws when the data folder cannot hold the store, or the Redis server cannot be reached.
   explicit CompanionServer(ServerOptions options);
   ~CompanionServer();
 
@@ -60,18 +70,19 @@ class CompanionServer {
 
  private:
   ServerOptions options;
+  std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
-  std::unique_ptr<server::Store> store;
+  std::unique_ptr<server::MatchBoard> board;
+  std::unique_ptr<server::Stores> stores;
   std::unique_ptr<server::MatchMaking> matchMaking;
   std::unique_ptr<server::MatchMakingApi> matchMakingApi;
-  std::unique_ptr<server::ContestStore> contestStore;
   std::unique_ptr<server::ContestService> contest;
   std::unique_ptr<server::SocialNetwork> social;
   std::unique_ptr<server::SocialApi> socialApi;
-  std::unique_ptr<server::ScoreStore> scoreStore;
   std::unique_ptr<server::WebContest> webContest;
   std::unique_ptr<server::WebContestApi> webContestApi;
+  std::unique_ptr<server::ScoreFeedApi> scoreFeedApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -4,48 +4,53 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "server/content_library.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/http/http_server.h"
 
 namespace taviq {
 
-/// Serves a ContentLibrary over HTTP, on threads of its own, from Start until it is destroyed.
+/// Serves a ContentLibrary over HTTP, and the web services mounted beside it, on threads of its own from Start until
+/// it is destroyed.
 class ContentServer {
  public:
   /// Gives the time that dated documents are filled with. It is called on the server's threads.
   using Clock = std::function<std::time_t()>;
 
+  /// The content takes no bodies beyond this; nor does a mount that names no limit of its own.
+  static constexpr size_t kSmallBodyBytes = 1024;
+
   /// Without a clock the system's is used.
-  explicit ContentServer(const std::vector<std::string>& contentFolders, Clock clock = {});
+  explicit ContentServer(const std::vector<std::string>& contentFolders, Clock clock = {},
+                         server::http::ServingLimits limits = {});
   ~ContentServer();
 
   /// Answers a request of any method under a path prefix; it is called on the server's threads.
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
   /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
-  /// to `mostBodyBytes`.
-  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = 0);
+  /// to `mostBodyBytes` (larger ones are answered 413).
+  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes);
 
   /// Port 0 takes any free one. False when the address cannot be bound.
   bool Start(const std::string& host, int port = 0);
-  int Port() const { return boundPort; }
+  int Port() const { return http.Port(); }
+  /// Client connections open now.
+  size_t Connections() const { return http.Connections(); }
 
  private:
+  struct Mounted {
+    std::string prefix;
+    Handler handler;
+    size_t mostBodyBytes;
+  };
+  const Mounted* MountOf(std::string_view path) const;
+  server::http::HttpServer::SharedBody Answer(const httplib::Request& request, httplib::Response& response) const;
+
   server::ContentLibrary library;
-  std::vector<std::string> mounted;     ///< Their prefixes.
-  size_t mostBodyBytesAnywhere = 1024;  ///< The content itself takes no bodies.
+  std::vector<Mounted> mounted;
   Clock clock;
-  std::unique_ptr<httplib::Server> http;
-  std::thread listener;
-  int boundPort = 0;
-  int listening = -1;  ///< The listening socket, once bound.
+  server::http::HttpServer http;  ///< Last, so that its requests end before what they use.
 };
 
 }  // namespace taviq

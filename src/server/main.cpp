@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <optional>
 
 #include "engine/storage/files.h"
@@ -25,9 +26,16 @@ int main(int argc, char** argv) {
   app.add_option("--public-game-port", options.publicGamePort,
                  "The game server's port as the clients reach it, when a relay stands between them")
       ->check(CLI::Range(1, 65535));
+  app.add_option("--game-threads", options.gameThreads, "Threads of the game server; 0 takes a share of the cores")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 64));
   app.add_option("--data-dir", options.dataFolder,
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
+  app.add_option("--redis", options.redis,
+                 "A Redis server that keeps the records and the players (presence, invitations, the relay), which "
+                 "several taviq-server processes may share, in place of the data folder")
+      ->type_name("HOST:PORT");
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
       ->type_name("TEXT");
@@ -37,10 +45,21 @@ int main(int argc, char** argv) {
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
       ->type_name("TEXT");
+  app.add_option("--score-feed-key", options.scoreFeedApiKey,
+                 "The key that the cricket-score service asks for, which the game holds too")
+      ->type_name("TEXT");
+  std::optional<std::time_t> startTime;
+  app.add_option("--time", startTime,
+                 "Unix time at which the server's clock starts, and runs on from: contest days and weeks follow it")
+      ->type_name("SECONDS");
   app.add_option("folders", options.contentFolders,
                  "Content folders in place of the game's own; the first that holds a file wins")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
+  if (startTime) {
+    const std::time_t offset = *startTime - std::time(nullptr);
+    options.clock = [offset] { return std::time(nullptr) + offset; };
+  }
 
   // Blocked before any thread starts, so that these signals reach only the wait below.
   sigset_t stopSignals;
@@ -53,7 +72,8 @@ int main(int argc, char** argv) {
   try {
     started.emplace(options);
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n", options.dataFolder, failure.what());
+    fmt::print(stderr, "taviq-server: cannot keep records in {}: {}\n",
+               options.redis.empty() ? options.dataFolder : "Redis at " + options.redis, failure.what());
     return 1;
   }
   taviq::CompanionServer& server = *started;

@@ -1,17 +1,25 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "contests/contest_tasks.h"
 #include "contests/contest_ui_screen.h"
 #include "contests/ombrel_social.h"
 #include "contests/task_end_screen.h"
+#include "contests/video_record_manager.h"
+#include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "match/test_match/test_match_data.h"
 #include "modes/series/series_mode_manager.h"
+#include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "server/contest/contest_calendar.h"
+#include "services/ombrel_games.h"
 
 namespace taviq {
 namespace {
@@ -104,6 +112,9 @@ class ContestScreenTest : public testing::Test {
     if (game->CanPress("EmailClose")) {
       ASSERT_TRUE(game->Press("EmailClose"));
     }
+    if (game->CanPress("RulesOk")) {
+      ASSERT_TRUE(game->Press("RulesOk"));
+    }
   }
   int Tasks() const {
     int rows = 0;
@@ -111,9 +122,11 @@ class ContestScreenTest : public testing::Test {
     return rows;
   }
 
+  /// Of this process alone, since other checkouts may run the same test at the same time.
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() /
-      ("taviq-contest-screen-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      fmt::format("taviq-contest-screen-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                  getpid());
   GameOptions options;
   std::vector<std::string> weekLeft;  ///< The texts as the contest screen opened.
   std::optional<Driver> game;
@@ -141,18 +154,23 @@ TEST_F(ContestScreenTest, ShowsTheFirstTenTasksScoreAndRankAndPaysTheDailyReward
 TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerdict) {
   const struct {
     ContestTaskType type;
+    bool matchWon;
+    int overlayState;  ///< what the capture overlay last reported
     bool won;
     const char* points;
     const char* total;
     const char* pointsAfterShare;
     const char* totalAfterShare;
   } cases[] = {
-      {ContestTaskType::Gameplay, true, "Points Earned : 50", "Contest Points : 170", "Points Earned : 100",
+      {ContestTaskType::Gameplay, true, 0, true, "Points Earned : 50", "Contest Points : 170", "Points Earned : 100",
        "Contest Points : 220"},
-      {ContestTaskType::Gameplay, false, "Points Earned : 50", "Contest Points : 120", "Points Earned : 50",
+      {ContestTaskType::Gameplay, false, 0, false, "Points Earned : 50", "Contest Points : 120", "Points Earned : 50",
        "Contest Points : 170"},
-      {ContestTaskType::VideoShare, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
-      {ContestTaskType::VideoShare, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
+      {ContestTaskType::VideoShare, false, 3, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
+      {ContestTaskType::VideoShare, true, 3, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
+      // A won match without a finished recording is no video task done, and "Menu" must not say otherwise.
+      {ContestTaskType::VideoShare, true, 2, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
+      {ContestTaskType::VideoShare, true, 4, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
   };
   game.emplace(options);
   ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
@@ -160,7 +178,8 @@ TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerd
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << EnumName(c.type) << (c.won ? " won" : " lost"));
     Challenge match;
-    match.challengeStatus = c.won ? ChallengeStatus::Completed : ChallengeStatus::Failed;
+    match.challengeStatus = c.matchWon ? ChallengeStatus::Completed : ChallengeStatus::Failed;
+    VideoRecordManager::Instance()->listener.OnCaptureOverlayStateChanged(c.overlayState);
     SeriesModeManager::Instance()->currentSeriesChallenges = &match;
     contest.totalTasks = {Task{.type = c.type, .taskId = 7, .reward = 50, .challenge = {}},
                           Task{.type = ContestTaskType::SendGift, .taskId = 8, .reward = 20, .challenge = {}}};
@@ -215,6 +234,140 @@ TEST_F(ContestScreenTest, APressedTaskStartsItsMatchAsATaskOfTheContest) {
     EXPECT_EQ(contest.currentTask.taskId, contest.totalTasks[c.task[4] - '1'].taskId);
     game.reset();
   }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, SuperSixesAndTestMatchTasksStartTheirOwnMatch) {
+  const auto task = [](ContestTaskType type) {
+    const auto& tasks = ZorlContestManager::Instance()->totalTasks;
+    return *std::ranges::find(tasks, type, &ZorlContestManager::ContestTaskData::type);
+  };
+  game.emplace(options);
+  Enter();
+  ContestUIScreen::StartTask(task(ContestTaskType::SuperSixesMode));
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::HitSixerChallengeScreen, 30)) << game->Failure();
+  EXPECT_EQ(game->Dump().scene, "InGameStadium_Ice");
+  EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::HitSixer);
+  const SuperSixesChallenge* sixes = SuperSixesModeManager::Instance()->currentChallenge;
+  ASSERT_NE(sixes, nullptr);
+  EXPECT_EQ(sixes->challengeConditions.targetDistance, 80);
+  EXPECT_EQ(sixes->challengeConditions.chances, 3);
+  EXPECT_TRUE(ZorlContestManager::Instance()->IsPlaying(ContestTaskType::SuperSixesMode));
+
+  game.reset();
+  game.emplace(options);
+  Enter();
+  ContestUIScreen::StartTask(task(ContestTaskType::TestMatch));
+  ASSERT_TRUE(game->Until([&] { return game->Dump().scene.starts_with("InGameStadium"); }, 30)) << game->Failure();
+  EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::TestMatch);
+  EXPECT_EQ(GameManager::Instance()->numberOfOvers, 20);
+  EXPECT_TRUE(ZorlContestManager::Instance()->IsPlaying(ContestTaskType::TestMatch));
+}
+
+TEST_F(ContestScreenTest, SuperSixesAndTestMatchTasksAreJudgedByTheirOwnResults) {
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  ZorlContestManager& contest = *ZorlContestManager::Instance();
+  const struct {
+    ContestTaskType type;
+    ChallengeStatus sixes;
+    WinningCondition test;
+    bool won;
+  } cases[] = {
+      {ContestTaskType::SuperSixesMode, ChallengeStatus::Completed, WinningCondition::NONE, true},
+      {ContestTaskType::SuperSixesMode, ChallengeStatus::Failed, WinningCondition::WON, false},
+      {ContestTaskType::TestMatch, ChallengeStatus::Completed, WinningCondition::WON, true},
+      {ContestTaskType::TestMatch, ChallengeStatus::Completed, WinningCondition::DRAW, false},
+      {ContestTaskType::TestMatch, ChallengeStatus::Completed, WinningCondition::LOST, false},
+  };
+  SuperSixesChallenge attempt;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.type) << " " << static_cast<int>(c.test));
+    attempt.challengeStatus = c.sixes;
+    SuperSixesModeManager::Instance()->currentChallenge = &attempt;
+    TestMatchData& test = *TestMatchData::Instance();
+    test.result = c.test;
+    test.isTestMatchStarted = true;
+    contest.totalTasks = {Task{.type = c.type, .taskId = 7, .reward = 50, .challenge = {}},
+                          Task{.type = ContestTaskType::SendGift, .taskId = 8, .reward = 20, .challenge = {}}};
+    contest.completedTasks.clear();
+    contest.currentTask = contest.totalTasks[0];
+    contest.isPlayingContestTask = true;
+    OpenScreen(UIScreenID::TaskEndScreen);
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
+    EXPECT_TRUE(game->Shows(c.won ? "TASK COMPLETE" : "TASK FAILED"));
+    EXPECT_EQ(contest.completedTasks, c.won ? std::vector<int>{7} : std::vector<int>{});
+    // A judged test match is over: nothing of it is left to go on with.
+    if (c.type == ContestTaskType::TestMatch) {
+      EXPECT_FALSE(test.isTestMatchStarted);
+    }
+    ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    SuperSixesModeManager::Instance()->currentChallenge = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, TheVideoRecorderLivesAcrossScenesAndSaysSoWhenNothingIsDrawnToRecord) {
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  VideoRecordManager* recorder = VideoRecordManager::Instance();
+  recorder->listener.OnCaptureOverlayStateChanged(3);  // what an earlier recording left
+  EXPECT_FALSE(recorder->StartRecording());
+  EXPECT_EQ(recorder->GetCurrentState(), 0) << "a new recording forgets the last one";
+  EXPECT_FALSE(recorder->WasVideoRecorded());
+  EXPECT_TRUE(game->UntilText("Nothing is drawn on screen, so no video is recorded")) << game->Failure();
+  EXPECT_FALSE(std::filesystem::exists(root / "Videos"));
+
+  ASSERT_TRUE(game->Press("spBtnQuickPlay")) << game->Failure();
+  ASSERT_TRUE(game->Until([&] { return game->Dump().scene.starts_with("InGameStadium"); }, 30)) << game->Failure();
+  EXPECT_EQ(VideoRecordManager::Instance(), recorder);
+  EXPECT_NE(ZorlContestTaskLoader::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, AVideoTaskSignsInToTheGamesServiceAndStartsFromThePictureRecording) {
+  game.emplace(options);
+  Enter();
+  OmbrelGames::Instance()->SignOut();
+  ContestUIScreen* screen = scenes::FindFirst<ContestUIScreen>();
+  ASSERT_NE(screen, nullptr);
+  const auto& tasks = ZorlContestManager::Instance()->totalTasks;
+  const auto video = std::ranges::find(tasks, ContestTaskType::VideoShare, &Task::type);
+  ASSERT_NE(video, tasks.end());
+  screen->OnContestTaskItemClick(*video);
+  ASSERT_TRUE(game->Until([&] { return game->CanPress("StartVideoTask"); })) << game->Failure();
+  EXPECT_TRUE(OmbrelGames::Instance()->IsLoggedIn());
+  EXPECT_EQ(SaveManager::GetString(ContestUIScreen::kGamesServiceIdKey), OmbrelGames::Instance()->GetUserId());
+  EXPECT_FALSE(ZorlContestManager::Instance()->isPlayingContestTask) << "nothing starts before the picture's button";
+
+  ASSERT_TRUE(game->Press("VideoTaskClose")) << game->Failure();
+  EXPECT_FALSE(game->CanPress("StartVideoTask"));
+  screen->OnContestTaskItemClick(*video);  // signed in now: the picture at once
+  ASSERT_TRUE(game->CanPress("StartVideoTask"));
+  VideoRecordManager::Instance()->listener.OnCaptureOverlayStateChanged(3);  // what an earlier recording left
+  ASSERT_TRUE(game->Press("StartVideoTask")) << game->Failure();
+  EXPECT_FALSE(game->CanPress("StartVideoTask"));
+  const ZorlContestManager& contest = *ZorlContestManager::Instance();
+  EXPECT_TRUE(contest.IsPlaying(ContestTaskType::VideoShare));
+  EXPECT_EQ(contest.currentTask.taskId, video->taskId);
+  EXPECT_EQ(VideoRecordManager::Instance()->GetCurrentState(), 0) << "the recording has started afresh";
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::ChallengeInfo, 30)) << game->Failure();
+  EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::Series);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include "content/scenes/common_objects.h"
 #include "content/screens/contest/contest_screens.h"
+#include "contests/invite_friends_manager.h"
 #include "contests/network_manager.h"
+#include "contests/ombrel_social.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
 #include "echo_zone.h"
 #include "engine/core/application.h"
+#include "engine/input/clipboard.h"
 #include "engine/net/game_link.h"
 #include "engine/scene/scenes.h"
 #include "framework/ui/ui_screen_manager.h"
@@ -177,6 +180,91 @@ TEST_F(FriendChallengesTest, AnOpponentWhoReachesTheTargetWinsTwiceTheBet) {
   EXPECT_EQ(echo.zone->Last("SetChallengeWinner").GetInt("challengeId").value_or(0), 21);
   EXPECT_TRUE(echo.zone->Last("SetChallengeWinner").GetBool("hasWon").value_or(false));
   SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+net::Object Player(int32_t id, const char* name) {
+  net::Object row;
+  row.PutInt("userId", id);
+  row.PutText("displayName", name);
+  row.PutText("imageUrl", "");
+  return row;
+}
+
+net::Object Players(const char* key, std::vector<net::Object> rows) {
+  net::Object list;
+  list.PutObjectArray(key, std::move(rows));
+  return list;
+}
+
+TEST_F(FriendChallengesTest, TheConfirmationsFriendRequestNamesTheChosenPlayerAndTheListsComeAgain) {
+  echo.zone->Put("GetRandomPlayerList", Players("playerList", {Player(31, "Ann"), Player(32, "Cyd")}));
+  echo.zone->Put("GetFriendList", Players("friendList", {}));
+  echo.zone->Put("SendFriendRequest", Success(true));
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Press("CreateChallenge") && game.Press("Friends")) << game.Failure();
+  ASSERT_TRUE(game.UntilText("You have no friends to send a challenge.")) << game.Failure();
+  ASSERT_TRUE(game.Press("Global") && game.UntilText("Cyd")) << game.Failure();
+  const int fetched = echo.zone->Asked("GetFriendList");
+  // From now on Cyd has accepted: a friend who answers at once.
+  echo.zone->Put("GetFriendList", Players("friendList", {Player(32, "Cyd")}));
+  // The second row: the request must name that player, not the first or none.
+  auto* cyd = scenes::FindFirst<ChallengeFriendUIScreen>()->Object().Find("Player32");
+  ASSERT_NE(cyd, nullptr);
+  cyd->GetInChildren<ui::Button>()->OnClick();
+  ASSERT_TRUE(game.Press("SendFriendRequest")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SendFriendRequest") == 1; })) << game.Failure();
+  EXPECT_EQ(echo.zone->Last("SendFriendRequest").GetInt("friendId").value_or(0), 32);
+  EXPECT_FALSE(echo.zone->Last("SendFriendRequest").Has("friendEmail"));
+  // The friend shows among the friends without leaving the panel.
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("GetFriendList") > fetched; })) << game.Failure();
+  ASSERT_TRUE(game.Press("Friends")) << game.Failure();
+  EXPECT_TRUE(game.UntilText("Cyd")) << game.Failure();
+  EXPECT_TRUE(game.Until([&] { return !game.Shows("You have no friends to send a challenge."); })) << game.Failure();
+}
+
+TEST_F(FriendChallengesTest, AChallengeTaskIsDoneWhenItsChallengeIsSentAndNotBefore) {
+  const Manager::ContestTaskData task{
+      .type = ContestTaskType::ChallengeFriend, .taskId = 4, .reward = 30, .challenge = {}};
+  contest.totalTasks = {task, {.type = ContestTaskType::SendGift, .taskId = 5, .reward = 30, .challenge = {}}};
+  for (const bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "sent" : "refused");
+    contest.currentTask = task;
+    contest.isPlayingContestTask = true;
+    holder.opponentId = 9;
+    holder.currentChallenge = {0, 9, "Ben", 300, 44, 3, Status::Sending, Nation::India, Nation::Australia, true};
+    echo.zone->Put("SendChallenge", Success(accepted));
+    OpenScreen(UIScreenID::ChallengeFriendGameOver);
+    ASSERT_TRUE(game.UntilText(accepted ? "Challenge Successfully sent" : "could not be sent")) << game.Failure();
+    EXPECT_EQ(contest.completedTasks, accepted ? std::vector<int>{4} : std::vector<int>{});
+    EXPECT_EQ(echo.zone->Asked("AddCompletedTask"), accepted ? 1 : 0);
+    OpenScreen(UIScreenID::ChallengeFriends);
+    game.Wait(0.5f);
+  }
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(FriendChallengesTest, TheInviteTabCopiesTheInvitationWithTheStoreLinkAndSaysSo) {
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Press("CreateChallenge") && game.Press("Invite")) << game.Failure();
+  EXPECT_FALSE(game.Shows(InviteFriendsManager::kCopiedText));
+  ASSERT_TRUE(game.Press("CopyInvite")) << game.Failure();
+  EXPECT_TRUE(game.UntilText("Invitation copied to the clipboard")) << game.Failure();
+  const std::string copied = clipboard::Text();
+  EXPECT_EQ(copied, " This game is so Fun!!! Come play with me \n" + OmbrelSocial::Instance()->storeLink +
+                        "\nLet's play this amazing cricket game together.");
+  EXPECT_THAT(copied, testing::HasSubstr("https://"));
+  EXPECT_EQ(echo.zone->Asked("SendFriendRequest"), 0) << "copying an invitation asks nobody to be a friend";
 }
 
 }  // namespace

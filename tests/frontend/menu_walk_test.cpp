@@ -165,13 +165,13 @@ TEST_F(MenuWalkTest, EveryControlDoesSomethingAndTheBackKeyRetracesEveryRoute) {
   // Nothing leads to these in this edition, and the line-up waits for an opponent; entry_screens_test.cpp and
   // tests/multiplayer open them as another screen would. The high scores wait for a registration, which
   // contest_menu_test.cpp makes, gifts and friend challenges a contest login, which gift_manager_test.cpp and
-  // friend_challenges_test.cpp make, and the weekly contest a sign-in; a task ends on its own screen, and
-  // contest_screen_test.cpp takes both.
+  // friend_challenges_test.cpp make, and the weekly contest, its terms and last week's winners a sign-in; a task ends
+  // on its own screen, and contest_screen_test.cpp and contest_panels_test.cpp take them all.
   for (const Screen unopened :
        {Screen::LevelSelection, Screen::loginScreen, Screen::TestMatchModeUI, Screen::QuickPlay, Screen::Practice,
         Screen::TimeFrame, Screen::Achievements, Screen::Credits, Screen::DailyRewards, Screen::ClaimRewards,
         Screen::OnlinePlayersScreen, Screen::ContestHighScores, Screen::GiftScreen, Screen::ChallengeFriends,
-        Screen::ZorlContest, Screen::TaskEndScreen})
+        Screen::ZorlContest, Screen::TaskEndScreen, Screen::ZorlContestTermsAndInfo, Screen::LastWeeksWinnerScreen})
     visited.insert(unopened);
   for (const UIScreen* screen : scenes::FindAll<UIScreen>(Inactive::Include))
     EXPECT_TRUE(visited.contains(screen->screenID)) << "no route leads to " << EnumName(screen->screenID);

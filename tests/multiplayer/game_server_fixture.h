@@ -10,8 +10,8 @@
 #include "engine/net/game_link.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
-#include "server/presence/presence.h"
-#include "server/relay/relay.h"
+#include "server/presence/local_presence.h"
+#include "server/relay/local_relay.h"
 
 namespace taviq {
 
@@ -33,8 +33,8 @@ class OwnGameServer {
     application::SetOption(net::kGameServerPortOption, std::to_string(game->Port()));
   }
 
-  server::Presence presence;
-  server::Relay relay;
+  server::LocalPresence presence;
+  server::LocalRelay relay;
   std::unique_ptr<server::game::GameServer> game;
 };
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,11 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/game_link.h"
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "support/local_redis.h"
 
 // Whole online matches between separate installations of the game, each a process of the driver with a data folder
-// of its own, against the server that the game starts for itself or against one that runs alone.
+// of its own, against the server that the game starts for itself, against one that runs alone, or with each
+// installation on a server of its own, the two sharing a Redis.
 namespace taviq {
 namespace {
 
@@ -47,7 +52,15 @@ struct Played {
   bool passed = false;
   std::vector<Json> deliveries;
   Json result, screen;
+  Json coins;                         ///< The last "TotalCoins" read.
+  std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
+  std::vector<Json> coinReads;        ///< Every "TotalCoins" read, in order.
+  std::vector<std::string> seen;      ///< Every text of every look at the screen.
   std::string log;
+
+  bool Saw(const std::string& piece) const {
+    return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(piece) != std::string::npos; });
+  }
 
   bool Shows(const std::string& piece) const {
     for (const Json& text : screen.value("texts", Json::array()))
@@ -91,6 +104,17 @@ class Installation {
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
       if (read.contains("texts")) played.screen = read;
+      if (read.value("key", "") == "TotalCoins") {
+        played.coins = read["value"];
+        played.coinReads.push_back(read["value"]);
+      }
+      if (read.contains("texts"))
+        for (const Json& text : read["texts"]) played.seen.push_back(text);
+      if (read.contains("texts") && played.received.empty())
+        for (const Json& text : read["texts"])
+          if (text.get<std::string>().find("has sent you") != std::string::npos &&
+              text.get<std::string>().find("Coins") != std::string::npos)
+            played.received.push_back(text);
     }
     const int status = pclose(out);
     played.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -107,23 +131,27 @@ class Installation {
 /// A `taviq-server` of its own on free ports, stopped at the end.
 class StandaloneServer {
  public:
-  explicit StandaloneServer(const Scratch& scratch) {
-    const fs::path folder = scratch.path / "server";
+  /// `name` is its folder in the scratch one; the records go there too unless `options` say otherwise.
+  explicit StandaloneServer(const Scratch& scratch, const std::string& name = "server", std::string options = "") {
+    const fs::path folder = scratch.path / name;
     fs::create_directories(folder);
+    if (options.find("--data-dir") == std::string::npos) options += " --data-dir " + folder.string();
     const std::string said = (folder / "said").string();
-    const std::string command =
-        TAVIQ_SERVER " --port 0 --game-port 0 --data-dir " + folder.string() + " >" + said + " 2>&1 & echo $!";
+    const std::string command = TAVIQ_SERVER " --port 0 --game-port 0 " + options + " >" + said + " 2>&1 & echo $!";
     FILE* shell = popen(command.c_str(), "r");
     char text[64] = {};
     if (shell && std::fgets(text, sizeof text, shell)) pid = std::atoi(text);
     if (shell) pclose(shell);
-    // It names its address once it listens.
+    // It names its addresses once it listens.
     for (int tries = 0; tries < 500 && url.empty(); ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       std::ifstream file(said);
       const std::string line((std::istreambuf_iterator<char>(file)), {});
       std::smatch found;
-      if (std::regex_search(line, found, std::regex("(http://[0-9.]+:[0-9]+)"))) url = found[1];
+      if (std::regex_search(line, found, std::regex("(http://[0-9.]+:[0-9]+).*game server on port ([0-9]+)"))) {
+        url = found[1];
+        gamePort = std::stoi(found[2]);
+      }
     }
   }
   ~StandaloneServer() {
@@ -131,6 +159,7 @@ class StandaloneServer {
   }
 
   std::string url;
+  int gamePort = 0;
 
  private:
   pid_t pid = -1;
@@ -161,21 +190,23 @@ constexpr const char* kPlayToTheEnd = "press playButton\nautoplay expert\nwait 5
 /// Ann invites Bea from the friends list, which she refreshes once Bea has had time to come online (Bea is a friend
 /// from her sign-in on, offline until she registers; Bea refreshes hers likewise), Bea accepts, and both play three
 /// overs a side under autoplay.
-void PlayAMatchBetweenTwoInstallations(const std::string& url) {
+void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::string& beaServer) {
   Scratch scratch;
-  const std::vector<std::string> options{"--server " + url, "--pace " + std::to_string(kPace)};
+  const auto options = [](const std::string& url) {
+    return std::vector<std::string>{"--server " + url, "--pace " + std::to_string(kPace)};
+  };
   Installation ann(scratch, "ann",
                    SignIn("Ann", "Ann_7#XI") +
                        "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress "
                        "SendBtn\nuntil-screen OnlinePlayersScreen 60\n" +
                        kPlayToTheEnd,
-                   options);
+                   options(annServer));
   Installation bea(
       scratch, "bea",
       SignIn("Bea", "Bea Blues") +
           "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\n" +
           "wait 1\n" + kPlayToTheEnd,
-      options);
+      options(beaServer));
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;
@@ -215,18 +246,176 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
   EXPECT_TRUE(played.Shows("THE MATCH AGAINST ")) << played.screen.dump();
 }
 
+/// From the online sign-in back to the menu, and into the friends' screens.
+constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
+
+TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend. The computer users never
+  // carry "Player" in their names.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendFriendRequest\nwait 25\npress Back\npress Back\n"
+                       "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
+                       "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
+                       "pref TotalCoins\ndump\n",
+                   options);
+  // Bea accepts every request (the first of the computer users greets each new player with one), then claims what
+  // came.
+  Installation bea(
+      scratch, "bea",
+      SignIn("Bea", "Bea Blues") + kToFriends +
+          "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 1\npress Received\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 25\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\nwait 2\n"
+          "dump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
+      options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
+  ASSERT_EQ(b.received.size(), 2u) << b.log;
+  EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
+  EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
+  EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
+}
+
+TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
+  // once Bea has had the time to play.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                       "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
+                       "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
+                       "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
+                   options);
+  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToFriends +
+                       "press ChallengeFriends\nwait 330\npress Friend\nwait 1\npress Received\nwait 40\n"
+                       "press Friend\nwait 1\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
+                       "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
+                   options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(a.Saw("Challenge Successfully sent")) << a.log;
+  ASSERT_EQ(a.coinReads.size(), 1u);
+  EXPECT_EQ(a.coinReads[0], 500 - 300) << "the bet is paid as the challenger plays";
+  ASSERT_EQ(b.coinReads.size(), 3u);
+  EXPECT_EQ(b.coinReads[0], Json()) << "the starting coins";
+  EXPECT_EQ(b.coinReads[1], 500 - 300) << "taking up the challenge stakes the same bet";
+  if (b.Shows("You Won the Challenge")) {
+    EXPECT_TRUE(b.Shows("Bet Won 300"));
+    EXPECT_EQ(b.coinReads[2], 500 - 300 + 600) << "a winning opponent takes twice the bet";
+    EXPECT_TRUE(a.Shows("Lost")) << a.screen.dump();
+    EXPECT_TRUE(a.Shows("RESEND")) << a.screen.dump();
+  } else {
+    EXPECT_TRUE(b.Shows("You Lost the Challenge")) << b.screen.dump();
+    EXPECT_EQ(b.coinReads[2], 500 - 300);
+    EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
+  }
+}
+
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
-  PlayAMatchBetweenTwoInstallations(server.url);
+  PlayAMatchBetweenTwoInstallations(server.url, server.url);
 }
 
 TEST(Installations, TwoPlayAWholeMatchOnTheServerThatTheGameRunsItself) {
   Scratch scratch;
   const std::unique_ptr<CompanionServer> server = OwnServer(scratch);
   ASSERT_TRUE(server);
-  PlayAMatchBetweenTwoInstallations("http://127.0.0.1:" + std::to_string(server->WebPort()));
+  const std::string url = "http://127.0.0.1:" + std::to_string(server->WebPort());
+  PlayAMatchBetweenTwoInstallations(url, url);
+}
+
+/// A contest player at one server: signs in to its social network, logs in to its contest zone, and asks, waiting in
+/// real time for each answer.
+class Contestant {
+ public:
+  Contestant(const StandaloneServer& server, const std::string& name) {
+    httplib::Client web(server.url);
+    const auto signedIn = web.Post("/graph/login", httplib::Params{{"deviceId", "device-" + name}, {"name", name}});
+    const Json account = signedIn ? Json::parse(signedIn->body, nullptr, false) : Json();
+    client.Connect("127.0.0.1", server.gamePort);
+    net::Object params;
+    params.PutText("socialId", account.is_object() ? account.value("id", "") : "");
+    params.PutText("displayName", name);
+    params.PutBool("isContestReady", true);
+    params.PutInt("clientVer", 1);
+    if (WaitFor(net::Event::Type::Connection)) client.Login("device-" + name, "", "Qrx", params);
+    const std::optional<net::Event> login = WaitFor(net::Event::Type::Login);
+    loggedIn = login && login->params.GetInt("userId").value_or(0) > 0;
+  }
+
+  net::Object Ask(const std::string& command, const std::string& requestType, net::Object params = {}) {
+    params.PutText("request_type", requestType);
+    client.SendExtension(command, params);
+    const std::optional<net::Event> answer = WaitFor(net::Event::Type::ExtensionResponse);
+    return answer ? answer->params : net::Object();
+  }
+  std::vector<net::Object> Leaders() {
+    return Ask("GetCurContestLeaderboard", "curLeaderboard")
+        .GetObjectArray("topLeaderboard")
+        .value_or(std::vector<net::Object>());
+  }
+
+  bool loggedIn = false;
+
+ private:
+  std::optional<net::Event> WaitFor(net::Event::Type type) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (; std::chrono::steady_clock::now() < giveUp; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+      for (net::Event& event : client.TakeEvents())
+        if (event.type == type) return std::move(event);
+    return std::nullopt;
+  }
+
+  net::GameClient client;
+};
+
+TEST(Installations, TwoPlayAWholeMatchOnTwoServersThatShareARedis) {
+  LocalRedis redis;
+  ASSERT_NE(redis.Port(), 0);
+  Scratch scratch;
+  const std::string shared = "--redis " + redis.Address();
+  const StandaloneServer one(scratch, "one", shared), two(scratch, "two", shared);
+  ASSERT_FALSE(one.url.empty());
+  ASSERT_FALSE(two.url.empty());
+  PlayAMatchBetweenTwoInstallations(one.url, two.url);
+
+  // Points won at one server rank the same at the other, also after Redis died and came back.
+  Contestant dee(one, "Dee"), eve(two, "Eve");
+  ASSERT_TRUE(dee.loggedIn);
+  ASSERT_TRUE(eve.loggedIn);
+  net::Object task;
+  task.PutInt("taskId", 1);
+  task.PutInt("contestPoints", 40);
+  ASSERT_TRUE(dee.Ask("AddCompletedTask", "addTask", task).GetBool("success").value_or(false));
+  const std::vector<net::Object> leaders = dee.Leaders();
+  EXPECT_TRUE(std::ranges::any_of(
+      leaders, [](const net::Object& row) { return row.GetText("name") == "Dee" && row.GetInt("points") == 40; }));
+  EXPECT_EQ(eve.Leaders(), leaders);
+  redis.Kill();
+  ASSERT_TRUE(redis.Restart());
+  EXPECT_EQ(eve.Leaders(), leaders);
+  EXPECT_EQ(dee.Leaders(), leaders);
 }
 
 TEST(Installations, TheComputerOpponentOnTheGamesOwnServer) { PlayTheComputerOpponent({"--seed 3"}); }

@@ -4,15 +4,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "engine/net/game_link.h"
 #include "server/contest/computer_users.h"
 #include "server/contest/contest_service.h"
 #include "server/game/game_server.h"
+#include "server/game/worker.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
+#include "support/store_home.h"
 
 namespace taviq::server {
 namespace {
@@ -95,28 +96,26 @@ net::Object With(std::initializer_list<std::pair<const char*, int32_t>> ints) {
   return object;
 }
 
-/// The contest zone on a game server of its own, with records in a folder that outlives the server, and a clock that
+/// The contest zone on a game server of its own, with records in either store that outlive the server, and a clock that
 /// the test sets.
-class ContestZoneTest : public testing::Test {
+class ContestZoneTest : public testing::TestWithParam<StoreKind> {
  protected:
-  ContestZoneTest() : folder(std::filesystem::temp_directory_path() / ("contest-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    accounts = OpenSqliteStore((folder / "records.db").string());
+  ContestZoneTest() {
+    accounts = home.Open().records;
     Start();
   }
   ~ContestZoneTest() override {
     Stop();
     accounts.reset();
-    std::filesystem::remove_all(folder);
   }
 
   void Start() {
-    records = OpenSqliteContestStore((folder / "contest.db").string());
+    records = home.Open().contest;
     service = std::make_unique<ContestService>(*records, *accounts, [this] { return now.load(); });
     std::vector<std::unique_ptr<game::Zone>> zones;
-    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kName));
-    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kPendroName));
+    const auto work = std::make_shared<game::Worker>();
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName));
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kPendroName));
     server = std::make_unique<game::GameServer>(std::move(zones));
     ASSERT_TRUE(server->Start(kLoopback, 0));
   }
@@ -162,7 +161,7 @@ class ContestZoneTest : public testing::Test {
     return statuses;
   }
 
-  std::filesystem::path folder;
+  StoreHome home{GetParam()};
   std::atomic<std::time_t> now = kWednesdayNoon;
   std::unique_ptr<Store> accounts;
   std::unique_ptr<ContestStore> records;
@@ -193,7 +192,9 @@ TEST(ContestCalendar, CountsWeeksAndDaysFromTheFirstMonday) {
   }
 }
 
-TEST_F(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnlyFromItsDevice) {
+INSTANTIATE_TEST_SUITE_P(BothStores, ContestZoneTest, kBothStores, StoreKindName);
+
+TEST_P(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnlyFromItsDevice) {
   const SocialAccount asha = accounts->SocialAccountOf("device-asha", "Asha", "asha@taviq.invalid");
   Session session(server->Port());
 
@@ -239,7 +240,7 @@ TEST_F(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnl
   EXPECT_NE(one, other);  // the same games-service id on two devices is two users
 }
 
-TEST_F(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
+TEST_P(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
   const std::unique_ptr<Session> asha = Register("Asha");
   Session known(server->Port()), unknown(server->Port());
   const net::Event user = known.LogIn("device-Asha", {}, ContestZone::kPendroName);
@@ -250,7 +251,7 @@ TEST_F(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWi
   EXPECT_FALSE(guest.params.Has("name"));
 }
 
-TEST_F(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEvenForAGuest) {
+TEST_P(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEvenForAGuest) {
   struct Case {
     const char* command;
     const char* requestType;
@@ -303,7 +304,7 @@ TEST_F(ContestZoneTest, EveryRequestIsAnsweredOnceUnderItsCommandWithEveryKeyEve
   }
 }
 
-TEST_F(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
+TEST_P(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   BeFriends(*asha, *cal);
   BeFriends(*ben, *cal);
@@ -329,7 +330,7 @@ TEST_F(ContestZoneTest, ARequestActsAsTheSessionsUserWhateverUserItNames) {
   EXPECT_EQ(cal->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
 }
 
-TEST_F(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
+TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   BeFriends(*asha, *ben);
   ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", cal->id}})));
@@ -393,7 +394,7 @@ TEST_F(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "");
 }
 
-TEST_F(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
+TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {
     return from.Succeeds("SendGift", "sendGift", With({{"friendId", to}, {"itemId", item}, {"quantity", quantity}}));
@@ -418,7 +419,7 @@ TEST_F(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   EXPECT_TRUE(gift(*asha, ben->id));  // once claimed, the pair may gift again
 }
 
-TEST_F(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
+TEST_P(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   EXPECT_EQ(SendChallenge(*asha, ben->id, 299), -1);     // below the least bet
   EXPECT_EQ(SendChallenge(*asha, ben->id, 300, 7), -1);  // overs that the game does not offer
@@ -463,7 +464,7 @@ TEST_F(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWha
   EXPECT_EQ(benInfo.GetInt("coinsEarned"), 1000);
 }
 
-TEST_F(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
+TEST_P(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   const auto add = [](Session& session, int32_t task, int32_t points) {
     return session.Succeeds("AddCompletedTask", "addTask", With({{"taskId", task}, {"contestPoints", points}}));
@@ -523,7 +524,7 @@ TEST_F(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBo
             5000);
 }
 
-TEST_F(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
+TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
   const int32_t ashaId = asha->id;
   BeFriends(*asha, *ben);
@@ -547,7 +548,26 @@ TEST_F(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
 }
 
-TEST_F(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
+TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUntilTheyReturn) {
+  if (!home.Redis()) GTEST_SKIP() << "a SQLite file does not go away";
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::string ashaSocialId = accounts->SocialAccountOf("device-Asha", "", "").id;
+  home.Redis()->Kill();
+  const net::Object failed = asha->Ask("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}}));
+  EXPECT_EQ(failed.GetBool("success"), false);
+  EXPECT_EQ(failed.GetText("error"), "records unavailable");
+  Session late(server->Port());
+  net::Object login;
+  login.PutText("socialId", ashaSocialId);
+  EXPECT_EQ(late.LogIn("device-Asha", login).errorCode, ContestZone::kRecordsAway);
+
+  ASSERT_TRUE(home.Redis()->Restart());
+  EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  EXPECT_EQ(late.LogIn("device-Asha", login).params.GetInt("userId"), asha->id);
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+}
+
+TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   const std::unique_ptr<Session> asha = Register("Asha");
   const std::vector<net::Object> asking =
       *asha->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");

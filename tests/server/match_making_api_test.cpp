@@ -5,12 +5,12 @@
 
 #include <asio.hpp>
 #include <chrono>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/net/game_link.h"
 #include "server/companion_server.h"
+#include "support/store_home.h"
 
 namespace taviq {
 namespace {
@@ -48,12 +48,13 @@ Reply Fetch(const std::string& from, int port, const std::string& method, const 
   return reply;
 }
 
-class MatchMakingApiTest : public testing::Test {
+class MatchMakingApiTest : public testing::TestWithParam<StoreKind> {
  protected:
   MatchMakingApiTest() { EXPECT_TRUE(server->Start()); }
-  ~MatchMakingApiTest() override {
+  ~MatchMakingApiTest() override { server.reset(); }
+  std::unique_ptr<CompanionServer> Restart() {
     server.reset();
-    std::filesystem::remove_all(folder);
+    return std::make_unique<CompanionServer>(home.WithRecords({.webPort = 0, .gamePort = 0}));
   }
 
   Reply Get(const std::string& target, const std::string& from = kHome) {
@@ -69,13 +70,14 @@ class MatchMakingApiTest : public testing::Test {
     return reply.Read().value("userId", "");
   }
 
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("taviq-match-making-" + std::to_string(getpid()));
+  StoreHome home{GetParam()};
   std::unique_ptr<CompanionServer> server =
-      std::make_unique<CompanionServer>(ServerOptions{.webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
+      std::make_unique<CompanionServer>(home.WithRecords({.webPort = 0, .gamePort = 0}));
 };
 
-TEST_F(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
+INSTANTIATE_TEST_SUITE_P(BothStores, MatchMakingApiTest, kBothStores, StoreKindName);
+
+TEST_P(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
   const std::string ana = Register("ana");
   const std::string ben = Register("ben", kHome, "5%23AAAA");
   EXPECT_EQ(Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "uniqueId=ana").Read(),
@@ -101,7 +103,7 @@ TEST_F(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
   EXPECT_EQ(Get("/GetServers?userId=" + ana + "&&friendIds=").Read(), Json::array());
 }
 
-TEST_F(MatchMakingApiTest, AnAnswerToAnInvitationThatDoesNotExistFails) {
+TEST_P(MatchMakingApiTest, AnAnswerToAnInvitationThatDoesNotExistFails) {
   const std::string ana = Register("ana"), ben = Register("ben");
   for (const std::string& query :
        {"clientUserId=" + ben + "&&acceptStatus=1", "clientUserId=" + ben + "&&acceptStatus=2",
@@ -114,7 +116,7 @@ TEST_F(MatchMakingApiTest, AnAnswerToAnInvitationThatDoesNotExistFails) {
   EXPECT_EQ(Get("/JoinGame?userId=" + ana + "&&hostUserId=4242").Read(), Json::parse(R"({"success":false})"));
 }
 
-TEST_F(MatchMakingApiTest, IdsCountOnlyIfIssuedAndOnlyFromTheAddressThatRegisteredThem) {
+TEST_P(MatchMakingApiTest, IdsCountOnlyIfIssuedAndOnlyFromTheAddressThatRegisteredThem) {
   const std::string ana = Register("ana");
   const std::string ben = Register("ben", kNeighbour);
   ASSERT_EQ(Get("/JoinGame?userId=" + ben + "&&hostUserId=" + ana, kNeighbour).Read()["success"], true);
@@ -149,25 +151,29 @@ TEST_F(MatchMakingApiTest, IdsCountOnlyIfIssuedAndOnlyFromTheAddressThatRegister
                                                     net::Event::Type::Login}));
 }
 
-TEST_F(MatchMakingApiTest, AccountsOutliveARestartAndAreStoredBeforeTheAnswer) {
+TEST_P(MatchMakingApiTest, AccountsOutliveARestartAndAreStoredBeforeTheAnswer) {
   const std::string ana = Register("ana", kHome, "5%23AAAA");
-  // Another reader of the file sees the account as soon as the answer is out.
-  SQLite::Database records((folder / "records.db").string(), SQLite::OPEN_READONLY);
-  EXPECT_EQ(records.execAndGet("SELECT picture FROM match_accounts WHERE device_id = 'ana'").getString(), "5#AAAA");
-  EXPECT_EQ(records.execAndGet("PRAGMA journal_mode").getString(), "wal");
+  // Another reader of the records sees the account as soon as the answer is out.
+  EXPECT_EQ(home.Open().records->FindMatchAccount(std::stoi(ana))->picture, "5#AAAA");
+  if (GetParam() == StoreKind::Sqlite) {
+    SQLite::Database records(home.WithRecords({}).dataFolder + "/records.db", SQLite::OPEN_READONLY);
+    EXPECT_EQ(records.execAndGet("SELECT picture FROM match_accounts WHERE device_id = 'ana'").getString(), "5#AAAA");
+    EXPECT_EQ(records.execAndGet("PRAGMA journal_mode").getString(), "wal");
+  }
   const std::string ben = Register("ben");
-  server = std::make_unique<CompanionServer>(ServerOptions{.webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
+  server = Restart();
   ASSERT_TRUE(server->Start());
   EXPECT_EQ(Register("ben"), ben);
   EXPECT_EQ(Register("ana"), ana);  // with no picture, keeping the stored one
   EXPECT_EQ(Get("/GetServers?userId=" + ben + "&&friendIds=").Read()[0]["imageString"], "5#AAAA");
-  // Presence is not a record: a restarted server waits for a registration before it takes an id.
-  server = std::make_unique<CompanionServer>(ServerOptions{.webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
+  // Presence is not a record: a server alone, restarted, waits for a registration before it takes an id. Servers that
+  // share a Redis share presence too, which outlives any one of them.
+  server = Restart();
   ASSERT_TRUE(server->Start());
-  EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).status, 403);
+  EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).status, GetParam() == StoreKind::Sqlite ? 403 : 200);
 }
 
-TEST_F(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
+TEST_P(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
   const std::string ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
   net::GameClient game;
   game.Connect(kHome, server->GamePort());
@@ -189,7 +195,7 @@ TEST_F(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
   EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).Read()["sent"], Json::array());
 }
 
-TEST_F(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefused) {
+TEST_P(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefused) {
   EXPECT_EQ(Get("/Nothing").status, 404);
   EXPECT_EQ(Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "displayName=x").status, 400);
 }

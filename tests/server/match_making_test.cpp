@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "server/presence/presence.h"
+#include "server/matchmaking/redis_match_board.h"
+#include "server/presence/local_presence.h"
+#include "server/presence/redis_presence.h"
+#include "server/redis/redis_client.h"
 #include "server/store/store.h"
+#include "support/store_home.h"
 
 namespace taviq::server {
 namespace {
@@ -12,40 +16,60 @@ using Status = MatchMaking::Status;
 using Answer = MatchMaking::Answer;
 constexpr const char* kHome = "127.0.0.1";
 
-class MatchMakingTest : public testing::Test {
+/// The same rules over the records, presence and board of one process, and over those that several processes share
+/// through Redis.
+class MatchMakingTest : public testing::TestWithParam<StoreKind> {
  protected:
+  MatchMakingTest() {
+    const Presence::Clock clock = [this] { return now; };
+    if (LocalRedis* redis = home.Redis()) {
+      client = redis::Client::Connect(redis->Address());
+      presence = std::make_unique<RedisPresence>(*client, "here", clock);
+      board = std::make_unique<RedisMatchBoard>(*client);
+    } else {
+      presence = std::make_unique<LocalPresence>(clock);
+      board = std::make_unique<LocalMatchBoard>();
+    }
+    rules = std::make_unique<MatchMaking>(*store, *presence, *board);
+  }
+
   /// Registers a device by its name, which is also its social id, and returns its id.
   int32_t Register(const std::string& device, const std::string& picture = "") {
-    return rules.Register(
+    return rules->Register(
         {.deviceId = "device-" + device, .displayName = device, .socialId = "s" + device, .picture = picture}, kHome);
   }
   std::vector<int32_t> Listed(int32_t caller, std::optional<std::vector<std::string>> socialIds = std::nullopt) {
     std::vector<int32_t> ids;
-    for (const auto& user : rules.List(caller, socialIds)) ids.push_back(user.id);
+    for (const auto& user : rules->List(caller, socialIds)) ids.push_back(user.id);
     return ids;
   }
   std::vector<std::pair<int32_t, Status>> Received(int32_t caller) {
     std::vector<std::pair<int32_t, Status>> entries;
-    for (const auto& entry : rules.InvitationsOf(caller).received) entries.emplace_back(entry.otherId, entry.status);
+    for (const auto& entry : rules->InvitationsOf(caller).received) entries.emplace_back(entry.otherId, entry.status);
     return entries;
   }
   std::vector<std::pair<int32_t, Status>> Sent(int32_t caller) {
     std::vector<std::pair<int32_t, Status>> entries;
-    for (const auto& entry : rules.InvitationsOf(caller).sent) entries.emplace_back(entry.otherId, entry.status);
+    for (const auto& entry : rules->InvitationsOf(caller).sent) entries.emplace_back(entry.otherId, entry.status);
     return entries;
   }
   /// Every one of them polls now.
   void Poll(std::initializer_list<int32_t> ids) {
-    for (const int32_t id : ids) presence.Seen(id);
+    for (const int32_t id : ids) presence->Seen(id);
   }
 
   double now = 1000;
-  Presence presence{[this] { return now; }};
-  std::unique_ptr<Store> store = OpenSqliteStore("");
-  MatchMaking rules{*store, presence};
+  StoreHome home{GetParam()};
+  std::unique_ptr<Store> store = home.Open().records;
+  std::unique_ptr<redis::Client> client;
+  std::unique_ptr<Presence> presence;
+  std::unique_ptr<MatchBoard> board;
+  std::unique_ptr<MatchMaking> rules;
 };
 
-TEST_F(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
+INSTANTIATE_TEST_SUITE_P(BothStores, MatchMakingTest, kBothStores, StoreKindName);
+
+TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   const int32_t ana = Register("ana", "7#AAAA");
   const int32_t ben = Register("ben");
   EXPECT_GT(ana, 0);
@@ -54,124 +78,135 @@ TEST_F(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_EQ(Register("ana"), ana);
   // A registration without a picture keeps the one stored.
   EXPECT_EQ(store->FindMatchAccount(ana)->picture, "7#AAAA");
-  EXPECT_EQ(rules.List(ben, std::nullopt).at(0).picture, "7#AAAA");
-  EXPECT_TRUE(presence.IsIssuedTo(ana, kHome));
-  EXPECT_FALSE(presence.IsIssuedTo(ana, "127.0.0.2"));
+  EXPECT_EQ(rules->List(ben, std::nullopt).at(0).picture, "7#AAAA");
+  EXPECT_TRUE(presence->IsIssuedTo(ana, kHome));
+  EXPECT_FALSE(presence->IsIssuedTo(ana, "127.0.0.2"));
 }
 
-TEST_F(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
+TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{dev, cal, ben}));
   EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{dev, ben}));
   EXPECT_EQ(Listed(ana, std::vector<std::string>{}), std::vector<int32_t>());  // "-1": no friends
 
   // Ben plays Cal; Dev logs out.
-  ASSERT_TRUE(rules.Invite(ben, cal));
-  ASSERT_EQ(rules.Respond(cal, ben, true), Answer::Done);
-  rules.Logout(dev);
+  ASSERT_TRUE(rules->Invite(ben, cal));
+  ASSERT_EQ(rules->Respond(cal, ben, true), Answer::Done);
+  rules->Logout(dev);
   EXPECT_EQ(Listed(ana), std::vector<int32_t>());
 
   // Silence takes a user off the list, unless the game server still holds its connection.
   const int32_t eve = Register("eve"), fay = Register("fay");
-  presence.SetConnected(fay, true);
+  presence->SetConnected(fay, true);
   now += MatchMaking::kSilenceSeconds + 1;
   EXPECT_EQ(Listed(ana), std::vector<int32_t>{fay});
   Poll({eve});
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{fay, eve}));
 }
 
-TEST_F(MatchMakingTest, CrossedInvitationsBothSucceed) {
+TEST_P(MatchMakingTest, OneWhomPresenceForgotIsListedAgainOnlyAfterARegistration) {
   const int32_t ana = Register("ana"), ben = Register("ben");
-  ASSERT_TRUE(rules.Invite(ana, ben));
-  ASSERT_TRUE(rules.Invite(ben, ana));
+  presence->Forget(ana);  // as a shared presence does some minutes after the last poll
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>());
+  presence->Seen(ana);
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>()) << "gone from the board";
+  EXPECT_FALSE(rules->Invite(ana, ben));
+  Register("ana");
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
+}
+
+TEST_P(MatchMakingTest, CrossedInvitationsBothSucceed) {
+  const int32_t ana = Register("ana"), ben = Register("ben");
+  ASSERT_TRUE(rules->Invite(ana, ben));
+  ASSERT_TRUE(rules->Invite(ben, ana));
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Open}}));
-  EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Done);
-  EXPECT_EQ(rules.Respond(ben, ana, true), Answer::Done);
-  EXPECT_EQ(rules.PartnerOf(ana), ben);
-  EXPECT_EQ(rules.PartnerOf(ben), ana);
+  EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Done);
+  EXPECT_EQ(rules->Respond(ben, ana, true), Answer::Done);
+  EXPECT_EQ(rules->PartnerOf(ana), ben);
+  EXPECT_EQ(rules->PartnerOf(ben), ana);
   EXPECT_EQ(Sent(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Accepted}}));
   EXPECT_EQ(Sent(ben), (std::vector<std::pair<int32_t, Status>>{{ana, Status::Accepted}}));
   // Accepted invitations are no longer open to an answer.
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{}));
 }
 
-TEST_F(MatchMakingTest, AnAcceptPairsBothAndWithdrawsTheirOtherInvitations) {
+TEST_P(MatchMakingTest, AnAcceptPairsBothAndWithdrawsTheirOtherInvitations) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
-  ASSERT_TRUE(rules.Invite(ana, cal));
-  ASSERT_TRUE(rules.Invite(dev, ana));
-  ASSERT_TRUE(rules.Invite(ben, ana));
-  ASSERT_TRUE(rules.Invite(ben, dev));
-  ASSERT_TRUE(rules.Invite(cal, dev));
-  EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Done);
+  ASSERT_TRUE(rules->Invite(ana, cal));
+  ASSERT_TRUE(rules->Invite(dev, ana));
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  ASSERT_TRUE(rules->Invite(ben, dev));
+  ASSERT_TRUE(rules->Invite(cal, dev));
+  EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Done);
 
   EXPECT_EQ(Sent(ben), (std::vector<std::pair<int32_t, Status>>{{ana, Status::Accepted}}));
   EXPECT_EQ(Received(cal), (std::vector<std::pair<int32_t, Status>>{}));
   EXPECT_EQ(Sent(dev), (std::vector<std::pair<int32_t, Status>>{}));
   EXPECT_EQ(Received(dev), (std::vector<std::pair<int32_t, Status>>{{cal, Status::Open}}));
   // Nobody else can take either of them, and an answer to a withdrawn invitation says that they are taken.
-  EXPECT_FALSE(rules.Invite(cal, ana));
-  EXPECT_FALSE(rules.Invite(ana, cal));
-  EXPECT_EQ(rules.Respond(cal, ana, true), Answer::Occupied);
-  EXPECT_EQ(rules.Respond(ana, dev, true), Answer::Occupied);
-  EXPECT_EQ(rules.Respond(ana, cal, true), Answer::Failed);  // Cal never asked Ana
-  EXPECT_EQ(rules.PartnerOf(ana), ben);
+  EXPECT_FALSE(rules->Invite(cal, ana));
+  EXPECT_FALSE(rules->Invite(ana, cal));
+  EXPECT_EQ(rules->Respond(cal, ana, true), Answer::Occupied);
+  EXPECT_EQ(rules->Respond(ana, dev, true), Answer::Occupied);
+  EXPECT_EQ(rules->Respond(ana, cal, true), Answer::Failed);  // Cal never asked Ana
+  EXPECT_EQ(rules->PartnerOf(ana), ben);
 }
 
-TEST_F(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
+TEST_P(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
-  EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Failed);  // Ben never asked
-  EXPECT_EQ(rules.Respond(ana, ana, true), Answer::Failed);
-  EXPECT_EQ(rules.Respond(ana, 999, false), Answer::Failed);
-  EXPECT_FALSE(rules.Invite(ana, ana));
-  EXPECT_FALSE(rules.Invite(ana, 999));
+  EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Failed);  // Ben never asked
+  EXPECT_EQ(rules->Respond(ana, ana, true), Answer::Failed);
+  EXPECT_EQ(rules->Respond(ana, 999, false), Answer::Failed);
+  EXPECT_FALSE(rules->Invite(ana, ana));
+  EXPECT_FALSE(rules->Invite(ana, 999));
 
-  ASSERT_TRUE(rules.Invite(ben, ana));
-  EXPECT_EQ(rules.Respond(ana, ben, false), Answer::Done);
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  EXPECT_EQ(rules->Respond(ana, ben, false), Answer::Done);
   EXPECT_EQ(Sent(ben), (std::vector<std::pair<int32_t, Status>>{{ana, Status::Refused}}));
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Refused}}));
 
   // Asked again, and Ben has meanwhile been taken by Cal: occupied.
-  ASSERT_TRUE(rules.Invite(ben, ana));
-  ASSERT_TRUE(rules.Invite(ben, cal));
-  ASSERT_EQ(rules.Respond(cal, ben, true), Answer::Done);
-  EXPECT_FALSE(rules.Invite(cal, ana));
-  EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Occupied);  // withdrawn by the pairing
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  ASSERT_TRUE(rules->Invite(ben, cal));
+  ASSERT_EQ(rules->Respond(cal, ben, true), Answer::Done);
+  EXPECT_FALSE(rules->Invite(cal, ana));
+  EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Occupied);  // withdrawn by the pairing
   EXPECT_TRUE(Received(ana).empty());
 }
 
-TEST_F(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
+TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
-  presence.SetConnected(ana, true);
-  ASSERT_TRUE(rules.Invite(ben, ana));
-  ASSERT_TRUE(rules.Invite(cal, ana));
+  presence->SetConnected(ana, true);
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  ASSERT_TRUE(rules->Invite(cal, ana));
   now += MatchMaking::kSilenceSeconds - 1;
   Poll({ben});
   now += 2;
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Open}}));
-  EXPECT_EQ(rules.Respond(ana, cal, true), Answer::Failed);
-  EXPECT_EQ(rules.Respond(ana, ben, true), Answer::Done);
+  EXPECT_EQ(rules->Respond(ana, cal, true), Answer::Failed);
+  EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Done);
 }
 
-TEST_F(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {
+TEST_P(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {
   const int32_t ana = Register("ana"), ben = Register("ben");
   const auto pair = [&] {
-    ASSERT_TRUE(rules.Invite(ana, ben));
-    ASSERT_EQ(rules.Respond(ben, ana, true), Answer::Done);
-    ASSERT_EQ(rules.PartnerOf(ben), ana);
+    ASSERT_TRUE(rules->Invite(ana, ben));
+    ASSERT_EQ(rules->Respond(ben, ana, true), Answer::Done);
+    ASSERT_EQ(rules->PartnerOf(ben), ana);
     ASSERT_EQ(Listed(Register("cal")), std::vector<int32_t>());
   };
   const std::pair<const char*, std::function<void()>> ends[] = {
-      {"disconnect", [&] { presence.SetConnected(ana, false); }},
-      {"clear", [&] { rules.ClearSent(ben); }},
+      {"disconnect", [&] { presence->SetConnected(ana, false); }},
+      {"clear", [&] { rules->ClearSent(ben); }},
       {"registration", [&] { Register("ana"); }},
   };
-  presence.SetConnected(ana, true);
+  presence->SetConnected(ana, true);
   for (const auto& [how, end] : ends) {
-    presence.SetConnected(ana, true);
+    presence->SetConnected(ana, true);
     pair();
     end();
-    EXPECT_FALSE(rules.PartnerOf(ana)) << how;
-    EXPECT_FALSE(rules.PartnerOf(ben)) << how;
+    EXPECT_FALSE(rules->PartnerOf(ana)) << how;
+    EXPECT_FALSE(rules->PartnerOf(ben)) << how;
     EXPECT_EQ(Sent(ana), (std::vector<std::pair<int32_t, Status>>{})) << how;
     EXPECT_EQ(Listed(Register("cal")).size(), 2u) << how;  // both free again
   }

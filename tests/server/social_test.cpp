@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/bitmap.h"
 #include "server/companion_server.h"
 #include "server/social/social_network.h"
+#include "support/store_home.h"
 
 namespace taviq {
 namespace {
@@ -14,18 +14,15 @@ namespace {
 using Json = nlohmann::json;
 constexpr std::time_t kNewYearsEve = 1798758245;  // 31 December 2026, 23:04:05 UTC
 
-class SocialTest : public testing::Test {
+class SocialTest : public testing::TestWithParam<StoreKind> {
  protected:
   SocialTest() { Start(); }
-  ~SocialTest() override {
-    server.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~SocialTest() override { server.reset(); }
 
   void Start() {
     server.reset();
-    server = std::make_unique<CompanionServer>(ServerOptions{
-        .clock = [] { return kNewYearsEve; }, .webPort = 0, .gamePort = 0, .dataFolder = folder.string()});
+    server = std::make_unique<CompanionServer>(
+        home.WithRecords({.clock = [] { return kNewYearsEve; }, .webPort = 0, .gamePort = 0}));
     ASSERT_TRUE(server->Start());
     client = std::make_unique<httplib::Client>("127.0.0.1", server->WebPort());
   }
@@ -53,13 +50,14 @@ class SocialTest : public testing::Test {
     return ids;
   }
 
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("taviq-social-" + std::to_string(getpid()));
+  StoreHome home{GetParam()};
   std::unique_ptr<CompanionServer> server;
   std::unique_ptr<httplib::Client> client;
 };
 
-TEST_F(SocialTest, ADeviceSignsInOnceAndKeepsItsAccount) {
+INSTANTIATE_TEST_SUITE_P(BothStores, SocialTest, kBothStores, StoreKindName);
+
+TEST_P(SocialTest, ADeviceSignsInOnceAndKeepsItsAccount) {
   const Json ana = SignIn("device-ana", "  Ana Kapoor ");
   EXPECT_EQ(ana["name"], "Ana Kapoor");
   EXPECT_EQ(ana["email"], "ana.kapoor@players.taviq.invalid");
@@ -97,14 +95,14 @@ TEST(SocialNamesTest, NamesAreTidiedAndAddressesInventedFromThem) {
   EXPECT_EQ(server::InventEmail(devanagari), "player@players.taviq.invalid");
 }
 
-TEST_F(SocialTest, EveryOtherAccountIsAFriend) {
+TEST_P(SocialTest, EveryOtherAccountIsAFriend) {
   const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben"), cal = SignIn("device-cal", "Cal");
   EXPECT_EQ(Json::parse(Get("/graph/me/friends?limit=50", ben)->body),
             (Json{{"data", {{{"id", ana["id"]}, {"name", "Ana"}}, {{"id", cal["id"]}, {"name", "Cal"}}}}}));
   EXPECT_EQ(Json::parse(Get("/graph/me/friends?limit=1", cal)->body)["data"].size(), 1u);
 }
 
-TEST_F(SocialTest, PicturesAreGeneratedUntilThePlayerPostsOne) {
+TEST_P(SocialTest, PicturesAreGeneratedUntilThePlayerPostsOne) {
   const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben");
   const std::string path = "/graph/" + ana["id"].get<std::string>() + "/picture";
   const auto generated = client->Get(path);
@@ -130,7 +128,7 @@ TEST_F(SocialTest, PicturesAreGeneratedUntilThePlayerPostsOne) {
   EXPECT_EQ(client->Get(path)->body, own);
 }
 
-TEST_F(SocialTest, AppRequestsCarryTheirDataAndOnlyTheAddresseeDeletesThem) {
+TEST_P(SocialTest, AppRequestsCarryTheirDataAndOnlyTheAddresseeDeletesThem) {
   const Json ana = SignIn("device-ana", "Ana"), ben = SignIn("device-ben", "Ben"), cal = SignIn("device-cal", "Cal");
   const std::string data = R"({"challenge_type":"ScoreRuns","challenge_score":"47","overs_limit":"2"})";
   const auto sent = Post("/graph/apprequests", ana,
@@ -171,7 +169,7 @@ TEST_F(SocialTest, AppRequestsCarryTheirDataAndOnlyTheAddresseeDeletesThem) {
   EXPECT_EQ(RequestIds(ben), std::vector<std::string>{before.back()});
 }
 
-TEST_F(SocialTest, PhotosAndSharesArePosted) {
+TEST_P(SocialTest, PhotosAndSharesArePosted) {
   const Json ana = SignIn("device-ana", "Ana");
   const std::string token = "?access_token=" + ana["access_token"].get<std::string>();
   const std::string png = Bitmap(8, 8, colors::kBlack).EncodePng();

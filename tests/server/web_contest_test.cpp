@@ -4,10 +4,10 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <filesystem>
 
 #include "engine/core/digest.h"
 #include "server/companion_server.h"
+#include "support/store_home.h"
 
 namespace taviq {
 namespace {
@@ -16,22 +16,18 @@ constexpr std::time_t kMorning = 1798704000 + 9 * 3600;  // 31 December 2026, 09
 constexpr std::time_t kDay = 24 * 3600;
 constexpr const char* kSalt = "0123456789abcdefgh";
 
-class WebContestTest : public testing::Test {
+class WebContestTest : public testing::TestWithParam<StoreKind> {
  protected:
   WebContestTest() { Start(); }
-  ~WebContestTest() override {
-    server.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~WebContestTest() override { server.reset(); }
 
   void Start(std::string message = {}) {
     server.reset();
-    server = std::make_unique<CompanionServer>(ServerOptions{.clock = [this] { return now.load(); },
-                                                             .webPort = 0,
-                                                             .gamePort = 0,
-                                                             .dataFolder = folder.string(),
-                                                             .webContestSalt = kSalt,
-                                                             .webContestMessage = std::move(message)});
+    server = std::make_unique<CompanionServer>(home.WithRecords({.clock = [this] { return now.load(); },
+                                                                 .webPort = 0,
+                                                                 .gamePort = 0,
+                                                                 .webContestSalt = kSalt,
+                                                                 .webContestMessage = std::move(message)}));
     ASSERT_TRUE(server->Start());
     client = std::make_unique<httplib::Client>("127.0.0.1", server->WebPort());
   }
@@ -51,13 +47,14 @@ class WebContestTest : public testing::Test {
   }
 
   std::atomic<std::time_t> now = kMorning;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("taviq-web-contest-" + std::to_string(getpid()));
+  StoreHome home{GetParam()};
   std::unique_ptr<CompanionServer> server;
   std::unique_ptr<httplib::Client> client;
 };
 
-TEST_F(WebContestTest, OnlySignedScoresCountAndEachEmailKeepsItsBestOfTheDayAndOfAllTime) {
+INSTANTIATE_TEST_SUITE_P(BothStores, WebContestTest, kBothStores, StoreKindName);
+
+TEST_P(WebContestTest, OnlySignedScoresCountAndEachEmailKeepsItsBestOfTheDayAndOfAllTime) {
   EXPECT_EQ(Submit("Ana", 120, "ana+cricket@mail.invalid"), 200);
   EXPECT_EQ(Submit("Ana", 999, "ana+cricket@mail.invalid",
                    Md5Hex("Ana"
@@ -85,7 +82,7 @@ TEST_F(WebContestTest, OnlySignedScoresCountAndEachEmailKeepsItsBestOfTheDayAndO
   EXPECT_EQ(Script("GetRank.php", "cal@mail.invalid"), "-1\n0");
 }
 
-TEST_F(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst) {
+TEST_P(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst) {
   for (int i = 0; i < 12; ++i) {
     now += 1;
     ASSERT_EQ(Submit("Player\t" + std::to_string(i) + "\n", i < 2 ? 500 : 100 + i, fmt::format("p{}@mail.invalid", i)),
@@ -101,7 +98,7 @@ TEST_F(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst)
   EXPECT_EQ(server::WebContest::ListedName(std::string(39, 'a') + "\xc3\xa9"), std::string(39, 'a'));
 }
 
-TEST_F(WebContestTest, DetailsTellTheStatusAndMessageAndScoresOutliveARestart) {
+TEST_P(WebContestTest, DetailsTellTheStatusAndMessageAndScoresOutliveARestart) {
   EXPECT_EQ(Script("CricketDetails.php", "ana@mail.invalid"), "3#");
   ASSERT_EQ(Submit("Ana", 42, "ana@mail.invalid"), 200);
   Start("Winners of December: Ana, Ben and Cal");

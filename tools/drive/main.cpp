@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
                    "Run the clock at N times the wall clock and wait for no network reply, as two installations that "
                    "play each other must")
         ->check(CLI::PositiveNumber);
+    app.add_option("--unix-time", options.engine.unixTime,
+                   "What the device's clock reads at the start; the built-in server's clock then stands at it");
     app.add_flag("--mouse", usesMouse, "Act with the mouse in place of a finger");
     app.add_option("script", path, "A file with one command a line, or - for standard input")->required();
   });

@@ -12,6 +12,7 @@
 #include "engine/net/wire.h"
 #include "engine/storage/files.h"
 #include "fuzz/targets.h"
+#include "fuzz/wire_samples.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_zone.h"
 #include "server/document_template.h"
@@ -177,26 +178,17 @@ std::string ContestRequest(const std::string& type, net::Object params) {
 }
 
 Texts ContestZoneSessions() {
-  net::Object friendId, gift, challenge, task, email, user;
-  friendId.PutInt("friendId", 1);
+  net::Object friendId = WireObject({{"friendId", 1}});
   friendId.PutBool("hasAccepted", true);
-  gift.PutInt("friendId", 1);
-  gift.PutInt("itemId", 0);
-  gift.PutInt("quantity", 500);
-  challenge.PutInt("opponentId", 1);
-  challenge.PutInt("score", 42);
-  challenge.PutInt("overs", 2);
-  challenge.PutInt("bet", 300);
-  challenge.PutText("teamA", "India");
-  challenge.PutText("teamB", "Australia");
-  task.PutInt("taskId", 3);
-  task.PutInt("contestPoints", 20);
-  task.PutInt("challengeId", 1);
+  const net::Object gift = WireObject({{"friendId", 1}, {"itemId", 0}, {"quantity", 500}});
+  const net::Object challenge = WireObject({{"opponentId", 1}, {"score", 42}, {"overs", 2}, {"bet", 300}},
+                                           {{"teamA", "India"}, {"teamB", "Australia"}});
+  net::Object task = WireObject({{"taskId", 3}, {"contestPoints", 20}, {"challengeId", 1}});
   task.PutBool("hasWon", true);
-  email.PutText("emailId", "fuzz@taviq.invalid");
-  email.PutText("friendEmail", "asha@taviq.invalid");
-  email.PutText("socialFriends", "100000001,100000002");
-  user.PutInt("userId", 1);
+  const net::Object email = WireObject({}, {{"emailId", "fuzz@taviq.invalid"},
+                                            {"friendEmail", "asha@taviq.invalid"},
+                                            {"socialFriends", "100000001,100000002"}});
+  const net::Object user = WireObject({{"userId", 1}});
   Texts sessions(3);
   for (const auto& [type, params] :
        std::initializer_list<std::pair<const char*, net::Object>>{{"fetch", user},

@@ -57,7 +57,7 @@ std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& ho
   const ScratchFolder folder;
   LinkProxy proxy;
   if (proxy.Port() == 0) return "the relay cannot listen";
-  StartedServer server(options.server, folder.path + "/server", 0, 0, proxy.Port());
+  StartedServer server(options.server, folder.path + "/server", 0, 0, {}, proxy.Port());
   if (!server.Serving()) return "the server did not start";
   proxy.RelayTo(server.gamePort);
   const std::string url = fmt::format("http://127.0.0.1:{}", server.webPort);

@@ -145,17 +145,21 @@ class Round {
     return std::nullopt;
   }
 
-  /// Neither is paired any more, and no invitation between them is left: both can be invited again.
+  /// Neither is paired any more, and no invitation between them is left: both can be invited again. One that logged
+  /// out on leaving the match is no longer about at all, which leaves nothing of him either.
   std::string LeftBehind(int32_t ann, int32_t bea) {
     for (const auto& [id, other] : {std::pair(ann, bea), std::pair(bea, ann)}) {
       // Asking as the user, from this machine that holds his id, makes him about again.
-      const std::optional<Json> invitations =
-          HttpJson(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
-      if (!invitations) return fmt::format("no invitations for user {}", id);
+      const std::optional<HttpAnswer> asked =
+          Http(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
+      if (asked && asked->status == 403) continue;
+      const Json invitations = asked ? Json::parse(asked->body, nullptr, false) : Json();
+      if (!asked || asked->status != 200 || !invitations.is_object())
+        return fmt::format("no invitations for user {}: {}", id, asked ? asked->body : "no answer");
       for (const char* list : {"sent", "received"})
-        for (const Json& entry : (*invitations)[list])
+        for (const Json& entry : invitations.value(list, Json::array()))
           if (entry.value("userId", "") == std::to_string(other) && entry.value("acceptStatus", 0) != 2)
-            return fmt::format("an invitation between {} and {} is left: {}", id, other, invitations->dump());
+            return fmt::format("an invitation between {} and {} is left: {}", id, other, invitations.dump());
       const std::optional<Json> invited =
           HttpJson(web, "GET", fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", observer, id));
       if (!invited || !invited->value("success", false)) return fmt::format("user {} is still paired", id);

@@ -27,6 +27,7 @@
 #include "server/contest/contest_zone.h"
 #include "soak/child.h"
 #include "soak/load.h"
+#include "soak/redis_process.h"
 #include "soak/web_exchange.h"
 
 namespace taviq {
@@ -64,7 +65,8 @@ class ContestLink {
   /// Whether it was done, when the server answered.
   std::optional<bool> Act(const std::string& requestType, net::Object params = {}) {
     const std::optional<net::Object> answer = Ask(requestType, std::move(params));
-    if (!answer) return std::nullopt;
+    // An answer that the records were out of reach says nothing of the write, as no answer says nothing.
+    if (!answer || answer->GetText("error") == "records unavailable") return std::nullopt;
     return answer->GetBool("success").value_or(false);
   }
 
@@ -394,11 +396,12 @@ class Writer {
 /// A standalone server on one data folder, started on ports of its choosing and then always on the same.
 class Restartable {
  public:
-  Restartable(std::string program, std::string folder) : program(std::move(program)), folder(std::move(folder)) {}
+  Restartable(std::string program, std::string folder, std::string redis = {})
+      : program(std::move(program)), folder(std::move(folder)), redis(std::move(redis)) {}
   ~Restartable() { Kill(); }
 
   bool Start() {
-    started.emplace(program, folder, webPort, gamePort);
+    started.emplace(program, folder, webPort, gamePort, redis);
     if (!started->Serving()) return false;
     webPort = started->webPort;
     gamePort = started->gamePort;
@@ -412,7 +415,7 @@ class Restartable {
   int webPort = 0, gamePort = 0;
 
  private:
-  std::string program, folder;
+  std::string program, folder, redis;
   std::optional<StartedServer> started;
 };
 
@@ -439,7 +442,12 @@ pid_t StartLoad(int clients, const Restartable& server) {
 
 bool SurvivesServerKills(const ServerKillOptions& options) {
   const ScratchFolder folder;
-  Restartable server(options.program, folder.path);
+  RedisProcess redis(folder.path);
+  if (options.onRedis && !redis.Start()) {
+    fmt::print("server kills: FAILED, redis-server did not start\n");
+    return false;
+  }
+  Restartable server(options.program, options.onRedis ? "" : folder.path, options.onRedis ? redis.Address() : "");
   RandomSource chance(options.seed);
   Ledger ledger;
   std::vector<std::unique_ptr<Writer>> writers;
@@ -463,6 +471,9 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
       running.emplace_back([&, writer] { writer->Write(server.webPort, server.gamePort, stop); });
     const pid_t load = options.loadClients > 0 ? StartLoad(options.loadClients, server) : 0;
     std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(kShortestLife, kLongestLife)));
+    // Redis goes first, so that no answer comes from a server whose records were lost.
+    const bool killsRedis = options.onRedis && kills % 2 == 1;
+    if (killsRedis) redis.Kill();
     server.Kill();
     stop = true;
     for (std::thread& thread : running) thread.join();
@@ -470,7 +481,8 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
       kill(load, SIGKILL);
       waitpid(load, nullptr, 0);
     }
-    isSound = server.Start();
+    if (killsRedis && !redis.Start()) ledger.Error("redis-server did not start again on its file");
+    isSound = ledger.Errors().empty() && server.Start();
     if (!isSound) ledger.Error("the server did not start again on its records");
     for (Writer* writer : everybody) isSound = writer->LogInAgain(server.gamePort) && isSound;
     for (Writer* writer : everybody) isSound = isSound && writer->Check(server.webPort);
@@ -478,9 +490,10 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
   const std::vector<std::string> errors = ledger.Errors();
   size_t answered = 0;
   for (const Writer* writer : everybody) answered += writer->Answered();
-  fmt::print("server kills: {} after {} kills of a server with {} writers, {} answered writes{}\n",
-             errors.empty() ? "nothing lost" : "FAILED", kills, everybody.size(), answered,
-             options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
+  fmt::print("server kills: {} after {} kills of a server{} with {} writers, {} answered writes{}\n",
+             errors.empty() ? "nothing lost" : "FAILED", kills,
+             options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(),
+             answered, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
   for (const std::string& error : errors) fmt::print("  {}\n", error);
   return errors.empty();
 }

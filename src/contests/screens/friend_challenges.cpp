@@ -154,6 +154,8 @@ void ChallengeFriendUIScreen::OnClick(ui::Button& button) {
     ShowPanel("ConfirmChallenge", false);
     ShowPanel("OverSelection", true);
   } else if (name == "SendFriendRequest") {
+    // The confirmation's request button belongs to the friend selection, which knows whom it names.
+    if (auto* selection = Object().GetInChildren<FriendSelectionManager>(Inactive::Include)) selection->OnClick(button);
     ShowPanel("ConfirmChallenge", false);
   } else if (name == "CreateChallenge") {
     ShowPanel("SelectFriend", true);
@@ -404,14 +406,18 @@ void FriendSelectionManager::OnCreate() {
 }
 
 void FriendSelectionManager::OnEnable() {
+  FetchLists();
+  UpdateScrollViewContent();
+  TogglePanels();
+}
+
+void FriendSelectionManager::FetchLists() {
   Contest().GetRandomPlayerList([self = Ref(this)](const auto& players) {
     if (self) self->OnRandomPlayersDataReceived(players);
   });
   Contest().GetFriendList([self = Ref(this)](const auto& friends) {
     if (self) self->OnFriendsDataReceived(friends);
   });
-  UpdateScrollViewContent();
-  TogglePanels();
 }
 
 void FriendSelectionManager::TogglePanels() {
@@ -488,8 +494,10 @@ void FriendSelectionManager::OnClick(ui::Button& button) {
   }
 }
 
-void FriendSelectionManager::OnFriendRequestSent(bool /*success*/) {
+void FriendSelectionManager::OnFriendRequestSent(bool success) {
   if (auto* screen = Enclosing<ChallengeFriendUIScreen>(Object())) screen->ShowPanel("ConfirmChallenge", false);
+  // One who had asked first, or answers at once, is a friend now: the lists must say so without leaving the panel.
+  if (success) FetchLists();
 }
 
 void FriendsScrollViewItem::UpdateData(int32_t id, const std::string& name, int32_t coinsEarned, int32_t gamesWon) {
@@ -633,7 +641,11 @@ void ChallengeFriendGameOver::OnEnable() {
 }
 
 void ChallengeFriendGameOver::OnChallengeSent(bool success) {
-  if (success) return SetTexts("Challenge Successfully sent", "");
+  if (success) {
+    // A challenge task is done once its challenge is out: the opponent's reply may take days.
+    if (Contest().IsPlaying(ContestTaskType::ChallengeFriend)) Contest().OnTaskComplete(true);
+    return SetTexts("Challenge Successfully sent", "");
+  }
   // Nothing went out, or the server refused it: the stake comes back.
   const int bet = Holder().currentChallenge.betValue;
   StoreManager::Instance()->AddCoins(bet, false);

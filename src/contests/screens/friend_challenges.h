@@ -123,6 +123,7 @@ class FriendSelectionManager : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void FetchLists();
   void TogglePanels();
   void UpdateScrollViewContent();
   SceneObject* Content() const { return Object().Find("FriendsContent"); }

@@ -57,14 +57,23 @@ struct GameClient::Link {
 
   /// Queues an event of connection `from`, which answers a request when `answers` is set.
   void Push(uint64_t from, Event event, bool answers) {
+    std::vector<Event> one;
+    one.push_back(std::move(event));
+    Push(from, std::move(one), answers);
+  }
+  /// Queues, at once, an answer and what follows from it: a waiting main loop must never see the one without the
+  /// others, as a room's join without the users already in it.
+  void Push(uint64_t from, std::vector<Event> answer, bool answers) {
     Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
-    if (from != generation) return;
+    if (from != generation || answer.empty()) return;
     if (answers) awaiting = std::max(0, awaiting - 1);
-    // Nothing more will be answered on a connection that is down.
-    if (event.type == Event::Type::ConnectionLost || (event.type == Event::Type::Connection && !event.success))
-      awaiting = 0;
-    events.push_back(std::move(event));
+    for (Event& event : answer) {
+      // Nothing more will be answered on a connection that is down.
+      if (event.type == Event::Type::ConnectionLost || (event.type == Event::Type::Connection && !event.success))
+        awaiting = 0;
+      events.push_back(std::move(event));
+    }
     shared.changed.notify_all();
   }
   void Forget(uint64_t from) {
@@ -196,15 +205,17 @@ struct GameClient::Link::Connection : std::enable_shared_from_this<Connection> {
         event.room = body.GetText("room").value_or("");
         const std::vector<int32_t> ids = body.GetIntArray("ids").value_or(std::vector<int32_t>());
         const std::vector<std::string> names = body.GetTextArray("names").value_or(std::vector<std::string>());
-        const std::string room = event.room;
-        link->Push(generation, std::move(event), true);
+        std::vector<Event> joined;
+        joined.reserve(1 + std::min(ids.size(), names.size()));
+        joined.push_back(std::move(event));
         for (size_t i = 0; i < std::min(ids.size(), names.size()); ++i) {
           Event entered;
           entered.type = Event::Type::UserEnterRoom;
-          entered.room = room;
+          entered.room = joined.front().room;
           entered.user = {ids[i], names[i]};
-          link->Push(generation, std::move(entered), false);
+          joined.push_back(std::move(entered));
         }
+        link->Push(generation, std::move(joined), true);
         return true;
       }
       case Message::RoomRefused:

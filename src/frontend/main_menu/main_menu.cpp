@@ -2,6 +2,8 @@
 
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/sign_in.h"
+#include "contests/video_record_manager.h"
 #include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"
 #include "data/save_manager.h"
@@ -96,6 +98,8 @@ void MainMenu::FillCarousel() {
 
 void MainMenu::OnEnable() {
   ZorlContestManager::Instance()->isPlayingContestTask = false;
+  // A task left half way leaves no recording running behind it.
+  if (VideoRecordManager::IsInstatiated()) VideoRecordManager::Instance()->StopRecording();
   CheckForClaimableRewards();
   Invoke(&MainMenu::CheckForStore, kJumpDelaySeconds);
   Invoke(&MainMenu::CheckForContestScreen, kJumpDelaySeconds);
@@ -294,6 +298,7 @@ void MainMenu::EnterContest(UIScreenID screen, bool showsWaitPanel) {
     });
   } else {
     SetActive(signInPopUp, true);
+    if (SignIn* signIn = signInPopUp ? signInPopUp->Get<SignIn>() : nullptr) signIn->SignInMethod(screen);
   }
 }
 
@@ -305,6 +310,9 @@ void MainMenu::OnLoginToZorlContest(bool success, UIScreenID screen) {
 void MainMenu::OnMenuSceneEntered() {
   const ZorlContestManager& contest = *ZorlContestManager::Instance();
   if (!NetworkManager::Instance()->IsLoggedIn() || contest.prevContestWeek < 1) return;
+  // A player who saw no earlier week has no week's end to hear of: his first week is only remembered.
+  if (!SaveManager::HasKey(kAnnouncedWeekKey))
+    return SaveManager::SetInt(kAnnouncedWeekKey, contest.currentContestWeek);
   if (SaveManager::GetInt(kAnnouncedWeekKey, 1) == contest.currentContestWeek) return;
   SetActive(zorlContestWeekEndPopUp, true);
   SaveManager::SetInt(kAnnouncedWeekKey, contest.currentContestWeek);

@@ -1,5 +1,6 @@
 #include "frontend/main_menu/main_menu_buttons.h"
 
+#include "contests/contest_panels.h"
 #include "contests/zorl_contest_manager.h"
 #include "engine/core/ranges.h"
 #include "framework/game_manager.h"
@@ -79,7 +80,7 @@ Action OpensStore(const char* shelf) {
 
 Action OpensContestTerms(bool showTerms) {
   return [=](MainMenu& menu) {
-    ZorlContestManager::showTerms = showTerms;
+    ZorlContestTermsUI::showTerms = showTerms;
     menu.Open(Screen::ZorlContestTermsAndInfo);
   };
 }

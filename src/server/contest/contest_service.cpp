@@ -95,7 +95,7 @@ ContestService::LoginResult ContestService::LoginByDevice(const std::string& dev
 
 int32_t ContestService::TotalPrize() const { return std::accumulate(prizeMoney.begin(), prizeMoney.end(), 0); }
 
-int32_t ContestService::UserCount() { return static_cast<int32_t>(records.Users().size()); }
+int32_t ContestService::UserCount() { return records.UserCount(); }
 
 bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
   std::optional<ContestUser> user = records.FindUser(userId);
@@ -107,12 +107,7 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
 
 // ---- Friends
 
-std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) {
-  std::vector<ContestUser> users;
-  for (const int32_t id : ids)
-    if (std::optional<ContestUser> user = records.FindUser(id)) users.push_back(std::move(*user));
-  return users;
-}
+std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) { return records.FindUsers(ids); }
 
 std::vector<ContestUser> ContestService::Friends(int32_t userId) { return UsersOf(records.FriendsOf(userId)); }
 std::vector<ContestUser> ContestService::RequestsFrom(int32_t userId) {
@@ -161,15 +156,16 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
 
 std::vector<ContestUser> ContestService::RandomPlayers(int32_t userId) {
   const std::vector<int32_t> friends = records.FriendsOf(userId);
-  std::vector<ContestUser> computersFirst, people;
+  std::vector<ContestUser> people, computers;
   for (ContestUser& user : records.Users()) {
     if (user.id == userId || std::ranges::find(friends, user.id) != friends.end()) continue;
-    (user.isComputer ? computersFirst : people).push_back(std::move(user));
+    (user.isComputer ? computers : people).push_back(std::move(user));
   }
-  std::ranges::reverse(people);  // the newest first
-  computersFirst.insert(computersFirst.end(), people.begin(), people.end());
-  if (computersFirst.size() > kRandomPlayers) computersFirst.resize(kRandomPlayers);
-  return computersFirst;
+  // The newest players first, who are the likeliest to be looking for company; the computer users fill up the rest.
+  std::ranges::reverse(people);
+  people.insert(people.end(), computers.begin(), computers.end());
+  if (people.size() > kRandomPlayers) people.resize(kRandomPlayers);
+  return people;
 }
 
 std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
@@ -183,9 +179,11 @@ std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
 
 bool ContestService::SendGift(int32_t from, int32_t to, int32_t itemId, int32_t quantity) {
   if (itemId != kGiftItem || quantity != kGiftCoins) return false;
-  if (!records.AreFriends(from, to) || records.PendingGift(from, to)) return false;
-  records.AddGift({.senderId = from, .receiverId = to, .itemId = itemId, .quantity = quantity, .sentAt = clock()});
-  return true;
+  if (!records.AreFriends(from, to)) return false;
+  // The store refuses a second gift while one waits for the same friend.
+  return records
+      .AddGift({.senderId = from, .receiverId = to, .itemId = itemId, .quantity = quantity, .sentAt = clock()})
+      .has_value();
 }
 
 bool ContestService::AcceptGift(int32_t userId, int32_t from) {
@@ -222,11 +220,7 @@ bool ContestService::SetChallengeWinner(int32_t userId, int32_t challengeId, boo
   if (!challenge || challenge->receiverId != userId) return false;
   const int32_t winnerId = hasWon ? challenge->receiverId : challenge->senderId;
   if (!records.SettleChallenge(challengeId, kSent, kCompleted, winnerId)) return false;
-  if (std::optional<ContestUser> winner = records.FindUser(winnerId)) {
-    ++winner->challengesWon;
-    winner->coinsEarned += challenge->bet;
-    records.SaveUser(*winner);
-  }
+  records.CountWin(winnerId, challenge->bet);
   return true;
 }
 
@@ -252,37 +246,39 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
   const ContestCalendar calendar = Calendar();
   if (!calendar.isRunning || points <= 0 || points > kMostTaskPoints || !records.FindUser(userId)) return false;
   if (taskId < 0 && taskId != kShareBonusTask) return false;
-  ContestEntry entry = records.Entry(calendar.week, userId);
-  if (taskId != kShareBonusTask) {
-    if (std::ranges::find(entry.tasks, taskId) != entry.tasks.end()) return false;
-    entry.tasks.push_back(taskId);
+  // Read, change and write back only what was read: another server may add a task to the same entry meanwhile.
+  for (;;) {
+    const ContestEntry stored = records.Entry(calendar.week, userId);
+    ContestEntry entry = stored;
+    if (taskId != kShareBonusTask) {
+      if (std::ranges::find(entry.tasks, taskId) != entry.tasks.end()) return false;
+      entry.tasks.push_back(taskId);
+    }
+    entry.pointPieces.push_back(points);
+    entry.points += points;
+    entry.updatedAt = clock();
+    if (records.SaveEntry(entry, stored)) return true;
   }
-  entry.pointPieces.push_back(points);
-  entry.points += points;
-  entry.updatedAt = clock();
-  records.SaveEntry(entry);
-  return true;
 }
 
 bool ContestService::ClearCompletedTasks(int32_t userId) {
   const ContestCalendar calendar = Calendar();
   if (!calendar.isRunning || !records.FindUser(userId)) return false;
-  ContestEntry entry = records.Entry(calendar.week, userId);
-  entry.tasks.clear();
-  if (entry.points > 0 || !entry.pointPieces.empty()) records.SaveEntry(entry);
-  return true;
+  for (;;) {
+    const ContestEntry stored = records.Entry(calendar.week, userId);
+    if (stored.tasks.empty()) return true;
+    ContestEntry entry = stored;
+    entry.tasks.clear();
+    if (records.SaveEntry(entry, stored)) return true;
+  }
 }
 
 std::vector<BoardRow> ContestService::Ranked(int32_t week) {
-  std::vector<ContestEntry> entries = records.Entries(week);
-  std::erase_if(entries, [](const ContestEntry& entry) { return entry.points <= 0; });
-  std::ranges::sort(entries, [](const ContestEntry& a, const ContestEntry& b) {
-    if (a.points != b.points) return a.points > b.points;
-    if (a.updatedAt != b.updatedAt) return a.updatedAt < b.updatedAt;
-    return a.userId < b.userId;
-  });
+  const std::vector<ContestEntry> entries = records.Ranking(week);
+  std::vector<int32_t> ids;
+  for (const ContestEntry& entry : entries) ids.push_back(entry.userId);
   std::map<int32_t, ContestUser> users;
-  for (ContestUser& user : records.Users()) users[user.id] = std::move(user);
+  for (ContestUser& user : records.FindUsers(ids)) users[user.id] = std::move(user);
   std::vector<BoardRow> rows;
   for (const ContestEntry& entry : entries) {
     const auto rank = static_cast<int32_t>(rows.size()) + 1;

@@ -1,9 +1,11 @@
 #include "server/contest/contest_zone.h"
 
 #include <fmt/core.h>
+#include <spdlog/spdlog.h>
 
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
+#include "server/game/worker.h"
 
 namespace taviq::server {
 namespace {
@@ -46,13 +48,52 @@ std::string ListText(const std::vector<int32_t>& numbers) {
 
 }  // namespace
 
-ContestZone::ContestZone(ContestService& service, std::string zoneName)
-    : service(service), name(std::move(zoneName)), isPendro(name == kPendroName) {
+ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName)
+    : service(service), work(std::move(work)), name(std::move(zoneName)), isPendro(name == kPendroName) {
   AddHandlers();
 }
 
+void ContestZone::Stop() { work->Stop(); }
+
 void ContestZone::Login(game::Connection& connection, const std::string& userName, const std::string&,
                         const net::Object& params) {
+  connection.Pause();
+  work->Post([this, connection = connection.shared_from_this(), userName, params] {
+    AnswerLogin(*connection, userName, params);
+    connection->Resume();
+  });
+}
+
+void ContestZone::Request(game::Connection& connection, net::Message message, const net::Object& body) {
+  if (message == net::Message::JoinRoom) {
+    net::Object refusal;
+    refusal.PutText("room", body.GetText("room").value_or(""));
+    refusal.PutInt("code", net::refusal::kNoSuchRoom);
+    connection.Send(net::Message::RoomRefused, refusal);
+    return;
+  }
+  if (message != net::Message::Extension) return;
+  connection.Pause();
+  work->Post([this, connection = connection.shared_from_this(), body] {
+    AnswerRequest(*connection, body);
+    connection->Resume();
+  });
+}
+
+void ContestZone::AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params) {
+  try {
+    LogIn(connection, userName, params);
+  } catch (const std::exception& failure) {
+    // The records are out of reach for now (a Redis that restarts): the game tries again, as after any refusal.
+    spdlog::warn("A contest login failed: {}", failure.what());
+    net::Object refusal;
+    refusal.PutInt("code", kRecordsAway);
+    refusal.PutText("reason", "records unavailable");
+    connection.Send(net::Message::LoginRefused, refusal);
+  }
+}
+
+void ContestZone::LogIn(game::Connection& connection, const std::string& userName, const net::Object& params) {
   service.Tick();
   ContestService::Identity identity{.deviceId = userName,
                                     .socialId = Text(params, "socialId"),
@@ -94,20 +135,21 @@ void ContestZone::Login(game::Connection& connection, const std::string& userNam
   connection.Send(net::Message::LoginDone, done);
 }
 
-void ContestZone::Request(game::Connection& connection, net::Message message, const net::Object& body) {
-  if (message == net::Message::JoinRoom) {
-    net::Object refusal;
-    refusal.PutText("room", body.GetText("room").value_or(""));
-    refusal.PutInt("code", net::refusal::kNoSuchRoom);
-    connection.Send(net::Message::RoomRefused, refusal);
-    return;
-  }
-  if (message != net::Message::Extension) return;
-  service.Tick();
+void ContestZone::AnswerRequest(game::Connection& connection, const net::Object& body) {
   const std::string command = body.GetText("command").value_or("");
+  net::Object params;
+  try {
+    service.Tick();
+    params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
+  } catch (const std::exception& failure) {
+    spdlog::warn("A contest request failed: {}", failure.what());
+    params = net::Object();
+    params.PutBool("success", false);
+    params.PutText("error", "records unavailable");
+  }
   net::Object answer;
   answer.PutText("command", command);
-  answer.PutObject("params", Answer(connection.userId, command, body.GetObject("params").value_or(net::Object())));
+  answer.PutObject("params", params);
   connection.Send(net::Message::ExtensionAnswer, answer);
 }
 

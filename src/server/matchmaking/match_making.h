@@ -2,19 +2,20 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "server/matchmaking/match_board.h"
+#include "server/presence/presence.h"
+
 namespace taviq::server {
 
-class Presence;
 class Store;
 
 /// The rules of the match-making service: who is online and free, invitations, their answers and the pairings they
-/// make. Accounts are in the store; presence, invitations and pairings are in memory. Every caller is an id that the
-/// requests checked against the registering address. Safe on any thread.
+/// make. Accounts are in the store, presence in the presence, invitations and pairings on the board. Every caller is an
+/// id that the requests checked against the registering address. Safe on any thread.
 class MatchMaking {
  public:
   /// A caller that has neither polled for this long nor kept a game-server connection is offline, and invitations
@@ -37,7 +38,7 @@ class MatchMaking {
     std::string socialId;
   };
 
-  enum class Status { Open = 0, Accepted = 1, Refused = 2 };
+  using Status = InvitationStatus;
 
   struct InvitationEntry {
     int32_t otherId;
@@ -55,7 +56,7 @@ class MatchMaking {
   /// What an answer comes to; the codes of a failure are those that the game reads.
   enum class Answer { Done = 0, Occupied = 1, Failed = 2 };
 
-  MatchMaking(Store& store, Presence& presence);
+  MatchMaking(Store& store, Presence& presence, MatchBoard& board);
 
   /// The device's id, the same at every registration. A registration ends the device's pairing and withdraws what it
   /// sent; the account is stored before this returns.
@@ -77,37 +78,24 @@ class MatchMaking {
   std::optional<int32_t> PartnerOf(int32_t id);
 
  private:
-  struct Online {
-    std::string displayName;
-    std::string socialId;
-    std::string picture;
-    std::string publicIp;
-    std::string privateIp;
-    int port = 8080;
-    uint64_t registeredOrder = 0;
-  };
-  struct Invitation {
-    int32_t from;
-    int32_t to;
-    Status status;
-  };
+  using Online = MatchState::Online;
+  using Invitation = MatchState::Invitation;
 
-  bool IsAbout(int32_t id) const;
-  void Expire();
-  void EndPairing(int32_t id);
+  /// What presence says of the ids that one change may ask about, asked at once.
+  using Sight = std::map<int32_t, Presence::Activity>;
+  /// The ends of every invitation, `also`, and with `everyone` every registered id.
+  Sight Look(const MatchState& state, std::vector<int32_t> also, bool everyone = false) const;
+  static bool Polls(const Sight& sight, int32_t id);
+  static bool IsAbout(const MatchState& state, const Sight& sight, int32_t id);
+  static void Expire(MatchState& state, const Sight& sight);
+  static void EndPairing(MatchState& state, int32_t id);
   /// Forgets what `id` sent or was sent, withdrawn or not.
-  void ForgetInvitationsOf(int32_t id, bool sentOnly);
-  InvitationEntry EntryFor(int32_t other, Status status) const;
+  static void ForgetInvitationsOf(MatchState& state, int32_t id, bool sentOnly);
+  static InvitationEntry EntryFor(const MatchState& state, int32_t other, Status status);
 
   Store& store;
   Presence& presence;
-  std::mutex mutex;
-  std::map<int32_t, Online> online;
-  std::vector<Invitation> invitations;  ///< Oldest first.
-  /// Invitations withdrawn because one side was paired, (from, to): an answer to one of them hears "occupied".
-  std::vector<std::pair<int32_t, int32_t>> withdrawn;
-  std::map<int32_t, int32_t> pairings;  ///< Both ways.
-  uint64_t registrations = 0;
+  MatchBoard& board;
 };
 
 }  // namespace taviq::server

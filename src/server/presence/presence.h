@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,47 +9,46 @@
 
 namespace taviq::server {
 
-/// Who holds which user id in this run of the server, from which address, and who is about: in memory, shared by the
-/// web services and the game server, on any thread.
+/// Who holds which user id, from which address, and who is about, shared by the web services and the game server, on
+/// any thread. One process keeps it in memory; several share it (see ARCHITECTURE.md).
 ///
-/// An id counts only once the match-making service has handed it to a device in this run; from then on it is accepted
-/// only from the address that registered it, until a registration from elsewhere takes it over.
+/// An id counts only once the match-making service has handed it to a device; from then on it is accepted only from
+/// the address that registered it, until a registration from elsewhere takes it over.
 class Presence {
  public:
-  /// Seconds on a steady clock; tests set their own.
+  /// Seconds; tests set their own.
   using Clock = std::function<double()>;
 
-  explicit Presence(Clock clock = {});
+  virtual ~Presence() = default;
 
   /// The id now belongs to `address`, and was seen now.
-  void Register(int32_t id, std::string address);
-  bool IsIssuedTo(int32_t id, std::string_view address) const;
+  virtual void Register(int32_t id, std::string address) = 0;
+  virtual bool IsIssuedTo(int32_t id, std::string_view address) const = 0;
   /// The id made a request of the web service.
-  void Seen(int32_t id);
+  virtual void Seen(int32_t id) = 0;
   /// Seconds since the id's last request of the web service; none for an id never seen.
-  std::optional<double> SecondsSinceSeen(int32_t id) const;
+  virtual std::optional<double> SecondsSinceSeen(int32_t id) const = 0;
   /// The id logged out of the web service: it is not about until it registers again.
-  void Forget(int32_t id);
+  virtual void Forget(int32_t id) = 0;
 
   /// The game server's login and disconnect of an id.
-  void SetConnected(int32_t id, bool connected);
-  bool IsConnected(int32_t id) const;
+  virtual void SetConnected(int32_t id, bool connected) = 0;
+  virtual bool IsConnected(int32_t id) const = 0;
   /// Called, on the caller's thread, each time an id loses its game-server connection.
-  void OnDisconnect(std::function<void(int32_t)> listener);
+  virtual void OnDisconnect(std::function<void(int32_t)> listener) = 0;
 
-  double Now() const { return clock(); }
-
- private:
-  struct Holder {
-    std::string address;
-    std::optional<double> seenAt;
+  struct Activity {
+    std::optional<double> secondsSinceSeen;
     bool connected = false;
   };
+  /// SecondsSinceSeen and IsConnected of many ids at once, in their order.
+  virtual std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const {
+    std::vector<Activity> activity;
+    for (const int32_t id : ids) activity.push_back({SecondsSinceSeen(id), IsConnected(id)});
+    return activity;
+  }
 
-  Clock clock;
-  mutable std::mutex mutex;
-  std::map<int32_t, Holder> holders;
-  std::vector<std::function<void(int32_t)>> disconnectListeners;
+  virtual double Now() const = 0;
 };
 
 /// The id that a text stands for: a positive decimal, written as the server writes it ("7", never "07" or "+7").

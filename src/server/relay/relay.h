@@ -2,33 +2,41 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
+#include <vector>
 
 namespace taviq::server {
 
-/// Routes private messages between the users of the game server. Each goes out with its sender as the server knows
-/// it, never as the message claims, and the messages of one sender reach one addressee in the order they were sent.
+/// Routes private messages between the users of the game server, wherever each is connected. Each goes out with its
+/// sender as the server knows it, never as the message claims, and the messages of one sender reach one addressee in
+/// the order they were sent. It also tells the users of one server process who enters and leaves a room in another.
 class Relay {
  public:
-  /// Hands a message to its addressee's connection: sender's id and name, text.
+  /// Hands a message to its addressee's connection: sender's id and name, text. Called on any thread.
   using Deliver = std::function<void(int32_t, const std::string&, const std::string&)>;
-
-  /// `id` now receives through `deliver`, in place of any earlier connection; `connection` names it for Detach.
-  void Attach(int32_t id, uint64_t connection, Deliver deliver);
-  /// Only the connection that is attached detaches.
-  void Detach(int32_t id, uint64_t connection);
-  /// False when nobody of that id is attached.
-  bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const;
-
- private:
-  struct Route {
-    uint64_t connection;
-    Deliver deliver;
+  struct Member {
+    int32_t id;
+    std::string name;
+    bool operator==(const Member&) const = default;
   };
-  mutable std::mutex mutex;
-  std::map<int32_t, Route> routes;
+  /// Tells a connection that a user of another process entered a room (true) or left it. Called on any thread.
+  using Hear = std::function<void(const std::string& room, const Member& member, bool entered)>;
+
+  virtual ~Relay() = default;
+
+  /// `id` now receives through `deliver` and `hear`, in place of any earlier connection; `connection` names it for
+  /// Detach.
+  virtual void Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear = {}) = 0;
+  /// Only the connection that is attached detaches.
+  virtual void Detach(int32_t id, uint64_t connection) = 0;
+  /// False when nobody of that id is attached anywhere.
+  virtual bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const = 0;
+
+  /// A user of this process entered or left a room: the others hear of it.
+  virtual void Entered(const std::string& room, const Member& member) = 0;
+  virtual void Left(const std::string& room, const Member& member) = 0;
+  /// Who is in the room in other processes, in no order.
+  virtual std::vector<Member> Elsewhere(const std::string& room) const = 0;
 };
 
 }  // namespace taviq::server

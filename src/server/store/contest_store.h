@@ -7,8 +7,13 @@
 #include <vector>
 
 /// The contest zone's records that outlive a restart: users, friends, requests, gifts, challenges, points and the
-/// boards of weeks gone by. Each write is on disk before its call returns. Calls come from one thread at a time.
+/// boards of weeks gone by. Each write is on disk before its call returns. Calls may come from several threads, and
+/// several server processes may share one store: each rule that reads before it writes is kept by one call.
 namespace taviq::server {
+
+namespace redis {
+class Client;
+}
 
 struct ContestUser {
   int32_t id = 0;  ///< Positive; given by the store.
@@ -72,10 +77,15 @@ class ContestStore {
  public:
   virtual ~ContestStore() = default;
 
-  /// Returns the user with his id.
+  /// Returns the user with his id; when the identity has a user already, that user as stored.
   virtual ContestUser AddUser(ContestUser user) = 0;
+  /// Writes what a user tells of himself: device, name, picture and e-mail. His counters change only by CountWin.
   virtual void SaveUser(const ContestUser& user) = 0;
+  /// One more challenge won, and the coins that it brought.
+  virtual void CountWin(int32_t userId, int32_t coins) = 0;
   virtual std::optional<ContestUser> FindUser(int32_t id) = 0;
+  /// Those of `ids` who are users, in that order: one read for a whole list.
+  virtual std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) = 0;
   virtual std::optional<ContestUser> FindUserByIdentity(const std::string& identity) = 0;
   /// The first user with that e-mail, ignoring case.
   virtual std::optional<ContestUser> FindUserByEmail(const std::string& email) = 0;
@@ -83,6 +93,8 @@ class ContestStore {
   virtual std::optional<ContestUser> FindUserByDevice(const std::string& deviceId) = 0;
   /// In the order they were made.
   virtual std::vector<ContestUser> Users() = 0;
+  /// How many Users() there are, without reading them.
+  virtual int32_t UserCount() = 0;
 
   virtual void AddFriends(int32_t a, int32_t b) = 0;
   virtual bool AreFriends(int32_t a, int32_t b) = 0;
@@ -95,8 +107,8 @@ class ContestStore {
   virtual std::vector<int32_t> FriendRequestsFrom(int32_t id) = 0;
   virtual std::vector<int32_t> FriendRequestsTo(int32_t id) = 0;
 
-  /// Returns the gift with its id.
-  virtual ContestGift AddGift(ContestGift gift) = 0;
+  /// Returns the gift with its id; nothing when an unclaimed gift from the same sender to the same receiver waits.
+  virtual std::optional<ContestGift> AddGift(ContestGift gift) = 0;
   virtual std::optional<ContestGift> PendingGift(int32_t senderId, int32_t receiverId) = 0;
   /// True only for the one call that finds the gift unclaimed.
   virtual bool ClaimGift(int64_t id) = 0;
@@ -120,8 +132,11 @@ class ContestStore {
 
   /// An empty entry when the user has none that week.
   virtual ContestEntry Entry(int32_t week, int32_t userId) = 0;
-  virtual void SaveEntry(const ContestEntry& entry) = 0;
-  virtual std::vector<ContestEntry> Entries(int32_t week) = 0;
+  /// Writes `entry` only while the stored one is still `stored`, as Entry returned it; false when another write came
+  /// between, after which the caller reads again.
+  virtual bool SaveEntry(const ContestEntry& entry, const ContestEntry& stored) = 0;
+  /// The week's entries with points, best first: more points, then the earlier `updatedAt`, then the lower user id.
+  virtual std::vector<ContestEntry> Ranking(int32_t week) = 0;
 
   /// A week's final board, once; later calls for the same week change nothing.
   virtual void SaveBoard(int32_t week, const std::vector<BoardRow>& rows) = 0;
@@ -132,5 +147,9 @@ class ContestStore {
 /// A store in the SQLite file at `path`, made when missing; with an empty path, one in memory that ends with it.
 /// Throws when the file cannot be opened or is not a store.
 std::unique_ptr<ContestStore> OpenSqliteContestStore(const std::string& path);
+
+/// A store in the Redis server that `client` talks to, which must outlive it. Every write is acknowledged by Redis,
+/// and so in its append-only file, before the call returns. Throws redis::Error while Redis cannot be reached.
+std::unique_ptr<ContestStore> OpenRedisContestStore(redis::Client& client);
 
 }  // namespace taviq::server

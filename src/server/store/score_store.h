@@ -10,6 +10,10 @@
 /// returns. Every call may come from any thread.
 namespace taviq::server {
 
+namespace redis {
+class Client;
+}
+
 struct WebScore {
   std::string email;  ///< In lower case; one entry per e-mail and list.
   std::string name;
@@ -35,5 +39,9 @@ class ScoreStore {
 
 /// An empty path keeps them in memory only. Throws when the file cannot be opened.
 std::unique_ptr<ScoreStore> OpenSqliteScoreStore(const std::string& path);
+
+/// A store in the Redis server that `client` talks to, which must outlive it. Every write is acknowledged by Redis,
+/// and so in its append-only file, before the call returns. Throws redis::Error while Redis cannot be reached.
+std::unique_ptr<ScoreStore> OpenRedisScoreStore(redis::Client& client);
 
 }  // namespace taviq::server

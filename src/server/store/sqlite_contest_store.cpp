@@ -1,16 +1,17 @@
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <mutex>
-#include <sstream>
 
 #include "server/store/contest_store.h"
+#include "server/store/record_codes.h"
+#include "server/store/sqlite_statement.h"
 
 namespace taviq::server {
 namespace {
 
-constexpr int kBusyMilliseconds = 5000;
+using sqlite::Execute;
+using sqlite::FirstRow;
+using sqlite::Rows;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS contest_users (
@@ -43,20 +44,6 @@ constexpr const char* kUserColumns =
 constexpr const char* kGiftColumns = "id, sender_id, receiver_id, item_id, quantity, sent_at, claimed";
 constexpr const char* kChallengeColumns =
     "id, sender_id, receiver_id, bet, target, overs, team_a, team_b, status, winner_id, claimed, sent_at";
-
-std::string ListText(const std::vector<int32_t>& numbers) {
-  std::string text;
-  for (const int32_t number : numbers) text += (text.empty() ? "" : ",") + std::to_string(number);
-  return text;
-}
-
-std::vector<int32_t> ListOf(const std::string& text) {
-  std::vector<int32_t> numbers;
-  std::stringstream pieces(text);
-  for (std::string piece; std::getline(pieces, piece, ',');)
-    if (!piece.empty()) numbers.push_back(std::stoi(piece));
-  return numbers;
-}
 
 ContestUser ReadUser(SQLite::Statement& query) {
   return {.id = query.getColumn(0).getInt(),
@@ -104,149 +91,146 @@ ContestEntry ReadEntry(SQLite::Statement& query) {
           .updatedAt = query.getColumn(5).getInt64()};
 }
 
+BoardRow ReadBoardRow(SQLite::Statement& query) {
+  return {.rank = query.getColumn(0).getInt(),
+          .userId = query.getColumn(1).getInt(),
+          .name = query.getColumn(2).getString(),
+          .imageUrl = query.getColumn(3).getString(),
+          .points = query.getColumn(4).getInt(),
+          .reward = query.getColumn(5).getInt()};
+}
+
+int32_t ReadId(SQLite::Statement& query) { return query.getColumn(0).getInt(); }
+
+constexpr const char* kEntry = "SELECT week, user_id, points, tasks, point_pieces, updated_at FROM contest_entries ";
+
 class SqliteContestStore final : public ContestStore {
  public:
-  explicit SqliteContestStore(const std::string& path)
-      : database(path.empty() ? ":memory:" : path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
-    // Written ahead and synced at each commit, so that an answer never promises what a crash could lose.
-    database.exec("PRAGMA journal_mode=WAL");
-    database.exec("PRAGMA synchronous=FULL");
-    database.exec(kSchema);
-  }
+  explicit SqliteContestStore(const std::string& path) : database(sqlite::Open(path, kSchema)) {}
 
   ContestUser AddUser(ContestUser user) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement insert(database,
-                             "INSERT INTO contest_users (identity, device_id, display_name, image_url, email, "
-                             "is_computer, challenges_won, coins_earned) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, user.identity);
-    insert.bind(2, user.deviceId);
-    insert.bind(3, user.displayName);
-    insert.bind(4, user.imageUrl);
-    insert.bind(5, user.email);
-    insert.bind(6, user.isComputer ? 1 : 0);
-    insert.bind(7, user.challengesWon);
-    insert.bind(8, user.coinsEarned);
-    insert.exec();
+    const int added = Execute(database,
+                              "INSERT OR IGNORE INTO contest_users (identity, device_id, display_name, image_url, "
+                              "email, is_computer, challenges_won, coins_earned) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                              user.identity, user.deviceId, user.displayName, user.imageUrl, user.email,
+                              user.isComputer, user.challengesWon, user.coinsEarned);
+    if (added == 0) return *OneUser("identity = ?", user.identity);
     user.id = static_cast<int32_t>(database.getLastInsertRowid());
     return user;
   }
 
   void SaveUser(const ContestUser& user) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement update(database,
-                             "UPDATE contest_users SET device_id = ?, display_name = ?, image_url = ?, email = ?, "
-                             "challenges_won = ?, coins_earned = ? WHERE id = ?");
-    update.bind(1, user.deviceId);
-    update.bind(2, user.displayName);
-    update.bind(3, user.imageUrl);
-    update.bind(4, user.email);
-    update.bind(5, user.challengesWon);
-    update.bind(6, user.coinsEarned);
-    update.bind(7, user.id);
-    update.exec();
+    Execute(database, "UPDATE contest_users SET device_id = ?, display_name = ?, image_url = ?, email = ? WHERE id = ?",
+            user.deviceId, user.displayName, user.imageUrl, user.email, user.id);
   }
 
-  std::optional<ContestUser> FindUser(int32_t id) override { return OneUser("id = ?", id); }
+  void CountWin(int32_t userId, int32_t coins) override {
+    const std::lock_guard lock(mutex);
+    Execute(
+        database,
+        "UPDATE contest_users SET challenges_won = challenges_won + 1, coins_earned = coins_earned + ? WHERE id = ?",
+        coins, userId);
+  }
+
+  std::optional<ContestUser> FindUser(int32_t id) override {
+    const std::lock_guard lock(mutex);
+    return OneUser("id = ?", id);
+  }
+  std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) override {
+    const std::lock_guard lock(mutex);
+    std::vector<ContestUser> users;
+    for (const int32_t id : ids)
+      if (std::optional<ContestUser> user = OneUser("id = ?", id)) users.push_back(std::move(*user));
+    return users;
+  }
   std::optional<ContestUser> FindUserByIdentity(const std::string& identity) override {
+    const std::lock_guard lock(mutex);
     return OneUser("identity = ?", identity);
   }
   std::optional<ContestUser> FindUserByEmail(const std::string& email) override {
     if (email.empty()) return std::nullopt;
+    const std::lock_guard lock(mutex);
     return OneUser("email = ? COLLATE NOCASE ORDER BY id", email);
   }
   std::optional<ContestUser> FindUserByDevice(const std::string& deviceId) override {
+    const std::lock_guard lock(mutex);
     return OneUser("device_id = ? AND is_computer = 0 ORDER BY id DESC", deviceId);
   }
 
   std::vector<ContestUser> Users() override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database, fmt::format("SELECT {} FROM contest_users ORDER BY id", kUserColumns));
-    std::vector<ContestUser> users;
-    while (query.executeStep()) users.push_back(ReadUser(query));
-    return users;
+    return Rows(database, fmt::format("SELECT {} FROM contest_users ORDER BY id", kUserColumns), ReadUser);
+  }
+
+  int32_t UserCount() override {
+    const std::lock_guard lock(mutex);
+    return *FirstRow(database, "SELECT COUNT(*) FROM contest_users", ReadId);
   }
 
   void AddFriends(int32_t a, int32_t b) override {
     const std::lock_guard lock(mutex);
     SQLite::Transaction transaction(database);
-    for (const auto& [one, other] : {std::pair(a, b), std::pair(b, a)}) {
-      SQLite::Statement insert(database, "INSERT OR IGNORE INTO friends (a, b) VALUES (?, ?)");
-      insert.bind(1, one);
-      insert.bind(2, other);
-      insert.exec();
-    }
+    for (const auto& [one, other] : {std::pair(a, b), std::pair(b, a)})
+      Execute(database, "INSERT OR IGNORE INTO friends (a, b) VALUES (?, ?)", one, other);
     transaction.commit();
   }
 
   bool AreFriends(int32_t a, int32_t b) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database, "SELECT 1 FROM friends WHERE a = ? AND b = ?");
-    query.bind(1, a);
-    query.bind(2, b);
-    return query.executeStep();
+    return FirstRow(database, "SELECT 1 FROM friends WHERE a = ? AND b = ?", ReadId, a, b).has_value();
   }
 
   std::vector<int32_t> FriendsOf(int32_t id) override {
-    return Ids("SELECT b FROM friends WHERE a = ? ORDER BY b", id);
+    const std::lock_guard lock(mutex);
+    return Rows(database, "SELECT b FROM friends WHERE a = ? ORDER BY b", ReadId, id);
   }
 
   bool AddFriendRequest(int32_t from, int32_t to) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement insert(database, "INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?, ?)");
-    insert.bind(1, from);
-    insert.bind(2, to);
-    return insert.exec() == 1;
+    return Execute(database, "INSERT OR IGNORE INTO friend_requests (from_id, to_id) VALUES (?, ?)", from, to) == 1;
   }
 
   bool DeleteFriendRequest(int32_t from, int32_t to) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement erase(database, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
-    erase.bind(1, from);
-    erase.bind(2, to);
-    return erase.exec() == 1;
+    return Execute(database, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", from, to) == 1;
   }
 
   std::vector<int32_t> FriendRequestsFrom(int32_t id) override {
-    return Ids("SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY rowid", id);
+    const std::lock_guard lock(mutex);
+    return Rows(database, "SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY rowid", ReadId, id);
   }
   std::vector<int32_t> FriendRequestsTo(int32_t id) override {
-    return Ids("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY rowid", id);
+    const std::lock_guard lock(mutex);
+    return Rows(database, "SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY rowid", ReadId, id);
   }
 
-  ContestGift AddGift(ContestGift gift) override {
+  std::optional<ContestGift> AddGift(ContestGift gift) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement insert(database,
-                             "INSERT INTO gifts (sender_id, receiver_id, item_id, quantity, sent_at, claimed) "
-                             "VALUES (?, ?, ?, ?, ?, ?)");
-    insert.bind(1, gift.senderId);
-    insert.bind(2, gift.receiverId);
-    insert.bind(3, gift.itemId);
-    insert.bind(4, gift.quantity);
-    insert.bind(5, gift.sentAt);
-    insert.bind(6, gift.claimed ? 1 : 0);
-    insert.exec();
+    // One statement, so that a second gift to the same friend cannot slip in between the check and the write.
+    const int added = Execute(database,
+                              "INSERT INTO gifts (sender_id, receiver_id, item_id, quantity, sent_at, claimed) "
+                              "SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE NOT EXISTS (SELECT 1 FROM gifts WHERE "
+                              "sender_id = ?1 AND receiver_id = ?2 AND claimed = 0)",
+                              gift.senderId, gift.receiverId, gift.itemId, gift.quantity, gift.sentAt, gift.claimed);
+    if (added == 0) return std::nullopt;
     gift.id = database.getLastInsertRowid();
     return gift;
   }
 
   std::optional<ContestGift> PendingGift(int32_t senderId, int32_t receiverId) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(
-        database,
-        fmt::format("SELECT {} FROM gifts WHERE sender_id = ? AND receiver_id = ? AND claimed = 0 ORDER BY id LIMIT 1",
-                    kGiftColumns));
-    query.bind(1, senderId);
-    query.bind(2, receiverId);
-    if (!query.executeStep()) return std::nullopt;
-    return ReadGift(query);
+    return FirstRow(database,
+                    fmt::format("SELECT {} FROM gifts WHERE sender_id = ? AND receiver_id = ? AND claimed = 0 "
+                                "ORDER BY id LIMIT 1",
+                                kGiftColumns),
+                    ReadGift, senderId, receiverId);
   }
 
   bool ClaimGift(int64_t id) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement update(database, "UPDATE gifts SET claimed = 1 WHERE id = ? AND claimed = 0");
-    update.bind(1, id);
-    return update.exec() == 1;
+    return Execute(database, "UPDATE gifts SET claimed = 1 WHERE id = ? AND claimed = 0", id) == 1;
   }
 
   std::vector<ContestGift> PendingGiftsFrom(int32_t senderId) override { return Gifts("sender_id", senderId); }
@@ -254,30 +238,18 @@ class SqliteContestStore final : public ContestStore {
 
   std::optional<int64_t> LastGiftAt(int32_t senderId, int32_t receiverId) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database, "SELECT MAX(sent_at) FROM gifts WHERE sender_id = ? AND receiver_id = ?");
-    query.bind(1, senderId);
-    query.bind(2, receiverId);
-    if (!query.executeStep() || query.getColumn(0).isNull()) return std::nullopt;
-    return query.getColumn(0).getInt64();
+    return FirstRow(
+        database, "SELECT MAX(sent_at) FROM gifts WHERE sender_id = ? AND receiver_id = ? HAVING COUNT(*) > 0",
+        [](SQLite::Statement& query) { return query.getColumn(0).getInt64(); }, senderId, receiverId);
   }
 
   ContestChallenge AddChallenge(ContestChallenge challenge) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement insert(database,
-                             "INSERT INTO challenges (sender_id, receiver_id, bet, target, overs, team_a, team_b, "
-                             "status, winner_id, claimed, sent_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, challenge.senderId);
-    insert.bind(2, challenge.receiverId);
-    insert.bind(3, challenge.bet);
-    insert.bind(4, challenge.target);
-    insert.bind(5, challenge.overs);
-    insert.bind(6, challenge.teamA);
-    insert.bind(7, challenge.teamB);
-    insert.bind(8, challenge.status);
-    insert.bind(9, challenge.winnerId);
-    insert.bind(10, challenge.claimed ? 1 : 0);
-    insert.bind(11, challenge.sentAt);
-    insert.exec();
+    Execute(database,
+            "INSERT INTO challenges (sender_id, receiver_id, bet, target, overs, team_a, team_b, status, winner_id, "
+            "claimed, sent_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            challenge.senderId, challenge.receiverId, challenge.bet, challenge.target, challenge.overs, challenge.teamA,
+            challenge.teamB, challenge.status, challenge.winnerId, challenge.claimed, challenge.sentAt);
     challenge.id = static_cast<int32_t>(database.getLastInsertRowid());
     return challenge;
   }
@@ -291,19 +263,13 @@ class SqliteContestStore final : public ContestStore {
   bool SettleChallenge(int32_t id, const std::string& expectedStatus, const std::string& status,
                        int32_t winnerId) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement update(database, "UPDATE challenges SET status = ?, winner_id = ? WHERE id = ? AND status = ?");
-    update.bind(1, status);
-    update.bind(2, winnerId);
-    update.bind(3, id);
-    update.bind(4, expectedStatus);
-    return update.exec() == 1;
+    return Execute(database, "UPDATE challenges SET status = ?, winner_id = ? WHERE id = ? AND status = ?", status,
+                   winnerId, id, expectedStatus) == 1;
   }
 
   bool ClaimChallenge(int32_t id) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement update(database, "UPDATE challenges SET claimed = 1 WHERE id = ? AND claimed = 0");
-    update.bind(1, id);
-    return update.exec() == 1;
+    return Execute(database, "UPDATE challenges SET claimed = 1 WHERE id = ? AND claimed = 0", id) == 1;
   }
 
   std::vector<ContestChallenge> ChallengesFrom(int32_t senderId) override {
@@ -318,120 +284,82 @@ class SqliteContestStore final : public ContestStore {
 
   ContestEntry Entry(int32_t week, int32_t userId) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database,
-                            "SELECT week, user_id, points, tasks, point_pieces, updated_at FROM contest_entries "
-                            "WHERE week = ? AND user_id = ?");
-    query.bind(1, week);
-    query.bind(2, userId);
-    if (!query.executeStep()) return {.week = week, .userId = userId};
-    return ReadEntry(query);
+    return FirstRow(database, std::string(kEntry) + "WHERE week = ? AND user_id = ?", ReadEntry, week, userId)
+        .value_or(ContestEntry{.week = week, .userId = userId});
   }
 
-  void SaveEntry(const ContestEntry& entry) override {
+  bool SaveEntry(const ContestEntry& entry, const ContestEntry& stored) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement upsert(database,
-                             "INSERT OR REPLACE INTO contest_entries (week, user_id, points, tasks, point_pieces, "
-                             "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-    upsert.bind(1, entry.week);
-    upsert.bind(2, entry.userId);
-    upsert.bind(3, entry.points);
-    upsert.bind(4, ListText(entry.tasks));
-    upsert.bind(5, ListText(entry.pointPieces));
-    upsert.bind(6, entry.updatedAt);
-    upsert.exec();
+    SQLite::Transaction transaction(database);
+    const std::string tasks = ListText(stored.tasks), pieces = ListText(stored.pointPieces);
+    const bool unchanged =
+        FirstRow(database,
+                 "SELECT 1 FROM contest_entries WHERE week = ? AND user_id = ? AND points = ? AND tasks = ? AND "
+                 "point_pieces = ? AND updated_at = ?",
+                 ReadId, entry.week, entry.userId, stored.points, tasks, pieces, stored.updatedAt)
+            .has_value();
+    const bool none = !unchanged && !FirstRow(database, "SELECT 1 FROM contest_entries WHERE week = ? AND user_id = ?",
+                                              ReadId, entry.week, entry.userId);
+    const bool storedIsEmpty =
+        stored.points == 0 && stored.tasks.empty() && stored.pointPieces.empty() && stored.updatedAt == 0;
+    if (!unchanged && !(none && storedIsEmpty)) return false;
+    Execute(database,
+            "INSERT OR REPLACE INTO contest_entries (week, user_id, points, tasks, point_pieces, updated_at) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            entry.week, entry.userId, entry.points, ListText(entry.tasks), ListText(entry.pointPieces),
+            entry.updatedAt);
+    transaction.commit();
+    return true;
   }
 
-  std::vector<ContestEntry> Entries(int32_t week) override {
+  std::vector<ContestEntry> Ranking(int32_t week) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database,
-                            "SELECT week, user_id, points, tasks, point_pieces, updated_at FROM contest_entries "
-                            "WHERE week = ? ORDER BY user_id");
-    query.bind(1, week);
-    std::vector<ContestEntry> entries;
-    while (query.executeStep()) entries.push_back(ReadEntry(query));
-    return entries;
+    return Rows(database,
+                std::string(kEntry) + "WHERE week = ? AND points > 0 ORDER BY points DESC, updated_at, user_id",
+                ReadEntry, week);
   }
 
   void SaveBoard(int32_t week, const std::vector<BoardRow>& rows) override {
     const std::lock_guard lock(mutex);
     SQLite::Transaction transaction(database);
-    SQLite::Statement mark(database, "INSERT OR IGNORE INTO archived_weeks (week) VALUES (?)");
-    mark.bind(1, week);
-    if (mark.exec() == 0) return;  // archived before; the transaction rolls back nothing
-    for (const BoardRow& row : rows) {
-      SQLite::Statement insert(database,
-                               "INSERT INTO board_rows (week, rank, user_id, name, image_url, points, reward) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)");
-      insert.bind(1, week);
-      insert.bind(2, row.rank);
-      insert.bind(3, row.userId);
-      insert.bind(4, row.name);
-      insert.bind(5, row.imageUrl);
-      insert.bind(6, row.points);
-      insert.bind(7, row.reward);
-      insert.exec();
-    }
+    if (Execute(database, "INSERT OR IGNORE INTO archived_weeks (week) VALUES (?)", week) == 0)
+      return;  // archived before; the transaction rolls back nothing
+    for (const BoardRow& row : rows)
+      Execute(database,
+              "INSERT INTO board_rows (week, rank, user_id, name, image_url, points, reward) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?)",
+              week, row.rank, row.userId, row.name, row.imageUrl, row.points, row.reward);
     transaction.commit();
   }
 
   std::optional<std::vector<BoardRow>> Board(int32_t week) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement marked(database, "SELECT 1 FROM archived_weeks WHERE week = ?");
-    marked.bind(1, week);
-    if (!marked.executeStep()) return std::nullopt;
-    SQLite::Statement query(database,
-                            "SELECT rank, user_id, name, image_url, points, reward FROM board_rows WHERE week = ? "
-                            "ORDER BY rank");
-    query.bind(1, week);
-    std::vector<BoardRow> rows;
-    while (query.executeStep())
-      rows.push_back({.rank = query.getColumn(0).getInt(),
-                      .userId = query.getColumn(1).getInt(),
-                      .name = query.getColumn(2).getString(),
-                      .imageUrl = query.getColumn(3).getString(),
-                      .points = query.getColumn(4).getInt(),
-                      .reward = query.getColumn(5).getInt()});
-    return rows;
+    if (!FirstRow(database, "SELECT 1 FROM archived_weeks WHERE week = ?", ReadId, week)) return std::nullopt;
+    return Rows(database,
+                "SELECT rank, user_id, name, image_url, points, reward FROM board_rows WHERE week = ? ORDER BY rank",
+                ReadBoardRow, week);
   }
 
  private:
+  /// The first user that `where` finds; the caller holds the lock.
   template <class Key>
   std::optional<ContestUser> OneUser(const char* where, const Key& key) {
-    const std::lock_guard lock(mutex);
-    SQLite::Statement query(database,
-                            fmt::format("SELECT {} FROM contest_users WHERE {} LIMIT 1", kUserColumns, where));
-    query.bind(1, key);
-    if (!query.executeStep()) return std::nullopt;
-    return ReadUser(query);
-  }
-
-  std::vector<int32_t> Ids(const char* sql, int32_t id) {
-    const std::lock_guard lock(mutex);
-    SQLite::Statement query(database, sql);
-    query.bind(1, id);
-    std::vector<int32_t> ids;
-    while (query.executeStep()) ids.push_back(query.getColumn(0).getInt());
-    return ids;
+    return FirstRow(database, fmt::format("SELECT {} FROM contest_users WHERE {} LIMIT 1", kUserColumns, where),
+                    ReadUser, key);
   }
 
   std::vector<ContestGift> Gifts(const char* column, int32_t id) {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(
-        database, fmt::format("SELECT {} FROM gifts WHERE {} = ? AND claimed = 0 ORDER BY id", kGiftColumns, column));
-    query.bind(1, id);
-    std::vector<ContestGift> gifts;
-    while (query.executeStep()) gifts.push_back(ReadGift(query));
-    return gifts;
+    return Rows(database,
+                fmt::format("SELECT {} FROM gifts WHERE {} = ? AND claimed = 0 ORDER BY id", kGiftColumns, column),
+                ReadGift, id);
   }
 
   template <class Key>
   std::vector<ContestChallenge> Challenges(const char* where, const Key& key) {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database, fmt::format("SELECT {} FROM challenges WHERE {}", kChallengeColumns, where));
-    query.bind(1, key);
-    std::vector<ContestChallenge> challenges;
-    while (query.executeStep()) challenges.push_back(ReadChallenge(query));
-    return challenges;
+    return Rows(database, fmt::format("SELECT {} FROM challenges WHERE {}", kChallengeColumns, where), ReadChallenge,
+                key);
   }
 
   SQLite::Database database;

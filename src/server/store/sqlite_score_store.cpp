@@ -1,13 +1,15 @@
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <mutex>
 
 #include "server/store/score_store.h"
+#include "server/store/sqlite_statement.h"
 
 namespace taviq::server {
 namespace {
 
-constexpr int kBusyMilliseconds = 5000;
+using sqlite::Execute;
+using sqlite::FirstRow;
+using sqlite::Rows;
+
 /// The day of the all-time list, which no real day can be.
 constexpr int64_t kAllTime = -1;
 
@@ -33,25 +35,15 @@ WebScore ReadScore(SQLite::Statement& query) {
 
 class SqliteScoreStore final : public ScoreStore {
  public:
-  explicit SqliteScoreStore(const std::string& path)
-      : database(path.empty() ? ":memory:" : path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
-    database.exec("PRAGMA journal_mode=WAL");
-    database.exec("PRAGMA synchronous=FULL");
-    database.exec(kSchema);
-  }
+  explicit SqliteScoreStore(const std::string& path) : database(sqlite::Open(path, kSchema)) {}
 
   void Offer(const WebScore& score, ScoreDay day) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement upsert(database,
-                             "INSERT INTO web_scores (day, email, name, score, achieved_at) VALUES (?, ?, ?, ?, ?) "
-                             "ON CONFLICT (day, email) DO UPDATE SET name = excluded.name, score = excluded.score, "
-                             "achieved_at = excluded.achieved_at WHERE excluded.score > web_scores.score");
-    upsert.bind(1, DayKey(day));
-    upsert.bind(2, score.email);
-    upsert.bind(3, score.name);
-    upsert.bind(4, score.score);
-    upsert.bind(5, score.achievedAt);
-    upsert.exec();
+    Execute(database,
+            "INSERT INTO web_scores (day, email, name, score, achieved_at) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (day, email) DO UPDATE SET name = excluded.name, score = excluded.score, "
+            "achieved_at = excluded.achieved_at WHERE excluded.score > web_scores.score",
+            DayKey(day), score.email, score.name, score.score, score.achievedAt);
   }
 
   std::optional<WebScore> Best(const std::string& email, ScoreDay day) override {
@@ -63,35 +55,25 @@ class SqliteScoreStore final : public ScoreStore {
     const std::lock_guard lock(mutex);
     const std::optional<WebScore> best = FindBest(email, day);
     if (!best) return std::nullopt;
-    SQLite::Statement count(database, std::string("SELECT COUNT(*) FROM web_scores WHERE day = ?1 AND ") + kBetter);
-    count.bind(1, DayKey(day));
-    count.bind(2, best->score);
-    count.bind(3, best->achievedAt);
-    count.bind(4, best->email);
-    count.executeStep();
-    return count.getColumn(0).getInt() + 1;
+    return *FirstRow(
+               database, std::string("SELECT COUNT(*) FROM web_scores WHERE day = ?1 AND ") + kBetter,
+               [](SQLite::Statement& query) { return query.getColumn(0).getInt(); }, DayKey(day), best->score,
+               best->achievedAt, best->email) +
+           1;
   }
 
   std::vector<WebScore> Top(int count, ScoreDay day) override {
     const std::lock_guard lock(mutex);
-    SQLite::Statement query(database,
-                            "SELECT email, name, score, achieved_at FROM web_scores WHERE day = ? "
-                            "ORDER BY score DESC, achieved_at, email LIMIT ?");
-    query.bind(1, DayKey(day));
-    query.bind(2, count);
-    std::vector<WebScore> scores;
-    while (query.executeStep()) scores.push_back(ReadScore(query));
-    return scores;
+    return Rows(database,
+                "SELECT email, name, score, achieved_at FROM web_scores WHERE day = ? "
+                "ORDER BY score DESC, achieved_at, email LIMIT ?",
+                ReadScore, DayKey(day), count);
   }
 
  private:
   std::optional<WebScore> FindBest(const std::string& email, ScoreDay day) {
-    SQLite::Statement query(database,
-                            "SELECT email, name, score, achieved_at FROM web_scores WHERE day = ? AND email = ?");
-    query.bind(1, DayKey(day));
-    query.bind(2, email);
-    if (!query.executeStep()) return std::nullopt;
-    return ReadScore(query);
+    return FirstRow(database, "SELECT email, name, score, achieved_at FROM web_scores WHERE day = ? AND email = ?",
+                    ReadScore, DayKey(day), email);
   }
 
   SQLite::Database database;

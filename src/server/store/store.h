@@ -10,6 +10,10 @@
 /// after it never promises what a crash could lose. Every call may come from any thread.
 namespace taviq::server {
 
+namespace redis {
+class Client;
+}
+
 /// A device known to the match-making service.
 struct MatchAccount {
   int32_t id = 0;  ///< Positive, and the same for a device at every registration.
@@ -88,5 +92,9 @@ class Store {
 /// A store in the SQLite file at `path`, made when missing; with an empty path, one in memory that ends with it.
 /// Throws when the file cannot be opened or is not a store.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
+
+/// A store in the Redis server that `client` talks to, which must outlive it. Every write is acknowledged by Redis,
+/// and so in its append-only file, before the call returns. Throws redis::Error while Redis cannot be reached.
+std::unique_ptr<Store> OpenRedisStore(redis::Client& client);
 
 }  // namespace taviq::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -49,7 +50,8 @@ bool IsAuthenticated() { return prefs::Has(kSignedInKey); }
 void SetDeclines(bool declines) { declinesSignIn = declines; }
 
 std::string UserId() { return "local"; }
-std::string DisplayName() { return "Player"; }
+// Each installation a name of its own, so that two on one server can tell each other apart.
+std::string DisplayName() { return "Player " + ToUpper(application::DeviceId().substr(0, 4)); }
 
 void Unlock(const std::string& achievementId) { prefs::SetInt(StepsKey(achievementId), kUnlocked); }
 

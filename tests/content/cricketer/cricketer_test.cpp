@@ -299,6 +299,65 @@ TEST_F(CricketerTest, NothingPassesThroughTheBodyOrTheGround) {
   }
 }
 
+TEST_F(CricketerTest, ACutComesDownOnTheBallWhereverItIsMet) {
+  constexpr float kBefore = 0.05f;
+  int cuts = 0;
+  for (int i = 0; i < 8 * 9 * 2; ++i) {
+    const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3;
+    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, i >= 72});
+    if (clip->name != "cut" && clip->name != "late_cut") continue;
+    ++cuts;
+    SCOPED_TRACE(testing::Message() << clip->name << " " << direction << " " << height << " " << line);
+    const Pose atContact = PoseOf(*clip, kFrameTimeToPlayBattingAnim);
+    const Pose before = PoseOf(*clip, kFrameTimeToPlayBattingAnim - kBefore);
+    // The hands come down to the ball and the bat slopes down from them, so that it does not read as an upper cut.
+    EXPECT_GT(before[kBat].position.y, atContact[kBat].position.y + 0.02f);
+    EXPECT_LT(SweetSpot(atContact).y, atContact[kBat].position.y - 0.05f);
+    // The hands stay below the top of the head.
+    EXPECT_LT(atContact[kBat].position.y, atContact[kHead].position.y + 0.15f);
+  }
+  EXPECT_GE(cuts, 6);
+}
+
+/// The shape of a stroke at the moment of contact, in metres: how far the bat's toe end is below its handle and the
+/// handle ahead of the toe end towards the bowler, and how high the hips are. Each is a range.
+struct StrokeShape {
+  ShotChoice shot;
+  std::string_view name;
+  std::pair<float, float> drop, handleAhead, hips;
+};
+
+TEST_F(CricketerTest, EachStrokeMeetsTheBallInItsOwnShape) {
+  using enum SwipeDirection;
+  constexpr float kAny = 9;
+  const StrokeShape shapes[] = {
+      // The fend's bat is angled down in front of the chest, up on the toes.
+      {{Up, 0, 1}, "fend", {0.2f, kAny}, {0.2f, kAny}, {0.9f, kAny}},
+      // A dead bat: the handle well ahead of the blade, low over a bent front knee.
+      {{Up, 2, 1}, "forward_defence", {0.3f, kAny}, {0.15f, kAny}, {0, 0.85f}},
+      // A straight bat coming through: its toe end is not behind the handle.
+      {{Down, 2, 1}, "drive", {0.4f, kAny}, {-kAny, 0.05f}, {0, 0.85f}},
+      // The pull and the cut are cross bats: the pull's is about level, the cut's comes down on the ball.
+      {{Right, 0, 1}, "pull", {-0.15f, 0.1f}, {-kAny, kAny}, {0.75f, kAny}},
+      {{Right, 1, 1}, "pull", {-0.15f, 0.1f}, {-kAny, kAny}, {0, kAny}},
+      {{Left, 0, 0}, "cut", {0.05f, kAny}, {-kAny, kAny}, {0.9f, kAny}},
+      // The sweep goes down on one knee.
+      {{Right, 2, 1, true}, "sweep", {-kAny, kAny}, {-kAny, kAny}, {0, 0.6f}},
+  };
+  const auto within = [](float value, std::pair<float, float> range) {
+    return value >= range.first && value <= range.second;
+  };
+  for (const StrokeShape& shape : shapes) {
+    const ClipPtr clip = ShotClip(shape.shot);
+    const Pose pose = PoseOf(*clip, kFrameTimeToPlayBattingAnim);
+    const Vec3 handle = pose[kBat].position, toe = pose[kBat] * (-kUp * 0.8f);
+    EXPECT_EQ(clip->name, shape.name);
+    EXPECT_PRED2(within, handle.y - toe.y, shape.drop) << shape.name;
+    EXPECT_PRED2(within, handle.z - toe.z, shape.handleAhead) << shape.name;
+    EXPECT_PRED2(within, pose[kPelvis].position.y, shape.hips) << shape.name;
+  }
+}
+
 TEST_F(CricketerTest, ABatsmanKeepsToHisShareOfTheFramesTriangles) {
   cricketer.outfit.Equip(PT_Batsman);
   cricketer.outfit.ShowBat(0);

@@ -13,7 +13,16 @@ namespace {
 /// Metres between which the hips of a batsman stay, whatever he reaches for.
 constexpr float kLowestHips = 0.46f;
 constexpr float kHighestHips = 1.0f;
+constexpr float kKneelingHips = 0.7f;
 constexpr float kCrampedDegreesPerMetre = 40;
+/// Further round than this and a cut would point its bat at the bowler.
+constexpr float kMostCrampedDegrees = 30;
+/// A cross bat makes room for a ball at the body mostly by going back in the crease: this share of the room is made
+/// to the leg side, and this many metres back for each metre of room.
+constexpr float kCrossBatShareToLeg = 0.55f;
+constexpr float kCrossBatBackPerMetre = 0.3f;
+/// A ball above the written contact is met standing taller: degrees of forward lean given up for each metre.
+constexpr float kUprightDegreesPerMetre = 40;
 
 /// How much of a correction at the moment of contact a key takes: none in the stance, and most in the follow-through.
 float Commitment(float seconds, float contactSeconds) {
@@ -79,7 +88,7 @@ void KeepFeetPlanted(Motion& shot) {
 }
 
 /// The bat is moved by `bat` and the body by `body` at the moment of contact.
-void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body, const FeetShares& feet) {
+void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body, const FeetShares& feet, bool fromAbove = false) {
   for (size_t key = 0; key < shot.keys.size(); ++key) {
     auto& [seconds, pose] = shot.keys[key];
     const float hipsHeight = pose.hips.y;
@@ -88,8 +97,21 @@ void Correct(Motion& shot, float contactSeconds, Vec3 bat, Vec3 body, const Feet
     for (const int side : kSides) pose.feet[side].at += WithY(body, 0) * feet[side][key];
     // Away from the contact the hands stay with the body, so that the follow-through keeps its shape.
     const Vec3 withBody = WithY(body * Clamp01(seconds / contactSeconds), pose.hips.y - hipsHeight);
+    Vec3 hands = Lerp(withBody, bat, NearContact(seconds, contactSeconds));
+    // A cross bat meets a higher ball from a backlift that is higher too, so that it still comes down on it.
+    if (fromAbove && seconds < contactSeconds && bat.y > 0)
+      hands.y = std::max(hands.y, bat.y * Clamp01(2 * seconds / contactSeconds));
+    pose.arms[kRightSide].palm += hands;
+  }
+}
 
-    pose.arms[kRightSide].palm += Lerp(withBody, bat, NearContact(seconds, contactSeconds));
+/// Less forward lean near the moment of contact, by `degrees`, and the eyes raised with it.
+void StandTaller(Motion& shot, float contactSeconds, float degrees) {
+  for (auto& [seconds, pose] : shot.keys) {
+    const float share = Commitment(seconds, contactSeconds);
+    pose.turn.x -= degrees * 0.5f * share;
+    pose.chest.x -= degrees * 0.5f * share;
+    pose.head.x -= degrees * share;
   }
 }
 
@@ -100,7 +122,7 @@ Motion AimedShot(Motion shot, float contactSeconds, Vec3 ball, float yawDegrees)
   const auto miss = [&] { return ball - contact.arms[kRightSide].palm - Normalized(contact.blade) * kGripToSweetSpot; };
   // A cross bat meets a ball that is near the body further round in its swing.
   const float crossBat = std::abs(Normalized(contact.blade).x);
-  const float cramped = kCrampedDegreesPerMetre * crossBat * std::min(miss().x, 0.0f);
+  const float cramped = std::max(kCrampedDegreesPerMetre * crossBat * std::min(miss().x, 0.0f), -kMostCrampedDegrees);
   const FeetShares feet{StepShares(shot, kLeftSide, contactSeconds), StepShares(shot, kRightSide, contactSeconds)};
   for (size_t key = 0; key < shot.keys.size(); ++key) {
     auto& [seconds, pose] = shot.keys[key];
@@ -109,8 +131,16 @@ Motion AimedShot(Motion shot, float contactSeconds, Vec3 ball, float yawDegrees)
   }
 
   const Vec3 offset = miss();
+  // A bat that comes down across the line from a standing height: a cut, and not a sweep.
+  const bool fromAbove = crossBat > 0.5f && contact.blade.y < 0 && contact.hips.y > kKneelingHips;
+  if (fromAbove) StandTaller(shot, contactSeconds, kUprightDegreesPerMetre * std::max(offset.y, 0.0f));
   // He may stretch for a ball that is further away, but has to make all the room for one that is nearer.
-  Correct(shot, contactSeconds, offset, offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f), feet);
+  Vec3 body = offset * Vec3(offset.x > 0 ? 0.7f : 0.85f, 0.4f, 0.9f);
+  if (fromAbove && offset.x < 0) {
+    body.x = offset.x * Lerp(0.85f, kCrossBatShareToLeg, crossBat);
+    body.z += offset.x * crossBat * kCrossBatBackPerMetre;
+  }
+  Correct(shot, contactSeconds, offset, body, feet, fromAbove);
   KeepFeetPlanted(shot);
   for (int pass = 0; pass < 8; ++pass) Correct(shot, contactSeconds, {}, ball - SweetSpot(SolvePose(contact)), feet);
   return shot;

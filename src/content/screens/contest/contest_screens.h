@@ -24,6 +24,16 @@ void AddFriendsScreens(SceneObject& screens);
 /// The weekly contest's home, and the screen that closes each of its tasks.
 Node ZorlContestLayout();
 Node TaskEndLayout();
+/// The weekly leaderboards, one row of them, and last week's final board.
+Node ContestLeaderboardBody();
+Node LeaderboardRow();
+Node LastWeeksWinnerLayout();
+/// The contest's terms and its information, one screen.
+Node ZorlContestTermsLayout();
+/// How to win, shown over the contest screen until it is put away once.
+Node ContestRulesPicture();
+/// The main menu's sign-in for the contest, its wait while the contest server answers, and the week-end greeting.
+Nodes ContestMenuPopUps();
 
 void AddContestMenuScreens(SceneObject& screens);
 void AddContestMatchScreens(SceneObject& screens);

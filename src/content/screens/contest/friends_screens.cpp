@@ -3,6 +3,7 @@
 #include "content/screens/online/online_screens.h"
 #include "content/theme/picker.h"
 #include "content/theme/theme.h"
+#include "contests/invite_friends_manager.h"
 #include "contests/screens/friend_challenges.h"
 #include "contests/screens/gift_manager.h"
 #include "contests/screens/zorl_challenge_screen.h"
@@ -115,7 +116,8 @@ Node SelectFriendPanel() {
                           if (auto* field = box.Get<ui::TextField>()) field->characterLimit = 80;
                         }),
                         Row({PrimaryButton("EmailInvite", "SEND REQUEST", "tick"),
-                             SecondaryButton("SocialInvite", "INVITE", "globe")})})
+                             SecondaryButton("SocialInvite", "INVITE", "globe"),
+                             SecondaryButton("CopyInvite", "COPY INVITE").With<InviteFriendsManager>()})})
                     .Gap(16)
                     .Hidden();
   return Panel("SelectFriend", {Tab3("Global", "Friends", "Invite", "ANYBODY", "FRIENDS", "INVITE"),
@@ -249,7 +251,9 @@ Node GiftLayout() {
           "inviteFriendsPanel",
           {Column({Photo({}, "art/tiles/friends").Size(200), Heading({}, "PLAY WITH YOUR FRIENDS"),
                    Body({}, "Invite your friends to the game and send them gifts once they join.").Wrapped().Width(520),
-                   PrimaryButton("SocialInvite", "INVITE", "globe")})
+                   Row({PrimaryButton("SocialInvite", "INVITE", "globe"),
+                        SecondaryButton("CopyInvite", "COPY INVITE").With<InviteFriendsManager>()})
+                       .Gap(18)})
                .Gap(18)})
           .Hidden();
   Node list = Panel("Inbox", {tabs.FillWidth(), Group("listArea", {List("GiftScrollView", "GiftScrollViewContent"),

@@ -105,6 +105,8 @@ void AddContestMenuScreens(SceneObject& screens) {
   AddFriendsScreens(screens);
   add(ZorlContestLayout());
   add(TaskEndLayout());
+  add(LastWeeksWinnerLayout());
+  add(ZorlContestTermsLayout());
 }
 
 void AddContestMatchScreens(SceneObject& screens) {

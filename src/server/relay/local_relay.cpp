@@ -1,19 +1,19 @@
-#include "server/relay/relay.h"
+#include "server/relay/local_relay.h"
 
 namespace taviq::server {
 
-void Relay::Attach(int32_t id, uint64_t connection, Deliver deliver) {
+void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear) {
   const std::lock_guard lock(mutex);
   routes[id] = Route{connection, std::move(deliver)};
 }
 
-void Relay::Detach(int32_t id, uint64_t connection) {
+void LocalRelay::Detach(int32_t id, uint64_t connection) {
   const std::lock_guard lock(mutex);
   if (const auto found = routes.find(id); found != routes.end() && found->second.connection == connection)
     routes.erase(found);
 }
 
-bool Relay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+bool LocalRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
   Deliver deliver;
   {
     const std::lock_guard lock(mutex);

@@ -1,0 +1,567 @@
+#include "server/http/http_server.h"
+
+#include <httplib.h>
+#include <spdlog/spdlog.h>
+
+#include <asio.hpp>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "server/http/request_reader.h"
+
+namespace taviq::server::http {
+namespace {
+
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBacklog = 4096;
+/// Read from a socket at a time, into a buffer of the thread's: an idle connection holds none.
+constexpr size_t kReadBytes = 64 * 1024;
+/// After a refusal the rest of the request is read and dropped for a while, so that the client reads the answer
+/// before the connection closes, and not a reset.
+constexpr auto kDrainTime = std::chrono::seconds(2);
+constexpr size_t kMostDrainedBytes = 1024 * 1024;
+/// Written to one socket before the others of its thread have a turn.
+constexpr size_t kWriteSlice = 256 * 1024;
+/// Retried after the process runs out of files for new connections.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+constexpr int kUnavailable = 503, kInternalError = 500;
+
+const char* Reason(int status) {
+  switch (status) {
+    case 100:
+      return "Continue";
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 204:
+      return "No Content";
+    case 206:
+      return "Partial Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 304:
+      return "Not Modified";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 408:
+      return "Request Timeout";
+    case 409:
+      return "Conflict";
+    case 411:
+      return "Length Required";
+    case 413:
+      return "Payload Too Large";
+    case 415:
+      return "Unsupported Media Type";
+    case 429:
+      return "Too Many Requests";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 503:
+      return "Service Unavailable";
+    case 505:
+      return "HTTP Version Not Supported";
+    default:
+      return status < 400 ? "OK" : "Error";
+  }
+}
+
+bool StartsWithText(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// The path and the query of a request target, which may also be in the absolute form "http://host/path?query".
+std::pair<std::string_view, std::string_view> PathAndQuery(std::string_view target) {
+  if (!target.starts_with('/')) {
+    const size_t scheme = target.find("://");
+    const size_t path = scheme == std::string_view::npos ? std::string_view::npos : target.find('/', scheme + 3);
+    target = path == std::string_view::npos ? "/" : target.substr(path);
+  }
+  target = target.substr(0, target.find('#'));
+  const size_t question = target.find('?');
+  if (question == std::string_view::npos) return {target, {}};
+  return {target.substr(0, question), target.substr(question + 1)};
+}
+
+/// The request as the handlers take it; false when its form body cannot be read.
+bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& local, httplib::Request& request) {
+  const auto [path, query] = PathAndQuery(message.target);
+  request.method = std::move(message.method);
+  request.version = "HTTP/1." + std::to_string(message.minorVersion);
+  request.path = Unescape(path, false);
+  for (auto& [name, value] : FormFields(query)) request.params.emplace(std::move(name), std::move(value));
+  for (auto& [name, value] : message.headers) request.headers.emplace(std::move(name), std::move(value));
+  request.target = std::move(message.target);
+  request.body = std::move(message.body);
+  request.remote_addr = remote.address().to_string();
+  request.remote_port = remote.port();
+  request.local_addr = local.address().to_string();
+  request.local_port = local.port();
+
+  const std::string mediaType = request.get_header_value("Content-Type");
+  if (StartsWithText(mediaType, "application/x-www-form-urlencoded")) {
+    for (auto& [name, value] : FormFields(request.body)) request.params.emplace(std::move(name), std::move(value));
+  } else if (const std::optional<std::string> boundary = Boundary(mediaType)) {
+    std::optional<std::vector<Part>> parts = MultipartParts(request.body, *boundary);
+    if (!parts) return false;
+    for (Part& part : *parts)
+      request.files.emplace(part.name, httplib::MultipartFormData{.name = part.name,
+                                                                  .content = std::move(part.content),
+                                                                  .filename = std::move(part.fileName),
+                                                                  .content_type = std::move(part.mediaType)});
+  }
+  return true;
+}
+
+/// The status line and headers of an answer.
+std::string HeadOf(const httplib::Response& response, int status, size_t bodyBytes, bool keepAlive) {
+  std::string head = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+  for (const auto& [name, value] : response.headers) {
+    if (StartsWithText(name, "Content-Length") || StartsWithText(name, "Connection") ||
+        StartsWithText(name, "Transfer-Encoding"))
+      continue;
+    // A handler's header with a line break in it would start a header of the client's choosing.
+    if (name.find_first_of("\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) continue;
+    head += name + ": " + value + "\r\n";
+  }
+  head += "Content-Length: " + std::to_string(bodyBytes) + "\r\n";
+  head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+  return head;
+}
+
+/// A fixed number of threads that run jobs from a queue of bounded length.
+class WorkerPool {
+ public:
+  WorkerPool(int threads, size_t mostWaiting) : mostWaiting(mostWaiting) {
+    for (int i = 0; i < std::max(threads, 1); ++i) workers.emplace_back([this] { Work(); });
+  }
+  ~WorkerPool() { Stop(); }
+
+  /// False when the queue is full or the pool has stopped; the job is then dropped.
+  bool Offer(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex);
+      if (stopping || waiting.size() >= mostWaiting) return false;
+      waiting.push_back(std::move(job));
+    }
+    wake.notify_one();
+    return true;
+  }
+
+  /// Lets the jobs that run finish, drops the others and joins the threads.
+  void Stop() {
+    std::deque<std::function<void()>> dropped;
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+      dropped.swap(waiting);
+    }
+    wake.notify_all();
+    for (std::thread& worker : workers)
+      if (worker.joinable()) worker.join();
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+        if (stopping) return;
+        job = std::move(waiting.front());
+        waiting.pop_front();
+      }
+      job();
+    }
+  }
+
+  const size_t mostWaiting;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> waiting;
+  bool stopping = false;
+  std::vector<std::thread> workers;
+};
+
+}  // namespace
+
+struct HttpServer::Serving {
+  Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
+      : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), limits(limits) {
+    for (int i = 0; i < std::max(limits.ioThreads, 1); ++i) {
+      contexts.push_back(std::make_unique<asio::io_context>(1));
+      guards.emplace_back(contexts.back()->get_executor());
+    }
+  }
+
+  void Accept();
+
+  const Handler handler;
+  const BodyLimit bodyLimit;
+  const ServingLimits limits;
+  std::atomic<size_t> open{0};
+  WorkerPool pool{limits.workers, limits.mostWaiting};
+  std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread, each with its own connections.
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+  std::vector<std::thread> threads;
+  std::unique_ptr<tcp::acceptor> acceptor;
+  std::unique_ptr<asio::steady_timer> acceptRetry;
+  size_t nextContext = 0;
+  int port = 0;
+};
+
+namespace {
+
+/// One client's connection, all of whose work but the handlers runs on the thread of its context.
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(HttpServer::Serving& serving, tcp::socket socket)
+      : serving(serving),
+        socket(std::move(socket)),
+        deadline(this->socket.get_executor()),
+        reader(serving.limits.mostHeadBytes) {
+    ++serving.open;
+  }
+  ~Connection() { --serving.open; }
+
+  void Start() {
+    asio::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    socket.non_blocking(true, ignored);
+    remote = socket.remote_endpoint(ignored);
+    local = socket.local_endpoint(ignored);
+    Expect(Phase::Idle);
+    WaitToRead();
+  }
+
+ private:
+  enum class Phase { Idle, Head, Body, Answering, Writing, Draining, Closed };
+
+  /// Enters `next`, whose deadline counts from now.
+  void Expect(Phase next) {
+    phase = next;
+    const auto& limits = serving.limits;
+    switch (next) {
+      case Phase::Idle:
+        return Due(limits.idle);
+      case Phase::Head:
+        return Due(limits.head);
+      case Phase::Body:
+        return Due(limits.body);
+      case Phase::Writing:
+        return Due(limits.writeStall);
+      case Phase::Draining:
+        return Due(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
+      default:
+        due = Clock::time_point::max();
+    }
+  }
+
+  /// The deadline moves with every request, the timer seldom: it is set again only to fire earlier, and when it
+  /// fires before the deadline it waits on.
+  void Due(ServingLimits::Duration span) {
+    due = Clock::now() + span;
+    if (!timerSet || due < timerAt) SetTimer(due);
+  }
+
+  void SetTimer(Clock::time_point at) {
+    timerSet = true;
+    timerAt = at;
+    deadline.expires_at(at);
+    deadline.async_wait([self = shared_from_this(), armed = ++arming](const asio::error_code& error) {
+      if (error || armed != self->arming) return;
+      self->timerSet = false;
+      if (self->phase == Phase::Answering || self->phase == Phase::Closed) return;  // set again by the next phase
+      if (Clock::now() < self->due) return self->SetTimer(self->due);
+      self->Expire();
+    });
+  }
+
+  void Expire() {
+    switch (phase) {
+      case Phase::Head:
+      case Phase::Body:
+        return Refuse(kTimedOut);
+      case Phase::Answering:
+        return;
+      default:
+        return Close();
+    }
+  }
+
+  void WaitToRead() {
+    if (std::exchange(waitingToRead, true)) return;
+    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& error) {
+      self->waitingToRead = false;
+      if (error) return self->Close();
+      self->ReadSome();
+    });
+  }
+
+  void ReadSome() {
+    // While a request is answered, or a refusal written, the next bytes wait in the socket.
+    if (phase == Phase::Answering || phase == Phase::Writing || phase == Phase::Closed) return;
+    thread_local std::vector<char> buffer(kReadBytes);
+    asio::error_code error;
+    const size_t got = socket.read_some(asio::buffer(buffer), error);
+    if (error == asio::error::would_block || error == asio::error::try_again) return WaitToRead();
+    if (error || got == 0) return Close();
+    if (phase == Phase::Draining) {
+      drained += got;
+      return drained > kMostDrainedBytes ? Close() : WaitToRead();
+    }
+    pending.append(buffer.data(), got);
+    Consume();
+  }
+
+  /// Reads on from what has arrived; answers the request once it is whole.
+  void Consume() {
+    std::string_view rest = pending;
+    while (!rest.empty() || reader.Now() == RequestReader::Stage::HeadRead) {
+      const RequestReader::Stage before = reader.Now();
+      if (before == RequestReader::Stage::HeadRead) {
+        reader.AllowBody(serving.bodyLimit(Unescape(PathAndQuery(reader.Request().target).first, false)));
+        if (reader.Now() == RequestReader::Stage::Body && reader.Request().ExpectsContinue())
+          Send("HTTP/1.1 100 Continue\r\n\r\n");
+        continue;
+      }
+      if (before != RequestReader::Stage::Head && before != RequestReader::Stage::Body) break;
+      rest.remove_prefix(reader.Read(rest));
+    }
+    pending.erase(0, pending.size() - rest.size());
+    // Most requests come whole in one read, and need no deadline for their parts.
+    if (reader.Now() == RequestReader::Stage::Head && reader.HasBegun() && phase != Phase::Head) Expect(Phase::Head);
+    if (reader.Now() == RequestReader::Stage::Body && phase != Phase::Body) Expect(Phase::Body);
+
+    switch (reader.Now()) {
+      case RequestReader::Stage::Done:
+        return Answer();
+      case RequestReader::Stage::Refused:
+        return Refuse(reader.RefusedWith());
+      default:
+        return WaitToRead();
+    }
+  }
+
+  /// Hands the request to a worker; reading stops until its answer is written.
+  void Answer() {
+    Expect(Phase::Answering);
+    auto request = std::make_shared<httplib::Request>();
+    Message& message = reader.Request();
+    const bool keepAlive = message.KeepsAlive();
+    if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
+    const bool offered = serving.pool.Offer([self = shared_from_this(), request, keepAlive] {
+      httplib::Response response;
+      HttpServer::SharedBody body;
+      try {
+        body = self->serving.handler(*request, response);
+      } catch (const std::exception& failure) {
+        spdlog::error("{} {} failed: {}", request->method, request->path, failure.what());
+        response = {};
+        response.status = kInternalError;
+      }
+      if (!body) body = std::make_shared<const std::string>(std::move(response.body));
+      const int status = response.status < 0 ? 200 : response.status;
+      std::string head = HeadOf(response, status, body->size(), keepAlive);
+      if (request->method == "HEAD") body = nullptr;
+      asio::post(self->socket.get_executor(),
+                 [self, head = std::move(head), body = std::move(body), keepAlive]() mutable {
+                   self->Write(std::move(head), std::move(body), keepAlive);
+                 });
+    });
+    if (!offered) Refuse(kUnavailable);
+  }
+
+  /// Answers with `status` alone, and closes once the client has had time to read it.
+  void Refuse(int status) {
+    if (phase == Phase::Writing || phase == Phase::Draining || phase == Phase::Closed) return;
+    const std::string body = std::to_string(status) + " " + Reason(status) + "\n";
+    httplib::Response response;
+    response.set_header("Content-Type", "text/plain");
+    Write(HeadOf(response, status, body.size(), false), std::make_shared<const std::string>(body), false);
+  }
+
+  /// A few bytes ahead of the answer, such as "100 Continue", into a send buffer that is still empty: a client that
+  /// cannot take them is not worth waiting for.
+  void Send(std::string_view text) {
+    asio::error_code error;
+    if (asio::write(socket, asio::buffer(text), error) != text.size() || error) Close();
+  }
+
+  void Write(std::string head, HttpServer::SharedBody body, bool keepAlive) {
+    if (phase == Phase::Closed) return;
+    outHead = std::move(head);
+    outBody = body ? std::move(body) : std::make_shared<const std::string>();
+    written = 0;
+    keepOpen = keepAlive;
+    phase = Phase::Writing;
+    WriteSome();
+  }
+
+  /// Writes what the socket takes now, and waits for room for the rest.
+  void WriteSome() {
+    const size_t total = outHead.size() + outBody->size();
+    for (size_t slice = 0; written < total;) {
+      if (slice >= kWriteSlice) {
+        // Room for the other connections of this thread, before the kernel takes more of a large answer.
+        return asio::post(socket.get_executor(), [self = shared_from_this()] {
+          if (self->phase == Phase::Writing) self->WriteSome();
+        });
+      }
+      std::array<asio::const_buffer, 2> buffers;
+      if (written < outHead.size()) {
+        buffers = {asio::buffer(outHead) + written, asio::buffer(*outBody)};
+      } else {
+        buffers = {asio::buffer(*outBody) + (written - outHead.size()), asio::const_buffer()};
+      }
+      asio::error_code error;
+      const size_t sent = socket.write_some(buffers, error);
+      if (error == asio::error::would_block || error == asio::error::try_again) break;
+      if (error) return Close();
+      written += sent;
+      slice += sent;
+    }
+    if (written == total) return Written();
+    Expect(Phase::Writing);  // a stall is counted from the last byte taken
+    socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const asio::error_code& error) {
+      if (error) return self->Close();
+      self->WriteSome();
+    });
+  }
+
+  void Written() {
+    outHead.clear();
+    outBody = nullptr;
+    if (!keepOpen) {
+      // Half closed: the client reads to the end of the answer, and whatever it still sends is dropped.
+      asio::error_code ignored;
+      socket.shutdown(tcp::socket::shutdown_send, ignored);
+      pending.clear();
+      Expect(Phase::Draining);
+      return WaitToRead();
+    }
+    reader = RequestReader(serving.limits.mostHeadBytes);
+    Expect(Phase::Idle);
+    if (pending.empty()) return WaitToRead();
+    Consume();  // the next request came with the last one
+  }
+
+  void Close() {
+    if (phase == Phase::Closed) return;
+    phase = Phase::Closed;
+    ++arming;
+    deadline.cancel();
+    asio::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+  }
+
+  HttpServer::Serving& serving;
+  tcp::socket socket;
+  asio::steady_timer deadline;
+  uint64_t arming = 0;  ///< Tells the timer's wait that counts from the ones that were cancelled.
+  bool timerSet = false;
+  Clock::time_point timerAt, due;
+  bool waitingToRead = false;
+  tcp::endpoint remote, local;
+  Phase phase = Phase::Idle;
+  RequestReader reader;
+  std::string pending;  ///< Arrived and not yet read.
+  std::string outHead;  ///< Of the answer being written.
+  HttpServer::SharedBody outBody;
+  size_t written = 0;
+  size_t drained = 0;
+  bool keepOpen = false;
+};
+
+}  // namespace
+
+void HttpServer::Serving::Accept() {
+  asio::io_context& context = *contexts[nextContext++ % contexts.size()];
+  acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (error) {
+      // Most often out of files: let some close before trying again.
+      acceptRetry->expires_after(kAcceptRetry);
+      acceptRetry->async_wait([this](const asio::error_code& waited) {
+        if (!waited) Accept();
+      });
+      return;
+    }
+    if (open >= limits.mostConnections) {
+      asio::error_code ignored;
+      socket.close(ignored);
+    } else {
+      // Started on the thread of its own context, which alone touches it from then on.
+      auto connection = std::make_shared<Connection>(*this, std::move(socket));
+      asio::post(context, [connection] { connection->Start(); });
+    }
+    Accept();
+  });
+}
+
+HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
+    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits)) {}
+
+HttpServer::~HttpServer() {
+  for (auto& context : serving->contexts) context->stop();
+  for (std::thread& thread : serving->threads) thread.join();
+  // The handlers that run end before what they use goes; the connections go with their contexts.
+  serving->pool.Stop();
+  serving->acceptor.reset();
+  serving->acceptRetry.reset();
+  serving->guards.clear();
+  serving->contexts.clear();
+}
+
+bool HttpServer::Start(const std::string& host, int port) {
+  if (serving->acceptor) return false;
+  asio::io_context& context = *serving->contexts.front();
+  asio::error_code error;
+  tcp::resolver resolver(context);
+  const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+  if (error || found.empty()) return false;
+  auto acceptor = std::make_unique<tcp::acceptor>(context);
+  const tcp::endpoint endpoint = found.begin()->endpoint();
+  // Only the address is shared: two servers on one port would each take some of its connections unnoticed.
+  if (acceptor->open(endpoint.protocol(), error) || acceptor->set_option(tcp::acceptor::reuse_address(true), error) ||
+      acceptor->bind(endpoint, error) || acceptor->listen(kBacklog, error))
+    return false;
+  serving->port = acceptor->local_endpoint(error).port();
+  serving->acceptor = std::move(acceptor);
+  serving->acceptRetry = std::make_unique<asio::steady_timer>(context);
+  serving->Accept();
+  for (auto& each : serving->contexts) serving->threads.emplace_back([&each] { each->run(); });
+  return true;
+}
+
+int HttpServer::Port() const { return serving->port; }
+
+size_t HttpServer::Connections() const { return serving->open; }
+
+}  // namespace taviq::server::http

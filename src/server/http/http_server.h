@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace taviq::server::http {
+
+/// What one server holds itself to, so that no client, slow or greedy, keeps it from the others.
+struct ServingLimits {
+  using Duration = std::chrono::milliseconds;
+
+  int ioThreads = 2;                 ///< Read, write and keep the connections.
+  int workers = 4;                   ///< Run the handlers.
+  size_t mostWaiting = 8192;         ///< Requests waiting for a worker; past that a request is answered 503 at once.
+  size_t mostConnections = 50000;    ///< Open at once; past that a new connection is closed as it comes.
+  size_t mostHeadBytes = 16 * 1024;  ///< Request line and headers; past that the answer is 431.
+  Duration idle = std::chrono::seconds(60);        ///< A connection kept alive with no request begun.
+  Duration head = std::chrono::seconds(10);        ///< From a request's first byte to the end of its headers.
+  Duration body = std::chrono::seconds(30);        ///< From the end of the headers to the end of the body.
+  Duration writeStall = std::chrono::seconds(10);  ///< An answer that the client takes no byte of for so long.
+};
+
+/// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by a bounded
+/// pool of workers: an idle or slow connection costs memory, never a thread. Requests that break a limit are
+/// answered 408, 413 or 431 and their connection closed.
+class HttpServer {
+ public:
+  /// A body that several answers share, such as an archive: many slow downloads of it cost one copy.
+  using SharedBody = std::shared_ptr<const std::string>;
+  /// Answers a request; it is called on the workers, several at once. What it returns, if anything, is sent in place
+  /// of the response's own body.
+  using Handler = std::function<SharedBody(const httplib::Request&, httplib::Response&)>;
+  /// How large a body a request for `path` (unescaped, without its query) may carry.
+  using BodyLimit = std::function<size_t(std::string_view path)>;
+
+  HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits = {});
+  ~HttpServer();
+
+  /// Port 0 takes any free one. False when the address cannot be bound, or when already started.
+  bool Start(const std::string& host, int port);
+  int Port() const;
+  /// Connections open now.
+  size_t Connections() const;
+
+  struct Serving;  ///< What the connections share.
+
+ private:
+  std::unique_ptr<Serving> serving;
+};
+
+}  // namespace taviq::server::http

@@ -1,0 +1,173 @@
+#include "server/presence/redis_presence.h"
+
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <chrono>
+
+#include "server/redis/redis_client.h"
+
+namespace taviq::server {
+namespace {
+
+std::string IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
+std::string SeenKey(int32_t id) { return fmt::format("taviq:seen:{}", id); }
+std::string ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
+
+/// A request renews the id's issue and marks it seen, but only for an id that is issued.
+constexpr const char* kSeenScript = R"(
+if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then
+  redis.call('SET', KEYS[2], ARGV[1], 'EX', ARGV[3])
+end
+return 0)";
+
+/// Renews or ends a connection only while it is still this process's: a login elsewhere may have taken it over.
+constexpr const char* kRenewScript = R"(
+if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('PEXPIRE', KEYS[1], ARGV[2]) end
+return 0)";
+constexpr const char* kEndScript = R"(
+if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('DEL', KEYS[1]) end
+return 0)";
+
+std::string Milliseconds(int seconds) { return std::to_string(seconds * 1000); }
+
+}  // namespace
+
+RedisPresence::RedisPresence(redis::Client& redis, std::string process, Clock clock, double renewSeconds)
+    : redis(redis),
+      process(std::move(process)),
+      clock(
+          clock
+              ? std::move(clock)
+              : [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }),
+      renewSeconds(renewSeconds) {
+  renewer = std::thread([this] { Renew(); });
+}
+
+RedisPresence::~RedisPresence() {
+  {
+    const std::lock_guard lock(mutex);
+    ending = true;
+  }
+  wake.notify_all();
+  renewer.join();
+}
+
+void RedisPresence::Register(int32_t id, std::string address) {
+  // The caller is answered with its id only once both are written.
+  redis.Pipeline({{"SET", IssuedKey(id), std::move(address), "EX", std::to_string(kIssuedSeconds)},
+                  {"SET", SeenKey(id), fmt::format("{:.3f}", clock()), "EX", std::to_string(kSeenSeconds)}});
+}
+
+bool RedisPresence::IsIssuedTo(int32_t id, std::string_view address) const {
+  try {
+    const redis::Reply held = redis.Command({"GET", IssuedKey(id)});
+    return held.kind == redis::Reply::Kind::Text && held.text == address;
+  } catch (const redis::Error& error) {
+    spdlog::warn("Presence cannot be read: {}", error.what());
+    return false;
+  }
+}
+
+void RedisPresence::Seen(int32_t id) {
+  redis.Eval(kSeenScript, {IssuedKey(id), SeenKey(id)},
+             {fmt::format("{:.3f}", clock()), std::to_string(kIssuedSeconds), std::to_string(kSeenSeconds)});
+}
+
+std::optional<double> RedisPresence::SecondsSinceSeen(int32_t id) const {
+  return SecondsSince(redis.Command({"GET", SeenKey(id)}));
+}
+
+std::optional<double> RedisPresence::SecondsSince(const redis::Reply& seen) const {
+  double at = 0;
+  if (seen.kind != redis::Reply::Kind::Text) return std::nullopt;
+  const auto [end, error] = std::from_chars(seen.text.data(), seen.text.data() + seen.text.size(), at);
+  if (error != std::errc()) return std::nullopt;
+  return clock() - at;
+}
+
+std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int32_t>& ids) const {
+  if (ids.empty()) return {};
+  redis::Args seen{"MGET"}, connected{"MGET"};
+  for (const int32_t id : ids) {
+    seen.push_back(SeenKey(id));
+    connected.push_back(ConnectedKey(id));
+  }
+  const std::vector<redis::Reply> read = redis.Pipeline({seen, connected});
+  std::vector<Activity> activity(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i < read[0].items.size()) activity[i].secondsSinceSeen = SecondsSince(read[0].items[i]);
+    activity[i].connected = i < read[1].items.size() && read[1].items[i].kind == redis::Reply::Kind::Text;
+  }
+  return activity;
+}
+
+void RedisPresence::Forget(int32_t id) { redis.Command({"DEL", SeenKey(id)}); }
+
+void RedisPresence::SetConnected(int32_t id, bool connected) {
+  std::vector<std::function<void(int32_t)>> listeners;
+  {
+    const std::lock_guard lock(mutex);
+    const bool was = connectedHere.contains(id);
+    if (connected) {
+      connectedHere.insert(id);
+    } else {
+      connectedHere.erase(id);
+      if (was) listeners = disconnectListeners;
+    }
+  }
+  try {
+    if (connected)
+      redis.Command({"SET", ConnectedKey(id), process, "PX", Milliseconds(kConnectionSeconds)});
+    else
+      redis.Eval(kEndScript, {ConnectedKey(id)}, {process});
+  } catch (const redis::Error& error) {
+    // The key expires by itself, and the renewal writes it again once Redis is back.
+    spdlog::warn("Presence cannot be written: {}", error.what());
+  }
+  for (const auto& listener : listeners) listener(id);
+}
+
+bool RedisPresence::IsConnected(int32_t id) const { return ProcessOf(id).has_value(); }
+
+std::optional<std::string> RedisPresence::ProcessOf(int32_t id) const {
+  try {
+    redis::Reply holder = redis.Command({"GET", ConnectedKey(id)});
+    if (holder.kind != redis::Reply::Kind::Text) return std::nullopt;
+    return std::move(holder.text);
+  } catch (const redis::Error& error) {
+    spdlog::warn("Presence cannot be read: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+void RedisPresence::OnDisconnect(std::function<void(int32_t)> listener) {
+  const std::lock_guard lock(mutex);
+  disconnectListeners.push_back(std::move(listener));
+}
+
+void RedisPresence::Renew() {
+  const auto period = std::chrono::duration<double>(renewSeconds);
+  std::unique_lock lock(mutex);
+  while (!wake.wait_for(lock, period, [this] { return ending; })) {
+    std::vector<redis::Args> renewals;
+    for (const int32_t id : connectedHere)
+      renewals.push_back({"EVAL", kRenewScript, "1", ConnectedKey(id), process, Milliseconds(kConnectionSeconds)});
+    lock.unlock();
+    try {
+      const std::vector<redis::Reply> renewed = redis.Pipeline(renewals);
+      // After Redis lost its keys (a restart without them), the connections that are still here say so again.
+      std::vector<redis::Args> lost;
+      for (size_t i = 0; i < renewed.size(); ++i)
+        if (renewed[i].kind == redis::Reply::Kind::Integer && renewed[i].integer == 0)
+          lost.push_back({"SET", renewals[i][3], process, "PX", Milliseconds(kConnectionSeconds), "NX"});
+      redis.Pipeline(lost);
+    } catch (const redis::Error& error) {
+      spdlog::warn("Presence cannot be renewed: {}", error.what());
+    }
+    lock.lock();
+  }
+}
+
+}  // namespace taviq::server

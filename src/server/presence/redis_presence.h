@@ -1,0 +1,78 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "server/presence/presence.h"
+
+namespace taviq::server {
+
+namespace redis {
+class Client;
+struct Reply;
+}  // namespace redis
+
+/// Presence that several server processes share through Redis, as keys that expire by themselves:
+/// - `taviq:issued:ID` holds the address that the id was issued to, for a day after its last request;
+/// - `taviq:seen:ID` holds the clock's time of its last request, and goes some minutes after;
+/// - `taviq:connected:ID` names the process that holds its game-server connection, and goes `kConnectionSeconds`
+///   after that process last said so. Each process renews its own every `kRenewSeconds`, so that the users of a
+///   process that died are soon not about.
+/// When Redis cannot be reached, an id counts as unknown, unseen and not connected, until it is back.
+class RedisPresence : public Presence {
+ public:
+  static constexpr int kIssuedSeconds = 24 * 60 * 60;
+  static constexpr int kSeenSeconds = 10 * 60;
+  static constexpr int kConnectionSeconds = 30;
+  static constexpr double kRenewSeconds = 10;
+
+  /// `process` names this process to the others, and is unique among them. The clock is in seconds that all processes
+  /// share; empty takes the system's (seconds since 1970). Tests renew more often.
+  RedisPresence(redis::Client& redis, std::string process, Clock clock = {}, double renewSeconds = kRenewSeconds);
+  ~RedisPresence() override;
+
+  void Register(int32_t id, std::string address) override;
+  bool IsIssuedTo(int32_t id, std::string_view address) const override;
+  void Seen(int32_t id) override;
+  std::optional<double> SecondsSinceSeen(int32_t id) const override;
+  void Forget(int32_t id) override;
+
+  void SetConnected(int32_t id, bool connected) override;
+  bool IsConnected(int32_t id) const override;
+  void OnDisconnect(std::function<void(int32_t)> listener) override;
+  /// In two reads, however many the ids.
+  std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const override;
+
+  double Now() const override { return clock(); }
+
+  /// The process that holds the id's game-server connection; none when it has none.
+  std::optional<std::string> ProcessOf(int32_t id) const;
+  const std::string& Process() const { return process; }
+
+ private:
+  /// Renews the connections of this process until it ends.
+  void Renew();
+  std::optional<double> SecondsSince(const redis::Reply& seen) const;
+
+  redis::Client& redis;
+  const std::string process;
+  Clock clock;
+  const double renewSeconds;
+
+  mutable std::mutex mutex;
+  std::set<int32_t> connectedHere;
+  std::vector<std::function<void(int32_t)>> disconnectListeners;
+  bool ending = false;
+  std::condition_variable wake;
+  std::thread renewer;
+};
+
+}  // namespace taviq::server

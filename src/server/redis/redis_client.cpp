@@ -1,0 +1,251 @@
+#include "server/redis/redis_client.h"
+
+#include <fmt/core.h>
+#include <hiredis/hiredis.h>
+#include <poll.h>
+
+#include <charconv>
+#include <thread>
+
+namespace taviq::server::redis {
+
+namespace {
+
+constexpr std::chrono::milliseconds kConnectTimeout{1000};
+/// A server that does not answer in this long is taken for gone, so that a stopped Redis fails calls instead of
+/// holding their threads.
+constexpr std::chrono::milliseconds kCommandTimeout{3000};
+/// Connections kept for later calls; more than this many at once are closed after their call.
+constexpr size_t kMostIdle = 16;
+
+timeval TimevalOf(std::chrono::milliseconds span) {
+  return {.tv_sec = static_cast<time_t>(span.count() / 1000),
+          .tv_usec = static_cast<suseconds_t>(span.count() % 1000 * 1000)};
+}
+
+Reply ReplyOf(const redisReply& raw) {
+  Reply reply;
+  switch (raw.type) {
+    case REDIS_REPLY_NIL:
+      break;
+    case REDIS_REPLY_INTEGER:
+      reply.kind = Reply::Kind::Integer;
+      reply.integer = raw.integer;
+      break;
+    case REDIS_REPLY_STATUS:
+      reply.kind = Reply::Kind::Status;
+      reply.text.assign(raw.str, raw.len);
+      break;
+    case REDIS_REPLY_ERROR:
+      reply.kind = Reply::Kind::Error;
+      reply.text.assign(raw.str, raw.len);
+      break;
+    case REDIS_REPLY_ARRAY:
+      reply.kind = Reply::Kind::Array;
+      reply.items.reserve(raw.elements);
+      for (size_t i = 0; i < raw.elements; ++i) reply.items.push_back(ReplyOf(*raw.element[i]));
+      break;
+    default:
+      reply.kind = Reply::Kind::Text;
+      reply.text.assign(raw.str, raw.len);
+      break;
+  }
+  return reply;
+}
+
+struct ReplyDeleter {
+  void operator()(void* reply) const { freeReplyObject(reply); }
+};
+using RawReply = std::unique_ptr<redisReply, ReplyDeleter>;
+
+}  // namespace
+
+/// One socket to the server. Broken for good once `context->err` is set.
+struct Connection {
+  redisContext* context = nullptr;
+
+  Connection(const std::string& host, int port) {
+    const timeval timeout = TimevalOf(kConnectTimeout);
+    context = redisConnectWithTimeout(host.c_str(), port, timeout);
+    if (context == nullptr) throw Error("cannot make a Redis connection");
+    if (context->err != 0) {
+      const std::string why = context->errstr;
+      redisFree(context);
+      throw Error(fmt::format("cannot reach Redis at {}:{}: {}", host, port, why));
+    }
+    const timeval commandTimeout = TimevalOf(kCommandTimeout);
+    redisSetTimeout(context, commandTimeout);
+    redisEnableKeepAlive(context);
+  }
+  ~Connection() { redisFree(context); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Append(const Args& args) {
+    std::vector<const char*> pieces;
+    std::vector<size_t> lengths;
+    for (const std::string& arg : args) {
+      pieces.push_back(arg.data());
+      lengths.push_back(arg.size());
+    }
+    if (redisAppendCommandArgv(context, static_cast<int>(args.size()), pieces.data(), lengths.data()) != REDIS_OK)
+      throw Error(fmt::format("Redis connection broke: {}", context->errstr));
+  }
+
+  Reply Next() {
+    void* raw = nullptr;
+    if (redisGetReply(context, &raw) != REDIS_OK || raw == nullptr)
+      throw Error(fmt::format("Redis connection broke: {}", context->errstr));
+    const RawReply owned(static_cast<redisReply*>(raw));
+    return ReplyOf(*owned);
+  }
+
+  std::vector<Reply> Run(const std::vector<Args>& commands) {
+    for (const Args& args : commands) Append(args);
+    std::vector<Reply> replies;
+    replies.reserve(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) replies.push_back(Next());
+    return replies;
+  }
+};
+
+Client::Client(std::string host, int port) : host(std::move(host)), port(port) {}
+Client::~Client() = default;
+
+std::unique_ptr<Client> Client::Connect(const std::string& host, int port) {
+  std::unique_ptr<Client> client(new Client(host, port));
+  client->Give(client->Take());  // fails now, not at the first call, when nobody answers
+  return client;
+}
+
+std::unique_ptr<Client> Client::Connect(const std::string& address) {
+  const size_t colon = address.rfind(':');
+  int port = 0;
+  if (colon == std::string::npos || colon == 0) throw Error(fmt::format("not HOST:PORT: {}", address));
+  const char* end = address.data() + address.size();
+  const auto [stop, failure] = std::from_chars(address.data() + colon + 1, end, port);
+  if (failure != std::errc() || stop != end || port <= 0 || port > 65535)
+    throw Error(fmt::format("not HOST:PORT: {}", address));
+  std::string host = address.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);  // IPv6
+  return Connect(host, port);
+}
+
+std::unique_ptr<Connection> Client::Take() {
+  {
+    const std::lock_guard lock(mutex);
+    if (!idle.empty()) {
+      std::unique_ptr<Connection> connection = std::move(idle.back());
+      idle.pop_back();
+      return connection;
+    }
+  }
+  return std::make_unique<Connection>(host, port);
+}
+
+void Client::Give(std::unique_ptr<Connection> connection) {
+  const std::lock_guard lock(mutex);
+  if (idle.size() < kMostIdle) idle.push_back(std::move(connection));
+}
+
+std::vector<Reply> Client::Send(const std::vector<Args>& commands) {
+  // A kept connection may have broken while it waited (the server restarted): one fresh attempt follows. A command
+  // that the server carried out before the break may so run twice, which every caller's command can bear (ids skip
+  // a number, a conditional write finds its condition gone).
+  for (int attempt = 0;; ++attempt) {
+    std::unique_ptr<Connection> connection = Take();
+    try {
+      std::vector<Reply> replies = connection->Run(commands);
+      Give(std::move(connection));
+      return replies;
+    } catch (const Error&) {
+      if (attempt > 0) throw;
+      const std::lock_guard lock(mutex);
+      idle.clear();  // they went to the same server, and broke with it
+    }
+  }
+}
+
+Reply Client::Command(Args args) { return std::move(Send({std::move(args)}).front()); }
+
+std::vector<Reply> Client::Pipeline(const std::vector<Args>& commands) {
+  if (commands.empty()) return {};
+  return Send(commands);
+}
+
+std::vector<Reply> Client::Transaction(const std::vector<Args>& commands) {
+  std::vector<Args> wrapped;
+  wrapped.reserve(commands.size() + 2);
+  wrapped.push_back({"MULTI"});
+  wrapped.insert(wrapped.end(), commands.begin(), commands.end());
+  wrapped.push_back({"EXEC"});
+  std::vector<Reply> replies = Send(wrapped);
+  Reply& done = replies.back();
+  if (done.kind != Reply::Kind::Array)
+    throw Error(fmt::format("Redis refused a transaction: {}", done.IsError() ? done.text : "aborted"));
+  return std::move(done.items);
+}
+
+Reply Client::Eval(const std::string& script, const Args& keys, const Args& args) {
+  Args command{"EVAL", script, std::to_string(keys.size())};
+  command.insert(command.end(), keys.begin(), keys.end());
+  command.insert(command.end(), args.begin(), args.end());
+  return Command(std::move(command));
+}
+
+Subscriber::Subscriber(const std::string& host, int port)
+    : host(host), port(port), connection(std::make_unique<Connection>(host, port)) {}
+Subscriber::~Subscriber() = default;
+
+void Subscriber::Subscribe(const std::string& channel) {
+  channels.push_back(channel);
+  if (connection) connection->Append({"SUBSCRIBE", channel});
+}
+
+void Subscriber::Unsubscribe(const std::string& channel) {
+  std::erase(channels, channel);
+  if (connection) connection->Append({"UNSUBSCRIBE", channel});
+}
+
+void Subscriber::Reconnect() {
+  connection.reset();
+  auto fresh = std::make_unique<Connection>(host, port);
+  for (const std::string& channel : channels) fresh->Append({"SUBSCRIBE", channel});
+  connection = std::move(fresh);
+}
+
+std::optional<Message> Subscriber::Receive(std::chrono::milliseconds wait) {
+  const auto giveUp = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    try {
+      if (!connection) Reconnect();
+      redisContext* context = connection->context;
+      // Send what Subscribe queued, then take whatever has come.
+      for (int done = 0; done == 0;)
+        if (redisBufferWrite(context, &done) != REDIS_OK) throw Error(context->errstr);
+      void* raw = nullptr;
+      if (redisGetReplyFromReader(context, &raw) != REDIS_OK) throw Error(context->errstr);
+      if (raw != nullptr) {
+        const RawReply owned(static_cast<redisReply*>(raw));
+        Reply reply = ReplyOf(*owned);
+        if (reply.kind == Reply::Kind::Array && reply.items.size() == 3 && reply.items[0].text == "message")
+          return Message{std::move(reply.items[1].text), std::move(reply.items[2].text)};
+        continue;  // a confirmation of a subscription
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      pollfd socket{.fd = context->fd, .events = POLLIN, .revents = 0};
+      if (::poll(&socket, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      if (redisBufferRead(context) != REDIS_OK) throw Error(context->errstr);
+    } catch (const Error&) {
+      // Away: try again at the next call, and do not spin meanwhile.
+      connection.reset();
+      const auto left = giveUp - std::chrono::steady_clock::now();
+      if (left.count() > 0) std::this_thread::sleep_for(left);
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace taviq::server::redis

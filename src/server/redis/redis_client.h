@@ -1,0 +1,103 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// A small client of a Redis server, for records and messages that several server processes share.
+namespace taviq::server::redis {
+
+/// Redis cannot be reached, or broke off in the middle of an answer.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// One answer of the server, in the shape it was sent.
+struct Reply {
+  enum class Kind { Nil, Integer, Text, Status, Error, Array };
+  Kind kind = Kind::Nil;
+  long long integer = 0;  ///< Of an Integer.
+  std::string text;       ///< Of a Text (binary-safe), a Status or an Error.
+  std::vector<Reply> items;
+
+  bool IsNil() const { return kind == Kind::Nil; }
+  bool IsError() const { return kind == Kind::Error; }
+};
+
+/// A command and its arguments, each binary-safe.
+using Args = std::vector<std::string>;
+
+struct Connection;
+
+/// Commands to one Redis server from any thread. Each call takes a connection of its own from a small pool, so that
+/// slow calls do not queue behind each other. A connection that broke is replaced on the next call, so that the client
+/// carries on by itself once the server is back.
+class Client {
+ public:
+  /// Throws Error when the server cannot be reached now.
+  static std::unique_ptr<Client> Connect(const std::string& host, int port);
+  /// "HOST:PORT", as given on a command line; throws Error on another shape too.
+  static std::unique_ptr<Client> Connect(const std::string& address);
+  ~Client();
+
+  /// Sends one command and waits for its answer. An Error reply is returned, not thrown; Error is thrown only when the
+  /// server cannot be reached, also after one fresh attempt.
+  Reply Command(Args args);
+  /// Sends the commands at once and returns their answers in order.
+  std::vector<Reply> Pipeline(const std::vector<Args>& commands);
+  /// The commands between MULTI and EXEC: all or none are carried out, and no other client's command comes between.
+  /// Returns their answers; throws Error when the transaction was refused.
+  std::vector<Reply> Transaction(const std::vector<Args>& commands);
+  /// Runs a Lua script atomically over `keys` with `args`. Redis keeps it compiled by its digest.
+  Reply Eval(const std::string& script, const Args& keys, const Args& args);
+
+  const std::string& Host() const { return host; }
+  int Port() const { return port; }
+
+ private:
+  Client(std::string host, int port);
+  std::unique_ptr<Connection> Take();
+  void Give(std::unique_ptr<Connection> connection);
+  /// Runs `commands` on one connection, on a fresh one once more when the first broke.
+  std::vector<Reply> Send(const std::vector<Args>& commands);
+
+  std::string host;
+  int port = 0;
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Connection>> idle;
+};
+
+/// A message that reached a subscription.
+struct Message {
+  std::string channel;
+  std::string payload;
+};
+
+/// A connection of its own that listens to channels. It resubscribes by itself after the server comes back; what was
+/// published meanwhile is lost, as with any subscriber that was away. One thread at a time.
+class Subscriber {
+ public:
+  /// Throws Error when the server cannot be reached now.
+  Subscriber(const std::string& host, int port);
+  ~Subscriber();
+
+  void Subscribe(const std::string& channel);
+  void Unsubscribe(const std::string& channel);
+  /// The next message, waiting at most `wait`; nothing when none came (or the server is away).
+  std::optional<Message> Receive(std::chrono::milliseconds wait);
+
+ private:
+  void Reconnect();
+
+  std::string host;
+  int port = 0;
+  std::vector<std::string> channels;
+  std::unique_ptr<Connection> connection;
+};
+
+}  // namespace taviq::server::redis

@@ -1,0 +1,170 @@
+#include "server/relay/redis_relay.h"
+
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <chrono>
+
+#include "server/presence/redis_presence.h"
+#include "server/redis/packed_fields.h"
+#include "server/redis/redis_client.h"
+
+namespace taviq::server {
+namespace {
+
+/// How long the listener waits for a message before it looks whether the relay ends.
+constexpr std::chrono::milliseconds kListenSlice{100};
+constexpr const char* kRooms = "taviq:rooms";
+
+std::string RoomKey(const std::string& room) { return "taviq:room:" + room; }
+
+std::optional<int32_t> IdOf(std::string_view text) {
+  int32_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return id;
+}
+
+/// Ends a membership only while it is still this process's.
+constexpr const char* kLeaveScript = R"(
+local held = redis.call('HGET', KEYS[1], ARGV[1])
+if held and string.sub(held, 1, string.len(ARGV[2])) == ARGV[2] then redis.call('HDEL', KEYS[1], ARGV[1]) end
+return 0)";
+
+}  // namespace
+
+std::string EncodeRelayed(const Relayed& relayed) {
+  return redis::Pack({std::to_string(relayed.to), std::to_string(relayed.from), relayed.fromName, relayed.text});
+}
+
+std::optional<Relayed> DecodeRelayed(const std::string& payload) {
+  const std::vector<std::string> fields = redis::Unpack(payload);
+  if (fields.size() != 4) return std::nullopt;
+  const std::optional<int32_t> to = IdOf(fields[0]), from = IdOf(fields[1]);
+  if (!to || !from) return std::nullopt;
+  return Relayed{*to, *from, fields[2], fields[3]};
+}
+
+std::string RedisRelay::ChannelOf(const std::string& process) { return "taviq:relay:" + process; }
+
+RedisRelay::RedisRelay(redis::Client& redis, RedisPresence& presence)
+    : redis(redis), presence(presence), subscriber(std::make_unique<redis::Subscriber>(redis.Host(), redis.Port())) {
+  subscriber->Subscribe(ChannelOf(presence.Process()));
+  subscriber->Subscribe(kRooms);
+  listener = std::thread([this] { Listen(); });
+}
+
+RedisRelay::~RedisRelay() {
+  ending = true;
+  listener.join();
+}
+
+void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
+  const std::lock_guard lock(mutex);
+  routes[id] = Route{connection, std::move(deliver), std::move(hear)};
+}
+
+void RedisRelay::Detach(int32_t id, uint64_t connection) {
+  const std::lock_guard lock(mutex);
+  if (const auto found = routes.find(id); found != routes.end() && found->second.connection == connection)
+    routes.erase(found);
+}
+
+bool RedisRelay::DeliverHere(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  Deliver deliver;
+  {
+    const std::lock_guard lock(mutex);
+    const auto found = routes.find(to);
+    if (found == routes.end()) return false;
+    deliver = found->second.deliver;
+  }
+  deliver(from, fromName, text);
+  return true;
+}
+
+bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  if (DeliverHere(from, fromName, to, text)) return true;
+  const std::optional<std::string> process = presence.ProcessOf(to);
+  if (!process || *process == presence.Process()) return false;
+  try {
+    // Each publish is answered only once Redis has handed it to the subscribers, so one sender's messages keep their
+    // order.
+    const redis::Reply heard =
+        redis.Command({"PUBLISH", ChannelOf(*process), EncodeRelayed({to, from, fromName, text})});
+    return heard.kind == redis::Reply::Kind::Integer && heard.integer > 0;
+  } catch (const redis::Error& error) {
+    spdlog::warn("A message to {} cannot be relayed: {}", to, error.what());
+    return false;
+  }
+}
+
+void RedisRelay::Entered(const std::string& room, const Member& member) {
+  try {
+    // The process and the name, in one value that the leave script can read the process from.
+    redis.Pipeline(
+        {{"HSET", RoomKey(room), std::to_string(member.id), redis::Pack({presence.Process(), member.name})},
+         {"PUBLISH", kRooms, redis::Pack({"1", presence.Process(), room, std::to_string(member.id), member.name})}});
+  } catch (const redis::Error& error) {
+    spdlog::warn("The other servers cannot hear that {} entered {}: {}", member.id, room, error.what());
+  }
+}
+
+void RedisRelay::Left(const std::string& room, const Member& member) {
+  try {
+    redis.Eval(kLeaveScript, {RoomKey(room)}, {std::to_string(member.id), redis::Pack({presence.Process()})});
+    redis.Command(
+        {"PUBLISH", kRooms, redis::Pack({"0", presence.Process(), room, std::to_string(member.id), member.name})});
+  } catch (const redis::Error& error) {
+    spdlog::warn("The other servers cannot hear that {} left {}: {}", member.id, room, error.what());
+  }
+}
+
+std::vector<Relay::Member> RedisRelay::Elsewhere(const std::string& room) const {
+  std::vector<Member> members;
+  try {
+    const redis::Reply held = redis.Command({"HGETALL", RoomKey(room)});
+    for (size_t i = 0; i + 1 < held.items.size(); i += 2) {
+      const std::optional<int32_t> id = IdOf(held.items[i].text);
+      const std::vector<std::string> fields = redis::Unpack(held.items[i + 1].text);
+      if (!id || fields.size() != 2 || fields[0] == presence.Process()) continue;
+      if (presence.ProcessOf(*id) == fields[0]) members.push_back({*id, fields[1]});
+    }
+  } catch (const redis::Error& error) {
+    spdlog::warn("The room {} cannot be read: {}", room, error.what());
+  }
+  return members;
+}
+
+void RedisRelay::HearRoom(const std::string& payload) const {
+  const std::vector<std::string> fields = redis::Unpack(payload);
+  const std::optional<int32_t> id = fields.size() == 5 ? IdOf(fields[3]) : std::nullopt;
+  if (!id) return spdlog::warn("A room event does not read");
+  if (fields[1] == presence.Process()) return;  // its own, which its users heard of already
+  std::vector<Hear> listeners;
+  {
+    const std::lock_guard lock(mutex);
+    for (const auto& [user, route] : routes)
+      if (route.hear && user != *id) listeners.push_back(route.hear);
+  }
+  for (const Hear& hear : listeners) hear(fields[2], {*id, fields[4]}, fields[0] == "1");
+}
+
+void RedisRelay::Listen() {
+  while (!ending) {
+    const std::optional<redis::Message> message = subscriber->Receive(kListenSlice);
+    if (!message) continue;
+    if (message->channel == kRooms) {
+      HearRoom(message->payload);
+      continue;
+    }
+    const std::optional<Relayed> relayed = DecodeRelayed(message->payload);
+    if (!relayed) {
+      spdlog::warn("A relayed message on {} does not read", message->channel);
+      continue;
+    }
+    DeliverHere(relayed->from, relayed->fromName, relayed->to, relayed->text);
+  }
+}
+
+}  // namespace taviq::server

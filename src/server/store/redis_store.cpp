@@ -1,0 +1,202 @@
+#include "server/redis/redis_client.h"
+#include "server/store/record_codes.h"
+#include "server/store/redis_records.h"
+#include "server/store/store.h"
+
+namespace taviq::server {
+namespace {
+
+using redis::Args;
+using redis::Reply;
+using redis_records::Checked;
+using redis_records::Number;
+using redis_records::ReadRecords;
+using redis_records::Run;
+using redis_records::Texts;
+
+// Keys. Every record is a hash under its kind and id; an index maps what a caller looks up by to the id.
+constexpr const char* kMatchNext = "rec:match:next";
+constexpr const char* kMatchByDevice = "rec:match:device";  // device -> id
+constexpr const char* kMatch = "rec:match:";                // + id
+constexpr const char* kSocialNext = "rec:social:next";
+constexpr const char* kSocialByDevice = "rec:social:device";  // device -> row
+constexpr const char* kSocialByToken = "rec:social:token";    // token -> row
+constexpr const char* kSocial = "rec:social:";                // + row
+constexpr const char* kPicture = "rec:picture:";              // + user id: PNG bytes
+constexpr const char* kRequestNext = "rec:request:next";
+constexpr const char* kRequest = "rec:request:";         // + id
+constexpr const char* kRequestsTo = "rec:requests:to:";  // + user id: sorted set of ids
+constexpr const char* kPostNext = "rec:post:next";
+constexpr const char* kPost = "rec:post:";      // + id
+constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
+
+// KEYS: by-device index, counter, and a by-token index if any. ARGV: device, record prefix, then the fields of a new
+// record after its device, as name, value, ... Returns the id, then the record's fields as stored.
+constexpr const char* kAccountOf = R"(
+local id = redis.call('HGET', KEYS[1], ARGV[1])
+local fields = {}
+for i = 3, #ARGV, 2 do fields[#fields + 1] = ARGV[i] end
+if not id then
+  id = redis.call('INCR', KEYS[2])
+  redis.call('HSET', KEYS[1], ARGV[1], id)
+  redis.call('HSET', ARGV[2] .. id, 'device', ARGV[1], unpack(ARGV, 3))
+  for i = 3, #ARGV, 2 do
+    if KEYS[3] and ARGV[i] == 'token' then redis.call('HSET', KEYS[3], ARGV[i + 1], id) end
+  end
+end
+local record = redis.call('HMGET', ARGV[2] .. id, 'device', unpack(fields))
+return {tonumber(id), unpack(record)})";
+
+// KEYS: record. ARGV: field, value, ... Writes only a record that exists.
+constexpr const char* kUpdate = R"(
+if redis.call('EXISTS', KEYS[1]) == 0 then return 0 end
+redis.call('HSET', KEYS[1], unpack(ARGV))
+return 1)";
+
+// KEYS: counter, a sorted set of ids. ARGV: record prefix, then field, value, ... Adds a record under the next id, and
+// the id to the set, where ids rank in the order they were given.
+constexpr const char* kAdd = R"(
+local id = redis.call('INCR', KEYS[1])
+redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 2))
+redis.call('ZADD', KEYS[2], id, id)
+return id)";
+
+// KEYS: request, the addressee's sorted set. ARGV: id, addressee.
+constexpr const char* kDeleteRequest = R"(
+if redis.call('HGET', KEYS[1], 'to') ~= ARGV[2] then return 0 end
+redis.call('DEL', KEYS[1])
+redis.call('ZREM', KEYS[2], ARGV[1])
+return 1)";
+
+const Args kMatchFields{"name", "social", "picture"};
+const Args kSocialFields{"name", "email", "gender", "token"};
+const Args kRequestFields{"from", "to", "message", "data", "title", "created"};
+const Args kPostFields{"user", "kind", "message", "link", "name", "caption", "description", "image", "created"};
+
+Args Prepend(std::string head, const Args& tail) {
+  Args joined{std::move(head)};
+  joined.insert(joined.end(), tail.begin(), tail.end());
+  return joined;
+}
+
+class RedisStore final : public Store {
+ public:
+  explicit RedisStore(redis::Client& client) : client(client) {}
+
+  MatchAccount MatchAccountOf(const std::string& deviceId) override {
+    const Reply found = Run(client, kAccountOf, {kMatchByDevice, kMatchNext},
+                            {deviceId, kMatch, "name", "", "social", "", "picture", ""});
+    return ReadMatchAccount(static_cast<int32_t>(Number(found.items[0])), found.items, 1);
+  }
+
+  void SaveMatchAccount(const MatchAccount& account) override {
+    Run(client, kUpdate, {kMatch + std::to_string(account.id)},
+        {"name", account.displayName, "social", account.socialId, "picture", account.picture});
+  }
+
+  std::optional<MatchAccount> FindMatchAccount(int32_t id) override {
+    const Reply found = Checked(
+        client.Command(Prepend("HMGET", Prepend(kMatch + std::to_string(id), Prepend("device", kMatchFields)))));
+    if (found.items.empty() || found.items[0].IsNil()) return std::nullopt;
+    return ReadMatchAccount(id, found.items, 0);
+  }
+
+  SocialAccount SocialAccountOf(const std::string& deviceId, const std::string& name,
+                                const std::string& email) override {
+    const Reply found = Run(client, kAccountOf, {kSocialByDevice, kSocialNext, kSocialByToken},
+                            {deviceId, kSocial, "name", name, "email", email, "gender", "", "token", NewToken()});
+    return ReadSocialAccount(Number(found.items[0]), found.items, 1);
+  }
+
+  std::optional<SocialAccount> FindSocialAccount(const std::string& id) override {
+    const int64_t row = SocialRowOf(id);
+    if (row == 0) return std::nullopt;
+    return SocialAt(std::to_string(row));
+  }
+
+  std::optional<SocialAccount> SocialAccountByToken(const std::string& token) override {
+    if (token.empty()) return std::nullopt;
+    const Reply row = Checked(client.Command({"HGET", kSocialByToken, token}));
+    if (row.IsNil()) return std::nullopt;
+    return SocialAt(row.text);
+  }
+
+  std::vector<SocialAccount> SocialAccounts() override {
+    const int64_t count = Number(Checked(client.Command({"GET", kSocialNext})));
+    std::vector<std::string> rows;
+    for (int64_t row = 1; row <= count; ++row) rows.push_back(std::to_string(row));
+    return ReadRecords(client, kSocial, rows, Prepend("device", kSocialFields),
+                       [](const std::string& row, const std::vector<Reply>& fields) {
+                         return ReadSocialAccount(std::stoll(row), fields, 0);
+                       });
+  }
+
+  void SavePicture(const std::string& userId, const std::string& png) override {
+    Checked(client.Command({"SET", kPicture + userId, png}));
+  }
+
+  std::optional<std::string> Picture(const std::string& userId) override {
+    Reply found = Checked(client.Command({"GET", kPicture + userId}));
+    if (found.IsNil()) return std::nullopt;
+    return std::move(found.text);
+  }
+
+  AppRequest AddAppRequest(AppRequest request) override {
+    const Reply id = Run(client, kAdd, {kRequestNext, kRequestsTo + request.toId},
+                         {kRequest, "from", request.fromId, "to", request.toId, "message", request.message, "data",
+                          request.data, "title", request.title, "created", std::to_string(request.createdTime)});
+    request.id = std::to_string(Number(id));
+    return request;
+  }
+
+  std::vector<AppRequest> AppRequestsTo(const std::string& userId) override {
+    const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kRequestsTo + userId, "0", "-1"})));
+    return ReadRecords(client, kRequest, ids, kRequestFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return AppRequest{id, f[0].text, f[1].text, f[2].text, f[3].text, f[4].text, Number(f[5])};
+    });
+  }
+
+  bool DeleteAppRequest(const std::string& requestId, const std::string& addresseeId) override {
+    return Number(Run(client, kDeleteRequest, {kRequest + requestId, kRequestsTo + addresseeId},
+                      {requestId, addresseeId})) == 1;
+  }
+
+  std::string AddPost(Post post) override {
+    const Reply id = Run(client, kAdd, {kPostNext, kPostsOf + post.userId},
+                         {kPost, "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link,
+                          "name", post.name, "caption", post.caption, "description", post.description, "image",
+                          post.image, "created", std::to_string(post.createdTime)});
+    return std::to_string(Number(id));
+  }
+
+  std::vector<Post> PostsOf(const std::string& userId) override {
+    const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kPostsOf + userId, "0", "-1"})));
+    return ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
+                  f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
+    });
+  }
+
+ private:
+  static MatchAccount ReadMatchAccount(int32_t id, const std::vector<Reply>& fields, size_t from) {
+    return {id, fields.at(from).text, fields.at(from + 1).text, fields.at(from + 2).text, fields.at(from + 3).text};
+  }
+  static SocialAccount ReadSocialAccount(int64_t row, const std::vector<Reply>& fields, size_t from) {
+    return {SocialIdOf(row),          fields.at(from).text,     fields.at(from + 1).text,
+            fields.at(from + 2).text, fields.at(from + 3).text, fields.at(from + 4).text};
+  }
+  std::optional<SocialAccount> SocialAt(const std::string& row) {
+    const Reply found =
+        Checked(client.Command(Prepend("HMGET", Prepend(kSocial + row, Prepend("device", kSocialFields)))));
+    if (found.items.empty() || found.items[0].IsNil()) return std::nullopt;
+    return ReadSocialAccount(std::stoll(row), found.items, 0);
+  }
+
+  redis::Client& client;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenRedisStore(redis::Client& client) { return std::make_unique<RedisStore>(client); }
+
+}  // namespace taviq::server

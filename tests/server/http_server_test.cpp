@@ -1,0 +1,275 @@
+#include "server/http/http_server.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace taviq::server::http {
+namespace {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kFormBytes = 256 * 1024;  ///< The body limit of paths under /form.
+constexpr size_t kOtherBytes = 1024;
+constexpr size_t kBigBytes = 8 * 1024 * 1024;  ///< What /big answers: more than any socket buffers hold.
+
+/// Tells what it was asked, so that the tests can see what the handlers see.
+HttpServer::SharedBody Echo(const httplib::Request& request, httplib::Response& response) {
+  if (request.path == "/throw") throw std::runtime_error("no answer");
+  if (request.path == "/big") {
+    static const auto big = std::make_shared<const std::string>(kBigBytes, 'b');
+    return big;
+  }
+  std::string text = request.method + " " + request.path;
+  for (const auto& [name, value] : request.params)
+    text += "\n" + name + "=" + (value.size() > 64 ? fmt::format("<{} bytes>", value.size()) : value);
+  for (const auto& [name, file] : request.files)
+    text += "\n" + name + ":" + file.filename + ":" + file.content_type + ":" + file.content;
+  if (request.has_header("X-Echo")) text += "\n" + request.get_header_value("X-Echo");
+  response.set_content(text, "text/plain");
+  return nullptr;
+}
+
+size_t BodyLimit(std::string_view path) { return path.starts_with("/form") ? kFormBytes : kOtherBytes; }
+
+struct Answer {
+  int status = 0;
+  std::string head, body;
+};
+
+/// A client connection written and read byte for byte, as no library would.
+class Line {
+ public:
+  /// A `receiveBuffer` other than 0 makes the kernel hold little of what the client does not read.
+  explicit Line(int port, int receiveBuffer = 0) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  Line(const Line&) = delete;
+  ~Line() { close(fd); }
+
+  bool Send(std::string_view bytes) {
+    return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+  }
+
+  /// The next answer, or nothing when the connection closes or `patience` runs out first. The answer to a HEAD
+  /// request has no body, whatever its length says.
+  std::optional<Answer> Next(Milliseconds patience = 5s, bool toHead = false) {
+    const auto until = Clock::now() + patience;
+    size_t end = 0;
+    while ((end = buffer.find("\r\n\r\n")) == std::string::npos)
+      if (!Fill(until)) return std::nullopt;
+    Answer answer{.head = buffer.substr(0, end + 4)};
+    buffer.erase(0, end + 4);
+    answer.status = std::atoi(answer.head.c_str() + 9);
+    const size_t length = answer.head.find("Content-Length: ");
+    const size_t bytes = length == std::string::npos || toHead ? 0 : std::stoul(answer.head.substr(length + 16));
+    if (answer.status == 100) return Next(patience);
+    while (buffer.size() < bytes)
+      if (!Fill(until)) return std::nullopt;
+    answer.body = buffer.substr(0, bytes);
+    buffer.erase(0, bytes);
+    return answer;
+  }
+
+  /// Whether the server closes the connection within `patience`, with nothing more to read.
+  bool Closes(Milliseconds patience) {
+    const auto until = Clock::now() + patience;
+    while (Fill(until)) {
+    }
+    return closed && buffer.empty();
+  }
+
+  bool connected = false;
+
+ private:
+  bool Fill(Clock::time_point until) {
+    pollfd wanted{.fd = fd, .events = POLLIN};
+    const auto left = std::chrono::duration_cast<Milliseconds>(until - Clock::now()).count();
+    if (left <= 0 || poll(&wanted, 1, static_cast<int>(left)) <= 0) return false;
+    char piece[65536];
+    const ssize_t got = read(fd, piece, sizeof piece);
+    if (got <= 0) {
+      closed = true;
+      return false;
+    }
+    buffer.append(piece, static_cast<size_t>(got));
+    return true;
+  }
+
+  int fd;
+  std::string buffer;
+  bool closed = false;
+};
+
+std::string Get(const std::string& target, const std::string& extra = "") {
+  return "GET " + target + " HTTP/1.1\r\nHost: t\r\n" + extra + "\r\n";
+}
+
+std::string Post(const std::string& target, const std::string& mediaType, const std::string& body) {
+  return fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", target, mediaType,
+                     body.size(), body);
+}
+
+class HttpServerTest : public testing::Test {
+ protected:
+  void Serve(ServingLimits limits = {}) {
+    server.emplace(Echo, BodyLimit, limits);
+    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+  }
+  int Port() const { return server->Port(); }
+
+  /// Whether the open connections fall to `count` within `patience`.
+  bool ConnectionsFallTo(size_t count, Milliseconds patience) {
+    for (const auto until = Clock::now() + patience; Clock::now() < until; std::this_thread::sleep_for(10ms))
+      if (server->Connections() <= count) return true;
+    return false;
+  }
+
+  std::optional<HttpServer> server;
+};
+
+TEST_F(HttpServerTest, KeepsAConnectionAliveAndAnswersPipelinedRequestsInOrder) {
+  Serve();
+  Line line(Port());
+  ASSERT_TRUE(line.Send(Get("/one?a=1&&b=%20x")));
+  const auto first = line.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(first->body, "GET /one\na=1\nb= x");
+  EXPECT_NE(first->head.find("Connection: keep-alive"), std::string::npos);
+
+  ASSERT_TRUE(line.Send(Get("/two") + Post("/form", "application/x-www-form-urlencoded", "c=3") +
+                        "HEAD /four HTTP/1.1\r\n\r\n" + Get("/%66ive", "X-Echo: last\r\n")));
+  EXPECT_EQ(line.Next()->body, "GET /two");
+  EXPECT_EQ(line.Next()->body, "POST /form\nc=3");
+  const auto head = line.Next(5s, true);
+  ASSERT_TRUE(head);
+  EXPECT_NE(head->head.find("Content-Length: 10"), std::string::npos) << "that of the body left out";
+  EXPECT_EQ(line.Next()->body, "GET /five\nlast");
+  EXPECT_EQ(server->Connections(), 1U);
+
+  ASSERT_TRUE(line.Send(Get("/six", "Connection: close\r\n")));
+  const auto last = line.Next();
+  ASSERT_TRUE(last);
+  EXPECT_NE(last->head.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(line.Closes(2s));
+
+  Line older(Port());
+  ASSERT_TRUE(older.Send("GET /seven HTTP/1.0\r\n\r\n"));
+  EXPECT_EQ(older.Next()->body, "GET /seven");
+  EXPECT_TRUE(older.Closes(2s));
+}
+
+TEST_F(HttpServerTest, HandlersGetLargeFormsAndFilesButNoBodyOverTheLimitOfTheirPath) {
+  Serve();
+  // A registration with a picture, as the game sends it.
+  const std::string picture(200 * 1024, 'A');
+  const std::string multipart =
+      "--b0\r\nContent-Disposition: form-data; name=\"image\"; filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\n"
+      "PNG\r\n--b0\r\nContent-Disposition: form-data; name=\"caption\"\r\n\r\nhi\r\n--b0--\r\n";
+  const std::string head20k = "X-Big: " + std::string(20 * 1024, 'h') + "\r\n";
+  const struct {
+    std::string request;
+    int status;
+    std::string body;  ///< Of the answer, when it is 200.
+  } cases[] = {
+      {Post("/form/register", "application/x-www-form-urlencoded", "name=Ana&imageString=" + picture), 200,
+       "POST /form/register\nimageString=<204800 bytes>\nname=Ana"},
+      {Post("/form/picture", "multipart/form-data; boundary=b0", multipart), 200,
+       "POST /form/picture\ncaption:::hi\nimage:me.png:image/png:PNG"},
+      {Post("/form/x", "multipart/form-data; boundary=b0", "--b0\r\nbroken"), 400, ""},
+      {Post("/other", "text/plain", std::string(kOtherBytes, 'x')), 200, "POST /other"},
+      {Post("/other", "text/plain", std::string(kOtherBytes + 1, 'x')), 413, ""},
+      {Post("/form", "text/plain", std::string(kFormBytes + 1, 'x')), 413, ""},
+      {"POST /form HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n", 200, "POST /form"},
+      {"POST /other HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n401\r\n" + std::string(1025, 'x'), 413, ""},
+      {"POST /form HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\nabc", 200, "POST /form"},
+      {Get("/", head20k), 431, ""},
+      {"GET / HTTP/2.0\r\n\r\n", 505, ""},
+      {"NOT HTTP AT ALL\r\n\r\n", 400, ""},
+      {Get("/throw"), 500, ""},
+  };
+  for (const auto& [request, status, body] : cases) {
+    SCOPED_TRACE(request.substr(0, 80));
+    Line line(Port());
+    ASSERT_TRUE(line.Send(request));
+    const auto answer = line.Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, status);
+    if (status == 200) {
+      EXPECT_EQ(answer->body, body);
+    } else if (status != 500) {
+      EXPECT_TRUE(line.Closes(3s)) << "a refused request ends its connection";
+    }
+  }
+}
+
+// The fault that this serving model mends: a few clients that send slowly, or never read, held up everyone else.
+TEST_F(HttpServerTest, SlowSendersAndClientsThatNeverReadHoldUpNoOneElse) {
+  Serve();
+  std::vector<std::unique_ptr<Line>> slow, stalled;
+  for (int i = 0; i < 8; ++i) {
+    slow.push_back(std::make_unique<Line>(Port()));
+    slow.back()->Send("GET /slow HTTP/1.1\r\n");
+    stalled.push_back(std::make_unique<Line>(Port(), 4096));
+    stalled.back()->Send(Get("/big"));
+  }
+  std::atomic<bool> done = false;
+  std::thread dripping([&] {
+    for (int lines = 0; !done; ++lines) {
+      for (auto& line : slow) line->Send(fmt::format("X-{}: a\r\n", lines));
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(300ms);  // enough for every worker to be taken, were they held
+
+  Milliseconds slowest{0};
+  for (int i = 0; i < 40; ++i) {
+    const auto asked = Clock::now();
+    Line line(Port());
+    ASSERT_TRUE(line.Send(Get("/quick")));
+    const auto answer = line.Next(3s);
+    ASSERT_TRUE(answer) << "request " << i;
+    EXPECT_EQ(answer->body, "GET /quick");
+    slowest = std::max(slowest, std::chrono::duration_cast<Milliseconds>(Clock::now() - asked));
+  }
+  done = true;
+  dripping.join();
+  EXPECT_LT(slowest, 250ms);
+  EXPECT_GE(server->Connections(), 16U) << "the slow ones are still waited on";
+}
+
+TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOverTheCap) {
+  Serve({.mostConnections = 6, .idle = 300ms, .head = 300ms, .body = 300ms, .writeStall = 300ms});
+  Line slowHead(Port()), slowBody(Port()), idle(Port()), stalled(Port(), 4096), quick(Port());
+  ASSERT_TRUE(slowHead.Send("GET / HTTP/1.1\r\n"));
+  ASSERT_TRUE(slowBody.Send("POST /form HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"));
+  ASSERT_TRUE(stalled.Send(Get("/big")));
+  ASSERT_TRUE(quick.Send(Get("/quick")));
+  ASSERT_TRUE(quick.Next());
+
+  // The sixth connection is taken, the seventh closed at once.
+  Line sixth(Port()), seventh(Port());
+  EXPECT_TRUE(seventh.Closes(1s));
+  EXPECT_EQ(slowHead.Next(2s)->status, 408);
+  EXPECT_EQ(slowBody.Next(2s)->status, 408);
+  EXPECT_TRUE(idle.Closes(2s));
+  EXPECT_TRUE(quick.Closes(2s)) << "idle since its answer";
+  EXPECT_TRUE(ConnectionsFallTo(0, 3s)) << "the client that stopped reading is let go too";
+
+  Line again(Port());
+  ASSERT_TRUE(again.Send(Get("/again")));
+  EXPECT_EQ(again.Next()->body, "GET /again");
+}
+
+}  // namespace
+}  // namespace taviq::server::http

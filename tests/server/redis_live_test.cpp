@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/game_link.h"
+#include "server/game/cricket_zone.h"
+#include "server/game/game_server.h"
+#include "server/matchmaking/match_making.h"
+#include "server/matchmaking/redis_match_board.h"
+#include "server/presence/redis_presence.h"
+#include "server/redis/packed_fields.h"
+#include "server/redis/redis_client.h"
+#include "server/relay/redis_relay.h"
+#include "server/store/store.h"
+#include "support/local_redis.h"
+
+// Several server processes that share presence, the match maker's board and the relay through one Redis; each
+// "process" here is the set of objects that one taviq-server makes.
+namespace taviq::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Answer = MatchMaking::Answer;
+constexpr const char* kHome = "127.0.0.1";
+
+struct Process {
+  Process(const std::string& address, const std::string& name, Store& store)
+      : client(redis::Client::Connect(address)),
+        presence(*client, name),
+        board(*client),
+        rules(store, presence, board),
+        relay(*client, presence) {}
+
+  /// Its game server, on a free port.
+  int StartGame() {
+    std::vector<std::unique_ptr<game::Zone>> zones;
+    zones.push_back(std::make_unique<game::CricketZone>(presence, relay));
+    game = std::make_unique<game::GameServer>(std::move(zones));
+    return game->Start(kHome, 0) ? game->Port() : 0;
+  }
+
+  int32_t Register(const std::string& device) {
+    return rules.Register({.deviceId = device, .displayName = device, .socialId = "s" + device}, kHome);
+  }
+
+  std::unique_ptr<redis::Client> client;
+  RedisPresence presence;
+  RedisMatchBoard board;
+  MatchMaking rules;
+  RedisRelay relay;
+  std::unique_ptr<game::GameServer> game;  ///< Last, so that it ends before what it uses.
+};
+
+/// A game client with the events it has been handed so far.
+struct Player {
+  using Type = net::Event::Type;
+
+  /// Logs in as `id` at that port and joins the room.
+  bool Enter(int port, int32_t id) {
+    client.Connect(kHome, port);
+    if (!WaitFor(Type::Connection)) return false;
+    client.Login(std::to_string(id), "", game::CricketZone::kName);
+    if (!WaitFor(Type::Login)) return false;
+    client.JoinRoom(game::CricketZone::kRoom);
+    return WaitFor(Type::RoomJoin).has_value();
+  }
+  /// Waits, in real time, for such an event after those already seen.
+  std::optional<net::Event> WaitFor(Type type) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(2ms)) {
+      for (net::Event& event : client.TakeEvents()) events.push_back(std::move(event));
+      for (; seen < events.size(); ++seen)
+        if (events[seen].type == type) return events[seen++];
+    }
+    return std::nullopt;
+  }
+
+  net::GameClient client;
+  std::vector<net::Event> events;
+  size_t seen = 0;
+};
+
+/// What reached one user through a relay.
+struct Inbox {
+  Relay::Deliver Deliver() {
+    return [this](int32_t from, const std::string& name, const std::string& text) {
+      const std::lock_guard lock(mutex);
+      got.push_back({from, name, text});
+    };
+  }
+  /// Waits, in real time, until so many have come.
+  std::vector<std::tuple<int32_t, std::string, std::string>> Wait(size_t count) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (got.size() >= count) return got;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    const std::lock_guard lock(mutex);
+    return got;
+  }
+
+  std::mutex mutex;
+  std::vector<std::tuple<int32_t, std::string, std::string>> got;
+};
+
+class RedisLiveTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(redis.Port(), 0); }
+
+  LocalRedis redis;
+  std::unique_ptr<Store> store = OpenSqliteStore("");  // the records' side, which is not under test here
+  Process a{redis.Address(), "a", *store};
+  Process b{redis.Address(), "b", *store};
+};
+
+TEST_F(RedisLiveTest, AUserOfOneProcessIsFoundInvitedAndPairedFromAnother) {
+  const int32_t ana = a.Register("ana");
+  const int32_t ben = b.Register("ben");
+  EXPECT_TRUE(b.presence.IsIssuedTo(ana, kHome));
+  ASSERT_EQ(b.rules.List(ben, std::nullopt).size(), 1u);
+  EXPECT_EQ(b.rules.List(ben, std::nullopt)[0].id, ana);
+
+  ASSERT_TRUE(b.rules.Invite(ben, ana));
+  ASSERT_EQ(a.rules.InvitationsOf(ana).received.size(), 1u);
+  EXPECT_EQ(a.rules.InvitationsOf(ana).received[0].displayName, "ben");
+  EXPECT_EQ(a.rules.Respond(ana, ben, true), Answer::Done);
+  EXPECT_EQ(b.rules.PartnerOf(ben), ana);
+
+  // Each side's game-server connection is known to the other, and its end frees the pairing everywhere.
+  a.presence.SetConnected(ana, true);
+  EXPECT_TRUE(b.presence.IsConnected(ana));
+  EXPECT_EQ(b.presence.ProcessOf(ana), "a");
+  a.presence.SetConnected(ana, false);
+  EXPECT_FALSE(b.presence.IsConnected(ana));
+  EXPECT_FALSE(b.rules.PartnerOf(ben));
+  // A login elsewhere takes the connection over, and the old process's end does not undo it.
+  a.presence.SetConnected(ana, true);
+  b.presence.SetConnected(ana, true);
+  a.presence.SetConnected(ana, false);
+  EXPECT_EQ(a.presence.ProcessOf(ana), "b");
+}
+
+TEST_F(RedisLiveTest, AcceptsRacingInTwoProcessesMakeOnePairing) {
+  const int32_t ana = a.Register("ana"), ben = a.Register("ben"), cal = b.Register("cal");
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(a.rules.Invite(ben, ana));
+    ASSERT_TRUE(b.rules.Invite(cal, ana));
+    Answer first, second;
+    std::atomic<int> ready = 0;
+    const auto respond = [&](Process& process, int32_t client, Answer& answer) {
+      for (++ready; ready < 2;) std::this_thread::yield();
+      answer = process.rules.Respond(ana, client, true);
+    };
+    std::thread one(respond, std::ref(a), ben, std::ref(first)), two(respond, std::ref(b), cal, std::ref(second));
+    one.join();
+    two.join();
+    ASSERT_EQ((first == Answer::Done) + (second == Answer::Done), 1) << "round " << round;
+    const int32_t partner = first == Answer::Done ? ben : cal, other = partner == ben ? cal : ben;
+    EXPECT_EQ(b.rules.PartnerOf(ana), partner);
+    EXPECT_EQ(a.rules.PartnerOf(partner), ana);
+    EXPECT_FALSE(a.rules.PartnerOf(other));
+    a.rules.ClearSent(ana);
+  }
+}
+
+TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
+  Inbox inbox;
+  b.relay.Attach(7, 1, inbox.Deliver());
+  b.presence.SetConnected(7, true);
+  const std::string awkward("one\0two \r\n", 10);
+  constexpr int kMessages = 200;
+  for (int i = 0; i < kMessages; ++i) ASSERT_TRUE(a.relay.Send(5, "5 five", 7, i == 0 ? awkward : std::to_string(i)));
+  const auto got = inbox.Wait(kMessages);
+  ASSERT_EQ(got.size(), size_t{kMessages});
+  EXPECT_EQ(got[0], std::make_tuple(5, std::string("5 five"), awkward));
+  for (int i = 1; i < kMessages; ++i) EXPECT_EQ(std::get<2>(got[i]), std::to_string(i));
+
+  // Nobody of that id anywhere, or a connection that went: nothing is sent.
+  EXPECT_FALSE(a.relay.Send(5, "5", 8, "hello"));
+  b.relay.Detach(7, 1);
+  b.presence.SetConnected(7, false);
+  EXPECT_FALSE(a.relay.Send(5, "5", 7, "hello"));
+}
+
+TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
+  std::mutex mutex;
+  std::vector<std::tuple<std::string, Relay::Member, bool>> heard;
+  b.relay.Attach(
+      7, 1, [](int32_t, const std::string&, const std::string&) {},
+      [&](const std::string& room, const Relay::Member& member, bool entered) {
+        const std::lock_guard lock(mutex);
+        heard.emplace_back(room, member, entered);
+      });
+  const auto heardSoFar = [&](size_t count) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (heard.size() >= count) break;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    const std::lock_guard lock(mutex);
+    return heard;
+  };
+  const Relay::Member five{5, "Five 5"};
+  a.presence.SetConnected(5, true);
+  a.relay.Entered("Game", five);
+  EXPECT_EQ(heardSoFar(1).at(0), std::make_tuple(std::string("Game"), five, true));
+  EXPECT_EQ(b.relay.Elsewhere("Game"), std::vector{five});
+  EXPECT_TRUE(a.relay.Elsewhere("Game").empty()) << "its own are not elsewhere";
+  EXPECT_TRUE(b.relay.Elsewhere("Lobby").empty());
+  a.relay.Left("Game", five);
+  EXPECT_EQ(heardSoFar(2).at(1), std::make_tuple(std::string("Game"), five, false));
+  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+
+  // A process that dies says nothing, but its connections lapse, and with them its members.
+  a.relay.Entered("Game", five);
+  ASSERT_EQ(b.relay.Elsewhere("Game").size(), 1u);
+  a.presence.SetConnected(5, false);
+  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+}
+
+TEST_F(RedisLiveTest, PlayersOfTwoGameServersMeetInTheRoomAndTalk) {
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  const int portA = a.StartGame(), portB = b.StartGame();
+  ASSERT_NE(portA, 0);
+  ASSERT_NE(portB, 0);
+  Player atA, atB;
+  ASSERT_TRUE(atA.Enter(portA, ana));
+  ASSERT_TRUE(atB.Enter(portB, ben));
+  // The newcomer finds who was there in the other process, and they hear of the newcomer.
+  ASSERT_TRUE(atB.client.FindUser(std::to_string(ana)));
+  EXPECT_EQ(atB.client.FindUser(std::to_string(ana))->id, ana);
+  const std::optional<net::Event> entered = atA.WaitFor(Player::Type::UserEnterRoom);
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->user.id, ben);
+
+  // Each message arrives once, in order, from the sender the server knows.
+  for (const char* text : {"QMATCH#1#0", "#2", "#3"}) atA.client.SendPrivateMessage(ben, text);
+  std::vector<std::string> got;
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<net::Event> message = atB.WaitFor(Player::Type::PrivateMessage);
+    ASSERT_TRUE(message) << i;
+    EXPECT_EQ(message->user.id, ana);
+    got.push_back(message->text);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"QMATCH#1#0", "#2", "#3"}));
+  atB.client.SendPrivateMessage(ana, "back");
+  const std::optional<net::Event> answer = atA.WaitFor(Player::Type::PrivateMessage);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text, "back");
+
+  // One who leaves is gone from the room for the other process too.
+  atB.client.Logout();
+  const std::optional<net::Event> left = atA.WaitFor(Player::Type::UserExitRoom);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->user.id, ben);
+  EXPECT_TRUE(a.relay.Elsewhere(game::CricketZone::kRoom).empty());
+}
+
+TEST_F(RedisLiveTest, AProcessWritesAgainTheConnectionsThatRedisLostButNotThoseTakenOver) {
+  redis::Client& direct = *a.client;
+  RedisPresence quick(direct, "quick", {}, 0.02);
+  quick.SetConnected(7, true);
+  quick.SetConnected(8, true);
+  b.presence.SetConnected(8, true);  // a login elsewhere
+  direct.Command({"DEL", "taviq:connected:7"});
+  bool back = false;
+  for (auto giveUp = std::chrono::steady_clock::now() + 5s; !back && std::chrono::steady_clock::now() < giveUp;)
+    if (!(back = quick.ProcessOf(7) == "quick")) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(back);
+  std::this_thread::sleep_for(100ms);  // a few renewals more
+  EXPECT_EQ(quick.ProcessOf(8), "b");
+  const long long left = direct.Command({"PTTL", "taviq:connected:7"}).integer;
+  EXPECT_GT(left, (RedisPresence::kConnectionSeconds - 1) * 1000);
+}
+
+TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRelayCarriesOn) {
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  ASSERT_TRUE(b.rules.Invite(ben, ana));
+  ASSERT_EQ(a.rules.Respond(ana, ben, true), Answer::Done);
+  Inbox inbox;
+  b.relay.Attach(ben, 1, inbox.Deliver());
+  b.presence.SetConnected(ben, true);
+
+  redis.Kill();
+  ASSERT_TRUE(redis.Restart());
+  EXPECT_TRUE(a.presence.IsIssuedTo(ana, kHome));
+  EXPECT_TRUE(a.presence.IsIssuedTo(ben, kHome));
+  EXPECT_EQ(a.rules.PartnerOf(ana), ben);
+  EXPECT_EQ(b.rules.PartnerOf(ben), ana);
+  // The subscriber finds its way back by itself; what was sent while it was away is lost, as on any dropped link.
+  bool heard = false;
+  for (auto giveUp = std::chrono::steady_clock::now() + 10s; !heard && std::chrono::steady_clock::now() < giveUp;) {
+    heard = a.relay.Send(ana, "ana", ben, "back");
+    if (!heard) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(std::get<2>(inbox.Wait(1).at(0)), "back");
+}
+
+TEST(RelayedTest, AMessageBetweenProcessesReadsBackAndGarbageDoesNot) {
+  const std::string text("a\0 b", 4);
+  const auto read = DecodeRelayed(EncodeRelayed({7, 12, "Ann 7", text}));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->to, 7);
+  EXPECT_EQ(read->from, 12);
+  EXPECT_EQ(read->fromName, "Ann 7");
+  EXPECT_EQ(read->text, text);
+  const std::string whole = EncodeRelayed({7, 12, "Ann", "hi"});
+  for (const std::string& garbage : {std::string(), whole.substr(0, whole.size() - 1), whole + "1 x",
+                                     redis::Pack({"x", "12", "Ann", "hi"}), redis::Pack({"7", "12", "Ann"})})
+    EXPECT_FALSE(DecodeRelayed(garbage)) << garbage;
+}
+
+}  // namespace
+}  // namespace taviq::server
