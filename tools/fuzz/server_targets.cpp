@@ -17,6 +17,7 @@
 #include "server/contest/contest_zone.h"
 #include "server/document_template.h"
 #include "server/game/cricket_zone.h"
+#include "server/http/request_reader.h"
 
 namespace taviq {
 namespace {
@@ -94,7 +95,21 @@ FuzzedServer& Fuzzed() {
 CompanionServer& Server() { return Fuzzed().server; }
 
 void Request(Input input) {
-  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n"), kSecret)) std::abort();
+  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n", true), kSecret)) std::abort();
+}
+
+/// The web server's reader of requests alone, and of the forms and multipart bodies that it hands on.
+void ReadHttpRequest(Input input) {
+  constexpr size_t kMostBodyBytes = 4096;
+  const server::http::RequestReader reader = server::http::ReadRequest(input, kMostBodyBytes);
+  const server::http::Message& request = reader.Request();
+  request.KeepsAlive();
+  request.ExpectsContinue();
+  server::http::Unescape(request.target, true);
+  server::http::FormFields(request.target.substr(std::min(request.target.find('?'), request.target.size())));
+  server::http::FormFields(request.body);
+  if (const std::optional<std::string> boundary = server::http::Boundary(request.Header("Content-Type")))
+    server::http::MultipartParts(request.body, *boundary);
 }
 
 /// Whatever a frame decodes to is written back to the same frame.
@@ -335,6 +350,14 @@ Texts Requests() {
 
 std::vector<FuzzTarget> ServerTargets() {
   return {{.name = "server-request", .samples = Requests, .read = Request},
+          {.name = "http-request",
+           .samples =
+               [] {
+                 Texts requests;
+                 for (const std::string& request : Requests()) requests.push_back(request + "\r\n\r\n");
+                 return requests;
+               },
+           .read = ReadHttpRequest},
           {.name = "game-frame", .samples = Frames, .read = Frame},
           {.name = "game-server", .samples = GameSessions, .read = GameRequests},
           {.name = "cricket-zone", .samples = CricketZoneSessions, .read = CricketZoneRequests},
