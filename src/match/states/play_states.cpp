@@ -70,8 +70,10 @@ void IGS_UI::Next() {
 }
 
 void IGS_GamePlay::DoBeforeEntering() {
-  // A state can end in the frame of a pause, whose screen is the only way to start the time again.
-  if (UIScreenManager::Instance()->currentScreen != UIScreenID::PauseMenu) OpenScreen(UIScreenID::HUD, true);
+  // A state can end in the frame of a pause, whose screen is the only way to start the time again; an online match
+  // that has been given up keeps its exit screen, the only way on from there.
+  const UIScreenID shown = UIScreenManager::Instance()->currentScreen;
+  if (shown != UIScreenID::PauseMenu && shown != UIScreenID::MultiplayerExit) OpenScreen(UIScreenID::HUD, true);
   if (!GameManager::Instance()->isTutorialActive) Tell(&HUD::ShowControl, HUDControlType::ScoreStrip, true);
   match.ClearScreens();
   Cameras().SetCamStateTo(IsSpecialMode() ? CameraStates::BattingTP : CameraStates::BattingBroadCast);

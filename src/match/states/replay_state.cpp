@@ -49,7 +49,8 @@ void IGS_Replay::DoBeforeEntering() {
   timer = 0;
   Tell(&HUD::SetBottomBarActive, false);
   Tell(&HUD::EnableActionReplayMask, true);
-  OpenScreen(UIScreenID::HUD, true);
+  // An online match given up during the ball keeps its exit screen.
+  if (UIScreenManager::Instance()->currentScreen != UIScreenID::MultiplayerExit) OpenScreen(UIScreenID::HUD, true);
   Mechanics().PlayAudio(kReplaySound, 1);
 }
 
