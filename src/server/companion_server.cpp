@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -142,6 +143,8 @@ CompanionServer::CompanionServer(ServerOptions given)
 CompanionServer::~CompanionServer() = default;
 
 bool CompanionServer::Start() {
+  // A client that goes away while an answer is being written to it ends its connection, not the whole process.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!game->Start(options.host, options.gamePort)) return false;
   if (web.Start(options.host, options.webPort)) return true;
   spdlog::warn("The web services cannot listen on {}:{}", options.host, options.webPort);

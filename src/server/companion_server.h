@@ -63,7 +63,8 @@ class CompanionServer {
   explicit CompanionServer(ServerOptions options);
   ~CompanionServer();
 
-  /// False, with a line in the log, when either port cannot be bound.
+  /// False, with a line in the log, when either port cannot be bound. From then on a write to a client that has gone
+  /// raises no SIGPIPE in this process.
   bool Start();
   int WebPort() const;
   int GamePort() const;

@@ -222,9 +222,12 @@ TEST_F(Innings, AnOnlineMatchSurvivesUnknownPlayersAndLeavesOnce) {
 
   NetworkEventManager::Instance()->opponentEvent = NetEvent::DISCONNECTED;
   ASSERT_TRUE(game.UntilScreen(UIScreenID::MultiplayerExit)) << game.Failure();
+  // The ball's next state neither covers the exit screen nor opens it again: it stays the only way on.
   Match().SetStateTo(State::IGS_GamePlay);
   game.Wait(1);
-  EXPECT_EQ(game.Screen(), UIScreenID::HUD) << "the exit screen was opened again";
+  EXPECT_EQ(game.Screen(), UIScreenID::MultiplayerExit) << "the exit screen was covered";
+  ASSERT_TRUE(game.Press("quitB")) << game.Failure();
+  EXPECT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
 }
 
 }  // namespace

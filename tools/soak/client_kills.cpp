@@ -45,6 +45,7 @@ class Round {
     StartedServer server(options.server, folder.path + "/server");
     if (!server.Serving()) return "the server did not start";
     web = server.webPort;
+    serverProcess = server.process;
     const std::string url = fmt::format("http://127.0.0.1:{}", server.webPort);
     std::filesystem::create_directories(folder.path + "/ann");
     std::filesystem::create_directories(folder.path + "/bea");
@@ -158,7 +159,7 @@ class Round {
       if (asked && asked->status == 403) continue;
       const Json invitations = asked ? Json::parse(asked->body, nullptr, false) : Json();
       if (!asked || asked->status != 200 || !invitations.is_object())
-        return fmt::format("no invitations for user {}: {}", id, asked ? asked->body : "no answer");
+        return fmt::format("no invitations for user {}: {}; {}", id, asked ? asked->body : "no answer", ServerState());
       for (const char* list : {"sent", "received"})
         for (const Json& entry : invitations.value(list, Json::array()))
           if (entry.value("userId", "") == std::to_string(other) && entry.value("acceptStatus", 0) != 2)
@@ -171,11 +172,20 @@ class Round {
     return "";
   }
 
+  /// Whether the round's server still runs, or how it ended.
+  std::string ServerState() const {
+    int status = 0;
+    if (waitpid(serverProcess, &status, WNOHANG) != serverProcess) return "the server still runs";
+    return WIFSIGNALED(status) ? fmt::format("the server died of signal {}", WTERMSIG(status))
+                               : fmt::format("the server ended with {}", WEXITSTATUS(status));
+  }
+
   const ClientKillOptions& options;
   RandomSource& chance;
   const int number;
   ScratchFolder folder;
   int web = 0;
+  pid_t serverProcess = 0;
   std::string observer;
 };
 
