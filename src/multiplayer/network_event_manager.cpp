@@ -187,6 +187,10 @@ void NetworkEventManager::OnFrame() {
     }
     return;
   }
+  // What arrived is due once the players here get to it: a frame that was held up on the way and came before them
+  // would otherwise pass unused, and the ball would wait for it for ever.
+  if (hasRecords && isBatting && curentEvent == NetEvent::TAPTOCONTINUE) FollowTheBowler();
+  if (hasRecords && !isBatting && curentEvent == NetEvent::BOWLING) FollowTheBatsman();
   ReplayRuns();
   if (pingTimer > PING_DURATION) {
     Poll();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "engine/net/wire.h"
 
@@ -526,8 +527,18 @@ bool RaiseFileLimit(uint64_t files) {
 }
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
-                             const std::string& redis) {
-  const std::string webText = std::to_string(web), gameText = std::to_string(game);
+                             const std::string& redis, int publicGame) {
+  std::vector<std::string> arguments = {
+      program, "--host", "127.0.0.1", "--port", std::to_string(web), "--game-port", std::to_string(game)};
+  if (!redis.empty()) {
+    arguments.insert(arguments.end(), {"--redis", redis});
+  } else if (!dataFolder.empty()) {
+    arguments.insert(arguments.end(), {"--data-dir", dataFolder});
+  }
+  if (publicGame > 0) arguments.insert(arguments.end(), {"--public-game-port", std::to_string(publicGame)});
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;
   process = fork();
@@ -535,16 +546,7 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    if (!redis.empty()) {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), "--redis", redis.c_str(), nullptr);
-    } else if (dataFolder.empty()) {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), nullptr);
-    } else {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), "--data-dir", dataFolder.c_str(), nullptr);
-    }
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(pipeEnds[1]);

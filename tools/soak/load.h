@@ -55,9 +55,10 @@ bool RaiseFileLimit(uint64_t files);
 class StartedServer {
  public:
   /// Starts `program` (a taviq-server) and waits until it serves; check Serving(). With a data folder it keeps its
-  /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones.
+  /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones. A public game
+  /// port is the one that it tells its clients.
   explicit StartedServer(const std::string& program, const std::string& dataFolder = {}, int webPort = 0,
-                         int gamePort = 0, const std::string& redis = {});
+                         int gamePort = 0, const std::string& redis = {}, int publicGamePort = 0);
   StartedServer(const StartedServer&) = delete;
   ~StartedServer();
 

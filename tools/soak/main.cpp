@@ -8,6 +8,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
+#include "soak/bad_link.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
@@ -106,6 +107,19 @@ int Run(int argc, char** argv) {
     clientKills.drive = (folder / "taviq-drive").string();
     clientKills.server = (folder / "taviq-server").string();
     passed = SurvivesClientKills(clientKills);
+  });
+
+  BadLinkOptions badLink;
+  CLI::App* linking = app.add_subcommand(
+      "bad-link", "Plays online matches between two installations over a link that stops and crawls by turns");
+  linking->add_option("count", badLink.matches)->required();
+  linking->add_option("--balls", badLink.balls, "Of each match; none plays it to the result");
+  linking->callback([&] {
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    badLink.seed = seed;
+    badLink.drive = (folder / "taviq-drive").string();
+    badLink.server = (folder / "taviq-server").string();
+    passed = AgreesThroughABadLink(badLink);
   });
 
   FuzzOptions options{.seconds = 60};
