@@ -80,11 +80,17 @@ Routine ContestLeaderboardUI::ShowPrizes() {
   const ZorlContestManager& contest = *ZorlContestManager::Instance();
   for (size_t i = 0; i < prizePlaces.size() && i < contest.weeklyRewardRanks.size(); ++i)
     ui::SetText(prizePlaces[i], contest.weeklyRewardRanks[i]);
+  // A picture that failed leaves its list shorter: then which is which is unknown, and the drawn ones stay.
+  const auto show = [](const std::vector<Ref<ui::Image>>& images, const std::vector<TexturePtr>& pictures,
+                       const std::vector<std::string>& urls) {
+    if (pictures.size() != urls.size()) return;
+    for (size_t i = 0; i < images.size() && i < pictures.size(); ++i)
+      if (images[i]) images[i]->texture = pictures[i];
+  };
   while (!contest.loadedWeeklyRewardImages) co_await NextFrame();
-  // A picture that failed leaves the list shorter: then which is which is unknown, and the drawn ones stay.
-  if (contest.weeklyRewardImages.size() != contest.weeklyRewardImageUrlList.size()) co_return;
-  for (size_t i = 0; i < prizePictures.size() && i < contest.weeklyRewardImages.size(); ++i)
-    if (prizePictures[i]) prizePictures[i]->texture = contest.weeklyRewardImages[i];
+  show(prizePictures, contest.weeklyRewardImages, contest.weeklyRewardImageUrlList);
+  while (!contest.loadedPreviousWeekRewardImages) co_await NextFrame();
+  show(prevPrizePictures, contest.previousWeekRewardImages, contest.previousWeekRewardImageUrlList);
 }
 
 void ContestLeaderboardUI::OnleaderboardsReceived(const Rows& top, const Rows& nearby) {
@@ -98,6 +104,11 @@ void ContestLeaderboardUI::OnPrevleaderboardsReceived(const Rows& top, const Row
   SetActive(LastWeekButton, !top.empty());
   SetActive(prevEmptyNotice, top.empty());
   if (!top.empty()) Rebuild(prevLeaderboardContent, top);
+  for (size_t i = 0; i < prevPodium.size(); ++i) {
+    if (!prevPodium[i]) continue;
+    SetActive(&prevPodium[i]->Object(), i < top.size());
+    if (i < top.size()) prevPodium[i]->UpdateData(top[i]);
+  }
 }
 
 void ContestLeaderboardUI::Rebuild(SceneObject* list, const Rows& rows) {

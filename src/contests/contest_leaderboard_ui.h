@@ -62,6 +62,9 @@ class ContestLeaderboardUI : public Component {
   /// This week's prize tiers: each one's picture and places, as the rewards file gives them.
   std::vector<Ref<ui::Image>> prizePictures;
   std::vector<Ref<ui::Text>> prizePlaces;
+  /// Last week's first places, best first, and the pictures of last week's prizes.
+  std::vector<Ref<LeaderboardPlayerItem>> prevPodium;
+  std::vector<Ref<ui::Image>> prevPrizePictures;
   Ref<ui::Text> participantTxt, poolAmt;
 
  private:

@@ -32,6 +32,7 @@ std::array<std::string, 3> ZorlContestWeekEndScreen::TierNames(const Rows& top) 
 void ZorlContestWeekEndScreen::OnCreate() {
   if (closeButton) closeButton->clicked.Connect(this, &ZorlContestWeekEndScreen::OnClose);
   if (enterButton) enterButton->clicked.Connect(this, &ZorlContestWeekEndScreen::OnEnterContest);
+  if (winnersButton) winnersButton->clicked.Connect(this, &ZorlContestWeekEndScreen::OnClose);
 }
 
 void ZorlContestWeekEndScreen::OnEnable() {

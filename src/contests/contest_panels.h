@@ -36,6 +36,8 @@ class ZorlContestWeekEndScreen : public Component {
   Ref<ui::Text> tierOneWinners, tierTwoWinners, tierThreeWinners;
   std::vector<Ref<ui::Image>> rewardImages;
   Ref<ui::Button> closeButton, enterButton;
+  /// Leads, through the menu, to last week's whole board; the pop-up makes way for it.
+  Ref<ui::Button> winnersButton;
   Ref<SceneObject> signInPopUp;
   Ref<SceneObject> tiersPanel;  ///< Shown only while the tiers have names in them.
 

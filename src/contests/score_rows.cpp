@@ -4,6 +4,7 @@
 
 #include "contests/custom_scores.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/global_helper.h"
 
@@ -11,6 +12,7 @@ namespace taviq {
 namespace {
 
 constexpr Color kPlayerInk = Color::Hex(0xe8394a);
+constexpr float kEmptyRowAlpha = 0.35f;
 
 void Write(SceneObject* row, std::string_view part, const std::string& text, const Color* ink) {
   ui::Text* label = GlobalHelper::FindChild<ui::Text>(*row, part);
@@ -23,6 +25,8 @@ void Write(SceneObject* row, std::string_view part, const std::string& text, con
 
 void WriteScoreRow(SceneObject* row, const ScoreListEntry* entry, bool isPlayer) {
   if (!row) return;
+  // An empty place stays as a faint slot, so that a short list does not read as a list of blanks.
+  if (auto* face = row->Get<ui::Image>()) face->color.a = entry ? 1.0f : kEmptyRowAlpha;
   if (!entry) {
     for (const char* part : {"Item0", "Item1", "RANK"}) Write(row, part, "", nullptr);
     return;

@@ -10,4 +10,10 @@ std::string WebContestSalt() {
   return given.empty() ? kBuiltIn : given;
 }
 
+std::string ScoreFeedApiKey() {
+  constexpr const char* kBuiltIn = "q7XbT2mK9vLp4RwN8sYd3HcJ6fGz";
+  const std::string given = application::Option("scoreFeedApiKey");
+  return given.empty() ? kBuiltIn : given;
+}
+
 }  // namespace taviq

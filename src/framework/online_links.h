@@ -20,6 +20,12 @@ inline std::string WebContestRoot() { return std::string(kOnlineOrigin).append("
 /// that is never logged.
 std::string WebContestSalt();
 
+/// The cricket-score service of the outside world, under which "/api/matches" and the rest lie.
+inline std::string ScoreFeedRoot() { return std::string(kOnlineOrigin).append("/scorefeed"); }
+/// Its api key, 28 letters and digits, shared with the server; the option "scoreFeedApiKey" replaces it. A secret that
+/// is never logged.
+std::string ScoreFeedApiKey();
+
 /// Both sides know the game by this name; a request of any other application is not ours.
 inline constexpr const char* kSocialAppId = "taviq-cricket";
 

@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -12,6 +14,7 @@
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
+#include "server/game/worker.h"
 #include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 #include "server/matchmaking/match_making_api.h"
@@ -21,6 +24,7 @@
 #include "server/redis/redis_client.h"
 #include "server/relay/local_relay.h"
 #include "server/relay/redis_relay.h"
+#include "server/score_feed/score_feed_api.h"
 #include "server/social/social_api.h"
 #include "server/social/social_network.h"
 #include "server/store/stores.h"
@@ -60,6 +64,15 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
   return host.substr(0, host.find(':'));
 }
 
+/// The first copy of a document that the content folders hold; absent without one.
+Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
+  for (const std::string& folder : folders) {
+    std::ifstream file(std::filesystem::path(folder) / name);
+    if (file) return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  return {};
+}
+
 }  // namespace
 
 CompanionServer::CompanionServer(ServerOptions given)
@@ -85,12 +98,17 @@ CompanionServer::CompanionServer(ServerOptions given)
                                      .status = options.webContestStatus,
                                      .winnerMessage = options.webContestMessage})),
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
+      scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
+          options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
       web(options.contentFolders, options.clock) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kName));
-  zones.push_back(std::make_unique<server::ContestZone>(*contest, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones));
+  // The contest's two zones share one service, and so one thread for its work.
+  const auto contestWork = std::make_shared<server::game::Worker>();
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
+  zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
+  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
+                                                    options.gameThreads);
 
   web.Mount(
       kMatchMakingBase,
@@ -107,6 +125,9 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount(server::WebContestApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);
+  });
+  web.Mount(server::ScoreFeedApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
+    scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request, response);
   });
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;

@@ -20,6 +20,7 @@ class SocialNetwork;
 struct Stores;
 class WebContest;
 class WebContestApi;
+class ScoreFeedApi;
 namespace game {
 class GameServer;
 }
@@ -34,6 +35,7 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
+  int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
   /// "HOST:PORT" of a Redis server that keeps the records in place of the data folder, and the players' presence,
@@ -47,6 +49,8 @@ struct ServerOptions {
   /// What the web contest tells of itself: 1 coming soon, 2 closed, 3 open, and a message for the players.
   int webContestStatus = 3;
   std::string webContestMessage;
+  /// The key that the cricket-score service asks of its callers, which the game holds too; never logged.
+  std::string scoreFeedApiKey = "q7XbT2mK9vLp4RwN8sYd3HcJ6fGz";
 };
 
 /// Everything that the game talks to online, in one process: the content and the web services on one HTTP port, the
@@ -76,6 +80,7 @@ class CompanionServer {
   std::unique_ptr<server::SocialApi> socialApi;
   std::unique_ptr<server::WebContest> webContest;
   std::unique_ptr<server::WebContestApi> webContestApi;
+  std::unique_ptr<server::ScoreFeedApi> scoreFeedApi;
   std::unique_ptr<server::game::GameServer> game;
   ContentServer web;  ///< Last, so that its requests end before what they use.
 };

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.gamePort, "Port of the game server; 0 takes any free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
+  app.add_option("--game-threads", options.gameThreads, "Threads of the game server; 0 takes a share of the cores")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 64));
   app.add_option("--data-dir", options.dataFolder,
                  "Folder for the records that outlive a restart; none keeps them in memory")
       ->type_name("DIR");
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 3));
   app.add_option("--web-contest-message", options.webContestMessage,
                  "A message for the web contest's players, shown in place of its high scores")
+      ->type_name("TEXT");
+  app.add_option("--score-feed-key", options.scoreFeedApiKey,
+                 "The key that the cricket-score service asks for, which the game holds too")
       ->type_name("TEXT");
   std::optional<std::time_t> startTime;
   app.add_option("--time", startTime,

@@ -1,18 +1,29 @@
 #include "contests/contest_panels.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 
+#include "content/screens/contest/contest_screens.h"
+#include "content/theme/theme.h"
 #include "contests/contest_leaderboard_ui.h"
+#include "contests/contest_ui_screen.h"
 #include "contests/network_manager.h"
+#include "contests/ombrel_social.h"
 #include "contests/sign_in.h"
 #include "data/save_manager.h"
 #include "drive/driver.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/downloads/content_links.h"
+#include "frontend/main_menu/main_menu.h"
+#include "multiplayer/match_maker.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_calendar.h"
 
@@ -89,9 +100,11 @@ class ContestPanelsTest : public testing::Test {
     return rows;
   }
 
+  /// Of this process alone, since other checkouts may run the same test at the same time.
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() /
-      ("taviq-contest-panels-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      fmt::format("taviq-contest-panels-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(),
+                  getpid());
   std::atomic<std::time_t> now = kWeekTenEnd - 2 * server::kDaySeconds - 3 * 3600 - 40;
   std::optional<CompanionServer> server;
   std::optional<Driver> game;
@@ -101,6 +114,9 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   Start();
   EXPECT_FALSE(game->Shows("A NEW CONTEST WEEK"));  // a first week has no end to tell of
   EnterContest();
+  ASSERT_TRUE(game->Press("Claim")) << game->Failure();
+  game->Wait(0.5f);
+  EXPECT_FALSE(game->CanPress("Claim"));
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   const std::string me = contest.userData.name;
   ASSERT_FALSE(me.empty());
@@ -138,6 +154,7 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   EnterContest();
   EXPECT_TRUE(game->Shows("Score: 0"));
   EXPECT_TRUE(game->Shows("Rank:  NA"));
+  EXPECT_TRUE(game->CanPress("Claim"));  // another day, another reward
   EXPECT_TRUE(ZorlContestManager::Instance()->completedTasks.empty());
   EXPECT_TRUE(game->CanPress("Task" + std::to_string(task)));
   ASSERT_TRUE(game->Press("LeaderBoardsORREwards")) << game->Failure();
@@ -189,6 +206,14 @@ TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpens
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(NetworkManager::Instance()->isGuest);
     EXPECT_FALSE(SaveManager::GetString(c.storedKey).empty());
+    // The social network gives the player a picture, which the contest screen fetches.
+    const std::string& picture = ZorlContestManager::Instance()->userData.imageUrl;
+    if (std::string_view(c.button) == "Social") {
+      EXPECT_FALSE(picture.empty());
+      const ContestUIScreen& screen = *scenes::FindFirst<ContestUIScreen>();
+      EXPECT_TRUE(game->Until([&] { return screen.playerProfilePic->texture != Texture::Load("art/tiles/contest"); }))
+          << game->Failure();
+    }
     ASSERT_TRUE(game->UntilText("Points: ", 20)) << game->Failure();
     if (game->CanPress("EmailClose")) {
       ASSERT_TRUE(game->Press("EmailClose"));
@@ -200,6 +225,59 @@ TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpens
     EXPECT_FALSE(game->Shows("HOW TO WIN"));
     EXPECT_EQ(SaveManager::GetInt(MegaContestRules::kDismissedKey), 1);
   }
+}
+
+TEST_F(ContestPanelsTest, ARowShowsItsPictureWhenShownAndKeepsTheDrawnOneWhenTheDownloadFails) {
+  Start();
+  SceneObject& list = scenes::FindFirst<MainMenu>()->Object();
+  const auto row = [&](const std::string& picture, bool shown) {
+    SceneObject& made = content::LeaderboardRow().Build(list);
+    made.SetActive(shown);
+    LeaderboardPlayerItem& item = *made.Get<LeaderboardPlayerItem>();
+    item.UpdateData({7, "Dana Quell", picture, -1, 0, 0});
+    return &item;
+  };
+  const int warnings = log::Count(log::Level::Warn);
+  const int errors = log::Count(log::Level::Error);
+  LeaderboardPlayerItem* missing = row(ContentLink("taviq/GameData/ContestRewards/none.png"), true);
+  LeaderboardPlayerItem* hidden = row(ContentLink("taviq/GameData/ContestRewards/gold_bat.svg"), false);
+  const TexturePtr drawn = missing->profileImage->texture, drawnHidden = hidden->profileImage->texture;
+  ASSERT_TRUE(drawn && drawnHidden);
+  game->Wait(2);
+  EXPECT_EQ(missing->profileImage->texture, drawn);
+  EXPECT_EQ(log::Count(log::Level::Warn), warnings + 1);
+  EXPECT_EQ(hidden->profileImage->texture, drawnHidden);  // nothing is fetched for a row that is not shown
+  hidden->Object().SetActive(true);
+  ASSERT_TRUE(game->Until([&] { return hidden->profileImage->texture != drawnHidden; })) << game->Failure();
+  EXPECT_EQ(log::Count(log::Level::Error), errors);
+  EXPECT_EQ(missing->rank->GetText(), "NA");
+  EXPECT_EQ(missing->reward->GetText(), "Rs 0");
+}
+
+TEST_F(ContestPanelsTest, TheLaunchPanelSkipsOrSignsInToTheSocialNetworkAndTheMatchMakerAndThenMakesWay) {
+  Start();
+  SceneObject& menu = scenes::FindFirst<MainMenu>()->Object();
+  const auto panel = [&] {
+    using namespace content;
+    return &Shade("SocialLaunch", {Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN")})})
+                .With<SocialLaunchScreen>()
+                .Build(menu);
+  };
+  SceneObject* skipped = panel();
+  const MatchMaker::MMState before = MatchMaker::Instance()->currentState;
+  ASSERT_TRUE(game->Press("SkipBtn")) << game->Failure();
+  EXPECT_FALSE(skipped->ActiveSelf());
+  EXPECT_EQ(MatchMaker::Instance()->currentState, before);
+
+  SceneObject* signingIn = panel();
+  ASSERT_TRUE(game->Press("Social")) << game->Failure();
+  EXPECT_TRUE(signingIn->ActiveSelf());  // it waits for the network's answer
+  ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
+  ASSERT_TRUE(game->Until([&] { return !signingIn->ActiveSelf(); })) << game->Failure();
+  EXPECT_TRUE(OmbrelSocial::Instance()->IsLoggedIn());
+  // The match maker's login goes straight on to registering the player.
+  EXPECT_THAT(MatchMaker::Instance()->currentState,
+              testing::AnyOf(MatchMaker::MMState::MMREGISTER, MatchMaker::MMState::MMQUICKREGISTER));
 }
 
 }  // namespace

@@ -207,8 +207,12 @@ TEST_F(FriendChallengesTest, TheConfirmationsFriendRequestNamesTheChosenPlayerAn
   echo.zone->Put("GetFriendList", Players("friendList", {}));
   echo.zone->Put("SendFriendRequest", Success(true));
   OpenScreen(UIScreenID::ChallengeFriends);
-  ASSERT_TRUE(game.Press("CreateChallenge") && game.UntilText("Cyd")) << game.Failure();
+  ASSERT_TRUE(game.Press("CreateChallenge") && game.Press("Friends")) << game.Failure();
+  ASSERT_TRUE(game.UntilText("You have no friends to send a challenge.")) << game.Failure();
+  ASSERT_TRUE(game.Press("Global") && game.UntilText("Cyd")) << game.Failure();
   const int fetched = echo.zone->Asked("GetFriendList");
+  // From now on Cyd has accepted: a friend who answers at once.
+  echo.zone->Put("GetFriendList", Players("friendList", {Player(32, "Cyd")}));
   // The second row: the request must name that player, not the first or none.
   auto* cyd = scenes::FindFirst<ChallengeFriendUIScreen>()->Object().Find("Player32");
   ASSERT_NE(cyd, nullptr);
@@ -217,12 +221,11 @@ TEST_F(FriendChallengesTest, TheConfirmationsFriendRequestNamesTheChosenPlayerAn
   ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SendFriendRequest") == 1; })) << game.Failure();
   EXPECT_EQ(echo.zone->Last("SendFriendRequest").GetInt("friendId").value_or(0), 32);
   EXPECT_FALSE(echo.zone->Last("SendFriendRequest").Has("friendEmail"));
-  // A friend who answers at once shows among the friends without leaving the panel.
-  echo.zone->Put("GetFriendList", Players("friendList", {Player(32, "Cyd")}));
+  // The friend shows among the friends without leaving the panel.
   ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("GetFriendList") > fetched; })) << game.Failure();
   ASSERT_TRUE(game.Press("Friends")) << game.Failure();
   EXPECT_TRUE(game.UntilText("Cyd")) << game.Failure();
-  EXPECT_FALSE(game.Shows("You have no friends to send a challenge."));
+  EXPECT_TRUE(game.Until([&] { return !game.Shows("You have no friends to send a challenge."); })) << game.Failure();
 }
 
 TEST_F(FriendChallengesTest, AChallengeTaskIsDoneWhenItsChallengeIsSentAndNotBefore) {

@@ -52,7 +52,15 @@ struct Played {
   bool passed = false;
   std::vector<Json> deliveries;
   Json result, screen;
+  Json coins;                         ///< The last "TotalCoins" read.
+  std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
+  std::vector<Json> coinReads;        ///< Every "TotalCoins" read, in order.
+  std::vector<std::string> seen;      ///< Every text of every look at the screen.
   std::string log;
+
+  bool Saw(const std::string& piece) const {
+    return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(piece) != std::string::npos; });
+  }
 
   bool Shows(const std::string& piece) const {
     for (const Json& text : screen.value("texts", Json::array()))
@@ -96,6 +104,17 @@ class Installation {
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
       if (read.contains("texts")) played.screen = read;
+      if (read.value("key", "") == "TotalCoins") {
+        played.coins = read["value"];
+        played.coinReads.push_back(read["value"]);
+      }
+      if (read.contains("texts"))
+        for (const Json& text : read["texts"]) played.seen.push_back(text);
+      if (read.contains("texts") && played.received.empty())
+        for (const Json& text : read["texts"])
+          if (text.get<std::string>().find("has sent you") != std::string::npos &&
+              text.get<std::string>().find("Coins") != std::string::npos)
+            played.received.push_back(text);
     }
     const int status = pclose(out);
     played.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -225,6 +244,90 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
   ASSERT_TRUE(played.passed) << played.log;
   EXPECT_GE(played.deliveries.size(), 18u);
   EXPECT_TRUE(played.Shows("THE MATCH AGAINST ")) << played.screen.dump();
+}
+
+/// From the online sign-in back to the menu, and into the friends' screens.
+constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
+
+TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend. The computer users never
+  // carry "Player" in their names.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendFriendRequest\nwait 25\npress Back\npress Back\n"
+                       "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
+                       "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
+                       "pref TotalCoins\ndump\n",
+                   options);
+  // Bea accepts every request (the first of the computer users greets each new player with one), then claims what
+  // came.
+  Installation bea(
+      scratch, "bea",
+      SignIn("Bea", "Bea Blues") + kToFriends +
+          "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 1\npress Received\npress Friend\nuntil-text has sent you friend request\n"
+          "press Accept\nwait 25\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\nwait 2\n"
+          "dump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
+      options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
+  ASSERT_EQ(b.received.size(), 2u) << b.log;
+  EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
+  EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
+  EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
+}
+
+TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
+  // once Bea has had the time to play.
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
+                       "press sendChallenge\npress SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                       "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
+                       "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
+                       "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
+                   options);
+  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToFriends +
+                       "press ChallengeFriends\nwait 330\npress Friend\nwait 1\npress Received\nwait 40\n"
+                       "press Friend\nwait 1\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
+                       "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
+                   options);
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(a.Saw("Challenge Successfully sent")) << a.log;
+  ASSERT_EQ(a.coinReads.size(), 1u);
+  EXPECT_EQ(a.coinReads[0], 500 - 300) << "the bet is paid as the challenger plays";
+  ASSERT_EQ(b.coinReads.size(), 3u);
+  EXPECT_EQ(b.coinReads[0], Json()) << "the starting coins";
+  EXPECT_EQ(b.coinReads[1], 500 - 300) << "taking up the challenge stakes the same bet";
+  if (b.Shows("You Won the Challenge")) {
+    EXPECT_TRUE(b.Shows("Bet Won 300"));
+    EXPECT_EQ(b.coinReads[2], 500 - 300 + 600) << "a winning opponent takes twice the bet";
+    EXPECT_TRUE(a.Shows("Lost")) << a.screen.dump();
+    EXPECT_TRUE(a.Shows("RESEND")) << a.screen.dump();
+  } else {
+    EXPECT_TRUE(b.Shows("You Lost the Challenge")) << b.screen.dump();
+    EXPECT_EQ(b.coinReads[2], 500 - 300);
+    EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
+  }
 }
 
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {

@@ -10,6 +10,7 @@
 #include "server/contest/computer_users.h"
 #include "server/contest/contest_service.h"
 #include "server/game/game_server.h"
+#include "server/game/worker.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
 #include "support/store_home.h"
@@ -112,8 +113,9 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
     records = home.Open().contest;
     service = std::make_unique<ContestService>(*records, *accounts, [this] { return now.load(); });
     std::vector<std::unique_ptr<game::Zone>> zones;
-    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kName));
-    zones.push_back(std::make_unique<ContestZone>(*service, ContestZone::kPendroName));
+    const auto work = std::make_shared<game::Worker>();
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName));
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kPendroName));
     server = std::make_unique<game::GameServer>(std::move(zones));
     ASSERT_TRUE(server->Start(kLoopback, 0));
   }

@@ -1,8 +1,12 @@
 #include "server/game/game_server.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -58,6 +62,21 @@ class RawClient {
     asio::write(socket, asio::buffer(EncodeFrame(message, body)));
   }
   void SendBytes(const std::string& bytes) { asio::write(socket, asio::buffer(bytes)); }
+  /// Sends `bytes` over and over until the server stops taking them: false if it still takes them after `patience`.
+  bool FloodUntilCutOff(const std::string& bytes, std::chrono::seconds patience = 10s) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    std::error_code error;
+    while (!error && std::chrono::steady_clock::now() < giveUp) asio::write(socket, asio::buffer(bytes), error);
+    return error.operator bool();
+  }
+  asio::ip::tcp::socket& Socket() { return socket; }
+  /// True once the server has closed the connection with nothing more to say, within `patience`.
+  bool ClosedByServer(std::chrono::milliseconds patience = 3s) {
+    pollfd polled{.fd = socket.native_handle(), .events = POLLIN, .revents = 0};
+    if (poll(&polled, 1, static_cast<int>(patience.count())) != 1) return false;
+    char byte = 0;
+    return recv(socket.native_handle(), &byte, 1, MSG_DONTWAIT) <= 0;
+  }
   /// The next frame, or nothing once the server has closed the connection.
   std::optional<std::pair<net::Message, net::Object>> Receive() {
     std::array<char, net::kHeaderBytes> header{};
@@ -87,6 +106,9 @@ class GameServerTest : public testing::Test {
       disconnected.push_back(id);
     });
   }
+
+  // The server's threads call the listener above until they stop.
+  ~GameServerTest() override { server.reset(); }
 
   /// Connects, logs in as `id` and joins the room, as the match transport does.
   void Enter(Player& player, int32_t id) {
@@ -293,12 +315,108 @@ TEST_F(GameServerTest, RefusesAPortThatIsTaken) {
   EXPECT_FALSE(other.Start(kLoopback, server->Port()));
 }
 
+// With the server's own limits, clients that flood it with small frames, with large ones, or with requests whose
+// answers they never read are cut off, and a match played beside them meanwhile loses no frame and no time.
+TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) {
+  presence.Register(61, kLoopback);
+  presence.Register(62, kLoopback);
+  presence.Register(63, kLoopback);
+  presence.Register(64, kLoopback);
+  presence.Register(65, kLoopback);
+  Player batter, bowler, listener;
+  Enter(batter, 61);
+  Enter(bowler, 62);
+  Enter(listener, 63);
+
+  net::Object join, ping, message;
+  join.PutText("room", CricketZone::kRoom);
+  ping.PutText("command", CricketZone::kPing);
+  message.PutInt("to", 63);
+  message.PutText("text", std::string(4000, 'x'));
+  std::string smallFrames, largeFrames;
+  for (int i = 0; i < 1000; ++i) smallFrames += net::EncodeFrame(net::Message::Extension, ping);
+  for (int i = 0; i < 16; ++i) largeFrames += net::EncodeFrame(net::Message::PrivateMessage, message);
+  const std::string& pings = smallFrames;
+  const struct {
+    const char* what;
+    const std::string& bytes;
+    const char* user;  // logged in and in the room as, unless empty
+  } floods[] = {{"small frames", smallFrames, ""}, {"large frames", largeFrames, "64"}, {"unread pings", pings, "65"}};
+
+  std::vector<std::thread> flooders;
+  std::atomic<int> cutOff = 0;
+  for (const auto& flood : floods) {
+    flooders.emplace_back([&, flood] {
+      RawClient raw(kLoopback, server->Port());
+      if (*flood.user) {
+        // It never reads what it is sent.
+        net::Object login;
+        login.PutText("zone", CricketZone::kName);
+        login.PutText("user", flood.user);
+        raw.Send(net::Message::Login, login);
+        raw.Send(net::Message::JoinRoom, join);
+      }
+      if (raw.FloodUntilCutOff(flood.bytes)) ++cutOff;
+    });
+  }
+
+  // The match goes on meanwhile, 13 frames a second each way, each telling when it was sent.
+  constexpr int kFrames = 40;
+  const auto start = std::chrono::steady_clock::now();
+  const auto micros = [start] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::vector<int64_t> delays;
+  const auto take = [&](Player& player, int32_t from) {
+    for (net::Event& event : player.client.TakeEvents()) {
+      if (event.type == Type::PrivateMessage && event.user.id == from) {
+        delays.push_back(micros() - std::stoll(event.text.substr(event.text.find(' ') + 1)));
+      }
+      player.events.push_back(std::move(event));
+    }
+  };
+  for (int i = 0; i < kFrames; ++i) {
+    batter.client.SendPrivateMessage(62, fmt::format("{} {}", i, micros()));
+    bowler.client.SendPrivateMessage(61, fmt::format("{} {}", i, micros()));
+    const auto next = start + std::chrono::microseconds(77'000 * (i + 1));
+    while (std::chrono::steady_clock::now() < next) {
+      take(batter, 62);
+      take(bowler, 61);
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+  for (const auto giveUp = std::chrono::steady_clock::now() + 2s;
+       delays.size() < 2 * kFrames && std::chrono::steady_clock::now() < giveUp; std::this_thread::sleep_for(1ms)) {
+    take(batter, 62);
+    take(bowler, 61);
+  }
+  for (std::thread& flooder : flooders) flooder.join();
+  EXPECT_EQ(cutOff, 3);
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < kFrames; ++i) expected.push_back(std::to_string(i));
+  for (Player* player : {&batter, &bowler}) {
+    std::vector<std::string> got;
+    for (const std::string& text : player->MessagesFrom(player == &batter ? 62 : 61))
+      got.push_back(text.substr(0, text.find(' ')));
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(player->WaitFor(Type::ConnectionLost, 0ms));
+  }
+  ASSERT_EQ(delays.size(), 2u * kFrames);
+  // A frame's way through the server takes a fraction of a millisecond; this leaves room for a busy machine, and
+  // none for a frame held behind a flood.
+  EXPECT_LT(*std::ranges::max_element(delays), 100'000) << "microseconds";
+}
+
 class LimitedGameServerTest : public GameServerTest {
  protected:
   LimitedGameServerTest()
-      : GameServerTest(
-            {.mostFrameBytes = 256, .framesPerSecond = 10, .frameBurst = 20, .bytesPerSecond = 1e6, .byteBurst = 1e6}) {
-  }
+      : GameServerTest({.mostFrameBytes = 256,
+                        .framesPerSecond = 10,
+                        .frameBurst = 20,
+                        .bytesPerSecond = 1e6,
+                        .byteBurst = 1e6,
+                        .mostSecondsPerFrame = 0.3}) {}
 };
 
 TEST_F(LimitedGameServerTest, AConnectionThatSendsTooMuchIsClosed) {
@@ -317,6 +435,49 @@ TEST_F(LimitedGameServerTest, AConnectionThatSendsTooMuchIsClosed) {
   RawClient garbled(kLoopback, server->Port());
   garbled.SendBytes(std::string("\0\0\0\2\1\1", 6));
   EXPECT_FALSE(garbled.Receive());
+}
+
+// A frame begun must come whole within its time, whether its sender stops halfway or trickles it; one that does is
+// answered as ever.
+TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
+  net::Object ping;
+  ping.PutText("command", CricketZone::kPing);
+  const std::string frame = net::EncodeFrame(net::Message::Extension, ping);
+  const struct {
+    const char* what;
+    size_t sent;    // bytes of the frame sent at once
+    bool trickles;  // then two more, 50 ms apart, and the rest
+    bool answered;
+  } cases[] = {
+      {"whole at once", frame.size(), false, true},
+      {"the rest soon after", 3, true, true},
+      {"stopped halfway", frame.size() / 2, false, false},
+      {"the header alone", net::kHeaderBytes, false, false},
+  };
+  for (const auto& test : cases) {
+    RawClient raw(kLoopback, server->Port());
+    raw.SendBytes(frame.substr(0, test.sent));
+    if (test.trickles) {
+      for (size_t i = 0; i < 2; ++i) {
+        std::this_thread::sleep_for(50ms);
+        raw.SendBytes(frame.substr(test.sent + i, 1));
+      }
+      raw.SendBytes(frame.substr(test.sent + 2));
+    }
+    if (test.answered) {
+      EXPECT_TRUE(raw.Receive()) << test.what;
+    } else {
+      EXPECT_TRUE(raw.ClosedByServer()) << test.what;
+    }
+  }
+  // Trickled past its time, even by a client that never stops sending.
+  RawClient trickler(kLoopback, server->Port());
+  std::error_code error;
+  for (size_t i = 0; i < frame.size() && !error; ++i) {
+    std::this_thread::sleep_for(100ms);
+    asio::write(trickler.Socket(), asio::buffer(frame.substr(i, 1)), error);
+  }
+  EXPECT_TRUE(trickler.ClosedByServer());
 }
 
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "framework/game_manager.h"
+#include "framework/locale.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "match/in_game_manager.h"
 #include "match/records/team_session.h"
@@ -129,6 +130,10 @@ void Autoplay::Act() {
   const InGameManager* match = InGameManager::Instance();
   const bool isPlaying = match && match->CurrentState() == InGameStateType::IGS_GamePlay;
   if (match) WatchBall();
+  if (match && time::RealNow() >= nextWarningLook) {
+    nextWarningLook = time::RealNow() + kLookSeconds;
+    sawPoorConnection = sawPoorConnection || driver.Shows(Locale::kPoorConnection);
+  }
   if (match && time::RealNow() >= nextLook &&
       (!isPlaying || time::Scale() == 0 || driver.Screen() != UIScreenID::HUD)) {
     nextLook = time::RealNow() + kLookSeconds;

@@ -56,6 +56,8 @@ class Autoplay : public Tracked {
   std::function<void(const DeliveryReport&)> onDelivery;
   std::vector<CatchReport> catches;
   std::function<void(const CatchReport&)> onCatch;
+  /// The warning of an online match that hears nothing from the other side was on the screen at some look.
+  bool sawPoorConnection = false;
 
  private:
   void Act();
@@ -77,7 +79,8 @@ class Autoplay : public Tracked {
   int uncountedBalls = 0;
   float lastProgress = 0;  ///< Real seconds.
   float nextLook = 0;      ///< When to look for prompts again.
-  int keeperBalls = -1;    ///< Counted balls of the keeping game, as last seen; -1 before the first look.
+  float nextWarningLook = 0;
+  int keeperBalls = -1;  ///< Counted balls of the keeping game, as last seen; -1 before the first look.
   int keeperCatches = 0;
   int pressedForBall = -1;  ///< The keeping ball that has had its press.
   std::string lastPress;

@@ -12,16 +12,19 @@
 #include "drive/driver.h"
 #include "engine/core/time.h"
 #include "engine/render/render.h"
+#include "engine/render/screen_recorder.h"
+#include "engine/storage/files.h"
 #include "match/in_game_manager.h"
 
 namespace taviq {
 
 std::string BenchReport::ToJson() const {
-  return fmt::format(R"({{"fps":{:.1f},"p99_ms":{:.1f},"triangles":{},"rss_mb":{:.1f}}})", fps, p99Milliseconds,
-                     triangles, rssMegabytes);
+  const std::string video = videoFrames < 0 ? "" : fmt::format(R"(,"video_frames":{})", videoFrames);
+  return fmt::format(R"({{"fps":{:.1f},"p99_ms":{:.1f},"triangles":{},"rss_mb":{:.1f}{}}})", fps, p99Milliseconds,
+                     triangles, rssMegabytes, video);
 }
 
-std::optional<BenchReport> RunBench(Driver& driver, float seconds) {
+std::optional<BenchReport> RunBench(Driver& driver, float seconds, bool records) {
   using Clock = std::chrono::steady_clock;
   if (!driver.GetEngine().EnsureGraphics()) {
     driver.Fail(driver.GetEngine().Failure());
@@ -30,6 +33,13 @@ std::optional<BenchReport> RunBench(Driver& driver, float seconds) {
   if (!driver.Until([] { return InGameManager::Instance() != nullptr; })) return std::nullopt;
   driver.draws = true;
   driver.Step();
+  if (records) {
+    files::Write("Videos/.keep", "");
+    if (!render::StartRecordingScreen(files::DataFolder() + "/Videos/bench.mp4")) {
+      driver.Fail("the screen recording did not start");
+      return std::nullopt;
+    }
+  }
 
   BenchReport report;
   std::vector<double> milliseconds;
@@ -44,6 +54,7 @@ std::optional<BenchReport> RunBench(Driver& driver, float seconds) {
   const bool played = Autoplay(driver, Skill::expert).PlayUntil([end] { return time::RealNow() >= end; });
   driver.afterFrame = nullptr;
   driver.draws = false;
+  if (records) report.videoFrames = render::StopRecordingScreen();
   if (!played) return std::nullopt;
 
   std::ranges::sort(milliseconds);

@@ -151,6 +151,7 @@ bool PlayMatch(const Call& call) {
   Document summary{{"result", Autoplay::Result()},
                    {"simulated_s", RoundToInt(time::RealNow() - start)},
                    {"wall_s", RoundToInt(wall.count() * 100) / 100.0}};
+  if (player.sawPoorConnection) summary["poor_connection"] = true;
   if (const Launcher* keeping = Launcher::Instance()) {
     summary["catches"] = keeping->GetScore();
     summary["place"] = keeping->Rank();
@@ -159,9 +160,10 @@ bool PlayMatch(const Call& call) {
 }
 
 bool Bench(const Call& call) {
-  const auto seconds = call.Numbers(1, 1);
-  if (!seconds) return call.Misused();
-  const std::optional<BenchReport> report = RunBench(call.driver, seconds->front());
+  const bool records = call.words.size() == 2 && call.words[1] == "record";
+  const std::optional<float> seconds = call.words.empty() ? std::nullopt : ParseFloat(call.words[0]);
+  if (!seconds || call.words.size() != (records ? 2u : 1u)) return call.Misused();
+  const std::optional<BenchReport> report = RunBench(call.driver, *seconds, records);
   return report && call.Print(report->ToJson());
 }
 
@@ -185,7 +187,7 @@ constexpr Command kCommands[] = {
     {"set-pref KEY JSON", SetPref},
     {"autoplay novice|expert [BALLS]", PlayMatch},
     {"monkey SECONDS", Monkey},
-    {"bench SECONDS", Bench},
+    {"bench SECONDS [record]", Bench},
 };
 
 bool RunLine(Driver& driver, const std::string& line, std::ostream& out, uint64_t seed) {

@@ -28,6 +28,7 @@
 #include "soak/child.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
+#include "soak/web_exchange.h"
 
 namespace taviq {
 namespace {
@@ -39,46 +40,6 @@ using Type = net::Event::Type;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPatience = 5s;
 constexpr float kShortestLife = 0.2f, kLongestLife = 2.5f;  // seconds from the writers' start to the kill
-
-struct HttpAnswer {
-  int status = 0;
-  std::string body;
-};
-
-/// One request on a connection of its own, which the server closes after its answer; none when nothing answers.
-std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,
-                               const std::string& form = {}) {
-  const int line = socket(AF_INET, SOCK_STREAM, 0);
-  const timeval patience{.tv_sec = std::chrono::seconds(kPatience).count(), .tv_usec = 0};
-  setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  std::string answer;
-  if (connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-    std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n", method, target, kLoopback);
-    if (method == "POST")
-      request += fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n", form.size());
-    request += "\r\n" + form;
-    if (send(line, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-      char piece[4096];
-      for (ssize_t got; (got = read(line, piece, sizeof piece)) > 0;) answer.append(piece, got);
-    }
-  }
-  close(line);
-  const size_t body = answer.find("\r\n\r\n");
-  int status = 0;
-  if (body == std::string::npos || std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) != 1) return std::nullopt;
-  return HttpAnswer{status, answer.substr(body + 4)};
-}
-
-std::optional<Json> HttpJson(int port, const std::string& method, const std::string& target,
-                             const std::string& form = {}) {
-  const std::optional<HttpAnswer> answer = Http(port, method, target, form);
-  if (!answer || answer->status != 200) return std::nullopt;
-  Json read = Json::parse(answer->body, nullptr, false);
-  if (read.is_discarded()) return std::nullopt;
-  return read;
-}
 
 /// A login to the contest zone, through the game's own client of the game server, asking and waiting in turn.
 class ContestLink {

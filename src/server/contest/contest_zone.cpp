@@ -5,6 +5,7 @@
 
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
+#include "server/game/worker.h"
 
 namespace taviq::server {
 namespace {
@@ -47,13 +48,39 @@ std::string ListText(const std::vector<int32_t>& numbers) {
 
 }  // namespace
 
-ContestZone::ContestZone(ContestService& service, std::string zoneName)
-    : service(service), name(std::move(zoneName)), isPendro(name == kPendroName) {
+ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName)
+    : service(service), work(std::move(work)), name(std::move(zoneName)), isPendro(name == kPendroName) {
   AddHandlers();
 }
 
+void ContestZone::Stop() { work->Stop(); }
+
 void ContestZone::Login(game::Connection& connection, const std::string& userName, const std::string&,
                         const net::Object& params) {
+  connection.Pause();
+  work->Post([this, connection = connection.shared_from_this(), userName, params] {
+    AnswerLogin(*connection, userName, params);
+    connection->Resume();
+  });
+}
+
+void ContestZone::Request(game::Connection& connection, net::Message message, const net::Object& body) {
+  if (message == net::Message::JoinRoom) {
+    net::Object refusal;
+    refusal.PutText("room", body.GetText("room").value_or(""));
+    refusal.PutInt("code", net::refusal::kNoSuchRoom);
+    connection.Send(net::Message::RoomRefused, refusal);
+    return;
+  }
+  if (message != net::Message::Extension) return;
+  connection.Pause();
+  work->Post([this, connection = connection.shared_from_this(), body] {
+    AnswerRequest(*connection, body);
+    connection->Resume();
+  });
+}
+
+void ContestZone::AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params) {
   try {
     LogIn(connection, userName, params);
   } catch (const std::exception& failure) {
@@ -108,15 +135,7 @@ void ContestZone::LogIn(game::Connection& connection, const std::string& userNam
   connection.Send(net::Message::LoginDone, done);
 }
 
-void ContestZone::Request(game::Connection& connection, net::Message message, const net::Object& body) {
-  if (message == net::Message::JoinRoom) {
-    net::Object refusal;
-    refusal.PutText("room", body.GetText("room").value_or(""));
-    refusal.PutInt("code", net::refusal::kNoSuchRoom);
-    connection.Send(net::Message::RoomRefused, refusal);
-    return;
-  }
-  if (message != net::Message::Extension) return;
+void ContestZone::AnswerRequest(game::Connection& connection, const net::Object& body) {
   const std::string command = body.GetText("command").value_or("");
   net::Object params;
   try {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "server/game/zone.h"
@@ -10,6 +11,9 @@
 namespace taviq::server {
 
 class ContestService;
+namespace game {
+class Worker;
+}
 
 /// The contest's requests on the game server: a login by device with the social or games-service ids that the
 /// service checks, then extension requests that name what to do in "request_type". Every request is answered once,
@@ -19,6 +23,9 @@ class ContestService;
 ///
 /// The same requests serve a second edition's zone, whose bare login names only a device and whose guests' logins
 /// answer without a "name".
+///
+/// Logins and requests are answered on `work`, a thread beside the game server's, since each is the database's work;
+/// the connection reads nothing more until its answer is out. Zones of one service share one worker.
 class ContestZone : public game::Zone {
  public:
   static constexpr const char* kName = "Qrx";
@@ -28,13 +35,14 @@ class ContestZone : public game::Zone {
   /// The login refusal while the records cannot be reached.
   static constexpr int kRecordsAway = 9;
 
-  ContestZone(ContestService& service, std::string zoneName = kName);
+  ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName = kName);
 
   const std::string& Name() const override { return name; }
   void Login(game::Connection& connection, const std::string& userName, const std::string& password,
              const net::Object& params) override;
   void Request(game::Connection& connection, net::Message message, const net::Object& body) override;
   void Left(game::Connection&) override {}
+  void Stop() override;
 
   /// The answer to one extension request of user `me` (0 for a guest): its parameters, as they are sent back.
   net::Object Answer(int32_t me, const std::string& command, const net::Object& params);
@@ -44,9 +52,12 @@ class ContestZone : public game::Zone {
 
   void LogIn(game::Connection& connection, const std::string& userName, const net::Object& params);
   void AddHandlers();
+  void AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params);
+  void AnswerRequest(game::Connection& connection, const net::Object& body);
   net::Object ContestInfo();
 
   ContestService& service;
+  const std::shared_ptr<game::Worker> work;
   const std::string name;
   const bool isPendro;
   std::map<std::string, Handler> handlers;  ///< By "request_type".

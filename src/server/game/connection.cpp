@@ -2,7 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace taviq::server::game {
+namespace {
+
+/// Read at once from a socket that has something: many frames of a match, or a good piece of a large one.
+constexpr size_t kReadBytes = 64 * 1024;
+/// Reads in a row from one connection before the others get their turn.
+constexpr int kReadsInTurn = 4;
+/// Frames a connection keeps room for between writes once it is idle again; more is given back.
+constexpr size_t kKeptFrameSlots = 16;
+
+}  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits)
     : socket(std::move(socket)),
@@ -18,30 +30,106 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const Conn
   this->socket.set_option(asio::ip::tcp::no_delay(true), error);
   // A peer that vanishes without a word is found out by the system; one that is only quiet is never dropped.
   this->socket.set_option(asio::socket_base::keep_alive(true), error);
+  // Reads beside the waits take what the socket has and never block.
+  this->socket.non_blocking(true, error);
 }
 
 void Connection::Start(OnRequest request, OnClosed closed) {
   onRequest = std::move(request);
   onClosed = std::move(closed);
-  ReadHeader();
+  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
 }
 
-void Connection::ReadHeader() {
-  asio::async_read(socket, asio::buffer(header), [self = shared_from_this()](std::error_code error, size_t) {
-    if (error == asio::error::eof) return self->End("");
+void Connection::ReadAvailable(size_t peeked) {
+  // One buffer for each of the server's threads, so that an idle connection holds none.
+  thread_local std::vector<char> buffer(kReadBytes);
+  std::copy_n(peek.data(), peeked, buffer.data());
+  size_t have = peeked;
+  // Nothing peeked: called to go on reading, with no idea what the socket holds.
+  bool more = peeked == 0 || peeked == peek.size();
+  for (int read = 0;; ++read) {
+    if (waiting || ended || closing || paused) return;
+    if (more) {
+      std::error_code error;
+      const size_t got = socket.read_some(asio::buffer(buffer.data() + have, buffer.size() - have), error);
+      if (error == asio::error::eof) return End("");
+      if (error && error != asio::error::would_block && error != asio::error::try_again) return End(error.message());
+      have += got;
+      // A read that leaves room in the buffer took all there was.
+      more = !error && have == buffer.size();
+    }
+    if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+    have = 0;
+    if (!more) return WaitToRead();
+    if (read == kReadsInTurn) break;
+  }
+  // A client that always has more waits behind the others.
+  asio::post(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
+}
+
+void Connection::WaitToRead() {
+  // A read, not a bare wait for readiness: it looks at the socket first, so that bytes which came since the last
+  // read are never left waiting for the next ones.
+  if (waiting || ended) return;
+  waiting = true;
+  socket.async_read_some(asio::buffer(peek), [self = shared_from_this()](std::error_code error, size_t got) {
+    self->waiting = false;
+    if (error == asio::error::eof || error == asio::error::operation_aborted) return self->End("");
     if (error) return self->End(error.message());
-    const uint32_t length = net::PayloadLength(self->header.data());
-    if (length == 0 || length > self->limits.mostFrameBytes) return self->End("a frame out of bounds");
-    if (!self->Allow(length + net::kHeaderBytes)) return self->End("too many frames");
-    self->payload.resize(length);
-    asio::async_read(self->socket, asio::buffer(self->payload), [self](std::error_code failure, size_t) {
-      if (failure) return self->End(failure.message());
-      auto decoded = net::DecodePayload(self->payload);
-      if (!decoded) return self->End("a frame that does not read");
-      // A failed write may have ended the connection while this frame was on its way in.
-      if (!self->closing && !self->ended) self->onRequest(*self, decoded->first, decoded->second);
-      if (!self->ended) self->ReadHeader();
-    });
+    self->ReadAvailable(got);
+  });
+}
+
+bool Connection::TakeFrames(std::string_view bytes) {
+  std::string held;
+  if (!unread.empty()) {
+    held = std::exchange(unread, {});
+    held.append(bytes);
+    bytes = held;
+  }
+  while (bytes.size() >= net::kHeaderBytes && !paused && !closing && !ended) {
+    const uint32_t length = net::PayloadLength(bytes.data());
+    if (length == 0 || length > limits.mostFrameBytes) {
+      End("a frame out of bounds");
+      return false;
+    }
+    if (bytes.size() < net::kHeaderBytes + length) break;
+    if (!Allow(net::kHeaderBytes + length)) {
+      End("too many frames");
+      return false;
+    }
+    auto decoded = net::DecodePayload(bytes.substr(net::kHeaderBytes, length));
+    if (!decoded) {
+      End("a frame that does not read");
+      return false;
+    }
+    bytes.remove_prefix(net::kHeaderBytes + length);
+    ++framesTaken;
+    onRequest(*this, decoded->first, decoded->second);
+  }
+  if (ended) return false;
+  if (bytes.empty()) {
+    unread = std::string();
+  } else {
+    unread.assign(bytes);
+    if (!paused) WatchUnfinishedFrame();
+  }
+  return !paused && !closing;
+}
+
+void Connection::WatchUnfinishedFrame() {
+  if (watching) return;
+  if (!frameDeadline) frameDeadline = std::make_unique<asio::steady_timer>(socket.get_executor());
+  watching = true;
+  watchedFrame = framesTaken;
+  frameDeadline->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(limits.mostSecondsPerFrame)));
+  frameDeadline->async_wait([self = shared_from_this()](std::error_code error) {
+    self->watching = false;
+    if (error || self->ended || self->paused || self->unread.empty()) return;
+    if (self->framesTaken == self->watchedFrame) return self->End("a frame that never ends");
+    // The frame watched came whole; the one begun since has its own time.
+    self->WatchUnfinishedFrame();
   });
 }
 
@@ -53,48 +141,102 @@ bool Connection::Allow(size_t bytes) {
   return frameTokens >= 0 && byteTokens >= 0;
 }
 
-void Connection::Send(net::Message message, const net::Object& body) {
-  if (closing || ended) return;
-  std::string frame = net::EncodeFrame(message, body);
-  queuedBytes += frame.size();
-  if (queuedBytes > limits.mostQueuedBytes) return End("it does not read what it is sent");
-  writes.push_back(std::move(frame));
-  WriteNext();
+void Connection::Pause() { paused = true; }
+
+void Connection::Resume() {
+  asio::post(socket.get_executor(), [self = shared_from_this()] {
+    if (!std::exchange(self->paused, false) || self->ended) return;
+    if (self->TakeFrames({})) self->ReadAvailable(0);
+  });
 }
 
-void Connection::WriteNext() {
-  if (writing || ended) return;
-  if (writes.empty()) {
-    if (closing) End("closed by the server");
+void Connection::Send(net::Message message, const net::Object& body) {
+  Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
+}
+
+void Connection::Send(std::shared_ptr<const std::string> frames, size_t offset, size_t length) {
+  if (!frames || offset >= frames->size()) return;
+  length = std::min(length, frames->size() - offset);
+  Queue({.own = {}, .shared = std::move(frames), .offset = offset, .length = length});
+}
+
+void Connection::Queue(Outgoing frame) {
+  bool overflowing = false;
+  {
+    const std::lock_guard lock(mutex);
+    if (closing || ended) return;
+    queuedBytes += frame.Bytes().size();
+    overflowing = queuedBytes > limits.mostQueuedBytes;
+    if (overflowing) {
+      closing = true;
+    } else {
+      queued.push_back(std::move(frame));
+      if (std::exchange(writing, true)) return;
+    }
+  }
+  if (overflowing) {
+    spdlog::info("Game connection {} from {}: it does not read what it is sent", number, address);
+    // Posted, never run here: the caller may be a zone in the middle of its work, which the end calls back.
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->End(""); });
     return;
   }
-  writing = true;
-  asio::async_write(socket, asio::buffer(writes.front()), [self = shared_from_this()](std::error_code error, size_t) {
-    self->writing = false;
+  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
+}
+
+void Connection::WriteQueued() {
+  {
+    const std::lock_guard lock(mutex);
+    for (const Outgoing& frame : inFlight) queuedBytes -= frame.Bytes().size();
+    inFlight.clear();
+    if (!ended && !queued.empty()) {
+      inFlight.swap(queued);
+    } else {
+      writing = false;
+      // A burst, such as a crowded room's comings and goings, leaves no lasting queue behind.
+      if (inFlight.capacity() > kKeptFrameSlots) std::vector<Outgoing>().swap(inFlight);
+      if (queued.capacity() > kKeptFrameSlots) std::vector<Outgoing>().swap(queued);
+      if (inFlightBuffers.capacity() > kKeptFrameSlots) std::vector<asio::const_buffer>().swap(inFlightBuffers);
+    }
+  }
+  if (inFlight.empty()) {
+    if (closing) End("");
+    return;
+  }
+  inFlightBuffers.clear();
+  for (const Outgoing& frame : inFlight) inFlightBuffers.push_back(asio::buffer(frame.Bytes()));
+  asio::async_write(socket, inFlightBuffers, [self = shared_from_this()](std::error_code error, size_t) {
     if (error) return self->End(error.message());
-    self->queuedBytes -= self->writes.front().size();
-    self->writes.pop_front();
-    self->WriteNext();
+    self->WriteQueued();
   });
 }
 
 void Connection::Close(const std::string& reason) {
-  if (closing || ended) return;
+  bool startWriting = false;
+  {
+    const std::lock_guard lock(mutex);
+    if (closing || ended) return;
+    closing = true;
+    startWriting = !std::exchange(writing, true);
+  }
   spdlog::info("Game connection {} from {}: {}", number, address, reason);
-  closing = true;
-  WriteNext();
+  if (startWriting) asio::post(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
 }
 
 void Connection::End(const std::string& reason) {
-  if (ended) return;
-  ended = true;
+  {
+    const std::lock_guard lock(mutex);
+    if (ended) return;
+    ended = true;
+    queued.clear();
+  }
   // A client that closes its end says nothing worth a line.
   if (!closing && !reason.empty()) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);
   std::error_code ignored;
   socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket.close(ignored);
-  // A write in flight still reads its buffer until its handler runs.
-  writes.erase(writing ? writes.begin() + 1 : writes.begin(), writes.end());
+  if (frameDeadline) frameDeadline->cancel();
+  unread = std::string();
+  // A write in flight still reads its frames until its handler runs.
   if (onClosed) std::exchange(onClosed, nullptr)(*this);
   onRequest = nullptr;
 }

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <asio.hpp>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/net/wire.h"
 
@@ -19,40 +23,65 @@ struct ConnectionLimits {
   double frameBurst = 400;
   double bytesPerSecond = 512 * 1024;
   double byteBurst = 2 * 1024 * 1024;
+  /// Seconds from a frame's first byte to its last: a client that trickles a frame or never ends it is dropped.
+  double mostSecondsPerFrame = 10;
   /// Frames waiting to go out to a client that does not read them; past this it is dropped.
   size_t mostQueuedBytes = 8 * 1024 * 1024;
 };
 
-/// One client's socket on the game server's thread: reads frames, enforces the limits, writes with one write in
-/// flight. It knows nothing of zones; the server gives each request to `onRequest` and learns of the end by `onClosed`.
+/// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
+/// the server gives each request to `onRequest` and learns of the end by `onClosed`.
+///
+/// The socket's work, `onRequest` and `onClosed` run on the connection's own strand, one at a time, on any of the
+/// server's threads; Send, Close and Resume may be called from any thread. Frames go out in the order Send was called.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using OnRequest = std::function<void(Connection&, net::Message, const net::Object&)>;
   using OnClosed = std::function<void(Connection&)>;
 
+  /// `socket` runs its handlers on a strand of its own.
   Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits);
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
+  /// Whole frames encoded once for all the connections that they go to: `length` bytes of `frames` from `offset`.
+  void Send(std::shared_ptr<const std::string> frames, size_t offset = 0, size_t length = std::string::npos);
   /// Ends the connection once what is queued has gone out; `onClosed` follows.
   void Close(const std::string& reason);
+  /// From `onRequest`: the next request waits until Resume, so that one answered on another thread keeps its place.
+  void Pause();
+  void Resume();
 
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
-  /// Where the connection's work runs: what another thread does to it goes through here.
-  asio::any_io_executor Executor() { return socket.get_executor(); }
 
-  // What the zone knows of its user; -1 before a login.
+  // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
+  // paused by the zone that answers it.
   int32_t userId = -1;
   std::string userName;
   std::string zone;
-  std::string room;
 
  private:
-  void ReadHeader();
+  /// Frames on their way out: the connection's own, or a part of some shared with others.
+  struct Outgoing {
+    std::string own;
+    std::shared_ptr<const std::string> shared;
+    size_t offset = 0, length = 0;
+    std::string_view Bytes() const {
+      return shared ? std::string_view(*shared).substr(offset, length) : std::string_view(own);
+    }
+  };
+
+  void Queue(Outgoing frame);
+  /// Takes what the socket holds, after the `peeked` bytes that the last wait brought.
+  void ReadAvailable(size_t peeked);
+  void WaitToRead();
+  /// Hands out the whole frames of `bytes`, keeps the rest; false once reading must stop.
+  bool TakeFrames(std::string_view bytes);
+  void WatchUnfinishedFrame();
   bool Allow(size_t bytes);
-  void WriteNext();
+  void WriteQueued();
   void End(const std::string& reason);
 
   asio::ip::tcp::socket socket;
@@ -62,17 +91,27 @@ class Connection : public std::enable_shared_from_this<Connection> {
   OnRequest onRequest;
   OnClosed onClosed;
 
-  std::array<char, net::kHeaderBytes> header{};
-  std::string payload;
+  // On the strand.
+  std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
+  std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
+  uint64_t framesTaken = 0;
+  std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
+  uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
+  bool watching = false;
+  bool paused = false;
+  bool waiting = false;  ///< For the socket to be readable.
   double frameTokens;
   double byteTokens;
   std::chrono::steady_clock::time_point refilledAt;
+  std::vector<Outgoing> inFlight;
+  std::vector<asio::const_buffer> inFlightBuffers;
 
-  std::deque<std::string> writes;  ///< The front one is in flight while `writing`.
+  std::mutex mutex;  ///< Over what Send and Close touch from other threads.
+  std::vector<Outgoing> queued;
   size_t queuedBytes = 0;
-  bool writing = false;
-  bool closing = false;
-  bool ended = false;
+  bool writing = false;  ///< A write is in flight or about to start; the queue follows it.
+  std::atomic<bool> closing = false;
+  std::atomic<bool> ended = false;
 };
 
 }  // namespace taviq::server::game

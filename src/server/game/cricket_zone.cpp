@@ -1,14 +1,30 @@
 #include "server/game/cricket_zone.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "server/game/connection.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
 
 namespace taviq::server::game {
+namespace {
 
-CricketZone::CricketZone(Presence& presence, Relay& relay) : presence(presence), relay(relay) {}
+/// The least time between two batches of the room's changes: a crowded room's users are each sent one piece of
+/// notices per batch, however many come and go in it.
+constexpr double kRoomChangeSeconds = 0.05;
+
+/// A room's notice of one user coming or going, appended to `out`.
+void AppendNotice(std::string& out, net::Message message, int32_t id, const std::string& name) {
+  net::Object notice;
+  notice.PutText("room", CricketZone::kRoom);
+  notice.PutInt("id", id);
+  notice.PutText("name", name);
+  out += net::EncodeFrame(message, notice);
+}
+
+}  // namespace
+
+CricketZone::CricketZone(Presence& presence, server::Relay& relay) : presence(presence), relay(relay) {}
 
 void CricketZone::Login(Connection& connection, const std::string& userName, const std::string&, const net::Object&) {
   const std::optional<int32_t> id = ParseUserId(userName);
@@ -19,49 +35,46 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
     connection.Send(net::Message::LoginRefused, refusal);
     return;
   }
-  if (const auto earlier = users.find(*id); earlier != users.end()) {
-    // The same player again, say after the game restarted its link: the new connection takes over.
-    Connection& old = *earlier->second;
-    LeaveRoom(old);
-    users.erase(earlier);
-    old.zone.clear();
-    old.Close("logged in again from another connection");
-  }
   connection.userId = *id;
   connection.userName = userName;
   connection.zone = name;
-  users[*id] = &connection;
-  // A message from a user of another process comes on the relay's thread, and waits for this connection's.
-  relay.Attach(
-      *id, connection.Number(),
-      [weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
-                                                            const std::string& text) {
-        const auto to = weak.lock();
-        if (!to) return;
-        asio::dispatch(to->Executor(), [to, from, fromName, text] {
-          // Only between users of the room.
-          if (to->room != kRoom) return;
+  {
+    const std::unique_lock lock(mutex);
+    Member& member = users[*id];
+    if (member.connection) {
+      // The same player again, say after the game restarted its link: the new connection takes over, and the old
+      // one is heard no more.
+      LeaveRoom(member);
+      member.connection->Close("logged in again from another connection");
+    }
+    member = {.connection = &connection};
+    // A message or a room's notice from a user of another process comes on the relay's thread.
+    relay.Attach(
+        *id, connection.Number(),
+        [this, weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
+                                                                    const std::string& text) {
+          const auto to = weak.lock();
+          if (!to || !IsInRoom(*to)) return;
           net::Object message;
           message.PutInt("from", from);
           message.PutText("name", fromName);
           message.PutText("text", text);
           to->Send(net::Message::MessageFrom, message);
+        },
+        [this, weak = std::weak_ptr(connection.shared_from_this())](const std::string& room,
+                                                                    const server::Relay::Member& member, bool entered) {
+          const auto to = weak.lock();
+          if (!to || room != kRoom || !IsInRoom(*to)) return;
+          net::Object notice;
+          notice.PutText("room", room);
+          notice.PutInt("id", member.id);
+          notice.PutText("name", member.name);
+          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, notice);
         });
-      },
-      [weak = std::weak_ptr(connection.shared_from_this())](const std::string& room, const Relay::Member& member,
-                                                            bool entered) {
-        const auto to = weak.lock();
-        if (!to) return;
-        asio::dispatch(to->Executor(), [to, room, member, entered] {
-          if (to->room != room) return;
-          net::Object event;
-          event.PutText("room", room);
-          event.PutInt("id", member.id);
-          event.PutText("name", member.name);
-          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, event);
-        });
-      });
-  presence.SetConnected(*id, true);
+    // Under the lock, so that a takeover and the earlier connection's end reach presence in the order they happened.
+    presence.SetConnected(*id, true);
+  }
+  ApplyChanges();
 
   net::Object done;
   done.PutText("zone", name);
@@ -71,20 +84,25 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
   connection.Send(net::Message::LoginDone, done);
 }
 
+bool CricketZone::IsInRoom(const Connection& connection) {
+  const std::shared_lock lock(mutex);
+  const Member* member = MemberOf(connection);
+  return member && member->inRoom;
+}
+
+CricketZone::Member* CricketZone::MemberOf(const Connection& connection) {
+  const auto found = users.find(connection.userId);
+  return found != users.end() && found->second.connection == &connection ? &found->second : nullptr;
+}
+
 void CricketZone::Request(Connection& connection, net::Message message, const net::Object& body) {
   switch (message) {
     case net::Message::JoinRoom:
       JoinRoom(connection, body.GetText("room").value_or(""));
       break;
-    case net::Message::PrivateMessage: {
-      const std::optional<int32_t> to = body.GetInt("to");
-      const std::optional<std::string> text = body.GetText("text");
-      // Only between users of the room, which the addressee's end checks; the sender is the connection's own user,
-      // whatever the frame holds.
-      if (!to || !text || connection.room != kRoom) break;
-      relay.Send(connection.userId, connection.userName, *to, *text);
+    case net::Message::PrivateMessage:
+      Forward(connection, body);
       break;
-    }
     case net::Message::Extension: {
       const std::string command = body.GetText("command").value_or("");
       net::Object answer, params;
@@ -99,64 +117,168 @@ void CricketZone::Request(Connection& connection, net::Message message, const ne
   }
 }
 
-void CricketZone::JoinRoom(Connection& connection, const std::string& room) {
-  if (room != kRoom) {
+void CricketZone::Forward(Connection& connection, const net::Object& body) {
+  const std::optional<int32_t> to = body.GetInt("to");
+  const net::Value* value = body.Find("text");
+  const std::string* text = value ? std::get_if<std::string>(&value->data) : nullptr;
+  if (!to || !text) return;
+  // Only between users of the room, which the addressee's end checks, wherever it is connected; the sender is the
+  // connection's own user, whatever the frame holds.
+  if (IsInRoom(connection)) relay.Send(connection.userId, connection.userName, *to, *text);
+}
+
+void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {
+  if (roomName != kRoom) {
     net::Object refusal;
-    refusal.PutText("room", room);
+    refusal.PutText("room", roomName);
     refusal.PutInt("code", net::refusal::kNoSuchRoom);
     connection.Send(net::Message::RoomRefused, refusal);
     return;
   }
-  const bool entering = connection.room != kRoom;
-  connection.room = kRoom;
-  net::Object joined, entered;
-  std::vector<int32_t> ids;
-  std::vector<std::string> names;
-  entered.PutText("room", room);
-  entered.PutInt("id", connection.userId);
-  entered.PutText("name", connection.userName);
-  for (Connection* other : inRoom) {
-    if (other == &connection) continue;
-    ids.push_back(other->userId);
-    names.push_back(other->userName);
-    if (entering) other->Send(net::Message::UserEntered, entered);
+  {
+    const std::unique_lock lock(mutex);
+    Member* member = MemberOf(connection);
+    if (!member) return;
+    const bool entering = member->seat == 0;
+    if (entering) member->seat = ++seatsGiven;
+    const std::lock_guard changing(changesMutex);
+    changes.push_back({.kind = entering ? Change::Kind::Enter : Change::Kind::Rejoin,
+                       .seat = member->seat,
+                       .connection = connection.shared_from_this(),
+                       .id = connection.userId,
+                       .name = connection.userName});
   }
-  if (entering) {
-    inRoom.push_back(&connection);
-    relay.Entered(room, {connection.userId, connection.userName});
-  }
-  // The room's users in other server processes, after this one's.
-  for (const Relay::Member& member : relay.Elsewhere(room)) {
-    if (users.contains(member.id) || member.id == connection.userId) continue;
-    ids.push_back(member.id);
-    names.push_back(member.name);
-  }
-  joined.PutText("room", room);
-  joined.PutIntArray("ids", std::move(ids));
-  joined.PutTextArray("names", std::move(names));
-  connection.Send(net::Message::RoomJoined, joined);
+  // Its next request waits for the answer to this one.
+  connection.Pause();
+  ApplyChanges();
 }
 
-void CricketZone::LeaveRoom(Connection& connection) {
-  const auto found = std::ranges::find(inRoom, &connection);
-  if (found == inRoom.end()) return;
-  inRoom.erase(found);
-  net::Object left;
-  left.PutText("room", connection.room);
-  left.PutInt("id", connection.userId);
-  left.PutText("name", connection.userName);
-  for (Connection* other : inRoom) other->Send(net::Message::UserLeft, left);
-  relay.Left(connection.room, {connection.userId, connection.userName});
-  connection.room.clear();
+void CricketZone::LeaveRoom(Member& member) {
+  if (member.seat == 0) return;
+  const std::lock_guard changing(changesMutex);
+  changes.push_back({.kind = Change::Kind::Leave,
+                     .seat = std::exchange(member.seat, 0),
+                     .connection = nullptr,
+                     .id = member.connection->userId,
+                     .name = member.connection->userName});
+  member.inRoom = false;
 }
 
 void CricketZone::Left(Connection& connection) {
-  const auto found = users.find(connection.userId);
-  if (found == users.end() || found->second != &connection) return;
-  LeaveRoom(connection);
-  users.erase(found);
-  relay.Detach(connection.userId, connection.Number());
-  presence.SetConnected(connection.userId, false);
+  {
+    const std::unique_lock lock(mutex);
+    const auto found = users.find(connection.userId);
+    if (found == users.end() || found->second.connection != &connection) return;
+    LeaveRoom(found->second);
+    users.erase(found);
+    relay.Detach(connection.userId, connection.Number());
+    presence.SetConnected(connection.userId, false);
+  }
+  ApplyChanges();
+}
+
+void CricketZone::Start(const asio::any_io_executor& executor) {
+  applyTimer = std::make_unique<asio::steady_timer>(asio::make_strand(executor));
+}
+
+void CricketZone::ApplyChanges() {
+  const std::lock_guard changing(changesMutex);
+  if (applyDue || changes.empty()) return;
+  applyDue = true;
+  // A quiet room hears of a change at once; a crowded one, in a storm of joins, a batch at a time.
+  applyTimer->expires_at(std::max(std::chrono::steady_clock::now(),
+                                  appliedAt + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(kRoomChangeSeconds))));
+  applyTimer->async_wait([this](std::error_code error) {
+    if (error) return;
+    std::vector<Change> batch;
+    {
+      const std::lock_guard changing(changesMutex);
+      applyDue = false;
+      appliedAt = std::chrono::steady_clock::now();
+      batch.swap(changes);
+    }
+    Apply(batch);
+  });
+}
+
+void CricketZone::Apply(std::vector<Change>& batch) {
+  std::string notices;  // of this batch, in order; each seat is sent those from its `noticesFrom` on
+  const auto flush = [&notices](Seat& seat) {
+    if (seat.noticesFrom < notices.size())
+      seat.connection->Send(std::make_shared<const std::string>(notices.substr(seat.noticesFrom)));
+    seat.noticesFrom = notices.size();
+  };
+  const auto answerJoin = [this](const Change& change) {
+    std::vector<int32_t> ids;
+    std::vector<std::string> names;
+    ids.reserve(room.size());
+    names.reserve(room.size());
+    std::unordered_set<int32_t> here;
+    for (const auto& [seat, other] : room) {
+      if (seat == change.seat) continue;
+      ids.push_back(other.id);
+      names.push_back(other.name);
+    }
+    // The room's users in other server processes, after this one's.
+    const std::vector<server::Relay::Member> elsewhere = relay.Elsewhere(kRoom);
+    if (!elsewhere.empty())
+      for (const auto& [seat, other] : room) here.insert(other.id);
+    for (const server::Relay::Member& member : elsewhere) {
+      if (here.contains(member.id) || member.id == change.id) continue;
+      ids.push_back(member.id);
+      names.push_back(member.name);
+    }
+    net::Object joined;
+    joined.PutText("room", kRoom);
+    joined.PutIntArray("ids", std::move(ids));
+    joined.PutTextArray("names", std::move(names));
+    change.connection->Send(net::Message::RoomJoined, joined);
+  };
+
+  for (Change& change : batch) {
+    switch (change.kind) {
+      case Change::Kind::Enter: {
+        answerJoin(change);
+        AppendNotice(notices, net::Message::UserEntered, change.id, change.name);
+        relay.Entered(kRoom, {change.id, change.name});
+        room.emplace(change.seat, Seat{.connection = change.connection,
+                                       .id = change.id,
+                                       .name = std::move(change.name),
+                                       .noticesFrom = notices.size()});
+        {
+          // From now on frames may reach it: after the list of the room, which they must not overtake.
+          const std::unique_lock lock(mutex);
+          if (Member* member = MemberOf(*change.connection); member && member->seat == change.seat)
+            member->inRoom = true;
+        }
+        change.connection->Resume();
+        break;
+      }
+      case Change::Kind::Rejoin: {
+        const auto seat = room.find(change.seat);
+        if (seat != room.end()) flush(seat->second);
+        answerJoin(change);
+        change.connection->Resume();
+        break;
+      }
+      case Change::Kind::Leave: {
+        const auto seat = room.find(change.seat);
+        if (seat == room.end()) break;
+        flush(seat->second);
+        room.erase(seat);
+        AppendNotice(notices, net::Message::UserLeft, change.id, change.name);
+        relay.Left(kRoom, {change.id, change.name});
+        break;
+      }
+    }
+  }
+  if (notices.empty()) return;
+  const auto shared = std::make_shared<const std::string>(std::move(notices));
+  for (auto& [number, seat] : room) {
+    if (seat.noticesFrom < shared->size()) seat.connection->Send(shared, seat.noticesFrom);
+    seat.noticesFrom = 0;
+  }
 }
 
 }  // namespace taviq::server::game

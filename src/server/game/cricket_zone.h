@@ -1,10 +1,16 @@
 #pragma once
 
+#include <asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/game/zone.h"
@@ -32,16 +38,58 @@ class CricketZone : public Zone {
              const net::Object& params) override;
   void Request(Connection& connection, net::Message message, const net::Object& body) override;
   void Left(Connection& connection) override;
+  void Start(const asio::any_io_executor& executor) override;
 
  private:
+  struct Member {
+    Connection* connection = nullptr;
+    uint64_t seat = 0;    ///< Its place in the room's order once it asked to join; 0 while outside.
+    bool inRoom = false;  ///< Its join is applied: frames may reach it and come from it.
+  };
+  /// A change to the room, applied in the order that the changes were made.
+  struct Change {
+    enum class Kind { Enter, Rejoin, Leave } kind;
+    uint64_t seat;
+    std::shared_ptr<Connection> connection;  ///< The one entering or joining again.
+    int32_t id;
+    std::string name;
+  };
+  /// Someone in the room, as the room's changes see it.
+  struct Seat {
+    std::shared_ptr<Connection> connection;
+    int32_t id;
+    std::string name;
+    size_t noticesFrom = 0;  ///< In the notices of the changes being applied, the first one for this seat.
+  };
+
+  /// Whether `connection` is its user's own and in the room; takes `mutex`.
+  bool IsInRoom(const Connection& connection);
+  /// The member that `connection` is, unless another connection of its user has taken over. Under `mutex`.
+  Member* MemberOf(const Connection& connection);
   void JoinRoom(Connection& connection, const std::string& room);
-  void LeaveRoom(Connection& connection);
+  void Forward(Connection& connection, const net::Object& body);
+  /// Under `mutex`, held alone.
+  void LeaveRoom(Member& member);
+  /// Has the changes made so far applied soon; never under `mutex`.
+  void ApplyChanges();
+  void Apply(std::vector<Change>& changes);
 
   const std::string name = kName;
   Presence& presence;
-  Relay& relay;
-  std::map<int32_t, Connection*> users;  ///< Logged in, by id.
-  std::vector<Connection*> inRoom;       ///< In the order they joined.
+  server::Relay& relay;
+  /// Shared by the relay of frames, which only reads; held alone by whatever changes who is in.
+  std::shared_mutex mutex;
+  std::unordered_map<int32_t, Member> users;  ///< Logged in, by id.
+  uint64_t seatsGiven = 0;
+
+  // A crowded room's comings and goings cost a notice to everybody in it. They are applied on a strand of their own,
+  // away from `mutex`, at most once a `kRoomChangeSeconds`, and each batch's notices go out to each user in one piece.
+  std::mutex changesMutex;
+  std::vector<Change> changes;                     ///< Under `changesMutex`, in the order they were made under `mutex`.
+  std::unique_ptr<asio::steady_timer> applyTimer;  ///< On the room's strand; set under `changesMutex`.
+  bool applyDue = false;                           ///< Under `changesMutex`.
+  std::chrono::steady_clock::time_point appliedAt;  ///< Under `changesMutex`.
+  std::map<uint64_t, Seat> room;  ///< By seat, so in the order they joined; on the room's strand only.
 };
 
 }  // namespace taviq::server::game

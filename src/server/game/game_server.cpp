@@ -2,18 +2,32 @@
 
 #include <spdlog/spdlog.h>
 
-namespace taviq::server::game {
+#include <algorithm>
 
-GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits)
-    : acceptor(io), acceptPause(io), zones(std::move(zones)), limits(limits) {}
+namespace taviq::server::game {
+namespace {
+
+/// Threads when the caller leaves it to the server: enough that a slow one never holds the others up, few enough to
+/// leave the machine's other services their cores.
+int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4); }
+
+}  // namespace
+
+GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits, int threads)
+    : acceptor(io),
+      acceptPause(io),
+      zones(std::move(zones)),
+      limits(limits),
+      threadCount(threads > 0 ? threads : DefaultThreads()) {}
 
 GameServer::~GameServer() {
   io.stop();
-  if (thread.joinable()) thread.join();
+  for (std::thread& thread : threads) thread.join();
+  for (const auto& zone : zones) zone->Stop();
 }
 
 bool GameServer::Start(const std::string& host, int port) {
-  if (thread.joinable()) return false;
+  if (!threads.empty()) return false;
   std::error_code error;
   const asio::ip::address address = asio::ip::make_address(host, error);
   if (error) return false;
@@ -27,13 +41,20 @@ bool GameServer::Start(const std::string& host, int port) {
     return false;
   }
   boundPort = acceptor.local_endpoint().port();
+  for (const auto& zone : zones) zone->Start(io.get_executor());
   Accept();
-  thread = std::thread([this] { io.run(); });
+  for (int thread = 0; thread < threadCount; ++thread) threads.emplace_back([this] { io.run(); });
   return true;
 }
 
+size_t GameServer::Connections() const {
+  const std::lock_guard lock(mutex);
+  return connections.size();
+}
+
 void GameServer::Accept() {
-  acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
+  // Each connection's socket has a strand of its own.
+  acceptor.async_accept(asio::make_strand(io), [this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) {
       if (error == asio::error::operation_aborted) return;
       // Out of files, say: the connection waits in the backlog, and accepting again at once would only spin.
@@ -44,7 +65,10 @@ void GameServer::Accept() {
       return;
     }
     auto connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits);
-    connections[connection->Number()] = connection;
+    {
+      const std::lock_guard lock(mutex);
+      connections[connection->Number()] = connection;
+    }
     connection->Start(
         [this](Connection& from, net::Message message, const net::Object& body) { OnRequest(from, message, body); },
         [this](Connection& closed) { OnClosed(closed); });
@@ -86,7 +110,6 @@ void GameServer::OnRequest(Connection& connection, net::Message message, const n
       connection.userId = -1;
       connection.userName.clear();
       connection.zone.clear();
-      connection.room.clear();
       connection.Send(net::Message::LogoutDone, {});
       return;
     default:
@@ -110,6 +133,7 @@ void GameServer::OnRequest(Connection& connection, net::Message message, const n
 
 void GameServer::OnClosed(Connection& connection) {
   if (Zone* zone = connection.zone.empty() ? nullptr : ZoneOf(connection)) zone->Left(connection);
+  const std::lock_guard lock(mutex);
   connections.erase(connection.Number());
 }
 

@@ -2,10 +2,11 @@
 
 #include <asio.hpp>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/game/connection.h"
@@ -13,16 +14,20 @@
 
 namespace taviq::server::game {
 
-/// The game server's requests: accepts connections on a thread of its own, answers logins and logouts, and hands
-/// every other request of a logged-in connection to its zone. A quiet connection is never dropped.
+/// The game server's requests: accepts connections, answers logins and logouts, and hands every other request of a
+/// logged-in connection to its zone. Several threads share the connections, each of which keeps to a strand of its
+/// own, so that a busy or slow connection holds up no other. A quiet connection is never dropped.
 class GameServer {
  public:
-  explicit GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits = {});
+  /// Threads that serve the connections; 0 takes a share of the machine's cores.
+  explicit GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits = {}, int threads = 0);
   ~GameServer();
 
   /// Port 0 takes any free one. False when the address cannot be bound.
   bool Start(const std::string& host, int port);
   int Port() const { return boundPort; }
+  /// Connections open now.
+  size_t Connections() const;
 
  private:
   void Accept();
@@ -35,9 +40,11 @@ class GameServer {
   asio::steady_timer acceptPause;
   std::vector<std::unique_ptr<Zone>> zones;
   const ConnectionLimits limits;
-  std::map<uint64_t, std::shared_ptr<Connection>> connections;  ///< On the server's thread only.
-  uint64_t connectionsMade = 0;
-  std::thread thread;
+  const int threadCount;
+  mutable std::mutex mutex;
+  std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections;  ///< Under `mutex`.
+  uint64_t connectionsMade = 0;                                           ///< By the accepting handler only.
+  std::vector<std::thread> threads;
   int boundPort = 0;
 };
 

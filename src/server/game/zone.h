@@ -1,5 +1,6 @@
 #pragma once
 
+#include <asio/any_io_executor.hpp>
 #include <string>
 
 #include "engine/net/wire.h"
@@ -8,7 +9,8 @@ namespace taviq::server::game {
 
 class Connection;
 
-/// The rules of one zone of the game server. Every call comes on the game server's thread.
+/// The rules of one zone of the game server. Calls come on any of the game server's threads, several at once, each on
+/// the strand of the connection that it is about.
 class Zone {
  public:
   virtual ~Zone() = default;
@@ -21,6 +23,10 @@ class Zone {
   virtual void Request(Connection& connection, net::Message message, const net::Object& body) = 0;
   /// The connection logged out or closed: it is no longer in the zone.
   virtual void Left(Connection& connection) = 0;
+  /// Before the first connection: the game server's threads, for work of the zone's own.
+  virtual void Start(const asio::any_io_executor&) {}
+  /// The game server's threads have stopped: work that the zone does elsewhere stops too.
+  virtual void Stop() {}
 };
 
 }  // namespace taviq::server::game

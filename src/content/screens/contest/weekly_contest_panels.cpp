@@ -109,16 +109,34 @@ Node ContestLeaderboardBody() {
       });
 }
 
+/// One step of last week's podium: the prize, the player's face, name and points, on a block of `height`.
+Node PodiumPlace(int place, float height) {
+  const Color block[] = {kGold, Color::Hex(0xc9d3e6), Color::Hex(0xd98c4a)};
+  return Column("Podium" + std::to_string(place),
+                {Photo("Prize", "art/tiles/rewards").Size(84),
+                 Photo("Picture", AvatarPicture(-1)).Size(64).Radius(ui::Shape::kRound),
+                 Label("Name", "").Wrapped().Width(108).FontSize(20), Caption("Points", "0").Tint(kGold),
+                 Box({}, block[place - 1], {Heading("Rank", std::to_string(place)).FontSize(48).Tint(kInk)})
+                     .Size(108, height)
+                     .Radius(6)})
+      .Gap(6)
+      .Width(112)
+      .Hidden()
+      .With<LeaderboardPlayerItem>([](LeaderboardPlayerItem& item) {
+        item.rank = Named(item, "Rank");
+        item.Name = Named(item, "Name");
+        item.Score = Named(item, "Points");
+        item.profileImage = Named(item, "Picture");
+        for (int face = 0; face < kDrawnFaces; ++face) item.defaultPictures.push_back(AvatarPicture(face));
+      });
+}
+
 Node LastWeeksWinnerLayout() {
-  Node side = Panel("Side", {Photo({}, "art/tiles/rewards").Size(220, 220), Heading({}, "LAST WEEK'S CHAMPIONS"),
-                             Body({},
-                                  "The best of last week's contest and the prizes they won. A new week brings "
-                                  "new tasks: climb this week's board to see your name here.")
-                                 .Wrapped()
-                                 .FillWidth(),
-                             Spacer(), PrimaryButton("Close", "BACK TO THE CONTEST", "back").FillWidth()})
+  // Second, first and third from the left; the podium list is best first.
+  Node podium = Row("Podium", {PodiumPlace(2, 130), PodiumPlace(1, 170), PodiumPlace(3, 100)}).Gap(8);
+  Node side = Panel("Side", {Heading({}, "LAST WEEK'S CHAMPIONS"), Spacer(), podium})
                   .Gap(16)
-                  .Padding(24, 20)
+                  .Padding(20)
                   .Width(380)
                   .FillHeight();
   Node board = Panel("Board", {BoardHeader(), Group("Lists", {List("PrevList", "PrevRows").Fill(),
@@ -131,14 +149,22 @@ Node LastWeeksWinnerLayout() {
                                                   .Fill()})
                    .Gap(8)
                    .Padding(20, 16)
-                   .Fill()
-                   .With<ContestLeaderboardUI>([](ContestLeaderboardUI& winners) {
-                     winners.prevLeaderboardContent = Named(winners, "PrevRows");
-                     winners.prevEmptyNotice = Named(winners, "NoWinners");
-                     winners.leaderBoardPlayerItem = Named(winners.Object().Root(), "LeaderboardRow");
-                   });
+                   .Fill();
   return Screen("LastWeeksWinnerScreen", {.title = "LAST WEEK'S WINNERS", .back = "Close", .corner = {CoinCounter()}},
-                {Row("spread", {side, board}).Gap(20).FillWidth().Height(604)})
+                {Row("spread", {side, board})
+                     .Gap(20)
+                     .FillWidth()
+                     .Height(604)
+                     .With<ContestLeaderboardUI>([](ContestLeaderboardUI& winners) {
+                       winners.prevLeaderboardContent = Named(winners, "PrevRows");
+                       winners.prevEmptyNotice = Named(winners, "NoWinners");
+                       winners.leaderBoardPlayerItem = Named(winners.Object().Root(), "LeaderboardRow");
+                       for (const char* place : {"Podium1", "Podium2", "Podium3"}) {
+                         const Ref<SceneObject> step = Named(winners, place);
+                         winners.prevPodium.push_back(Named(winners, place));
+                         winners.prevPrizePictures.push_back(Named(*step, "Prize"));
+                       }
+                     })})
       .Add({Templates({LeaderboardRow()})})
       .With<LastWeeksWinnerScreen>();
 }
@@ -185,7 +211,7 @@ Node ZorlContestTermsLayout() {
 Node ContestRulesPicture() {
   const auto step = [](const char* number, const char* picture, const char* title, const char* text) {
     return Card({}, {Badge({}, number, kBlue), Photo({}, picture).Size(120), Heading({}, title),
-                     Caption({}, text).Wrapped().Width(200)})
+                     Caption({}, text).Wrapped().Size(200, 72)})
         .Gap(10)
         .Padding(16)
         .Size(240, 300);
@@ -252,7 +278,9 @@ Nodes ContestMenuPopUps() {
                   .Tint(kMuted)
                   .Wrapped()
                   .Width(620),
-              PrimaryButton("EnterThisWeek", "ENTER THIS WEEK'S CONTEST", "play")})
+              Row({SecondaryButton("ZorlContestLastWeekWinner", "LAST WEEK'S WINNERS", "trophy"),
+                   PrimaryButton("EnterThisWeek", "ENTER THIS WEEK'S CONTEST", "play")})
+                  .Gap(20)})
           .Hidden()
           .Bind(&MainMenu::zorlContestWeekEndPopUp)
           .With<ZorlContestWeekEndScreen>([](ZorlContestWeekEndScreen& popUp) {
@@ -262,9 +290,28 @@ Nodes ContestMenuPopUps() {
             popUp.tiersPanel = Named(popUp, "Tiers");
             popUp.closeButton = Named(popUp, "WeekEndClose");
             popUp.enterButton = Named(popUp, "EnterThisWeek");
+            popUp.winnersButton = Named(popUp, "ZorlContestLastWeekWinner");
             popUp.signInPopUp = Named(popUp.Object().Root(), "SignInPopUp");
           });
-  return {std::move(signIn), std::move(weekEnd), std::move(loading)};
+  // Kept with the menu for whoever tries the social network by hand: the game itself never opens these two.
+  Node launch =
+      Dialog("SocialLaunch", "PLAY WITH FRIENDS",
+             {Body({}, "Sign in to the social network to find your friends in the game.").Wrapped().Width(520),
+              Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN", "profile")}).Gap(24)})
+          .Hidden()
+          .With<SocialLaunchScreen>();
+  Nodes tries;
+  for (const auto& [name, label] : {std::pair{"SOCIAL_INIT", "START"},
+                                    {"SOCIAL_LOGIN", "SIGN IN TO READ"},
+                                    {"SOCIAL_LOGIN_PUBLISH", "SIGN IN TO POST"},
+                                    {"SOCIAL_LOGOUT", "SIGN OUT"},
+                                    {"SOCIAL_REQUESTS", "REQUESTS"},
+                                    {"SOCIAL_APP_REQUEST", "APP REQUEST"}})
+    tries.push_back(SecondaryButton(name, label).FillWidth());
+  Node tester = Dialog("SocialCommunicatorTest", "SOCIAL NETWORK", {Column(std::move(tries)).Gap(10).Width(420)})
+                    .Hidden()
+                    .With<SocialCommunicatorTest>();
+  return {std::move(signIn), std::move(weekEnd), std::move(loading), std::move(launch), std::move(tester)};
 }
 
 }  // namespace taviq::content

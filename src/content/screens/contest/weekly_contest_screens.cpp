@@ -51,10 +51,18 @@ Node Side() {
                    .Gap(8)
                    .FillWidth();
   return Panel("Side", {Row({Photo("ProfilePic", "art/tiles/contest").Size(96, 96),
-                             Column({Heading("Score", "Score: 0"), Heading("Rank", "Rank:  NA").Tint(kGold)}).Gap(6)})
+                             Column({Label("PlayerName", "").Align(Anchor::Left).FillWidth(),
+                                     Heading("Score", "Score: 0").Align(Anchor::Left).FillWidth(),
+                                     Heading("Rank", "Rank:  NA").Tint(kGold).Align(Anchor::Left).FillWidth()})
+                                 .Gap(6)
+                                 .FillWidth()})
                             .Gap(16),
                         TimerText("WeekTimer", true), Caption({}, "DAY OF THE WEEK"),
-                        Segments("Days", std::move(days)).FillWidth(), Spacer(), claim})
+                        Segments("Days", std::move(days)).FillWidth(),
+                        Row({Icon({}, "timer", 28).Tint(kSky), Caption({}, "TODAY ENDS IN"),
+                             TimerText("DayTimer", false).Tint(kSky).FontSize(28)})
+                            .Gap(10),
+                        Spacer(), claim})
       .Gap(14)
       .Padding(24, 20)
       .Width(380)
@@ -91,6 +99,17 @@ Node AskEmail() {
       .Hidden();
 }
 
+/// Before a video task's match: the recording starts with it.
+Node FirstVideo() {
+  return Dialog("FirstTimeVideoImage", {.title = "RECORD YOUR MATCH", .close = "VideoTaskClose"},
+                {Row({Photo({}, "art/tiles/quick_play").Size(220, 150), Icon({}, "camera", 96).Tint(kGold)}).Gap(24),
+                 Body({}, "This task's match is recorded as you play it, so that you can share your best moments.")
+                     .Wrapped()
+                     .Width(540),
+                 PrimaryButton("StartVideoTask", "PLAY AND RECORD", "video")})
+      .Hidden();
+}
+
 }  // namespace
 
 Node ZorlContestLayout() {
@@ -99,7 +118,7 @@ Node ZorlContestLayout() {
                  .corner = {SecondaryButton("ZorlContestInfo", "HOW IT WORKS", "info"),
                             SecondaryButton("ZorlContestTerms", "TERMS", "book"), CoinCounter()}},
                 {Row("spread", {Side(), MainPanel()}).Gap(20).FillWidth().Height(604)})
-      .Add({ContestRulesPicture(), AskEmail(), Templates({TaskItem(), LeaderboardRow()})})
+      .Add({ContestRulesPicture(), AskEmail(), FirstVideo(), Templates({TaskItem(), LeaderboardRow()})})
       .With<ContestUIScreen>([](ContestUIScreen& screen) {
         screen.ChallengesBody = Named(screen, "ChallengesBody");
         screen.LeaderBoardBody = Named(screen, "LeaderBoardBody");
@@ -110,12 +129,14 @@ Node ZorlContestLayout() {
         screen.playerProfilePic = Named(screen, "ProfilePic");
         screen.playerScore = Named(screen, "Score");
         screen.playerRank = Named(screen, "Rank");
+        screen.playerName = Named(screen, "PlayerName");
         for (int day = 1; day <= kDays; ++day)
           screen.dayToggleList.push_back(Named(screen, "Day" + std::to_string(day)));
         screen.claimButton = Named(screen, "Claim");
         screen.claimedText = Named(screen, "Claimed");
         screen.loadingPanel = Named(screen, "Loading");
         screen.poorConnectionPanel = Named(screen, "PoorConnection");
+        screen.FirstTimeVideoImage = Named(screen, "FirstTimeVideoImage");
       });
 }
 

@@ -1,0 +1,321 @@
+#include "soak/client_kills.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "soak/child.h"
+#include "soak/load.h"
+#include "soak/web_exchange.h"
+
+namespace taviq {
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// The installations keep the game's limits of silence at this many times the wall clock.
+constexpr int kPace = 10;
+constexpr int kCoinsForAWin = 50;
+constexpr float kLongestPause = 0.5f;
+/// Game seconds from the stop to the exit screen, at most: the longest limit of silence, 25 s at the toss or while the
+/// ground loads, and the time to show the screen.
+constexpr double kMostSilenceSeconds =
+    40;  ///< Seconds of the wall clock between the survivor's last ball and the stop.
+
+/// One installation: taviq-drive on a data folder of its own, taking commands as they are sent and telling what it
+/// saw, a JSON object a line.
+class Installation {
+ public:
+  Installation(const std::string& drive, const std::string& folder, const std::string& url) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    const std::string data = folder + "/data", log = folder + "/log", pace = std::to_string(kPace);
+    std::fflush(nullptr);
+    process = fork();
+    if (process == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(errors, STDERR_FILENO);
+      for (const int end : {in[0], in[1], out[0], out[1], errors}) close(end);
+      execl(drive.c_str(), drive.c_str(), "--data-dir", data.c_str(), "--server", url.c_str(), "--pace", pace.c_str(),
+            "-", nullptr);
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    commands = in[1];
+    said = out[0];
+    logFile = log;
+  }
+  Installation(const Installation&) = delete;
+  ~Installation() {
+    if (commands >= 0) close(commands);
+    if (said >= 0) close(said);
+    if (process > 0) {
+      kill(process, SIGKILL);
+      waitpid(process, nullptr, 0);
+    }
+  }
+
+  void Send(const std::string& lines) {
+    if (commands >= 0) [[maybe_unused]]
+      const ssize_t written = write(commands, lines.data(), lines.size());
+  }
+  void Signal(int signal) {
+    if (process > 0) kill(process, signal);
+  }
+
+  /// The next object that it prints, none once it has ended or when nothing comes in time. Deliveries and results are
+  /// kept as they pass.
+  std::optional<Json> Next(Clock::duration patience) {
+    const Clock::time_point giveUp = Clock::now() + patience;
+    for (;;) {
+      if (const size_t end = pending.find('\n'); end != std::string::npos) {
+        Json line = Json::parse(pending.substr(0, end), nullptr, false);
+        pending.erase(0, end + 1);
+        if (line.is_discarded()) continue;
+        if (line.contains("innings")) deliveries.push_back(line);
+        if (line.contains("result")) result = line;
+        return line;
+      }
+      const int left =
+          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count());
+      pollfd wait{.fd = said, .events = POLLIN};
+      if (left <= 0 || poll(&wait, 1, left) <= 0) return std::nullopt;
+      char piece[4096];
+      const ssize_t got = read(said, piece, sizeof piece);
+      if (got <= 0) return std::nullopt;
+      pending.append(piece, static_cast<size_t>(got));
+    }
+  }
+  /// The next look at the screen (the answer to `dump`), skipping what comes before it.
+  std::optional<Json> NextScreen(Clock::duration patience) {
+    const Clock::time_point giveUp = Clock::now() + patience;
+    while (const std::optional<Json> line = Next(giveUp - Clock::now()))
+      if (line->contains("screen")) return line;
+    return std::nullopt;
+  }
+  /// The value of the next `pref`.
+  std::optional<Json> NextPref(Clock::duration patience) {
+    const Clock::time_point giveUp = Clock::now() + patience;
+    while (const std::optional<Json> line = Next(giveUp - Clock::now()))
+      if (line->contains("key")) return (*line)["value"];
+    return std::nullopt;
+  }
+
+  /// The end of its log, to tell why it failed.
+  std::string LogTail() const {
+    const std::string text = files::ReadAbsolute(logFile).value_or("");
+    return text.substr(text.size() > 1500 ? text.size() - 1500 : 0);
+  }
+
+  std::vector<Json> deliveries;
+  std::optional<Json> result;
+
+ private:
+  pid_t process = -1;
+  int commands = -1, said = -1;
+  std::string pending, logFile;
+};
+
+bool Shows(const Json& screen, const std::string& piece) {
+  for (const Json& text : screen.value("texts", Json::array()))
+    if (text.is_string() && text.get<std::string>().find(piece) != std::string::npos) return true;
+  return false;
+}
+
+bool Offers(const Json& screen, const std::string& control) {
+  for (const Json& name : screen.value("controls", Json::array()))
+    if (name == control) return true;
+  return false;
+}
+
+std::string SignIn(const std::string& name) {
+  return "until-screen MainMenu\nset-pref TotalCoins 1000\npress spBtnOnline\nwait 1\npress spBtnMultiplayer\nwait "
+         "2\npress socialSignIn\n"
+         "wait 1\npress DisplayName\ntype " +
+         name + "\npress SignInOk\n";
+}
+
+/// One round: a server, two installations that meet at the line-up, a match up to the stop and what follows it.
+class Round {
+ public:
+  Round(const ClientKillOptions& options, RandomSource& chance, int number)
+      : options(options), chance(chance), number(number) {}
+
+  /// Empty when all went as it should, else what did not.
+  std::string Play() {
+    StartedServer server(options.server, folder.path + "/server");
+    if (!server.Serving()) return "the server did not start";
+    web = server.webPort;
+    const std::string url = fmt::format("http://127.0.0.1:{}", server.webPort);
+    std::filesystem::create_directories(folder.path + "/ann");
+    std::filesystem::create_directories(folder.path + "/bea");
+    Installation ann(options.drive, folder.path + "/ann", url), bea(options.drive, folder.path + "/bea", url);
+    // Ann invites Bea once both are about, and Bea accepts, as two players would.
+    ann.Send(SignIn("Ann") +
+             "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
+             "until-screen OnlinePlayersScreen 60\ndump\n");
+    bea.Send(SignIn("Bea") +
+             "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\nwait 1\n"
+             "dump\n");
+    // Their ids, as a third user sees them listed while they are free in the lobby.
+    std::optional<int32_t> annId, beaId;
+    std::optional<Json> annReady, beaReady;
+    for (const Clock::time_point giveUp = Clock::now() + 120s; (!annReady || !beaReady) && Clock::now() < giveUp;) {
+      if (!annId) annId = IdOf("Ann");
+      if (!beaId) beaId = IdOf("Bea");
+      if (!annReady) annReady = ann.NextScreen(100ms);
+      if (!beaReady) beaReady = bea.NextScreen(100ms);
+    }
+    if (!annReady) return "Ann did not reach the line-up:\n" + ann.LogTail();
+    if (!beaReady) return "Bea did not reach the line-up:\n" + bea.LogTail();
+
+    // Each in turn, and killed and frozen in turn.
+    const bool isAnnStopped = number % 4 >= 2;
+    Installation& survivor = isAnnStopped ? bea : ann;
+    Installation& stopped = isAnnStopped ? ann : bea;
+    const int signal = number % 2 == 1 ? SIGKILL : SIGSTOP;
+    // None: while the match is set up, the toss made and the ground loaded.
+    const int balls = chance.Int(0, options.mostBalls + 1);
+    for (Installation* side : {&stopped, &survivor}) side->Send("press playButton\nautoplay expert\nwait 1\ndump\n");
+    if (balls == 0) std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(0, kLongestPause)));
+    for (const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(30 + 3 * balls);
+         static_cast<int>(survivor.deliveries.size()) < balls && !survivor.result && Clock::now() < giveUp;)
+      survivor.Next(giveUp - Clock::now());
+    if (survivor.result) return "";  // the match ended before the stop: nothing to see
+    if (static_cast<int>(survivor.deliveries.size()) < balls)
+      return "the survivor's balls did not come:\n" + survivor.LogTail();
+    std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(0, kLongestPause)));
+    stopped.Signal(signal);
+    const Clock::time_point stoppedAt = Clock::now();
+    what = fmt::format("{} {} after {} balls", isAnnStopped ? "Ann" : "Bea", signal == SIGSTOP ? "frozen" : "killed",
+                       survivor.deliveries.size());
+
+    // The survivor plays on into the silence, with the warning up while a ball waits on it, and gives up at its limit.
+    const std::optional<Json> exit = survivor.NextScreen(60s);
+    if (!exit || !survivor.result) return "the survivor never gave the match up:\n" + survivor.LogTail();
+    giveUpSeconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
+    isWarned = survivor.result->value("poor_connection", false);
+    if (exit->value("screen", "") != "MultiplayerExit") return "the survivor ended elsewhere: " + exit->dump();
+    if (giveUpSeconds * kPace > kMostSilenceSeconds)
+      return fmt::format("the survivor gave up after {:.1f} s of the wall clock", giveUpSeconds);
+    survivor.Send("pref TotalCoins\n");
+    const std::optional<Json> coins = survivor.NextPref(10s);
+    if (!coins || !coins->is_number()) return "no coins to read:\n" + survivor.LogTail();
+
+    const bool isSecondInnings = !survivor.deliveries.empty() && survivor.deliveries.back().value("innings", 1) == 2;
+    const bool hasWon = Shows(*exit, "NETWORK PROBLEM!") && Shows(*exit, "YOU HAVE WON THE MATCH.");
+    if (hasWon != Offers(*exit, "ClaimReward") || hasWon == Offers(*exit, "quitB") ||
+        (!hasWon && !Shows(*exit, "OPPONENT HAS LEFT THE GAME.")))
+      return "an exit screen that says one thing and offers another: " + exit->dump();
+    if (isSecondInnings && !hasWon) return "the second innings was given up without the win: " + exit->dump();
+    if (!survivor.deliveries.empty() && !isSecondInnings && hasWon && survivor.deliveries.size() < 17)
+      return "a win in the first innings: " + exit->dump();
+    survivor.Send(
+        fmt::format("press {}\nuntil-screen MainMenu 60\npref TotalCoins\n", hasWon ? "ClaimReward" : "quitB"));
+    const std::optional<Json> after = survivor.NextPref(30s);
+    if (!after || !after->is_number()) return "the survivor did not get back to the menu:\n" + survivor.LogTail();
+    const int earned = after->get<int>() - coins->get<int>();
+    if (earned != (hasWon ? kCoinsForAWin : 0)) return fmt::format("{} coins for leaving the match", earned);
+
+    if (signal == SIGSTOP) {
+      // Let go again, the frozen one hears nothing either and gives its match up too.
+      stopped.Signal(SIGCONT);
+      const Clock::time_point giveUp = Clock::now() + 30s;
+      while (!stopped.result && stopped.Next(giveUp - Clock::now())) {
+      }
+      if (!stopped.result) return "the frozen one, let go again, did not give its match up:\n" + stopped.LogTail();
+    }
+    stopped.Signal(SIGKILL);
+    if (!annId || !beaId) return "the two were never listed by the match making";
+    return LeftBehind(*annId, *beaId);
+  }
+
+  std::string what;
+  bool isWarned = false;     ///< The survivor saw "POOR CONNECTION".
+  double giveUpSeconds = 0;  ///< Of the wall clock, from the stop to the exit screen.
+
+ private:
+  /// The id that the match making gave to the user whose name ends so (the sign-in offers a name, which the typing
+  /// extends), as a third user of this machine sees the list.
+  std::optional<int32_t> IdOf(const std::string& name) {
+    if (observer.empty()) {
+      const std::optional<Json> registered =
+          HttpJson(web, "POST", "/matchmaking/RegisterUser", "uniqueId=observer&displayName=Observer");
+      if (!registered) return std::nullopt;
+      observer = registered->value("userId", "");
+    }
+    const std::optional<Json> users =
+        HttpJson(web, "GET", "/matchmaking/GetServers?userId=" + observer + "&&friendIds=");
+    for (const Json& user : users.value_or(Json::array()))
+      if (user.value("displayName", "").ends_with(name)) return std::stoi(user.value("userId", "0"));
+    return std::nullopt;
+  }
+
+  /// Neither is paired any more, and no invitation between them is left: both can be invited again.
+  std::string LeftBehind(int32_t ann, int32_t bea) {
+    for (const auto& [id, other] : {std::pair(ann, bea), std::pair(bea, ann)}) {
+      // Asking as the user, from this machine that holds his id, makes him about again.
+      const std::optional<Json> invitations =
+          HttpJson(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
+      if (!invitations) return fmt::format("no invitations for user {}", id);
+      for (const char* list : {"sent", "received"})
+        for (const Json& entry : (*invitations)[list])
+          if (entry.value("userId", "") == std::to_string(other) && entry.value("acceptStatus", 0) != 2)
+            return fmt::format("an invitation between {} and {} is left: {}", id, other, invitations->dump());
+      const std::optional<Json> invited =
+          HttpJson(web, "GET", fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", observer, id));
+      if (!invited || !invited->value("success", false)) return fmt::format("user {} is still paired", id);
+      HttpJson(web, "GET", "/matchmaking/ClearSentRequests?userId=" + observer);
+    }
+    return "";
+  }
+
+  const ClientKillOptions& options;
+  RandomSource& chance;
+  const int number;
+  ScratchFolder folder;
+  int web = 0;
+  std::string observer;
+};
+
+}  // namespace
+
+bool SurvivesClientKills(const ClientKillOptions& options) {
+  RandomSource chance(options.seed);
+  int stopped = 0, warned = 0;
+  for (int number = 1; number <= options.rounds; ++number) {
+    Round round(options, chance, number);
+    const std::string failure = round.Play();
+    fmt::print("round {}: {}: {}\n", number, round.what.empty() ? "no stop" : round.what,
+               !failure.empty()     ? "FAILED: " + failure
+               : round.what.empty() ? "the match ended first"
+                                    : fmt::format("the other side gave up {:.1f} s later{}", round.giveUpSeconds,
+                                                  round.isWarned ? ", after the warning" : ""));
+    std::fflush(stdout);
+    if (!failure.empty()) return false;
+    stopped += !round.what.empty();
+    warned += round.isWarned;
+  }
+  fmt::print(
+      "client kills: {} rounds, {} with a client killed or frozen, all ended as they should; the warning showed "
+      "in {}\n",
+      options.rounds, stopped, warned);
+  return true;
+}
+
+}  // namespace taviq

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+// Blocking requests of the server's web services on loopback, for the trials that check what a server kept.
+namespace taviq {
+
+struct HttpAnswer {
+  int status = 0;
+  std::string body;
+};
+
+/// One request on a connection of its own, which the server closes after its answer; none when nothing answers within
+/// a few seconds. A POST carries `form` as a URL-encoded form.
+std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,
+                               const std::string& form = {});
+/// The body of a 200 answer, read as JSON; none for any other answer or none at all.
+std::optional<nlohmann::json> HttpJson(int port, const std::string& method, const std::string& target,
+                                       const std::string& form = {});
+
+}  // namespace taviq
