@@ -105,6 +105,7 @@ void OmbrelSocial::ShowSignInDialog() {
   if (auto* name = GlobalHelper::FindChild<ui::TextField>(*dialog, "DisplayName")) {
     name->characterLimit = kLongestName;
     name->SetText(stored.empty() ? DefaultDisplayName() : stored);
+    name->isSuggestion = stored.empty() || stored == DefaultDisplayName();
   }
   const auto cancel = [this] {
     if (dialog) dialog->Destroy();
