@@ -98,7 +98,9 @@ void ContestTaskItem::UpdateData(const TaskData& task) {
 
 void ContestTaskItem::SetBackgroundImage() {
   const bool social = data.type == ContestTaskType::SocialInvite || data.type == ContestTaskType::SocialShare;
-  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(social ? SocialBackground : OtherBackground);
+  const std::string& picture = social ? SocialBackground : OtherBackground;
+  if (picture.empty()) return;  // the drawn panel stays
+  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(picture);
 }
 
 // ---- ZorlContestTimerTextHandler
