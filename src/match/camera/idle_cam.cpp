@@ -108,7 +108,7 @@ void IdleCam::DrawAllVariants(Animator& animator) {
 void IdleCam::OnEnter(Animator& animator) const {
   const PlayerManagement& players = Players();
   Tell(&HelpText::SetCloseUp, IsCloseUp());
-  // Put away with the prompt that comes with the portrait, but at once: its name takes their corner.
+  // The batting controls go when the prompt comes up; a portrait puts them away at once: its name takes their corner.
   if (IsCloseUp()) Tell(&HUD::EnableBattingUI, false);
   switch (type) {
     case Type::Batsman:
