@@ -27,11 +27,12 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kCoinsForAWin = 50;
-constexpr float kLongestPause = 0.5f;
+/// Seconds of the wall clock, about a ball, between a ball that ended and the stop.
+constexpr float kLongestPause = 1.2f;
 /// Game seconds from the stop to the exit screen, at most: the longest limit of silence, 25 s at the toss or while the
 /// ground loads, and the time to show the screen.
-constexpr double kMostSilenceSeconds =
-    40;  ///< Seconds of the wall clock between the survivor's last ball and the stop.
+constexpr double kMostSilenceSeconds = 40;
+constexpr int kAttempts = 3;  ///< Of a request to the server after the match.
 
 /// One round: a server, two installations that meet at the line-up, a match up to the stop and what follows it.
 class Round {
@@ -150,8 +151,10 @@ class Round {
   std::string LeftBehind(int32_t ann, int32_t bea) {
     for (const auto& [id, other] : {std::pair(ann, bea), std::pair(bea, ann)}) {
       // Asking as the user, from this machine that holds his id, makes him about again.
-      const std::optional<HttpAnswer> asked =
-          Http(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
+      // A busy machine may keep the answer longer than one request's patience.
+      std::optional<HttpAnswer> asked;
+      for (int attempt = 0; attempt < kAttempts && !asked; ++attempt)
+        asked = Http(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
       if (asked && asked->status == 403) continue;
       const Json invitations = asked ? Json::parse(asked->body, nullptr, false) : Json();
       if (!asked || asked->status != 200 || !invitations.is_object())
