@@ -29,6 +29,7 @@
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/onlined_connectivity.h"
+#include "services/ombrel_games.h"
 
 namespace taviq {
 namespace {
@@ -59,8 +60,9 @@ void StartNationsMatch(const TaskData& task, GameMode mode) {
   LoadRandomStadium();
 }
 
-/// The dominator challenge whose id the task names; nothing starts without one.
-void StartDominatorChallenge(const TaskData& task) {
+}  // namespace
+
+void ContestUIScreen::StartContestDominatorMode(const TaskData& task) {
   DominatorModeManager& dominator = *DominatorModeManager::Instance();
   const int id = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
   const auto found = std::ranges::find_if(dominator.dominatorChallengeList,
@@ -70,7 +72,21 @@ void StartDominatorChallenge(const TaskData& task) {
   dominator.StartDominatorMode(&*found);
 }
 
-}  // namespace
+void ContestUIScreen::StartContestChampionMode(const TaskData& task) {
+  ZorlContestManager::Instance()->championModeTargetScore =
+      task.challenge ? task.challenge->primaryConditions.targetScore : 0;
+  SetTimerModeConditions();
+  LoadRandomStadium();
+}
+
+void ContestUIScreen::StartContestTestMatch(const TaskData& task) { StartNationsMatch(task, GameMode::TestMatch); }
+
+void ContestUIScreen::StartContestODIMatch(const TaskData& task) { StartNationsMatch(task, GameMode::Exibition); }
+
+void ContestUIScreen::OnInviteFreind(bool success) {
+  ZorlContestManager::Instance()->OnTaskComplete(success);
+  if (success) OpenScreen(UIScreenID::TaskEndScreen);
+}
 
 // ---- ContestTaskItem
 
@@ -82,7 +98,9 @@ void ContestTaskItem::UpdateData(const TaskData& task) {
 
 void ContestTaskItem::SetBackgroundImage() {
   const bool social = data.type == ContestTaskType::SocialInvite || data.type == ContestTaskType::SocialShare;
-  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(social ? SocialBackground : OtherBackground);
+  const std::string& picture = social ? SocialBackground : OtherBackground;
+  if (picture.empty()) return;  // the drawn panel stays
+  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(picture);
 }
 
 // ---- ZorlContestTimerTextHandler
@@ -146,10 +164,7 @@ void ContestUIScreen::StartTask(const TaskData& task) {
   UIScreenManager* screens = UIScreenManager::Instance();
   switch (task.type) {
     case ContestTaskType::SocialInvite:
-      OmbrelSocial::Instance()->SocialInvite([](bool success) {
-        ZorlContestManager::Instance()->OnTaskComplete(success);
-        if (success) OpenScreen(UIScreenID::TaskEndScreen);
-      });
+      OmbrelSocial::Instance()->SocialInvite(&ContestUIScreen::OnInviteFreind);
       break;
     case ContestTaskType::SocialShare:
     case ContestTaskType::Gameplay:
@@ -171,12 +186,10 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       if (screens) screens->GoToScreen(UIScreenID::GiftScreen);
       break;
     case ContestTaskType::ChampionMode:
-      contest.championModeTargetScore = task.challenge ? task.challenge->primaryConditions.targetScore : 0;
-      SetTimerModeConditions();
-      LoadRandomStadium();
+      StartContestChampionMode(task);
       break;
     case ContestTaskType::DonimatorMode:
-      StartDominatorChallenge(task);
+      StartContestDominatorMode(task);
       break;
     case ContestTaskType::SuperSixesMode:
       if (task.challenge) SuperSixesModeManager::Instance()->StartSuperSixerModeAsAContestChallenge(*task.challenge);
@@ -190,10 +203,10 @@ void ContestUIScreen::StartTask(const TaskData& task) {
       scenes::Load("Trivia_scene");
       break;
     case ContestTaskType::TestMatch:
-      StartNationsMatch(task, GameMode::TestMatch);
+      StartContestTestMatch(task);
       break;
     case ContestTaskType::ODI:
-      StartNationsMatch(task, GameMode::Exibition);
+      StartContestODIMatch(task);
       break;
     default:
       log::Warn("Contest task {} of type {} cannot start here", task.taskId, EnumName(task.type));
@@ -227,16 +240,16 @@ void ContestUIScreen::OnEnable() {
   SetActive(askEmailPopup, NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
   ui::SetText(playerName, contest.userData.name);
   const std::string& picture = contest.userData.imageUrl;
-  if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadProfilePicture(picture));
+  if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadSprite(playerProfilePic, picture));
 }
 
-Routine ContestUIScreen::LoadProfilePicture(std::string url) {
+Routine ContestUIScreen::LoadSprite(Ref<ui::Image> image, std::string url) {
   const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
   co_await request.Finished();
   TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
   if (!picture) co_return log::Warn("No picture of the player at {}; the drawn one stays", url);
-  if (!playerProfilePic) co_return;
-  playerProfilePic->texture = std::move(picture);
+  if (!image) co_return;
+  image->texture = std::move(picture);
   shownPictureUrl = url;
 }
 
@@ -251,8 +264,10 @@ void ContestUIScreen::OnFrame() {
   counter += time::Delta();
   if (counter < static_cast<float>(counterLimit)) return;
   startCounter = false;
-  SetActive(poorConnectionPanel, true);
+  ShowPoorConnectionPanel();
 }
+
+void ContestUIScreen::ShowPoorConnectionPanel() { SetActive(poorConnectionPanel, true); }
 
 void ContestUIScreen::StepBack() {
   if (askEmailPopup && askEmailPopup->ActiveSelf()) return SetActive(askEmailPopup, false);
@@ -331,7 +346,23 @@ void ContestUIScreen::StopLoadingCounter() {
 
 void ContestUIScreen::OnContestTaskItemClick(const TaskData& task) {
   if (!OnlinedConnectivity::IsNetReachable(true)) return;
-  StartTask(task);
+  if (task.type != ContestTaskType::VideoShare || !FirstTimeVideoImage) return StartTask(task);
+  // A recorded match is the games service's: the player signs in to it first, then starts from the picture.
+  videoTask = task;
+  OmbrelGames* games = OmbrelGames::Instance();
+  if (games && games->IsLoggedIn()) return SetActive(FirstTimeVideoImage, true);
+  if (!games) return log::Warn("No games service to record the video task with");
+  games->Activate(
+      [self = Ref<ContestUIScreen>(this)](bool success) {
+        if (self) self->OnLoggedIntoGamesService(success);
+      },
+      false);
+}
+
+void ContestUIScreen::OnLoggedIntoGamesService(bool success) {
+  if (!success) return;
+  SaveManager::SetString(kGamesServiceIdKey, OmbrelGames::Instance()->GetUserId());
+  SetActive(FirstTimeVideoImage, true);
 }
 
 void ContestUIScreen::SubmitEmail() {
@@ -362,6 +393,12 @@ void ContestUIScreen::OnClick(ui::Button& button) {
     SubmitEmail();
   } else if (name == "EmailClose") {
     SetActive(askEmailPopup, false);
+  } else if (name == "StartVideoTask") {
+    SetActive(FirstTimeVideoImage, false);
+    if (videoTask) StartTask(*std::exchange(videoTask, std::nullopt));
+  } else if (name == "VideoTaskClose") {
+    SetActive(FirstTimeVideoImage, false);
+    videoTask.reset();
   }
 }
 

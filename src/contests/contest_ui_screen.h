@@ -68,6 +68,17 @@ class ContestUIScreen : public MenuPage {
   static bool IsEmailAddress(const std::string& text);
   /// Starts the task as its type asks: a match, a scene, a screen or an invite.
   static void StartTask(const ZorlContestManager::ContestTaskData& task);
+  static void StartContestChampionMode(const ZorlContestManager::ContestTaskData& task);
+  /// The dominator challenge whose id the task names; nothing starts without one.
+  static void StartContestDominatorMode(const ZorlContestManager::ContestTaskData& task);
+  static void StartContestTestMatch(const ZorlContestManager::ContestTaskData& task);
+  static void StartContestODIMatch(const ZorlContestManager::ContestTaskData& task);
+  /// The invite task's result: reported, and closed by the task-end screen when it went out.
+  static void OnInviteFreind(bool success);
+
+  /// Starts a task that the player pressed; a video task first asks for the games service and the picture's button.
+  void OnContestTaskItemClick(const ZorlContestManager::ContestTaskData& task);
+  void OnLoggedIntoGamesService(bool success);
 
   void OnClick(ui::Button& button) override;
   void OnValueChange(ui::Toggle& toggle, bool value) override;
@@ -100,11 +111,13 @@ class ContestUIScreen : public MenuPage {
   void ClearContestTasks();
   void StartLoadingCounter();
   void StopLoadingCounter();
-  void OnContestTaskItemClick(const ZorlContestManager::ContestTaskData& task);
+  void ShowPoorConnectionPanel();
   void SubmitEmail();
-  Routine LoadProfilePicture(std::string url);
+  /// Shows the picture at `url` on `image`; the drawn one stays when it does not come.
+  Routine LoadSprite(Ref<ui::Image> image, std::string url);
 
   std::string shownPictureUrl;
+  std::optional<ZorlContestManager::ContestTaskData> videoTask;  ///< Waiting for the first-video picture's button.
 };
 
 }  // namespace taviq

@@ -393,6 +393,13 @@ MessageSyntax ZorlContestManager::Message(const char* name, const char* requestT
   return message;
 }
 
+ZorlContestManager::ReplyHandler ZorlContestManager::Handler(
+    void (ZorlContestManager::*handler)(const MessageSyntax&)) {
+  return [self = Ref<ZorlContestManager>(this), handler](const MessageSyntax& reply) {
+    if (self) (self.Get()->*handler)(reply);
+  };
+}
+
 void ZorlContestManager::OnSuccessReply(const MessageSyntax& reply, std::vector<SuccessCallback>& slot) {
   CallAll(slot, Succeeded(reply));
 }
@@ -401,12 +408,7 @@ void ZorlContestManager::GetUserDetails(int32_t id, std::function<void(const Use
   AddWaiting(onGetUserDetails, std::move(onDetails));
   MessageSyntax message = Message(Names::getPlayerInfo, "fetch");
   message.PutInt("userId", id);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (!self) return;
-    const UserData user = UserData::FromReply(reply).value_or(UserData());
-    if (user.userId != 0 && user.userId == self->userId) self->userData = user;
-    CallAll(self->onGetUserDetails, user);
-  });
+  Request(message, Handler(&ZorlContestManager::OnUserDetails));
 }
 
 void ZorlContestManager::UpdateUserEmail(const std::string& email, SuccessCallback onUpdated) {
@@ -414,19 +416,12 @@ void ZorlContestManager::UpdateUserEmail(const std::string& email, SuccessCallba
   MessageSyntax message = Message(Names::updatePlayerInfo, "update", true);
   message.PutString("emailId", email);
   hasEmail = true;
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onUpdateUserEmail);
-  });
+  Request(message, Handler(&ZorlContestManager::OnUpdateUserDetails));
 }
 
 void ZorlContestManager::GetPendingFriends(UserPairCallback onFriends) {
   AddWaiting(onGetPendingFriends, std::move(onFriends));
-  Request(Message(Names::getPendingFriendRequest, "pendingdReq", true),
-          [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-            if (!self) return;
-            CallAll(self->onGetPendingFriends, Records<UserData>(reply, "sentRequests"),
-                    Records<UserData>(reply, "receivedRequests"));
-          });
+  Request(Message(Names::getPendingFriendRequest, "pendingdReq", true), Handler(&ZorlContestManager::OnPendingFriends));
 }
 
 void ZorlContestManager::SendFriendRequest(std::optional<int32_t> friendId, std::optional<std::string> friendEmail,
@@ -439,9 +434,7 @@ void ZorlContestManager::SendFriendRequest(std::optional<int32_t> friendId, std:
   } else {
     message.PutString("friendEmail", *friendEmail);
   }
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onSendFriendRequest);
-  });
+  Request(message, Handler(&ZorlContestManager::OnSendFriendRequest));
 }
 
 void ZorlContestManager::RespondToFriendRequest(int32_t friendId, bool hasAccepted, SuccessCallback onAnswered) {
@@ -449,55 +442,34 @@ void ZorlContestManager::RespondToFriendRequest(int32_t friendId, bool hasAccept
   MessageSyntax message = Message(Names::respondFriendRequest, "response", true);
   message.PutInt("friendId", friendId);
   message.PutBool("hasAccepted", hasAccepted);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onRespondFriendRequest);
-  });
+  Request(message, Handler(&ZorlContestManager::OnRespondFriendRequest));
 }
 
 void ZorlContestManager::AddSocialFriends(const std::string& friendIds, SuccessCallback onAdded) {
   AddWaiting(onAddSocialFriends, std::move(onAdded));
   MessageSyntax message = Message(Names::addSocialFriends, "addSocialFriends");
   message.PutString("socialFriends", friendIds);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onAddSocialFriends);
-  });
+  Request(message, Handler(&ZorlContestManager::OnAddSocialFriends));
 }
 
 void ZorlContestManager::GetFriendList(UsersCallback onFriends) {
   AddWaiting(onGetFriendList, std::move(onFriends));
-  Request(Message(Names::getFriendList, "friendList"),
-          [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-            if (!self) return;
-            self->friendData = Records<UserData>(reply, "friendList");
-            CallAll(self->onGetFriendList, self->friendData);
-          });
+  Request(Message(Names::getFriendList, "friendList"), Handler(&ZorlContestManager::OnGetFriendList));
 }
 
 void ZorlContestManager::GetRandomPlayerList(UsersCallback onPlayers) {
   AddWaiting(onGetRandomPlayerList, std::move(onPlayers));
-  Request(Message(Names::getRandomPlayerList, "randomPlayerList"),
-          [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-            if (!self || self->onGetRandomPlayerList.empty()) return;
-            CallAll(self->onGetRandomPlayerList, Records<UserData>(reply, "playerList"));
-          });
+  Request(Message(Names::getRandomPlayerList, "randomPlayerList"), Handler(&ZorlContestManager::OnGetRandomPlayerList));
 }
 
 void ZorlContestManager::GetGiftableFriends(UsersCallback onFriends) {
   AddWaiting(onGetGiftableFriends, std::move(onFriends));
-  Request(Message(Names::getGiftableFriends, "getFriends", true),
-          [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-            if (!self || self->onGetGiftableFriends.empty()) return;
-            CallAll(self->onGetGiftableFriends, Records<UserData>(reply, "giftableFriends"));
-          });
+  Request(Message(Names::getGiftableFriends, "getFriends", true), Handler(&ZorlContestManager::OnGetGiftableFriends));
 }
 
 void ZorlContestManager::GetPendingGifts(GiftsCallback onGifts) {
   AddWaiting(onGetPendingGifts, std::move(onGifts));
-  Request(Message(Names::getPendingGifts, "pendingGifts", true), [self = Ref<ZorlContestManager>(this)](
-                                                                     const MessageSyntax& reply) {
-    if (!self || self->onGetPendingGifts.empty()) return;
-    CallAll(self->onGetPendingGifts, Records<GiftData>(reply, "giftsSent"), Records<GiftData>(reply, "giftsReceived"));
-  });
+  Request(Message(Names::getPendingGifts, "pendingGifts", true), Handler(&ZorlContestManager::OnGetPendingGifts));
 }
 
 void ZorlContestManager::SendGift(const GiftData& gift, SuccessCallback onSent) {
@@ -507,59 +479,19 @@ void ZorlContestManager::SendGift(const GiftData& gift, SuccessCallback onSent) 
   message.PutInt("friendId", gift.receiverId);
   message.PutInt("itemId", gift.itemId);
   message.PutInt("quantity", gift.itemQuantity);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onSendGift);
-  });
+  Request(message, Handler(&ZorlContestManager::OnSendGift));
 }
 
 void ZorlContestManager::AcceptGift(int32_t friendId, SuccessCallback onAccepted) {
   AddWaiting(onAcceptGift, std::move(onAccepted));
   MessageSyntax message = Message(Names::acceptGift, "acceptGift", true);
   message.PutInt("friendId", friendId);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onAcceptGift);
-  });
+  Request(message, Handler(&ZorlContestManager::OnAcceptGift));
 }
 
 void ZorlContestManager::GetChallengeList(ChallengesCallback onChallenges) {
   AddWaiting(onGetChallengeList, std::move(onChallenges));
-  Request(Message(Names::getChallengesList, "getChallenges"), [self = Ref<ZorlContestManager>(this)](
-                                                                  const MessageSyntax& reply) {
-    if (!self || self->onGetChallengeList.empty()) return;
-    const auto challenges = [&](const char* key, bool isSent) {
-      std::vector<ChallengeData> list;
-      for (const MessageSyntax& item : Array(reply, key)) {
-        const std::optional<int32_t> id = Required(item.GetInt("challengeId"), item, "challengeId");
-        const std::optional<int32_t> opponent = Required(item.GetInt("opponentId"), item, "opponentId");
-        const std::optional<std::string> name = Required(item.GetString("opponentName"), item, "opponentName");
-        const std::optional<int32_t> bet = Required(item.GetInt("bet"), item, "bet");
-        const std::optional<int32_t> target = Required(item.GetInt("target"), item, "target");
-        const std::optional<int32_t> overs = Required(item.GetInt("overs"), item, "overs");
-        const std::optional<std::string> status = Required(item.GetString("status"), item, "status");
-        const std::optional<std::string> teamA = Required(item.GetString("teamA"), item, "teamA");
-        const std::optional<std::string> teamB = Required(item.GetString("teamB"), item, "teamB");
-        if (!id || !opponent || !name || !bet || !target || !overs || !status || !teamA || !teamB) continue;
-        const std::optional<Nation> sideA = NationNamed(*teamA), sideB = NationNamed(*teamB);
-        if (!sideA || !sideB) {
-          log::Warn("[ZorlContestManager] Challenge {} names a side that does not exist; left out", *id);
-          continue;
-        }
-        FriendChallengeStatus shown = FriendChallengeStatus::None;
-        if (*status == "SENT") {
-          shown = FriendChallengeStatus::Pending;
-        } else if (*status == "REJECTED") {
-          shown = FriendChallengeStatus::Rejected;
-        } else if (*status == "COMPLETED") {
-          const std::optional<int32_t> winner = Required(item.GetInt("winnerId"), item, "winnerId");
-          if (!winner) continue;
-          shown = *winner == self->userId ? FriendChallengeStatus::Won : FriendChallengeStatus::Lost;
-        }
-        list.emplace_back(*id, *opponent, *name, *bet, *target, *overs, shown, *sideA, *sideB, isSent);
-      }
-      return list;
-    };
-    CallAll(self->onGetChallengeList, challenges("challengeSent", true), challenges("challengeReceived", false));
-  });
+  Request(Message(Names::getChallengesList, "getChallenges"), Handler(&ZorlContestManager::OnGetChallengeList));
 }
 
 void ZorlContestManager::SendChallenge(int32_t opponentId, const ChallengeData& challenge, SuccessCallback onSent) {
@@ -571,18 +503,14 @@ void ZorlContestManager::SendChallenge(int32_t opponentId, const ChallengeData& 
   message.PutInt("bet", challenge.betValue);
   message.PutString("teamA", EnumName(challenge.teamA));
   message.PutString("teamB", EnumName(challenge.teamB));
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onSendChallenge);
-  });
+  Request(message, Handler(&ZorlContestManager::OnSendChallenge));
 }
 
 void ZorlContestManager::RejectChallenge(int32_t challengeId, SuccessCallback onRejected) {
   AddWaiting(onRejectChallenge, std::move(onRejected));
   MessageSyntax message = Message(Names::rejectChallenge, "rejectChallenge");
   message.PutInt("challengeId", challengeId);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onRejectChallenge);
-  });
+  Request(message, Handler(&ZorlContestManager::OnRejectChallenge));
 }
 
 void ZorlContestManager::SetChallengeWinner(int32_t challengeId, bool hasWon, SuccessCallback onSet) {
@@ -590,9 +518,7 @@ void ZorlContestManager::SetChallengeWinner(int32_t challengeId, bool hasWon, Su
   MessageSyntax message = Message(Names::setChallengeWinner, "setChallengeWinner");
   message.PutInt("challengeId", challengeId);
   message.PutBool("hasWon", hasWon);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onSetChallengeWinner);
-  });
+  Request(message, Handler(&ZorlContestManager::OnSetChallengeWinner));
 }
 
 void ZorlContestManager::ClaimChallengeReward(int32_t challengeId, ClaimCallback onClaimed) {
@@ -600,9 +526,7 @@ void ZorlContestManager::ClaimChallengeReward(int32_t challengeId, ClaimCallback
   MessageSyntax message = Message(Names::claimChallengeReward, "claimReward");
   message.PutInt("challengeId", challengeId);
   Request(message, [self = Ref<ZorlContestManager>(this), challengeId](const MessageSyntax& reply) {
-    if (!self) return;
-    CallAll(self->onClaimChallengeReward,
-            Required(reply.GetInt("challengeId"), reply, "challengeId").value_or(challengeId), Succeeded(reply));
+    if (self) self->OnClaimChallengeReward(reply, challengeId);
   });
 }
 
@@ -610,16 +534,7 @@ void ZorlContestManager::GetPlayerContestInfo(ContestInfoCallback onInfo) {
   AddWaiting(onGetPlayerContestInfo, std::move(onInfo));
   MessageSyntax message = Message(Names::getPlayerContestInfo, "playerContestInfo");
   message.PutInt("clientVer", contestClientVersion);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (!self || self->onGetPlayerContestInfo.empty()) return;
-    const std::vector<int> tasks =
-        NumberList(Required(reply.GetString("tasksCompleted"), reply, "tasksCompleted").value_or(""));
-    const std::vector<int> points =
-        NumberList(Required(reply.GetString("contestPointsEarned"), reply, "contestPointsEarned").value_or(""));
-    const int rank = Required(reply.GetInt("contestRank"), reply, "contestRank").value_or(-1);
-    self->totalContestPointsEarned = std::accumulate(points.begin(), points.end(), 0);
-    CallAll(self->onGetPlayerContestInfo, tasks, points, rank);
-  });
+  Request(message, Handler(&ZorlContestManager::OnGetPlayerContestInfo));
 }
 
 void ZorlContestManager::AddCompletedTask(int taskId, int points, SuccessCallback onAdded) {
@@ -628,75 +543,190 @@ void ZorlContestManager::AddCompletedTask(int taskId, int points, SuccessCallbac
   message.PutInt("clientVer", contestClientVersion);
   message.PutInt("taskId", taskId);
   message.PutInt("contestPoints", points);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onAddCompletedTask);
-  });
+  Request(message, Handler(&ZorlContestManager::OnAddCompletedTask));
 }
 
 void ZorlContestManager::ClearCompletedTasks(SuccessCallback onCleared) {
   AddWaiting(onClearCompletedTasks, std::move(onCleared));
   MessageSyntax message = Message(Names::addCompletedTask, "clearTasks");
   message.PutInt("clientVer", contestClientVersion);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (self) self->OnSuccessReply(reply, self->onClearCompletedTasks);
-  });
+  Request(message, Handler(&ZorlContestManager::OnClearCompletedTask));
 }
 
 void ZorlContestManager::GetCurrentContestLeaderboard(LeaderboardCallback onBoard) {
   AddWaiting(onGetCurrentContestLeaderboard, std::move(onBoard));
   MessageSyntax message = Message(Names::getCurrentContestLeaderboard, "curLeaderboard");
   message.PutInt("clientVer", contestClientVersion);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (!self || self->onGetCurrentContestLeaderboard.empty()) return;
-    if (const std::optional<int32_t> users = reply.GetInt("userCount")) {
-      self->participantCount = *users;
-      self->totalPrizeMoney = reply.GetInt("totalPrize").value_or(self->totalPrizeMoney);
-      self->prizeMoney = reply.GetIntArray("prizeMoney").value_or(self->prizeMoney);
-    }
-    std::vector<UserContestLeaderboardData> own = Records<UserContestLeaderboardData>(reply, "userLeaderboard");
-    std::ranges::reverse(own);  // the server sends the user's rows worst first
-    CallAll(self->onGetCurrentContestLeaderboard, Records<UserContestLeaderboardData>(reply, "topLeaderboard"), own);
-  });
+  Request(message, Handler(&ZorlContestManager::OnGetCurrentContestLeaderboard));
 }
 
 void ZorlContestManager::GetPreviousContestLeaderboard(LeaderboardCallback onBoard) {
   AddWaiting(onGetPreviousContestLeaderboard, std::move(onBoard));
   MessageSyntax message = Message(Names::getPreviousContestLeaderboard, "prevLeaderboard");
   message.PutInt("clientVer", contestClientVersion);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (!self || self->onGetPreviousContestLeaderboard.empty()) return;
-    if (const std::optional<int32_t> users = reply.GetInt("userCount")) {
-      self->participantCount = *users;
-      self->totalPrizeMoney = reply.GetInt("totalPrize").value_or(self->totalPrizeMoney);
-      self->prizeMoney = reply.GetIntArray("prizeMoney").value_or(self->prizeMoney);
-    }
-    std::vector<UserContestLeaderboardData> own = Records<UserContestLeaderboardData>(reply, "userLeaderboard");
-    std::ranges::reverse(own);
-    CallAll(self->onGetPreviousContestLeaderboard, Records<UserContestLeaderboardData>(reply, "topLeaderboard"), own);
-  });
+  Request(message, Handler(&ZorlContestManager::OnGetPreviousContestLeaderboard));
 }
 
 void ZorlContestManager::GetCurrentContestInfo(std::function<void()> onInfo) {
   AddWaiting(onGetCurrentContestData, std::move(onInfo));
   MessageSyntax message = Message(Names::getCurrentContestInfo, "currentContest");
   message.PutInt("clientVer", contestClientVersion);
-  Request(message, [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-    if (!self) return;
-    self->ReadContestInfo(reply);
-    self->secondsLeftLocal = static_cast<float>(std::max(0, self->secondsLeft));
-    self->updateTimers = self->secondsLeft >= 0;
-    self->CallMenuSceneEntered();
-    CallAll(self->onGetCurrentContestData);
-  });
+  Request(message, Handler(&ZorlContestManager::OnGetCurrentContestInfo));
 }
 
 void ZorlContestManager::GetServerTime(std::function<void(const std::string&)> onTime) {
   AddWaiting(onGetServerTime, std::move(onTime));
-  Request(Message(Names::getServerTime, "serverTime", true),
-          [self = Ref<ZorlContestManager>(this)](const MessageSyntax& reply) {
-            if (!self) return;
-            CallAll(self->onGetServerTime, Required(reply.GetString("serverTime"), reply, "serverTime").value_or(""));
-          });
+  Request(Message(Names::getServerTime, "serverTime", true), Handler(&ZorlContestManager::OnServerTime));
+}
+
+// ---- Replies
+
+void ZorlContestManager::OnUserDetails(const MessageSyntax& reply) {
+  const UserData user = UserData::FromReply(reply).value_or(UserData());
+  if (user.userId != 0 && user.userId == userId) userData = user;
+  CallAll(onGetUserDetails, user);
+}
+
+void ZorlContestManager::OnUpdateUserDetails(const MessageSyntax& reply) { OnSuccessReply(reply, onUpdateUserEmail); }
+
+void ZorlContestManager::OnPendingFriends(const MessageSyntax& reply) {
+  CallAll(onGetPendingFriends, Records<UserData>(reply, "sentRequests"), Records<UserData>(reply, "receivedRequests"));
+}
+
+void ZorlContestManager::OnSendFriendRequest(const MessageSyntax& reply) { OnSuccessReply(reply, onSendFriendRequest); }
+
+void ZorlContestManager::OnRespondFriendRequest(const MessageSyntax& reply) {
+  OnSuccessReply(reply, onRespondFriendRequest);
+}
+
+void ZorlContestManager::OnAddSocialFriends(const MessageSyntax& reply) { OnSuccessReply(reply, onAddSocialFriends); }
+
+void ZorlContestManager::OnGetFriendList(const MessageSyntax& reply) {
+  friendData = Records<UserData>(reply, "friendList");
+  CallAll(onGetFriendList, friendData);
+}
+
+void ZorlContestManager::OnGetRandomPlayerList(const MessageSyntax& reply) {
+  if (onGetRandomPlayerList.empty()) return;
+  CallAll(onGetRandomPlayerList, Records<UserData>(reply, "playerList"));
+}
+
+void ZorlContestManager::OnGetGiftableFriends(const MessageSyntax& reply) {
+  if (onGetGiftableFriends.empty()) return;
+  const std::vector<UserData> friends = Records<UserData>(reply, "giftableFriends");
+  CallAll(onGetGiftableFriends, GetListFromArray(std::span(friends)));
+}
+
+void ZorlContestManager::OnGetPendingGifts(const MessageSyntax& reply) {
+  if (onGetPendingGifts.empty()) return;
+  CallAll(onGetPendingGifts, Records<GiftData>(reply, "giftsSent"), Records<GiftData>(reply, "giftsReceived"));
+}
+
+void ZorlContestManager::OnSendGift(const MessageSyntax& reply) { OnSuccessReply(reply, onSendGift); }
+
+void ZorlContestManager::OnAcceptGift(const MessageSyntax& reply) { OnSuccessReply(reply, onAcceptGift); }
+
+void ZorlContestManager::OnGetChallengeList(const MessageSyntax& reply) {
+  if (onGetChallengeList.empty()) return;
+  const auto challenges = [&](const char* key, bool isSent) {
+    std::vector<ChallengeData> list;
+    for (const MessageSyntax& item : Array(reply, key)) {
+      const std::optional<int32_t> id = Required(item.GetInt("challengeId"), item, "challengeId");
+      const std::optional<int32_t> opponent = Required(item.GetInt("opponentId"), item, "opponentId");
+      const std::optional<std::string> name = Required(item.GetString("opponentName"), item, "opponentName");
+      const std::optional<int32_t> bet = Required(item.GetInt("bet"), item, "bet");
+      const std::optional<int32_t> target = Required(item.GetInt("target"), item, "target");
+      const std::optional<int32_t> overs = Required(item.GetInt("overs"), item, "overs");
+      const std::optional<std::string> status = Required(item.GetString("status"), item, "status");
+      const std::optional<std::string> teamA = Required(item.GetString("teamA"), item, "teamA");
+      const std::optional<std::string> teamB = Required(item.GetString("teamB"), item, "teamB");
+      if (!id || !opponent || !name || !bet || !target || !overs || !status || !teamA || !teamB) continue;
+      const std::optional<Nation> sideA = NationNamed(*teamA), sideB = NationNamed(*teamB);
+      if (!sideA || !sideB) {
+        log::Warn("[ZorlContestManager] Challenge {} names a side that does not exist; left out", *id);
+        continue;
+      }
+      FriendChallengeStatus shown = FriendChallengeStatus::None;
+      if (*status == "SENT") {
+        shown = FriendChallengeStatus::Pending;
+      } else if (*status == "REJECTED") {
+        shown = FriendChallengeStatus::Rejected;
+      } else if (*status == "COMPLETED") {
+        const std::optional<int32_t> winner = Required(item.GetInt("winnerId"), item, "winnerId");
+        if (!winner) continue;
+        shown = *winner == userId ? FriendChallengeStatus::Won : FriendChallengeStatus::Lost;
+      }
+      list.emplace_back(*id, *opponent, *name, *bet, *target, *overs, shown, *sideA, *sideB, isSent);
+    }
+    return list;
+  };
+  CallAll(onGetChallengeList, challenges("challengeSent", true), challenges("challengeReceived", false));
+}
+
+void ZorlContestManager::OnSendChallenge(const MessageSyntax& reply) { OnSuccessReply(reply, onSendChallenge); }
+
+void ZorlContestManager::OnRejectChallenge(const MessageSyntax& reply) { OnSuccessReply(reply, onRejectChallenge); }
+
+void ZorlContestManager::OnSetChallengeWinner(const MessageSyntax& reply) {
+  OnSuccessReply(reply, onSetChallengeWinner);
+}
+
+void ZorlContestManager::OnClaimChallengeReward(const MessageSyntax& reply, int32_t claimed) {
+  CallAll(onClaimChallengeReward, Required(reply.GetInt("challengeId"), reply, "challengeId").value_or(claimed),
+          Succeeded(reply));
+}
+
+void ZorlContestManager::OnGetPlayerContestInfo(const MessageSyntax& reply) {
+  if (onGetPlayerContestInfo.empty()) return;
+  const std::vector<int> tasks =
+      NumberList(Required(reply.GetString("tasksCompleted"), reply, "tasksCompleted").value_or(""));
+  const std::vector<int> points =
+      NumberList(Required(reply.GetString("contestPointsEarned"), reply, "contestPointsEarned").value_or(""));
+  const int rank = Required(reply.GetInt("contestRank"), reply, "contestRank").value_or(-1);
+  totalContestPointsEarned = std::accumulate(points.begin(), points.end(), 0);
+  CallAll(onGetPlayerContestInfo, tasks, points, rank);
+}
+
+void ZorlContestManager::OnAddCompletedTask(const MessageSyntax& reply) { OnSuccessReply(reply, onAddCompletedTask); }
+
+void ZorlContestManager::OnClearCompletedTask(const MessageSyntax& reply) {
+  OnSuccessReply(reply, onClearCompletedTasks);
+}
+
+void ZorlContestManager::OnGetCurrentContestLeaderboard(const MessageSyntax& reply) {
+  if (onGetCurrentContestLeaderboard.empty()) return;
+  if (const std::optional<int32_t> users = reply.GetInt("userCount")) {
+    participantCount = *users;
+    totalPrizeMoney = reply.GetInt("totalPrize").value_or(totalPrizeMoney);
+    prizeMoney = reply.GetIntArray("prizeMoney").value_or(prizeMoney);
+  }
+  std::vector<UserContestLeaderboardData> own = Records<UserContestLeaderboardData>(reply, "userLeaderboard");
+  std::ranges::reverse(own);  // the server sends the user's rows worst first
+  CallAll(onGetCurrentContestLeaderboard, Records<UserContestLeaderboardData>(reply, "topLeaderboard"), own);
+}
+
+void ZorlContestManager::OnGetPreviousContestLeaderboard(const MessageSyntax& reply) {
+  if (onGetPreviousContestLeaderboard.empty()) return;
+  if (const std::optional<int32_t> users = reply.GetInt("userCount")) {
+    participantCount = *users;
+    totalPrizeMoney = reply.GetInt("totalPrize").value_or(totalPrizeMoney);
+    prizeMoney = reply.GetIntArray("prizeMoney").value_or(prizeMoney);
+  }
+  std::vector<UserContestLeaderboardData> own = Records<UserContestLeaderboardData>(reply, "userLeaderboard");
+  std::ranges::reverse(own);
+  CallAll(onGetPreviousContestLeaderboard, Records<UserContestLeaderboardData>(reply, "topLeaderboard"), own);
+}
+
+void ZorlContestManager::OnGetCurrentContestInfo(const MessageSyntax& reply) {
+  ReadContestInfo(reply);
+  secondsLeftLocal = static_cast<float>(std::max(0, secondsLeft));
+  updateTimers = secondsLeft >= 0;
+  CallMenuSceneEntered();
+  CallAll(onGetCurrentContestData);
+}
+
+void ZorlContestManager::OnServerTime(const MessageSyntax& reply) {
+  CallAll(onGetServerTime, Required(reply.GetString("serverTime"), reply, "serverTime").value_or(""));
 }
 
 // ---- Tasks

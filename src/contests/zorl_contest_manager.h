@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   /// Registers the device with the player's social or games-service identity, or logs in as a guest without one.
   void RegisterUser();
   void Request(const MessageSyntax& message, std::function<void(const MessageSyntax&)> onReply);
+  /// A new list of the array's elements, in order.
+  template <typename T>
+  static std::vector<T> GetListFromArray(std::span<const T> array) {
+    return {array.begin(), array.end()};
+  }
   bool IsPlaying(ContestTaskType type) const { return isPlayingContestTask && currentTask.type == type; }
 
   // ---- Requests
@@ -292,7 +298,37 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 
   MessageSyntax Message(const char* name, const char* requestType, bool withUser = false) const;
+  using ReplyHandler = std::function<void(const MessageSyntax&)>;
+  /// Calls `handler` with the reply while the manager lives.
+  ReplyHandler Handler(void (ZorlContestManager::*handler)(const MessageSyntax&));
   void OnSuccessReply(const MessageSyntax& reply, std::vector<SuccessCallback>& slot);
+
+  // The replies, one handler per request, in the order of the requests.
+  void OnUserDetails(const MessageSyntax& reply);
+  void OnUpdateUserDetails(const MessageSyntax& reply);
+  void OnPendingFriends(const MessageSyntax& reply);
+  void OnSendFriendRequest(const MessageSyntax& reply);
+  void OnRespondFriendRequest(const MessageSyntax& reply);
+  void OnAddSocialFriends(const MessageSyntax& reply);
+  void OnGetFriendList(const MessageSyntax& reply);
+  void OnGetRandomPlayerList(const MessageSyntax& reply);
+  void OnGetGiftableFriends(const MessageSyntax& reply);
+  void OnGetPendingGifts(const MessageSyntax& reply);
+  void OnSendGift(const MessageSyntax& reply);
+  void OnAcceptGift(const MessageSyntax& reply);
+  void OnGetChallengeList(const MessageSyntax& reply);
+  void OnSendChallenge(const MessageSyntax& reply);
+  void OnRejectChallenge(const MessageSyntax& reply);
+  void OnSetChallengeWinner(const MessageSyntax& reply);
+  /// `claimed` stands in for a reply that names no challenge.
+  void OnClaimChallengeReward(const MessageSyntax& reply, int32_t claimed);
+  void OnGetPlayerContestInfo(const MessageSyntax& reply);
+  void OnAddCompletedTask(const MessageSyntax& reply);
+  void OnClearCompletedTask(const MessageSyntax& reply);
+  void OnGetCurrentContestLeaderboard(const MessageSyntax& reply);
+  void OnGetPreviousContestLeaderboard(const MessageSyntax& reply);
+  void OnGetCurrentContestInfo(const MessageSyntax& reply);
+  void OnServerTime(const MessageSyntax& reply);
 
   std::string loadedScene;
   Attempt attempt = Attempt::Login;

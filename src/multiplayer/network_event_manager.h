@@ -172,6 +172,10 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
 
   void ApplyBowlingAttributes();
   void ApplyBattingAttributes();
+  /// The batting side's ball is under way once its bowler runs in with the speed known.
+  void FollowTheBowler();
+  /// The bowling side's batsman plays the shot once he stands ready with the swipe known.
+  void FollowTheBatsman();
   /// Applies a ball's text to the match's record of the ball, and with `keep` keeps it as this ball's.
   void RaiseBallData(const std::string& text, bool keep);
   void ReplayRuns();

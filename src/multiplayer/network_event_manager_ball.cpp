@@ -277,13 +277,24 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
   }
 }
 
-void NetworkEventManager::ApplyBowlingAttributes() {
-  MyPlayer* bowler = Bowler();
+void NetworkEventManager::FollowTheBowler() {
+  const MyPlayer* bowler = Bowler();
   if (bowler && bowler->CurrentPlayerAction() == PlayerAction::PA_Bowling && bowlingAtrributes.speed >= 0 &&
       curentEvent < NetEvent::BATTING) {
     MoveOnTo(NetEvent::BATTING);
     checkTurnCompleted = true;
   }
+}
+
+void NetworkEventManager::FollowTheBatsman() {
+  const MyPlayer* batsman = Batsman();
+  if (batsman && batsman->CurrentPlayerAction() == PlayerAction::PA_ReadyToBat && battingAttribs.swipe > 0)
+    Advance(NetEvent::BATTING_ATTRIB);
+}
+
+void NetworkEventManager::ApplyBowlingAttributes() {
+  FollowTheBowler();
+  MyPlayer* bowler = Bowler();
   PlayerManagement* players = PlayerManagement::Instance();
   if (!players) return;
   const int preset = bowlingAtrributes.preset;
@@ -312,8 +323,7 @@ void NetworkEventManager::ApplyBattingAttributes() {
     if (position.x == target && batsman->CurrentPlayerAction() != PlayerAction::PA_BattingIdle)
       batsman->PlayerAnimationSys().SetPlayerState(PlayerAction::PA_BattingIdle);
   }
-  if (batsman->CurrentPlayerAction() == PlayerAction::PA_ReadyToBat && battingAttribs.swipe > 0)
-    Advance(NetEvent::BATTING_ATTRIB);
+  FollowTheBatsman();
 }
 
 void NetworkEventManager::RaiseBallData(const std::string& text, bool keep) {

@@ -133,7 +133,7 @@ CompanionServer::CompanionServer(ServerOptions given)
     const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
     const nlohmann::ordered_json answer = {
         {"host", HostOf(request, bound)},
-        {"port", game->Port()},
+        {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
         {"zones", {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
     response.set_content(answer.dump(), "application/json");
   });

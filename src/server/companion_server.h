@@ -35,6 +35,8 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int webPort = 8080;   ///< 0 takes any free one.
   int gamePort = 9933;  ///< 0 takes any free one.
+  /// The game server's port as the clients reach it, where a relay stands between them; 0 is its own.
+  int publicGamePort = 0;
   int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;

@@ -51,16 +51,17 @@ ContentLibrary::ContentLibrary(const std::vector<std::string>& contentFolders) {
 
 std::optional<Document> ContentLibrary::Fetch(std::string_view path, std::time_t now) const {
   if (!IsPlainPath(path)) return std::nullopt;
-  std::optional<std::string> body = Body(std::string(path.substr(1)), now);
+  std::shared_ptr<const std::string> body = Body(std::string(path.substr(1)), now);
   if (!body) return std::nullopt;
-  return Document{std::move(*body), MediaType(path)};
+  return Document{std::move(body), MediaType(path)};
 }
 
-std::optional<std::string> ContentLibrary::Body(const std::string& name, std::time_t now) const {
-  if (auto file = ReadFile(name)) return file;
-  if (const auto text = ReadFile(name + kTemplateSuffix)) return FillTemplate(*text, now);
+std::shared_ptr<const std::string> ContentLibrary::Body(const std::string& name, std::time_t now) const {
+  if (auto file = ReadFile(name)) return std::make_shared<const std::string>(std::move(*file));
+  if (const auto text = ReadFile(name + kTemplateSuffix))
+    return std::make_shared<const std::string>(FillTemplate(*text, now));
   if (name.ends_with(kZipSuffix)) return ZipFolder(name.substr(0, name.size() - kZipSuffix.size()));
-  return std::nullopt;
+  return nullptr;
 }
 
 std::optional<std::string> ContentLibrary::ReadFile(const std::string& name) const {
@@ -77,7 +78,7 @@ std::optional<std::string> ContentLibrary::ReadFile(const std::string& name) con
   return std::nullopt;
 }
 
-std::optional<std::string> ContentLibrary::ZipFolder(const std::string& name) const {
+std::shared_ptr<const std::string> ContentLibrary::ZipFolder(const std::string& name) const {
   // The folder's files as they stand, by name, size and time of change: cheap beside reading and compressing them.
   std::map<std::string, fs::path> paths;
   for (const std::string& root : roots) {
@@ -106,11 +107,12 @@ std::optional<std::string> ContentLibrary::ZipFolder(const std::string& name) co
   std::map<std::string, std::string> files;
   for (const auto& [entry, path] : paths)
     if (auto content = ReadFile(name + "/" + entry)) files.emplace(entry, std::move(*content));
-  if (files.empty()) return std::nullopt;
-  std::optional<std::string> zip = WriteZip(files);
-  if (!zip) return std::nullopt;
+  if (files.empty()) return nullptr;
+  std::optional<std::string> written = WriteZip(files);
+  if (!written) return nullptr;
+  auto zip = std::make_shared<const std::string>(std::move(*written));
   const std::lock_guard lock(archivesMutex);
-  archives[name] = {std::move(signature), *zip};
+  archives[name] = {std::move(signature), zip};
   ++archivesWritten;
   return zip;
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 namespace taviq::server {
 
 struct Document {
-  std::string body;
+  /// Shared with every other request for the same archive while it stands, so that many slow downloads of it cost
+  /// one copy.
+  std::shared_ptr<const std::string> body;
   std::string mediaType;
 };
 
@@ -30,15 +33,15 @@ class ContentLibrary {
   size_t ArchivesWritten() const;
 
  private:
-  std::optional<std::string> Body(const std::string& name, std::time_t now) const;
+  std::shared_ptr<const std::string> Body(const std::string& name, std::time_t now) const;
   std::optional<std::string> ReadFile(const std::string& name) const;
-  std::optional<std::string> ZipFolder(const std::string& name) const;
+  std::shared_ptr<const std::string> ZipFolder(const std::string& name) const;
 
   std::vector<std::string> roots;  ///< canonical, each ending in '/'
 
   struct Archive {
     std::string files;  ///< Each file's name, size and time of change: what the archive was written from.
-    std::string zip;
+    std::shared_ptr<const std::string> zip;
   };
   mutable std::mutex archivesMutex;
   mutable std::map<std::string, Archive> archives;  ///< by folder name

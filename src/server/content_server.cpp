@@ -13,7 +13,7 @@ ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clo
                              server::http::ServingLimits limits)
     : library(contentFolders),
       clock(clock ? std::move(clock) : [] { return std::time(nullptr); }),
-      http([this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); },
+      http([this](const httplib::Request& request, httplib::Response& response) { return Answer(request, response); },
            [this](std::string_view path) {
              const Mounted* mount = MountOf(path);
              return mount ? mount->mostBodyBytes : kSmallBodyBytes;
@@ -35,19 +35,24 @@ const ContentServer::Mounted* ContentServer::MountOf(std::string_view path) cons
   return nullptr;
 }
 
-void ContentServer::Answer(const httplib::Request& request, httplib::Response& response) const {
-  if (const Mounted* mount = MountOf(request.path)) return mount->handler(request, response);
+server::http::HttpServer::SharedBody ContentServer::Answer(const httplib::Request& request,
+                                                           httplib::Response& response) const {
+  if (const Mounted* mount = MountOf(request.path)) {
+    mount->handler(request, response);
+    return nullptr;
+  }
   if (request.method != "GET" && request.method != "HEAD") {
     response.status = kMethodNotAllowed;
     response.set_header("Allow", "GET, HEAD");
-    return;
+    return nullptr;
   }
-  if (auto document = library.Fetch(request.path, clock())) {
-    response.body = std::move(document->body);
-    response.set_header("Content-Type", document->mediaType);
-  } else {
+  std::optional<server::Document> document = library.Fetch(request.path, clock());
+  if (!document) {
     response.status = kNotFound;
+    return nullptr;
   }
+  response.set_header("Content-Type", document->mediaType);
+  return std::move(document->body);
 }
 
 }  // namespace taviq

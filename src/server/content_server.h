@@ -27,7 +27,7 @@ class ContentServer {
   ~ContentServer();
 
   /// Answers a request of any method under a path prefix; it is called on the server's threads.
-  using Handler = server::http::HttpServer::Handler;
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
   /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
   /// to `mostBodyBytes` (larger ones are answered 413).
   void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes);
@@ -45,7 +45,7 @@ class ContentServer {
     size_t mostBodyBytes;
   };
   const Mounted* MountOf(std::string_view path) const;
-  void Answer(const httplib::Request& request, httplib::Response& response) const;
+  server::http::HttpServer::SharedBody Answer(const httplib::Request& request, httplib::Response& response) const;
 
   server::ContentLibrary library;
   std::vector<Mounted> mounted;

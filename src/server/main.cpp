@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.gamePort, "Port of the game server; 0 takes any free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
+  app.add_option("--public-game-port", options.publicGamePort,
+                 "The game server's port as the clients reach it, when a relay stands between them")
+      ->check(CLI::Range(1, 65535));
   app.add_option("--game-threads", options.gameThreads, "Threads of the game server; 0 takes a share of the cores")
       ->capture_default_str()
       ->check(CLI::Range(0, 64));

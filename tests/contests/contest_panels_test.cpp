@@ -10,6 +10,7 @@
 #include "content/screens/contest/contest_screens.h"
 #include "content/theme/theme.h"
 #include "contests/contest_leaderboard_ui.h"
+#include "contests/contest_ui_screen.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
 #include "contests/sign_in.h"
@@ -205,6 +206,14 @@ TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpens
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(NetworkManager::Instance()->isGuest);
     EXPECT_FALSE(SaveManager::GetString(c.storedKey).empty());
+    // The social network gives the player a picture, which the contest screen fetches.
+    const std::string& picture = ZorlContestManager::Instance()->userData.imageUrl;
+    if (std::string_view(c.button) == "Social") {
+      EXPECT_FALSE(picture.empty());
+      const ContestUIScreen& screen = *scenes::FindFirst<ContestUIScreen>();
+      EXPECT_TRUE(game->Until([&] { return screen.playerProfilePic->texture != Texture::Load("art/tiles/contest"); }))
+          << game->Failure();
+    }
     ASSERT_TRUE(game->UntilText("Points: ", 20)) << game->Failure();
     if (game->CanPress("EmailClose")) {
       ASSERT_TRUE(game->Press("EmailClose"));

@@ -9,6 +9,7 @@
 #include "contests/ombrel_social.h"
 #include "contests/task_end_screen.h"
 #include "contests/video_record_manager.h"
+#include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@
 #include "modes/series/series_mode_manager.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
 #include "server/contest/contest_calendar.h"
+#include "services/ombrel_games.h"
 
 namespace taviq {
 namespace {
@@ -330,6 +332,42 @@ TEST_F(ContestScreenTest, TheVideoRecorderLivesAcrossScenesAndSaysSoWhenNothingI
   ASSERT_TRUE(game->Until([&] { return game->Dump().scene.starts_with("InGameStadium"); }, 30)) << game->Failure();
   EXPECT_EQ(VideoRecordManager::Instance(), recorder);
   EXPECT_NE(ZorlContestTaskLoader::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(ContestScreenTest, AVideoTaskSignsInToTheGamesServiceAndStartsFromThePictureRecording) {
+  game.emplace(options);
+  Enter();
+  OmbrelGames::Instance()->SignOut();
+  ContestUIScreen* screen = scenes::FindFirst<ContestUIScreen>();
+  ASSERT_NE(screen, nullptr);
+  const auto& tasks = ZorlContestManager::Instance()->totalTasks;
+  const auto video = std::ranges::find(tasks, ContestTaskType::VideoShare, &Task::type);
+  ASSERT_NE(video, tasks.end());
+  screen->OnContestTaskItemClick(*video);
+  ASSERT_TRUE(game->Until([&] { return game->CanPress("StartVideoTask"); })) << game->Failure();
+  EXPECT_TRUE(OmbrelGames::Instance()->IsLoggedIn());
+  EXPECT_EQ(SaveManager::GetString(ContestUIScreen::kGamesServiceIdKey), OmbrelGames::Instance()->GetUserId());
+  EXPECT_FALSE(ZorlContestManager::Instance()->isPlayingContestTask) << "nothing starts before the picture's button";
+
+  ASSERT_TRUE(game->Press("VideoTaskClose")) << game->Failure();
+  EXPECT_FALSE(game->CanPress("StartVideoTask"));
+  screen->OnContestTaskItemClick(*video);  // signed in now: the picture at once
+  ASSERT_TRUE(game->CanPress("StartVideoTask"));
+  VideoRecordManager::Instance()->listener.OnCaptureOverlayStateChanged(3);  // what an earlier recording left
+  ASSERT_TRUE(game->Press("StartVideoTask")) << game->Failure();
+  EXPECT_FALSE(game->CanPress("StartVideoTask"));
+  const ZorlContestManager& contest = *ZorlContestManager::Instance();
+  EXPECT_TRUE(contest.IsPlaying(ContestTaskType::VideoShare));
+  EXPECT_EQ(contest.currentTask.taskId, video->taskId);
+  EXPECT_EQ(VideoRecordManager::Instance()->GetCurrentState(), 0) << "the recording has started afresh";
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::ChallengeInfo, 30)) << game->Failure();
+  EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::Series);
 }
 
 }  // namespace

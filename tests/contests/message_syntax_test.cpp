@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "contests/message_system.h"
 #include "contests/ombrel_server_link.h"
+#include "engine/core/log.h"
 #include "engine/net/wire.h"
 
 namespace taviq {
@@ -96,6 +98,47 @@ TEST(MessageSyntax, ArraysOfObjectsAreNamedByKeyAndIndexAndForeignKindsAreDroppe
   for (const char* dropped : {"score", "big", "short", "floats", "nothing"}) EXPECT_FALSE(message.HasKey(dropped));
   EXPECT_EQ(message.GetInt("userCount"), 12);
   EXPECT_EQ(message.GetKeysCount(), 4);
+}
+
+TEST(MessageSyntax, TheDiagnosticWalkNamesEveryKeyByItsPath) {
+  net::Object row;
+  row.PutInt("rank", 1);
+  net::Object info;
+  info.PutBool("isRunning", true);
+  info.PutObjectArray("rows", {row, row});
+  net::Object reply;
+  reply.PutInt("userCount", 2);
+  reply.PutObject("contestInfo", info);
+  EXPECT_EQ(OmbrelServerLink::CheckRoomServerObject(reply),
+            "userCount\n"
+            "contestInfo\n"
+            "contestInfo - isRunning\n"
+            "contestInfo - rows\n"
+            "contestInfo - rows 0 - rank\n"
+            "contestInfo - rows 1 - rank\n");
+}
+
+TEST(MessageSystem, HoldsTheLastMessageAndComplainsOfEachOneItReplacesOrCannotDeliver) {
+  MessageSystem& system = *MessageSystem::Instance();
+  const auto warnings = [base = log::Count(log::Level::Warn)] { return log::Count(log::Level::Warn) - base; };
+  system.RegisterMessage(std::nullopt);
+  EXPECT_FALSE(system.GetMessage());
+  EXPECT_EQ(warnings(), 1);
+
+  std::vector<MessageSyntax> messages{MessageSyntax("A"), MessageSyntax("B"), MessageSyntax("C")};
+  messages[1].MessageTo = MessageSyntax::MessageIntender::UIManager;
+  system.ResendUnUsedMessages(messages);
+  ASSERT_TRUE(system.GetMessage());
+  EXPECT_EQ(system.GetMessage()->MessageName, "C");
+  EXPECT_EQ(warnings(), 3) << "two replaced, none misaddressed";
+
+  MessageSyntax toTheNetwork("D");
+  toTheNetwork.MessageTo = MessageSyntax::MessageIntender::NetworkManager;
+  system.ResendUnUsedMessages({toTheNetwork});
+  EXPECT_EQ(system.GetMessage()->MessageName, "D");
+  EXPECT_EQ(warnings(), 5) << "one replaced, and no state object for the network";
+  system.Reset();
+  EXPECT_FALSE(system.GetMessage());
 }
 
 }  // namespace

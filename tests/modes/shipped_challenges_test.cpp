@@ -66,7 +66,7 @@ TEST_F(ShippedChallengesTest, EveryListIsSound) {
     EXPECT_NE(resources::Locate(series.seriesImage, {".svg", ".png"}), "") << series.seriesImage;
   }
   const server::ContentLibrary served({resources::Folders().front() + "/server"});
-  const std::string daily = served.Fetch("/taviq/DailyChallenge.json", 0).value().body;
+  const std::string daily = *served.Fetch("/taviq/DailyChallenge.json", 0).value().body;
   ExpectSound(ReadChallengeList(Json::Parse(daily), ChallengeKind::Daily), 12);
 }
 

@@ -75,7 +75,7 @@ TEST_F(DISABLED_WinnableTest, Series) {
 TEST_F(DISABLED_WinnableTest, Daily) {
   DailyTaskManager& daily = *DailyTaskManager::Instance();
   const server::ContentLibrary served({resources::Folders().front() + "/server"});
-  daily.ReadTextIntoJSon(served.Fetch("/taviq/DailyChallenge.json", 0).value().body);
+  daily.ReadTextIntoJSon(*served.Fetch("/taviq/DailyChallenge.json", 0).value().body);
   for (const std::string& series : daily.GetSeriesList())
     for (Challenge* task : daily.GetChallengesBySeries(series))
       ExpectWinnable(task->name, [&] { daily.StartDailyChallenge(task, false); });

@@ -73,19 +73,19 @@ TEST_F(ContentServerTest, ServesFilesTemplatesAndZippedFolders) {
 
 TEST_F(ContentServerTest, ArchivesAFolderAgainOnlyWhenOneOfItsFilesChanged) {
   const server::ContentLibrary library(Folders());
-  const std::string first = library.Fetch("/pack.zip", kNewYearsEve)->body;
-  EXPECT_EQ(library.Fetch("/pack.zip", kNewYearsEve)->body, first);
+  const std::string first = *library.Fetch("/pack.zip", kNewYearsEve)->body;
+  EXPECT_EQ(*library.Fetch("/pack.zip", kNewYearsEve)->body, first);
   EXPECT_EQ(library.ArchivesWritten(), 1U);
   Write("baked/pack/one.svg", "still shadowed");
-  EXPECT_EQ(library.Fetch("/pack.zip", kNewYearsEve)->body, first);
+  EXPECT_EQ(*library.Fetch("/pack.zip", kNewYearsEve)->body, first);
   EXPECT_EQ(library.ArchivesWritten(), 1U);
 
   Write("baked/pack/deep/two.wav", "two");
   Write("content/pack/three.txt", "3");
-  EXPECT_EQ(Unzip(library.Fetch("/pack.zip", kNewYearsEve)->body),
+  EXPECT_EQ(Unzip(*library.Fetch("/pack.zip", kNewYearsEve)->body),
             (std::map<std::string, std::string>{{"deep/two.wav", "two"}, {"one.svg", "1"}, {"three.txt", "3"}}));
   fs::remove(root / "content/pack/three.txt");
-  EXPECT_EQ(Unzip(library.Fetch("/pack.zip", kNewYearsEve)->body),
+  EXPECT_EQ(Unzip(*library.Fetch("/pack.zip", kNewYearsEve)->body),
             (std::map<std::string, std::string>{{"deep/two.wav", "two"}, {"one.svg", "1"}}));
   EXPECT_EQ(library.ArchivesWritten(), 3U);
 }

@@ -21,9 +21,12 @@ constexpr size_t kOtherBytes = 1024;
 constexpr size_t kBigBytes = 8 * 1024 * 1024;  ///< What /big answers: more than any socket buffers hold.
 
 /// Tells what it was asked, so that the tests can see what the handlers see.
-void Echo(const httplib::Request& request, httplib::Response& response) {
+HttpServer::SharedBody Echo(const httplib::Request& request, httplib::Response& response) {
   if (request.path == "/throw") throw std::runtime_error("no answer");
-  if (request.path == "/big") return response.set_content(std::string(kBigBytes, 'b'), "application/zip");
+  if (request.path == "/big") {
+    static const auto big = std::make_shared<const std::string>(kBigBytes, 'b');
+    return big;
+  }
   std::string text = request.method + " " + request.path;
   for (const auto& [name, value] : request.params)
     text += "\n" + name + "=" + (value.size() > 64 ? fmt::format("<{} bytes>", value.size()) : value);
@@ -31,6 +34,7 @@ void Echo(const httplib::Request& request, httplib::Response& response) {
     text += "\n" + name + ":" + file.filename + ":" + file.content_type + ":" + file.content;
   if (request.has_header("X-Echo")) text += "\n" + request.get_header_value("X-Echo");
   response.set_content(text, "text/plain");
+  return nullptr;
 }
 
 size_t BodyLimit(std::string_view path) { return path.starts_with("/form") ? kFormBytes : kOtherBytes; }

@@ -104,6 +104,17 @@ TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{fay, eve}));
 }
 
+TEST_P(MatchMakingTest, OneWhomPresenceForgotIsListedAgainOnlyAfterARegistration) {
+  const int32_t ana = Register("ana"), ben = Register("ben");
+  presence->Forget(ana);  // as a shared presence does some minutes after the last poll
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>());
+  presence->Seen(ana);
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>()) << "gone from the board";
+  EXPECT_FALSE(rules->Invite(ana, ben));
+  Register("ana");
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
+}
+
 TEST_P(MatchMakingTest, CrossedInvitationsBothSucceed) {
   const int32_t ana = Register("ana"), ben = Register("ben");
   ASSERT_TRUE(rules->Invite(ana, ben));

@@ -168,6 +168,10 @@ TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEver
   for (const ContestUser& user : contest.Users()) ids.push_back(user.id);
   EXPECT_THAT(ids, ElementsAre(asha.id, computer.id, ben.id));
   EXPECT_EQ(contest.UserCount(), 3);
+  ids.clear();
+  for (const ContestUser& user : contest.FindUsers({ben.id, 4242, asha.id, ben.id})) ids.push_back(user.id);
+  EXPECT_THAT(ids, ElementsAre(ben.id, asha.id, ben.id));
+  EXPECT_EQ(contest.FindUsers({ben.id}).at(0).coinsEarned, counted.coinsEarned);
   EXPECT_TRUE(contest.FindUser(computer.id)->isComputer);
 }
 

@@ -266,6 +266,23 @@ TEST_F(RedisLiveTest, PlayersOfTwoGameServersMeetInTheRoomAndTalk) {
   EXPECT_TRUE(a.relay.Elsewhere(game::CricketZone::kRoom).empty());
 }
 
+TEST_F(RedisLiveTest, AProcessWritesAgainTheConnectionsThatRedisLostButNotThoseTakenOver) {
+  redis::Client& direct = *a.client;
+  RedisPresence quick(direct, "quick", {}, 0.02);
+  quick.SetConnected(7, true);
+  quick.SetConnected(8, true);
+  b.presence.SetConnected(8, true);  // a login elsewhere
+  direct.Command({"DEL", "taviq:connected:7"});
+  bool back = false;
+  for (auto giveUp = std::chrono::steady_clock::now() + 5s; !back && std::chrono::steady_clock::now() < giveUp;)
+    if (!(back = quick.ProcessOf(7) == "quick")) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(back);
+  std::this_thread::sleep_for(100ms);  // a few renewals more
+  EXPECT_EQ(quick.ProcessOf(8), "b");
+  const long long left = direct.Command({"PTTL", "taviq:connected:7"}).integer;
+  EXPECT_GT(left, (RedisPresence::kConnectionSeconds - 1) * 1000);
+}
+
 TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRelayCarriesOn) {
   const int32_t ana = a.Register("ana"), ben = b.Register("ben");
   ASSERT_TRUE(b.rules.Invite(ben, ana));

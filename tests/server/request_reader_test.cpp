@@ -87,6 +87,13 @@ TEST(RequestReaderTest, ReadsFramedRequestsAndRefusesWhatCouldBeReadTwoWays) {
   }
 }
 
+TEST(RequestReaderTest, BlankLinesAloneBeginNoRequest) {
+  // A kept-alive connection that sends a line break after a body is idle, not slow.
+  EXPECT_FALSE(ReadRequest("\r\n\n\r\n", 0).HasBegun());
+  EXPECT_EQ(ReadRequest("\r\n\n\r\n", 0).Now(), Stage::Head);
+  EXPECT_TRUE(ReadRequest("\r\nG", 0).HasBegun());
+}
+
 TEST(RequestReaderTest, CapsTheHeadAndTheCountOfHeaders) {
   const std::string line = "GET / HTTP/1.1\r\n";
   std::string headers;

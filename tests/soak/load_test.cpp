@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/files.h"
 #include "server/companion_server.h"
 #include "soak/client_kills.h"
 #include "soak/server_kills.h"
+#include "soak/slow_clients.h"
 
 namespace taviq {
 namespace {
@@ -40,6 +42,17 @@ TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {
   EXPECT_EQ(report.errors, 0U) << report.Text();
   EXPECT_EQ(report.connectionsHeld, 200);
   EXPECT_GT(report.serverBytesPerClient, 0);
+}
+
+// The short form of the slow clients' trial: a few that send their headers slowly or never read their download, while
+// an ordinary client is timed.
+TEST(LoadTest, SlowClientsHoldUpNoOne) {
+  CompanionServer server({.contentFolders = {resources::Folders().front() + "/server"}, .webPort = 0, .gamePort = 0});
+  ASSERT_TRUE(server.Start());
+  const SlowClientsReport report = RunSlowClients({.count = 20, .seconds = 2, .webPort = server.WebPort()});
+  EXPECT_TRUE(report.Passed()) << report.Text();
+  EXPECT_EQ(report.slowSenders + report.stalledReaders, 20);
+  EXPECT_GT(report.downloadBytes, 0U);
 }
 
 // The short form of the trial that kills the server under load: two kills, each at a random moment of the writes.

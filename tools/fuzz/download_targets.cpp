@@ -56,7 +56,8 @@ std::string Shipped(const std::string& resource) { return resources::Text(resour
 
 std::string ServedAt(const std::string& path) {
   const server::ContentLibrary library({resources::Folders().front() + "/server"});
-  return library.Fetch("/" + path, errands::kTrialTime).value_or(server::Document{}).body;
+  const std::optional<server::Document> document = library.Fetch("/" + path, errands::kTrialTime);
+  return document ? *document->body : "";
 }
 
 /// A document that the game asks the server for at each launch.

@@ -10,6 +10,7 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/targets.h"
+#include "fuzz/wire_samples.h"
 #include "fuzz/with_new.h"
 #include "minigames/drag_race_rules.h"
 #include "minigames/drag_race_strip.h"
@@ -116,28 +117,19 @@ void ReadContestReply(Input input) {
 }
 
 Texts ContestReplySamples() {
-  net::Object user, row, gift, answer, params;
-  user.PutInt("userId", 4);
-  user.PutText("displayName", "Asha");
-  user.PutText("imageUrl", "http://127.0.0.1/graph/4/picture");
-  user.PutInt("challengesWon", 2);
-  user.PutInt("coinsEarned", 900);
-  row.PutInt("userId", 4);
-  row.PutText("name", "Asha");
-  row.PutInt("rank", 1);
-  row.PutInt("points", 70);
-  row.PutInt("reward", 1000);
-  gift.PutInt("senderId", 4);
-  gift.PutInt("receiverId", 5);
-  gift.PutInt("itemId", 0);
-  gift.PutInt("itemQuantity", 500);
-  gift.PutText("friendName", "Asha");
+  const net::Object user = WireObject({{"userId", 4}, {"challengesWon", 2}, {"coinsEarned", 900}},
+                                      {{"displayName", "Asha"}, {"imageUrl", "http://127.0.0.1/graph/4/picture"}});
+  const net::Object row =
+      WireObject({{"userId", 4}, {"rank", 1}, {"points", 70}, {"reward", 1000}}, {{"name", "Asha"}});
+  const net::Object gift =
+      WireObject({{"senderId", 4}, {"receiverId", 5}, {"itemId", 0}, {"itemQuantity", 500}}, {{"friendName", "Asha"}});
+  net::Object params;
   params.PutBool("success", true);
   params.PutObjectArray("friendList", {user, user});
   params.PutObjectArray("topLeaderboard", {row});
   params.PutObjectArray("giftsReceived", {gift});
   params.PutIntArray("prizeMoney", {1000, 500});
-  answer.PutText("command", "Qrx");
+  net::Object answer = WireObject({}, {{"command", "Qrx"}});
   answer.PutObject("params", params);
   return {net::EncodeFrame(net::Message::ExtensionAnswer, answer).substr(net::kHeaderBytes)};
 }

@@ -12,10 +12,12 @@
 #include "engine/net/wire.h"
 #include "engine/storage/files.h"
 #include "fuzz/targets.h"
+#include "fuzz/wire_samples.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_zone.h"
 #include "server/document_template.h"
 #include "server/game/cricket_zone.h"
+#include "server/http/request_reader.h"
 
 namespace taviq {
 namespace {
@@ -93,7 +95,21 @@ FuzzedServer& Fuzzed() {
 CompanionServer& Server() { return Fuzzed().server; }
 
 void Request(Input input) {
-  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n"), kSecret)) std::abort();
+  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n", true), kSecret)) std::abort();
+}
+
+/// The web server's reader of requests alone, and of the forms and multipart bodies that it hands on.
+void ReadHttpRequest(Input input) {
+  constexpr size_t kMostBodyBytes = 4096;
+  const server::http::RequestReader reader = server::http::ReadRequest(input, kMostBodyBytes);
+  const server::http::Message& request = reader.Request();
+  request.KeepsAlive();
+  request.ExpectsContinue();
+  server::http::Unescape(request.target, true);
+  server::http::FormFields(request.target.substr(std::min(request.target.find('?'), request.target.size())));
+  server::http::FormFields(request.body);
+  if (const std::optional<std::string> boundary = server::http::Boundary(request.Header("Content-Type")))
+    server::http::MultipartParts(request.body, *boundary);
 }
 
 /// Whatever a frame decodes to is written back to the same frame.
@@ -177,57 +193,48 @@ std::string ContestRequest(const std::string& type, net::Object params) {
 }
 
 Texts ContestZoneSessions() {
-  net::Object friendId, gift, challenge, task, email, user;
-  friendId.PutInt("friendId", 1);
+  net::Object friendId = WireObject({{"friendId", 1}});
   friendId.PutBool("hasAccepted", true);
-  gift.PutInt("friendId", 1);
-  gift.PutInt("itemId", 0);
-  gift.PutInt("quantity", 500);
-  challenge.PutInt("opponentId", 1);
-  challenge.PutInt("score", 42);
-  challenge.PutInt("overs", 2);
-  challenge.PutInt("bet", 300);
-  challenge.PutText("teamA", "India");
-  challenge.PutText("teamB", "Australia");
-  task.PutInt("taskId", 3);
-  task.PutInt("contestPoints", 20);
-  task.PutInt("challengeId", 1);
+  const net::Object gift = WireObject({{"friendId", 1}, {"itemId", 0}, {"quantity", 500}});
+  const net::Object challenge = WireObject({{"opponentId", 1}, {"score", 42}, {"overs", 2}, {"bet", 300}},
+                                           {{"teamA", "India"}, {"teamB", "Australia"}});
+  net::Object task = WireObject({{"taskId", 3}, {"contestPoints", 20}, {"challengeId", 1}});
   task.PutBool("hasWon", true);
-  email.PutText("emailId", "fuzz@taviq.invalid");
-  email.PutText("friendEmail", "asha@taviq.invalid");
-  email.PutText("socialFriends", "100000001,100000002");
-  user.PutInt("userId", 1);
+  const net::Object email = WireObject({}, {{"emailId", "fuzz@taviq.invalid"},
+                                            {"friendEmail", "asha@taviq.invalid"},
+                                            {"socialFriends", "100000001,100000002"}});
+  const net::Object user = WireObject({{"userId", 1}});
   Texts sessions(3);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"fetch", user},
-                                                                         {"update", email},
-                                                                         {"sendReq", friendId},
-                                                                         {"sendReq", email},
-                                                                         {"response", friendId},
-                                                                         {"addSocialFriends", email},
-                                                                         {"friendList", {}},
-                                                                         {"randomPlayerList", {}},
-                                                                         {"getFriends", {}},
-                                                                         {"pendingdReq", {}}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"fetch", user},
+                                                                  {"update", email},
+                                                                  {"sendReq", friendId},
+                                                                  {"sendReq", email},
+                                                                  {"response", friendId},
+                                                                  {"addSocialFriends", email},
+                                                                  {"friendList", {}},
+                                                                  {"randomPlayerList", {}},
+                                                                  {"getFriends", {}},
+                                                                  {"pendingdReq", {}}})
     sessions[0] += ContestRequest(type, params);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"sendGift", gift},
-                                                                         {"pendingGifts", {}},
-                                                                         {"acceptGift", gift},
-                                                                         {"sendChallenge", challenge},
-                                                                         {"getChallenges", {}},
-                                                                         {"rejectChallenge", task},
-                                                                         {"setChallengeWinner", task},
-                                                                         {"claimReward", task}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"sendGift", gift},
+                                                                  {"pendingGifts", {}},
+                                                                  {"acceptGift", gift},
+                                                                  {"sendChallenge", challenge},
+                                                                  {"getChallenges", {}},
+                                                                  {"rejectChallenge", task},
+                                                                  {"setChallengeWinner", task},
+                                                                  {"claimReward", task}})
     sessions[1] += ContestRequest(type, params);
   for (const auto& [type, params] :
-       std::initializer_list<std::pair<const char*, const net::Object&>>{{"playerContestInfo", {}},
-                                                                         {"addTask", task},
-                                                                         {"clearTasks", {}},
-                                                                         {"curLeaderboard", {}},
-                                                                         {"prevLeaderboard", {}},
-                                                                         {"currentContest", {}},
-                                                                         {"serverTime", {}}})
+       std::initializer_list<std::pair<const char*, net::Object>>{{"playerContestInfo", {}},
+                                                                  {"addTask", task},
+                                                                  {"clearTasks", {}},
+                                                                  {"curLeaderboard", {}},
+                                                                  {"prevLeaderboard", {}},
+                                                                  {"currentContest", {}},
+                                                                  {"serverTime", {}}})
     sessions[2] += ContestRequest(type, params);
   return sessions;
 }
@@ -343,6 +350,14 @@ Texts Requests() {
 
 std::vector<FuzzTarget> ServerTargets() {
   return {{.name = "server-request", .samples = Requests, .read = Request},
+          {.name = "http-request",
+           .samples =
+               [] {
+                 Texts requests;
+                 for (const std::string& request : Requests()) requests.push_back(request + "\r\n\r\n");
+                 return requests;
+               },
+           .read = ReadHttpRequest},
           {.name = "game-frame", .samples = Frames, .read = Frame},
           {.name = "game-server", .samples = GameSessions, .read = GameRequests},
           {.name = "cricket-zone", .samples = CricketZoneSessions, .read = CricketZoneRequests},

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "soak/child.h"
+#include "soak/installation.h"
 #include "soak/load.h"
 #include "soak/web_exchange.h"
 
@@ -25,130 +26,12 @@ using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// The installations keep the game's limits of silence at this many times the wall clock.
-constexpr int kPace = 10;
 constexpr int kCoinsForAWin = 50;
 constexpr float kLongestPause = 0.5f;
 /// Game seconds from the stop to the exit screen, at most: the longest limit of silence, 25 s at the toss or while the
 /// ground loads, and the time to show the screen.
 constexpr double kMostSilenceSeconds =
     40;  ///< Seconds of the wall clock between the survivor's last ball and the stop.
-
-/// One installation: taviq-drive on a data folder of its own, taking commands as they are sent and telling what it
-/// saw, a JSON object a line.
-class Installation {
- public:
-  Installation(const std::string& drive, const std::string& folder, const std::string& url) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    const std::string data = folder + "/data", log = folder + "/log", pace = std::to_string(kPace);
-    std::fflush(nullptr);
-    process = fork();
-    if (process == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(errors, STDERR_FILENO);
-      for (const int end : {in[0], in[1], out[0], out[1], errors}) close(end);
-      execl(drive.c_str(), drive.c_str(), "--data-dir", data.c_str(), "--server", url.c_str(), "--pace", pace.c_str(),
-            "-", nullptr);
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    commands = in[1];
-    said = out[0];
-    logFile = log;
-  }
-  Installation(const Installation&) = delete;
-  ~Installation() {
-    if (commands >= 0) close(commands);
-    if (said >= 0) close(said);
-    if (process > 0) {
-      kill(process, SIGKILL);
-      waitpid(process, nullptr, 0);
-    }
-  }
-
-  void Send(const std::string& lines) {
-    if (commands >= 0) [[maybe_unused]]
-      const ssize_t written = write(commands, lines.data(), lines.size());
-  }
-  void Signal(int signal) {
-    if (process > 0) kill(process, signal);
-  }
-
-  /// The next object that it prints, none once it has ended or when nothing comes in time. Deliveries and results are
-  /// kept as they pass.
-  std::optional<Json> Next(Clock::duration patience) {
-    const Clock::time_point giveUp = Clock::now() + patience;
-    for (;;) {
-      if (const size_t end = pending.find('\n'); end != std::string::npos) {
-        Json line = Json::parse(pending.substr(0, end), nullptr, false);
-        pending.erase(0, end + 1);
-        if (line.is_discarded()) continue;
-        if (line.contains("innings")) deliveries.push_back(line);
-        if (line.contains("result")) result = line;
-        return line;
-      }
-      const int left =
-          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count());
-      pollfd wait{.fd = said, .events = POLLIN};
-      if (left <= 0 || poll(&wait, 1, left) <= 0) return std::nullopt;
-      char piece[4096];
-      const ssize_t got = read(said, piece, sizeof piece);
-      if (got <= 0) return std::nullopt;
-      pending.append(piece, static_cast<size_t>(got));
-    }
-  }
-  /// The next look at the screen (the answer to `dump`), skipping what comes before it.
-  std::optional<Json> NextScreen(Clock::duration patience) {
-    const Clock::time_point giveUp = Clock::now() + patience;
-    while (const std::optional<Json> line = Next(giveUp - Clock::now()))
-      if (line->contains("screen")) return line;
-    return std::nullopt;
-  }
-  /// The value of the next `pref`.
-  std::optional<Json> NextPref(Clock::duration patience) {
-    const Clock::time_point giveUp = Clock::now() + patience;
-    while (const std::optional<Json> line = Next(giveUp - Clock::now()))
-      if (line->contains("key")) return (*line)["value"];
-    return std::nullopt;
-  }
-
-  /// The end of its log, to tell why it failed.
-  std::string LogTail() const {
-    const std::string text = files::ReadAbsolute(logFile).value_or("");
-    return text.substr(text.size() > 1500 ? text.size() - 1500 : 0);
-  }
-
-  std::vector<Json> deliveries;
-  std::optional<Json> result;
-
- private:
-  pid_t process = -1;
-  int commands = -1, said = -1;
-  std::string pending, logFile;
-};
-
-bool Shows(const Json& screen, const std::string& piece) {
-  for (const Json& text : screen.value("texts", Json::array()))
-    if (text.is_string() && text.get<std::string>().find(piece) != std::string::npos) return true;
-  return false;
-}
-
-bool Offers(const Json& screen, const std::string& control) {
-  for (const Json& name : screen.value("controls", Json::array()))
-    if (name == control) return true;
-  return false;
-}
-
-std::string SignIn(const std::string& name) {
-  return "until-screen MainMenu\nset-pref TotalCoins 1000\npress spBtnOnline\nwait 1\npress spBtnMultiplayer\nwait "
-         "2\npress socialSignIn\n"
-         "wait 1\npress DisplayName\ntype " +
-         name + "\npress SignInOk\n";
-}
 
 /// One round: a server, two installations that meet at the line-up, a match up to the stop and what follows it.
 class Round {
@@ -166,12 +49,8 @@ class Round {
     std::filesystem::create_directories(folder.path + "/bea");
     Installation ann(options.drive, folder.path + "/ann", url), bea(options.drive, folder.path + "/bea", url);
     // Ann invites Bea once both are about, and Bea accepts, as two players would.
-    ann.Send(SignIn("Ann") +
-             "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
-             "until-screen OnlinePlayersScreen 60\ndump\n");
-    bea.Send(SignIn("Bea") +
-             "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\nwait 1\n"
-             "dump\n");
+    ann.Send(AnnInvitesBea());
+    bea.Send(BeaAccepts());
     // Their ids, as a third user sees them listed while they are free in the lobby.
     std::optional<int32_t> annId, beaId;
     std::optional<Json> annReady, beaReady;
@@ -211,7 +90,7 @@ class Round {
     giveUpSeconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
     isWarned = survivor.result->value("poor_connection", false);
     if (exit->value("screen", "") != "MultiplayerExit") return "the survivor ended elsewhere: " + exit->dump();
-    if (giveUpSeconds * kPace > kMostSilenceSeconds)
+    if (giveUpSeconds * kInstallationPace > kMostSilenceSeconds)
       return fmt::format("the survivor gave up after {:.1f} s of the wall clock", giveUpSeconds);
     survivor.Send("pref TotalCoins\n");
     const std::optional<Json> coins = survivor.NextPref(10s);
@@ -266,17 +145,21 @@ class Round {
     return std::nullopt;
   }
 
-  /// Neither is paired any more, and no invitation between them is left: both can be invited again.
+  /// Neither is paired any more, and no invitation between them is left: both can be invited again. One that logged
+  /// out on leaving the match is no longer about at all, which leaves nothing of him either.
   std::string LeftBehind(int32_t ann, int32_t bea) {
     for (const auto& [id, other] : {std::pair(ann, bea), std::pair(bea, ann)}) {
       // Asking as the user, from this machine that holds his id, makes him about again.
-      const std::optional<Json> invitations =
-          HttpJson(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
-      if (!invitations) return fmt::format("no invitations for user {}", id);
+      const std::optional<HttpAnswer> asked =
+          Http(web, "GET", fmt::format("/matchmaking/GetJoinRequests?userId={}", id));
+      if (asked && asked->status == 403) continue;
+      const Json invitations = asked ? Json::parse(asked->body, nullptr, false) : Json();
+      if (!asked || asked->status != 200 || !invitations.is_object())
+        return fmt::format("no invitations for user {}: {}", id, asked ? asked->body : "no answer");
       for (const char* list : {"sent", "received"})
-        for (const Json& entry : (*invitations)[list])
+        for (const Json& entry : invitations.value(list, Json::array()))
           if (entry.value("userId", "") == std::to_string(other) && entry.value("acceptStatus", 0) != 2)
-            return fmt::format("an invitation between {} and {} is left: {}", id, other, invitations->dump());
+            return fmt::format("an invitation between {} and {} is left: {}", id, other, invitations.dump());
       const std::optional<Json> invited =
           HttpJson(web, "GET", fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", observer, id));
       if (!invited || !invited->value("success", false)) return fmt::format("user {} is still paired", id);

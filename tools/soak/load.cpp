@@ -17,6 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "engine/net/wire.h"
 
@@ -28,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = std::chrono::microseconds(1'000'000 / 13);
 constexpr int kFramesPerChat = 52, kFramesPerPing = 26;  // a chat line every 4 s, a ping every 2 s
-constexpr auto kLobbyPoll = std::chrono::seconds(2), kOtherPoll = std::chrono::seconds(10);
+constexpr auto kOtherPoll = std::chrono::seconds(10);
 constexpr auto kContestPeriod = std::chrono::seconds(10);
 constexpr int kSettingUpAtOnce = 64;  // per thread, so that the server's backlog never overflows
 constexpr size_t kErrorsKept = 8;
@@ -128,9 +129,89 @@ class Link {
   bool open = false;
 };
 
+/// One kept-alive web connection, as a browser or the game's HTTP library holds it: requests one after another,
+/// each sent once the last is answered.
+class WebLink {
+ public:
+  using Done = std::function<void(int status, const std::string& body)>;
+  using OnFail = std::function<void(const std::string&)>;
+
+  explicit WebLink(asio::io_context& io) : socket(io) {}
+
+  void Ask(const asio::ip::address& source, const tcp::endpoint& server, std::string request, Done done, OnFail fail) {
+    asked.push_back({std::move(request), std::move(done)});
+    onFail = std::move(fail);
+    if (asked.size() > 1) return;
+    if (open) return SendNext();
+    asio::error_code failed;
+    socket.open(tcp::v4(), failed);
+    if (!failed) socket.bind({source, 0}, failed);
+    if (failed) return Fail("cannot open a web socket: " + failed.message());
+    socket.async_connect(server, [this](const asio::error_code& error) {
+      if (error) return Fail("cannot connect to the web server: " + error.message());
+      open = true;
+      socket.set_option(tcp::no_delay(true));
+      SendNext();
+    });
+  }
+
+  void Close() {
+    open = false;
+    asked.clear();
+    asio::error_code ignored;
+    socket.close(ignored);
+  }
+  bool IsOpen() const { return open; }
+
+ private:
+  void SendNext() {
+    asio::async_write(socket, asio::buffer(asked.front().first), [this](const asio::error_code& error, size_t) {
+      if (error) return Fail("cannot send a web request: " + error.message());
+      asio::async_read_until(
+          socket, asio::dynamic_buffer(in), "\r\n\r\n", [this](const asio::error_code& error, size_t headBytes) {
+            if (error) return Fail("a web answer broke off: " + error.message());
+            int status = 0;
+            if (headBytes > 12) std::from_chars(in.data() + 9, in.data() + 12, status);
+            size_t length = 0;
+            const std::string_view head(in.data(), headBytes);
+            if (const size_t at = head.find("Content-Length: "); at != std::string_view::npos)
+              std::from_chars(head.data() + at + 16, head.data() + head.size(), length);
+            const bool closing = head.find("Connection: close") != std::string_view::npos;
+            const size_t missing = headBytes + length > in.size() ? headBytes + length - in.size() : 0;
+            asio::async_read(socket, asio::dynamic_buffer(in), asio::transfer_exactly(missing),
+                             [this, status, headBytes, length, closing](const asio::error_code& error, size_t) {
+                               if (error) return Fail("a web answer broke off: " + error.message());
+                               const std::string body = in.substr(headBytes, length);
+                               in.erase(0, headBytes + length);
+                               Done done = std::move(asked.front().second);
+                               asked.pop_front();
+                               if (closing) Close();
+                               done(status, body);
+                               if (closing) return Fail("the web server closed a kept-alive connection");
+                               if (!asked.empty()) SendNext();
+                             });
+          });
+    });
+  }
+
+  void Fail(const std::string& reason) {
+    if (!socket.is_open()) return;  // closed on purpose
+    Close();
+    onFail(reason);
+  }
+
+  tcp::socket socket;
+  std::deque<std::pair<std::string, Done>> asked;
+  std::string in;
+  OnFail onFail;
+  bool open = false;
+};
+
 struct Shared {
   tcp::endpoint web, game;
   std::string host;
+  bool keepWebAlive = false, webOnly = false;
+  std::chrono::duration<double> lobbyPoll{2};
   std::atomic<int> ready{0}, failed{0};
 };
 
@@ -147,6 +228,7 @@ class Player {
         inContest(inContest),
         cricket(io),
         contest(io),
+        web(io),
         frames(io),
         polls(io),
         contests(io) {}
@@ -163,15 +245,18 @@ class Player {
           if (status != 200 || !json.is_object() || !json.contains("userId") || !json["userId"].is_string())
             return SetUpFailed(fmt::format("registration answered {}", status));
           userName = json["userId"].get<std::string>();
-          OpenCricket();
+          if (!shared.webOnly) return OpenCricket();
+          setUp = true;
+          onSetUp();
         });
   }
 
   void Start() {
     if (!setUp) return;
     const auto offset = std::chrono::milliseconds((index * 7919) % 2000);
-    Every(polls, offset, inLobby && !partner ? kLobbyPoll : kOtherPoll, [this] { Poll(); });
-    if (inContest) Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
+    const auto lobbyPoll = std::chrono::duration_cast<Clock::duration>(shared.lobbyPoll);
+    Every(polls, offset, inLobby && !partner ? lobbyPoll : kOtherPoll, [this] { Poll(); });
+    if (inContest && !shared.webOnly) Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
     if (partner) Every(frames, std::chrono::milliseconds(index % 77), kFramePeriod, [this] { SendFrame(); });
   }
 
@@ -184,10 +269,13 @@ class Player {
     closing = true;
     cricket.Close();
     contest.Close();
+    web.Close();
   }
 
   /// The game connections it holds.
   int Holds() const { return setUp ? cricket.IsOpen() + (inContest && contest.IsOpen()) : 0; }
+  /// The kept-alive web connections it holds.
+  int HoldsWeb() const { return web.IsOpen(); }
   int32_t UserId() const { return userId; }
 
  private:
@@ -339,8 +427,14 @@ class Player {
     });
   }
 
-  /// One request on a connection of its own, closed by the server after the answer.
+  /// One request on the kept-alive connection, or on a connection of its own that the server closes after the
+  /// answer.
   void Get(const std::string& target, std::function<void(int, const std::string&)> done) {
+    if (shared.keepWebAlive) {
+      ++tally.web;
+      return web.Ask(source, shared.web, fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", target, shared.host),
+                     std::move(done), [this](const std::string& reason) { Lost(reason); });
+    }
     struct Exchange {
       explicit Exchange(asio::io_context& io) : socket(io) {}
       tcp::socket socket;
@@ -396,6 +490,7 @@ class Player {
   std::string userName;
   int32_t userId = -1;
   Link cricket, contest;
+  WebLink web;
   asio::steady_timer frames, polls, contests;
   bool setUp = false, failedSetUp = false, stopped = false, closing = false;
   uint64_t sent = 0, expected = 0, ticks = 0, contestAsked = 0;
@@ -432,8 +527,18 @@ bool RaiseFileLimit(uint64_t files) {
 }
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
-                             const std::string& redis) {
-  const std::string webText = std::to_string(web), gameText = std::to_string(game);
+                             const std::string& redis, int publicGame) {
+  std::vector<std::string> arguments = {
+      program, "--host", "127.0.0.1", "--port", std::to_string(web), "--game-port", std::to_string(game)};
+  if (!redis.empty()) {
+    arguments.insert(arguments.end(), {"--redis", redis});
+  } else if (!dataFolder.empty()) {
+    arguments.insert(arguments.end(), {"--data-dir", dataFolder});
+  }
+  if (publicGame > 0) arguments.insert(arguments.end(), {"--public-game-port", std::to_string(publicGame)});
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;
   process = fork();
@@ -441,16 +546,7 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    if (!redis.empty()) {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), "--redis", redis.c_str(), nullptr);
-    } else if (dataFolder.empty()) {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), nullptr);
-    } else {
-      execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", webText.c_str(), "--game-port",
-            gameText.c_str(), "--data-dir", dataFolder.c_str(), nullptr);
-    }
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(pipeEnds[1]);
@@ -489,15 +585,15 @@ uint64_t ResidentBytes(pid_t process) {
 
 std::string LoadReport::Text() const {
   return fmt::format(
-      "{} clients, {} game connections held, {:.1f} s measured after {:.1f} s of setting up\n"
+      "{} clients, {} game and {} kept-alive web connections held, {:.1f} s measured after {:.1f} s of setting up\n"
       "relay: {} frames sent, {} delivered, {:.0f} a second; latency p50 {:.2f} ms, p99 {:.2f} ms\n"
       "web: {:.0f} requests a second; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 {:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
       "server memory per connected client: {:.0f} bytes\n"
       "errors: {}{}{}\n",
-      clients, connectionsHeld, seconds, setupSeconds, framesSent, framesDelivered, framesDelivered / seconds, relayP50,
-      relayP99, webRequests / seconds, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
-      contestRequests / seconds, serverBytesPerClient, errors,
+      clients, connectionsHeld, webConnectionsHeld, seconds, setupSeconds, framesSent, framesDelivered,
+      framesDelivered / seconds, relayP50, relayP99, webRequests / seconds, polls, polls / seconds, pollP50, pollP99,
+      pings, pingP99, contestRequests / seconds, serverBytesPerClient, errors,
       firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
@@ -509,6 +605,9 @@ LoadReport RunLoad(const LoadOptions& options) {
 
   Shared shared;
   shared.host = options.host;
+  shared.keepWebAlive = options.keepWebAlive || options.webOnly;
+  shared.webOnly = options.webOnly;
+  shared.lobbyPoll = std::chrono::duration<double>(options.lobbyPollSeconds);
   const asio::ip::address server = asio::ip::make_address(options.host);
   shared.web = {server, static_cast<asio::ip::port_type>(options.webPort)};
   shared.game = {server, static_cast<asio::ip::port_type>(options.gamePort)};
@@ -596,15 +695,17 @@ LoadReport RunLoad(const LoadOptions& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the last web answers
-  std::atomic<int> held = 0;
+  std::atomic<int> held = 0, heldWeb = 0;
   OnEach(contexts, [&](size_t thread) {
     for (size_t index = thread; index < players.size(); index += threadCount) {
       held += players[index]->Holds();
+      heldWeb += players[index]->HoldsWeb();
       players[index]->Close();
     }
     tallies[thread].measuring = false;
   });
   report.connectionsHeld = held;
+  report.webConnectionsHeld = heldWeb;
   guards.clear();
   for (auto& context : contexts) context->stop();
   for (std::thread& thread : threads) thread.join();

@@ -14,11 +14,14 @@ namespace taviq {
 struct LoadOptions {
   int clients = 200;
   int seconds = 5;
-  int pairs = 20;            ///< Pairs of clients in a live match; the rest are idle.
-  double lobbyShare = 0.25;  ///< Of the idle clients, those in the lobby, who poll every 2 s; the others every 10 s.
-  double contestShare = 1;   ///< Of all clients, those who hold a contest-zone connection beside the cricket one.
-  int first = 0;             ///< The first client's number, so that several runs at one server never share a device.
+  int pairs = 20;               ///< Pairs of clients in a live match; the rest are idle.
+  double lobbyShare = 0.25;     ///< Of the idle clients, those in the lobby, who poll every 2 s; the others every 10 s.
+  double lobbyPollSeconds = 2;  ///< As the game polls from the lobby; shorter drives more polls from fewer clients.
+  double contestShare = 1;      ///< Of all clients, those who hold a contest-zone connection beside the cricket one.
+  int first = 0;                ///< The first client's number, so that several runs at one server never share a device.
   int threads = 3;
+  bool keepWebAlive = false;  ///< Each client keeps one web connection open and asks over it; else one a request.
+  bool webOnly = false;       ///< Clients only register and poll, over kept-alive connections, with no game server.
   std::string host = "127.0.0.1";
   int webPort = 0;
   int gamePort = 0;
@@ -27,8 +30,9 @@ struct LoadOptions {
 
 struct LoadReport {
   int clients = 0;
-  int connectionsHeld = 0;  ///< Game-server connections logged in and still open at the end.
-  double seconds = 0;       ///< Of the measured span.
+  int connectionsHeld = 0;     ///< Game-server connections logged in and still open at the end.
+  int webConnectionsHeld = 0;  ///< Kept-alive web connections still open at the end.
+  double seconds = 0;          ///< Of the measured span.
   uint64_t framesSent = 0, framesDelivered = 0;
   uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
   double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
@@ -51,9 +55,10 @@ bool RaiseFileLimit(uint64_t files);
 class StartedServer {
  public:
   /// Starts `program` (a taviq-server) and waits until it serves; check Serving(). With a data folder it keeps its
-  /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones.
+  /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones. A public game
+  /// port is the one that it tells its clients.
   explicit StartedServer(const std::string& program, const std::string& dataFolder = {}, int webPort = 0,
-                         int gamePort = 0, const std::string& redis = {});
+                         int gamePort = 0, const std::string& redis = {}, int publicGamePort = 0);
   StartedServer(const StartedServer&) = delete;
   ~StartedServer();
 

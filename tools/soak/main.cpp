@@ -8,12 +8,14 @@
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
+#include "soak/bad_link.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
 #include "soak/server_kills.h"
+#include "soak/slow_clients.h"
 
 namespace taviq {
 namespace {
@@ -107,6 +109,19 @@ int Run(int argc, char** argv) {
     passed = SurvivesClientKills(clientKills);
   });
 
+  BadLinkOptions badLink;
+  CLI::App* linking = app.add_subcommand(
+      "bad-link", "Plays online matches between two installations over a link that stops and crawls by turns");
+  linking->add_option("count", badLink.matches)->required();
+  linking->add_option("--balls", badLink.balls, "Of each match; none plays it to the result");
+  linking->callback([&] {
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    badLink.seed = seed;
+    badLink.drive = (folder / "taviq-drive").string();
+    badLink.server = (folder / "taviq-server").string();
+    passed = AgreesThroughABadLink(badLink);
+  });
+
   FuzzOptions options{.seconds = 60};
   std::string name, finding;
   CLI::App* fuzz = app.add_subcommand("fuzz", "Feeds a reader bad input, and leaves what did harm in this folder");
@@ -141,6 +156,12 @@ int Run(int argc, char** argv) {
       ->check(CLI::Range(0.0, 1.0));
   loading->add_option("--first", load.first, "The first client's number, for several runs at one server");
   loading->add_option("--threads", load.threads, "Of the clients")->capture_default_str();
+  loading->add_option("--lobby-poll", load.lobbyPollSeconds, "Seconds between two polls from the lobby")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  loading->add_flag("--keep-web-alive", load.keepWebAlive, "Each client asks over one kept-alive web connection");
+  loading->add_flag("--web-only", load.webOnly,
+                    "Clients only register and poll, over kept-alive web connections, with no game connection");
   loading->add_option("--host", load.host)->capture_default_str();
   loading->add_option("--web-port", load.webPort, "Of a server already running");
   loading->add_option("--game-port", load.gamePort, "Of a server already running");
@@ -162,6 +183,22 @@ int Run(int argc, char** argv) {
     const LoadReport report = RunLoad(load);
     fmt::print("{}", report.Text());
     passed = report.errors == 0;
+  });
+  SlowClientsOptions slow;
+  CLI::App* slowing = app.add_subcommand(
+      "slow-clients", "Holds web connections with slow senders and stalled readers while an ordinary client is timed");
+  slowing->add_option("count", slow.count, "Slow senders and stalled readers together")->capture_default_str();
+  slowing->add_option("--seconds", slow.seconds, "With them connected")->capture_default_str();
+  slowing->add_option("--web-port", slow.webPort, "Of a server already running; else one is started on loopback");
+  slowing->callback([&] {
+    std::optional<StartedServer> started;
+    if (slow.webPort == 0) {
+      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
+      slow.webPort = started->webPort;
+    }
+    const SlowClientsReport report = RunSlowClients(slow);
+    fmt::print("{}", report.Text());
+    passed = report.Passed();
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;

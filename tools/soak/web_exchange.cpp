@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/text.h"
 
 namespace taviq {
 namespace {
@@ -36,6 +40,12 @@ std::optional<HttpAnswer> Http(int port, const std::string& method, const std::s
   const size_t body = answer.find("\r\n\r\n");
   int status = 0;
   if (body == std::string::npos || std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) != 1) return std::nullopt;
+  // An answer cut short, as by a server that was killed while writing it, is no answer.
+  const std::string head = ToLower(answer.substr(0, body));
+  const size_t length = head.find("\r\ncontent-length:");
+  if (length != std::string::npos &&
+      std::strtoul(head.c_str() + length + std::strlen("\r\ncontent-length:"), nullptr, 10) != answer.size() - body - 4)
+    return std::nullopt;
   return HttpAnswer{status, answer.substr(body + 4)};
 }
 

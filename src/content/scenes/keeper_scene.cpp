@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,7 @@
 #include "framework/game_consts.h"
 #include "minigames/keeper_hud.h"
 #include "minigames/keeper_launcher.h"
+#include "minigames/keeper_level_progression.h"
 #include "minigames/keeper_mechanics.h"
 #include "minigames/keeper_trigger.h"
 
@@ -191,6 +193,30 @@ Launcher& AddLauncher(SceneObject& game) {
   return launcher;
 }
 
+/// A launch of each kind, from the easiest to the hardest, kept beside the launcher for tuning.
+void AddLevelProgression(SceneObject& game) {
+  constexpr float kFlightSeconds = 0.9f;
+  constexpr float kSpin = 20;  // rad/s about the ball's line, for a swinging ball
+  const struct {
+    keeping::KeeperState state;
+    float aside, height;  // m from the keeper's middle stump line, and above the grass, where he takes it
+    float spin;
+  } kLaunches[] = {
+      {keeping::KeeperState::CenterMiddle, 0, 0.6f, 0},         {keeping::KeeperState::LeftMiddle, 0.7f, 0.6f, kSpin},
+      {keeping::KeeperState::RightMiddle, -0.7f, 0.6f, -kSpin}, {keeping::KeeperState::CenterUp, 0, 1.3f, 0},
+      {keeping::KeeperState::LeftDive, 1.5f, 0.4f, kSpin},      {keeping::KeeperState::RightDive, -1.5f, 0.4f, -kSpin},
+  };
+  KeeperLevelProgression& progression = game.Add<KeeperLevelProgression>();
+  const Vec3 mouth = kMachinePlace + Vec3{0, kMachineMouthHeight, 0};
+  for (const auto& launch : kLaunches) {
+    const Vec3 taken{kStumpLineX + launch.aside, launch.height, kKeeperPlace.z - kGlovesAhead};
+    progression.levels.push_back(
+        {.state = launch.state,
+         .velocity = keeping::ThrowVelocity(mouth, taken, kFlightSeconds, Length(physics::kGravity)),
+         .torque = {0, 0, launch.spin}});
+  }
+}
+
 void BuildKeeperScene() {
   AddCommons();
   BuildStadium(SceneNames::kKeepingMode);
@@ -198,6 +224,7 @@ void BuildKeeperScene() {
   AddCamera();
   SceneObject& game = SceneObject::Create("KeeperGame");
   AddLauncher(game);
+  AddLevelProgression(game);
   Canvas("Canvas", {KeeperScreensLayout()}).Build(game);
 }
 

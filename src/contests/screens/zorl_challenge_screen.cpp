@@ -104,7 +104,7 @@ void ZorlChallengeScreen::OnCreate() {
 }
 
 void ZorlChallengeScreen::OnEnable() {
-  onEscape = [this] { StepBack(); };
+  onEscape = [this] { onClosePopUp(); };
   SeriesModeManager::Instance()->RefreshLeague();
   TimeGetter().RefreshServerTime();  // serves the next opening
   RefreshChallengeList();
@@ -112,7 +112,13 @@ void ZorlChallengeScreen::OnEnable() {
 
 void ZorlChallengeScreen::OnDisable() { onEscape = {}; }
 
-void ZorlChallengeScreen::StepBack() { UIScreenManager::Instance()->GoBack(); }
+void ZorlChallengeScreen::StepBack() { onClosePopUp(); }
+
+void ZorlChallengeScreen::onClosePopUp() { UIScreenManager::Instance()->GoBack(); }
+
+std::optional<double> ZorlChallengeScreen::GetRemainingHoursForChallenge(const std::string& startDate) const {
+  return clock.HoursLeft(startDate, ServerNow());
+}
 
 void ZorlChallengeScreen::RefreshChallengeList() {
   SceneObject* holder = Find("TasksHolder");
@@ -135,7 +141,7 @@ void ZorlChallengeScreen::RefreshChallengeList() {
     ShowChild(&row, "Tick", isCompleted);
     SetPressable(button, !isCompleted);
     if (challenge.challengeDate.empty()) continue;
-    const std::optional<double> left = clock.HoursLeft(challenge.challengeDate, ServerNow());
+    const std::optional<double> left = GetRemainingHoursForChallenge(challenge.challengeDate);
     if (!left) {
       if (ServerNow()) log::Warn("League challenge {} has an unreadable start date '{}'", id, challenge.challengeDate);
       continue;  // as for an empty date
@@ -154,7 +160,7 @@ void ZorlChallengeScreen::RefreshChallengeList() {
 void ZorlChallengeScreen::OnClick(ui::Button& button) {
   MenuPage::OnClick(button);
   const std::string& name = button.Object().name;
-  if (name == "DailyBack") return StepBack();
+  if (name == "DailyBack") return onClosePopUp();
   const std::vector<Challenge>& league = LeagueList();
   for (size_t i = 0; i < league.size(); ++i)
     if (std::to_string(league[i].challengeID) == name) return StartLeagueChallenge(i);
@@ -169,7 +175,13 @@ void ZorlChallengePopUp::OnCreate() {
         if (button) OnClick(*button);
       });
   }
+  if (!LeagueList().empty()) latestChallenge = LeagueList().back().challengeID;
   StartRoutine(WaitAndPopUP());
+}
+
+std::optional<double> ZorlChallengePopUp::GetRemainingHoursForChallenge(const std::string& startDate) const {
+  if (auto* getter = scenes::FindFirst<ServerTimerGetter>()) getter->RefreshServerTime();  // for later calls
+  return clock.HoursLeft(startDate, ServerNow());
 }
 
 std::optional<size_t> ZorlChallengePopUp::GetAvailablechallenge() const {
@@ -182,9 +194,12 @@ Routine ZorlChallengePopUp::WaitAndPopUP() {
   SeriesModeManager::Instance()->RefreshLeague();
   currentChallenge = GetAvailablechallenge();
   const std::vector<Challenge>& league = LeagueList();
-  if (!showPopup || league.empty() || !currentChallenge) co_return;
+  latestChallenge = league.empty() ? std::nullopt : std::optional(league.back().challengeID);
+  if (!showPopup || !latestChallenge || !currentChallenge) co_return;
   CustomChallengeSaveSystem& saved = *CustomChallengeSaveSystem::Instance();
-  const int latest = league.back().challengeID;
+  const int latest = *latestChallenge;
+  // An installation that has announced nothing yet only remembers the newest: its first menu stays uncovered.
+  if (!saved.HasZorlLatestChallengeID()) co_return saved.SetZorlLatestChallengeID(latest);
   if (saved.GetZorlLatestChallengeID() >= latest) co_return;
   SceneObject* panel = Child(this, "ZorlChallengePopup");
   WriteText(panel, "gameplay", league[*currentChallenge].storyGameplay);

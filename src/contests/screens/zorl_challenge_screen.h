@@ -35,6 +35,10 @@ class ZorlChallengeScreen : public MenuPage {
 
   void OnClick(ui::Button& button) override;
   void RefreshChallengeList();
+  /// Goes back one screen.
+  void onClosePopUp();
+  /// Hours left of the challenge starting at `startDate` on the server's last clock reading.
+  std::optional<double> GetRemainingHoursForChallenge(const std::string& startDate) const;
 
   LeagueClock clock;
   Ref<SceneObject> rowTemplate;
@@ -55,10 +59,13 @@ class ZorlChallengePopUp : public Component {
   void OnClick(ui::Button& button);
   /// What the pop-up would offer now, as a position in the league list.
   std::optional<size_t> GetAvailablechallenge() const;
+  /// As the screen's, after asking the server's clock again for the calls that follow.
+  std::optional<double> GetRemainingHoursForChallenge(const std::string& startDate) const;
 
   LeagueClock clock;
   bool showPopup = true;
-  std::optional<size_t> currentChallenge;
+  std::optional<int> latestChallenge;      ///< The id of the league list's last challenge.
+  std::optional<size_t> currentChallenge;  ///< Its position in the league list.
 
  private:
   void OnCreate() override;

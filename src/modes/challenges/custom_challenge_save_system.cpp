@@ -45,6 +45,8 @@ void CustomChallengeSaveSystem::SaveDominatorMode(std::optional<int> category, s
 
 int CustomChallengeSaveSystem::GetZorlLatestChallengeID() const { return SaveManager::GetInt(kLatestLeagueIdKey, -1); }
 
+bool CustomChallengeSaveSystem::HasZorlLatestChallengeID() const { return SaveManager::HasKey(kLatestLeagueIdKey); }
+
 void CustomChallengeSaveSystem::SetZorlLatestChallengeID(int id) { SaveManager::SetInt(kLatestLeagueIdKey, id); }
 
 }  // namespace taviq

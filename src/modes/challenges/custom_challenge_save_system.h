@@ -19,6 +19,7 @@ class CustomChallengeSaveSystem {
 
   /// The newest league challenge that has been announced to the player, or -1.
   int GetZorlLatestChallengeID() const;
+  bool HasZorlLatestChallengeID() const;
   void SetZorlLatestChallengeID(int id);
 
   std::vector<int> unlockedCategory;

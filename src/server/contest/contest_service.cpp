@@ -107,12 +107,7 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
 
 // ---- Friends
 
-std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) {
-  std::vector<ContestUser> users;
-  for (const int32_t id : ids)
-    if (std::optional<ContestUser> user = records.FindUser(id)) users.push_back(std::move(*user));
-  return users;
-}
+std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) { return records.FindUsers(ids); }
 
 std::vector<ContestUser> ContestService::Friends(int32_t userId) { return UsersOf(records.FriendsOf(userId)); }
 std::vector<ContestUser> ContestService::RequestsFrom(int32_t userId) {
@@ -280,8 +275,10 @@ bool ContestService::ClearCompletedTasks(int32_t userId) {
 
 std::vector<BoardRow> ContestService::Ranked(int32_t week) {
   const std::vector<ContestEntry> entries = records.Ranking(week);
+  std::vector<int32_t> ids;
+  for (const ContestEntry& entry : entries) ids.push_back(entry.userId);
   std::map<int32_t, ContestUser> users;
-  for (ContestUser& user : records.Users()) users[user.id] = std::move(user);
+  for (ContestUser& user : records.FindUsers(ids)) users[user.id] = std::move(user);
   std::vector<BoardRow> rows;
   for (const ContestEntry& entry : entries) {
     const auto rank = static_cast<int32_t>(rows.size()) + 1;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/http/request_reader.h"
@@ -26,6 +27,8 @@ constexpr size_t kReadBytes = 64 * 1024;
 /// before the connection closes, and not a reset.
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr size_t kMostDrainedBytes = 1024 * 1024;
+/// Written to one socket before the others of its thread have a turn.
+constexpr size_t kWriteSlice = 256 * 1024;
 /// Retried after the process runs out of files for new connections.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 constexpr int kUnavailable = 503, kInternalError = 500;
@@ -210,7 +213,8 @@ class WorkerPool {
 struct HttpServer::Serving {
   Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
       : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), limits(limits) {
-    for (int i = 0; i < std::max(limits.ioThreads, 1); ++i) {
+    // The first accepts, so that a busy connection never keeps a new one waiting; the others hold the connections.
+    for (int i = 0; i < std::max(limits.ioThreads, 1) + 1; ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
       guards.emplace_back(contexts.back()->get_executor());
     }
@@ -223,7 +227,7 @@ struct HttpServer::Serving {
   const ServingLimits limits;
   std::atomic<size_t> open{0};
   WorkerPool pool{limits.workers, limits.mostWaiting};
-  std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread, each with its own connections.
+  std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
   std::unique_ptr<tcp::acceptor> acceptor;
@@ -259,35 +263,44 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   enum class Phase { Idle, Head, Body, Answering, Writing, Draining, Closed };
 
-  /// Enters `next`, with the deadline that it has.
+  /// Enters `next`, whose deadline counts from now.
   void Expect(Phase next) {
     phase = next;
     const auto& limits = serving.limits;
     switch (next) {
       case Phase::Idle:
-        return Arm(limits.idle);
+        return Due(limits.idle);
       case Phase::Head:
-        return Arm(limits.head);
+        return Due(limits.head);
       case Phase::Body:
-        return Arm(limits.body);
+        return Due(limits.body);
       case Phase::Writing:
-        return Arm(limits.writeStall);
+        return Due(limits.writeStall);
       case Phase::Draining:
-        return Arm(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
+        return Due(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
       default:
-        return Disarm();
+        due = Clock::time_point::max();
     }
   }
 
-  void Arm(ServingLimits::Duration span) {
-    deadline.expires_after(span);
-    deadline.async_wait([self = shared_from_this(), armed = ++arming](const asio::error_code& error) {
-      if (!error && armed == self->arming) self->Expire();
-    });
+  /// The deadline moves with every request, the timer seldom: it is set again only to fire earlier, and when it
+  /// fires before the deadline it waits on.
+  void Due(ServingLimits::Duration span) {
+    due = Clock::now() + span;
+    if (!timerSet || due < timerAt) SetTimer(due);
   }
-  void Disarm() {
-    ++arming;
-    deadline.cancel();
+
+  void SetTimer(Clock::time_point at) {
+    timerSet = true;
+    timerAt = at;
+    deadline.expires_at(at);
+    deadline.async_wait([self = shared_from_this(), armed = ++arming](const asio::error_code& error) {
+      if (error || armed != self->arming) return;
+      self->timerSet = false;
+      if (self->phase == Phase::Answering || self->phase == Phase::Closed) return;  // set again by the next phase
+      if (Clock::now() < self->due) return self->SetTimer(self->due);
+      self->Expire();
+    });
   }
 
   void Expire() {
@@ -303,14 +316,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void WaitToRead() {
+    if (std::exchange(waitingToRead, true)) return;
     socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& error) {
+      self->waitingToRead = false;
       if (error) return self->Close();
       self->ReadSome();
     });
   }
 
   void ReadSome() {
-    if (phase == Phase::Closed) return;
+    // While a request is answered, or a refusal written, the next bytes wait in the socket.
+    if (phase == Phase::Answering || phase == Phase::Writing || phase == Phase::Closed) return;
     thread_local std::vector<char> buffer(kReadBytes);
     asio::error_code error;
     const size_t got = socket.read_some(asio::buffer(buffer), error);
@@ -331,18 +347,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
       const RequestReader::Stage before = reader.Now();
       if (before == RequestReader::Stage::HeadRead) {
         reader.AllowBody(serving.bodyLimit(Unescape(PathAndQuery(reader.Request().target).first, false)));
-        if (reader.Now() == RequestReader::Stage::Body) {
-          Expect(Phase::Body);
-          if (reader.Request().ExpectsContinue()) Send("HTTP/1.1 100 Continue\r\n\r\n");
-        }
+        if (reader.Now() == RequestReader::Stage::Body && reader.Request().ExpectsContinue())
+          Send("HTTP/1.1 100 Continue\r\n\r\n");
         continue;
       }
       if (before != RequestReader::Stage::Head && before != RequestReader::Stage::Body) break;
-      const bool begun = reader.HasBegun();
       rest.remove_prefix(reader.Read(rest));
-      if (!begun && reader.HasBegun()) Expect(Phase::Head);
     }
     pending.erase(0, pending.size() - rest.size());
+    // Most requests come whole in one read, and need no deadline for their parts.
+    if (reader.Now() == RequestReader::Stage::Head && reader.HasBegun() && phase != Phase::Head) Expect(Phase::Head);
+    if (reader.Now() == RequestReader::Stage::Body && phase != Phase::Body) Expect(Phase::Body);
 
     switch (reader.Now()) {
       case RequestReader::Stage::Done:
@@ -363,16 +378,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
     const bool offered = serving.pool.Offer([self = shared_from_this(), request, keepAlive] {
       httplib::Response response;
+      HttpServer::SharedBody body;
       try {
-        self->serving.handler(*request, response);
+        body = self->serving.handler(*request, response);
       } catch (const std::exception& failure) {
         spdlog::error("{} {} failed: {}", request->method, request->path, failure.what());
         response = {};
         response.status = kInternalError;
       }
+      if (!body) body = std::make_shared<const std::string>(std::move(response.body));
       const int status = response.status < 0 ? 200 : response.status;
-      std::string head = HeadOf(response, status, response.body.size(), keepAlive);
-      std::string body = request->method == "HEAD" ? std::string() : std::move(response.body);
+      std::string head = HeadOf(response, status, body->size(), keepAlive);
+      if (request->method == "HEAD") body = nullptr;
       asio::post(self->socket.get_executor(),
                  [self, head = std::move(head), body = std::move(body), keepAlive]() mutable {
                    self->Write(std::move(head), std::move(body), keepAlive);
@@ -387,7 +404,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const std::string body = std::to_string(status) + " " + Reason(status) + "\n";
     httplib::Response response;
     response.set_header("Content-Type", "text/plain");
-    Write(HeadOf(response, status, body.size(), false), body, false);
+    Write(HeadOf(response, status, body.size(), false), std::make_shared<const std::string>(body), false);
   }
 
   /// A few bytes ahead of the answer, such as "100 Continue", into a send buffer that is still empty: a client that
@@ -397,34 +414,50 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (asio::write(socket, asio::buffer(text), error) != text.size() || error) Close();
   }
 
-  void Write(std::string head, std::string body, bool keepAlive) {
+  void Write(std::string head, HttpServer::SharedBody body, bool keepAlive) {
     if (phase == Phase::Closed) return;
-    out = {std::move(head), std::move(body)};
+    outHead = std::move(head);
+    outBody = body ? std::move(body) : std::make_shared<const std::string>();
     written = 0;
     keepOpen = keepAlive;
-    Expect(Phase::Writing);
+    phase = Phase::Writing;
     WriteSome();
   }
 
+  /// Writes what the socket takes now, and waits for room for the rest.
   void WriteSome() {
-    const size_t total = out[0].size() + out[1].size();
-    if (written == total) return Written();
-    std::array<asio::const_buffer, 2> buffers;
-    if (written < out[0].size()) {
-      buffers = {asio::buffer(out[0]) + written, asio::buffer(out[1])};
-    } else {
-      buffers = {asio::buffer(out[1]) + (written - out[0].size()), asio::const_buffer()};
+    const size_t total = outHead.size() + outBody->size();
+    for (size_t slice = 0; written < total;) {
+      if (slice >= kWriteSlice) {
+        // Room for the other connections of this thread, before the kernel takes more of a large answer.
+        return asio::post(socket.get_executor(), [self = shared_from_this()] {
+          if (self->phase == Phase::Writing) self->WriteSome();
+        });
+      }
+      std::array<asio::const_buffer, 2> buffers;
+      if (written < outHead.size()) {
+        buffers = {asio::buffer(outHead) + written, asio::buffer(*outBody)};
+      } else {
+        buffers = {asio::buffer(*outBody) + (written - outHead.size()), asio::const_buffer()};
+      }
+      asio::error_code error;
+      const size_t sent = socket.write_some(buffers, error);
+      if (error == asio::error::would_block || error == asio::error::try_again) break;
+      if (error) return Close();
+      written += sent;
+      slice += sent;
     }
-    socket.async_write_some(buffers, [self = shared_from_this()](const asio::error_code& error, size_t sent) {
+    if (written == total) return Written();
+    Expect(Phase::Writing);  // a stall is counted from the last byte taken
+    socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](const asio::error_code& error) {
       if (error) return self->Close();
-      self->written += sent;
-      self->Expect(Phase::Writing);  // a stall is counted from the last byte taken
       self->WriteSome();
     });
   }
 
   void Written() {
-    out = {};
+    outHead.clear();
+    outBody = nullptr;
     if (!keepOpen) {
       // Half closed: the client reads to the end of the answer, and whatever it still sends is dropped.
       asio::error_code ignored;
@@ -442,7 +475,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Close() {
     if (phase == Phase::Closed) return;
     phase = Phase::Closed;
-    Disarm();
+    ++arming;
+    deadline.cancel();
     asio::error_code ignored;
     socket.shutdown(tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
@@ -451,12 +485,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   HttpServer::Serving& serving;
   tcp::socket socket;
   asio::steady_timer deadline;
-  uint64_t arming = 0;  ///< Tells the deadline that is armed from the ones that were cancelled.
+  uint64_t arming = 0;  ///< Tells the timer's wait that counts from the ones that were cancelled.
+  bool timerSet = false;
+  Clock::time_point timerAt, due;
+  bool waitingToRead = false;
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
   RequestReader reader;
-  std::string pending;             ///< Arrived and not yet read.
-  std::array<std::string, 2> out;  ///< The answer's head and body.
+  std::string pending;  ///< Arrived and not yet read.
+  std::string outHead;  ///< Of the answer being written.
+  HttpServer::SharedBody outBody;
   size_t written = 0;
   size_t drained = 0;
   bool keepOpen = false;
@@ -465,8 +503,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Serving::Accept() {
-  asio::io_context& context = *contexts[nextContext++ % contexts.size()];
-  acceptor->async_accept(context, [this](const asio::error_code& error, tcp::socket socket) {
+  asio::io_context& context = *contexts[1 + nextContext++ % (contexts.size() - 1)];
+  acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
       // Most often out of files: let some close before trying again.
@@ -480,7 +518,9 @@ void HttpServer::Serving::Accept() {
       asio::error_code ignored;
       socket.close(ignored);
     } else {
-      std::make_shared<Connection>(*this, std::move(socket))->Start();
+      // Started on the thread of its own context, which alone touches it from then on.
+      auto connection = std::make_shared<Connection>(*this, std::move(socket));
+      asio::post(context, [connection] { connection->Start(); });
     }
     Accept();
   });

@@ -18,7 +18,7 @@ namespace taviq::server::http {
 struct ServingLimits {
   using Duration = std::chrono::milliseconds;
 
-  int ioThreads = 2;                 ///< Read, write and keep the connections.
+  int ioThreads = 2;                 ///< Read, write and keep the connections; one more accepts them.
   int workers = 4;                   ///< Run the handlers.
   size_t mostWaiting = 8192;         ///< Requests waiting for a worker; past that a request is answered 503 at once.
   size_t mostConnections = 50000;    ///< Open at once; past that a new connection is closed as it comes.
@@ -34,8 +34,11 @@ struct ServingLimits {
 /// answered 408, 413 or 431 and their connection closed.
 class HttpServer {
  public:
-  /// Answers a request; it is called on the workers, several at once.
-  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  /// A body that several answers share, such as an archive: many slow downloads of it cost one copy.
+  using SharedBody = std::shared_ptr<const std::string>;
+  /// Answers a request; it is called on the workers, several at once. What it returns, if anything, is sent in place
+  /// of the response's own body.
+  using Handler = std::function<SharedBody(const httplib::Request&, httplib::Response&)>;
   /// How large a body a request for `path` (unescaped, without its query) may carry.
   using BodyLimit = std::function<size_t(std::string_view path)>;
 

@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kMostChunkLineBytes = 1024;
 /// Hex digits of a chunk size: 15 of them already make petabytes.
 constexpr size_t kMostChunkSizeDigits = 15;
+/// Room made for a body before any of it has come.
+constexpr size_t kMostReservedBytes = 64 * 1024;
 /// Decimal digits of a Content-Length.
 constexpr size_t kMostLengthDigits = 18;
 
@@ -131,7 +133,8 @@ size_t RequestReader::ReadHead(std::string_view bytes) {
   // Blank lines before the request line are allowed, and ignored.
   if (head.empty())
     while (taken < bytes.size() && (bytes[taken] == '\r' || bytes[taken] == '\n')) ++taken;
-  begun = begun || !bytes.empty();
+  // Blank lines alone begin no request: some clients send one after a body.
+  begun = begun || taken < bytes.size();
   const size_t had = head.size();
   const size_t room = mostHeadBytes - had;
   head.append(bytes.substr(taken, room));
@@ -217,7 +220,8 @@ void RequestReader::AllowBody(size_t mostBytes) {
   mostBodyBytes = mostBytes;
   if (!chunked && remaining > mostBytes) return Refuse(kBodyTooLarge);
   stage = chunked || remaining > 0 ? Stage::Body : Stage::Done;
-  if (!chunked) message.body.reserve(remaining);
+  // A length is only a promise: room for the rest is made as the bytes come.
+  if (!chunked) message.body.reserve(std::min(remaining, kMostReservedBytes));
 }
 
 size_t RequestReader::ReadBody(std::string_view bytes) {

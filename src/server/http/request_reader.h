@@ -62,7 +62,7 @@ class RequestReader {
   void AllowBody(size_t mostBytes);
 
   Stage Now() const { return stage; }
-  /// Whether any byte of this request has arrived.
+  /// Whether any byte of this request's head has arrived, past the blank lines that may come before it.
   bool HasBegun() const { return begun; }
   /// The status that a refused request is answered with.
   int RefusedWith() const { return refusal; }

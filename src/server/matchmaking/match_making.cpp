@@ -91,6 +91,12 @@ std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
           if (socialIds && user.socialId.empty()) continue;
           found.push_back({user.registeredOrder, {id, user.displayName, user.picture, user.socialId}});
         }
+        // Those whom presence has forgotten altogether (on a shared board, silent for long) come back by registering,
+        // so that the board holds the living, not everyone who ever played.
+        std::erase_if(state.online, [&](const auto& entry) {
+          const auto seen = sight.find(entry.first);
+          return seen == sight.end() || (!seen->second.secondsSinceSeen && !seen->second.connected);
+        });
       },
       MatchBoard::Everyone());
   std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -34,10 +34,14 @@ std::string Milliseconds(int seconds) { return std::to_string(seconds * 1000); }
 
 }  // namespace
 
-RedisPresence::RedisPresence(redis::Client& redis, std::string process, Clock clock)
-    : redis(redis), process(std::move(process)), clock(clock ? std::move(clock) : [] {
-        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-      }) {
+RedisPresence::RedisPresence(redis::Client& redis, std::string process, Clock clock, double renewSeconds)
+    : redis(redis),
+      process(std::move(process)),
+      clock(
+          clock
+              ? std::move(clock)
+              : [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }),
+      renewSeconds(renewSeconds) {
   renewer = std::thread([this] { Renew(); });
 }
 
@@ -144,7 +148,7 @@ void RedisPresence::OnDisconnect(std::function<void(int32_t)> listener) {
 }
 
 void RedisPresence::Renew() {
-  const auto period = std::chrono::duration<double>(kRenewSeconds);
+  const auto period = std::chrono::duration<double>(renewSeconds);
   std::unique_lock lock(mutex);
   while (!wake.wait_for(lock, period, [this] { return ending; })) {
     std::vector<redis::Args> renewals;

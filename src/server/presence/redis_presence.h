@@ -35,8 +35,8 @@ class RedisPresence : public Presence {
   static constexpr double kRenewSeconds = 10;
 
   /// `process` names this process to the others, and is unique among them. The clock is in seconds that all processes
-  /// share; empty takes the system's (seconds since 1970).
-  RedisPresence(redis::Client& redis, std::string process, Clock clock = {});
+  /// share; empty takes the system's (seconds since 1970). Tests renew more often.
+  RedisPresence(redis::Client& redis, std::string process, Clock clock = {}, double renewSeconds = kRenewSeconds);
   ~RedisPresence() override;
 
   void Register(int32_t id, std::string address) override;
@@ -65,6 +65,7 @@ class RedisPresence : public Presence {
   redis::Client& redis;
   const std::string process;
   Clock clock;
+  const double renewSeconds;
 
   mutable std::mutex mutex;
   std::set<int32_t> connectedHere;

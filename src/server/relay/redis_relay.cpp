@@ -15,6 +15,9 @@ namespace {
 
 /// How long the listener waits for a message before it looks whether the relay ends.
 constexpr std::chrono::milliseconds kListenSlice{100};
+/// How long a new relay waits for Redis to take its subscriptions, and how often it looks.
+constexpr std::chrono::seconds kSubscribeWait{2};
+constexpr std::chrono::milliseconds kSubscribeSlice{1};
 constexpr const char* kRooms = "taviq:rooms";
 
 std::string RoomKey(const std::string& room) { return "taviq:room:" + room; }
@@ -50,8 +53,17 @@ std::string RedisRelay::ChannelOf(const std::string& process) { return "taviq:re
 
 RedisRelay::RedisRelay(redis::Client& redis, RedisPresence& presence)
     : redis(redis), presence(presence), subscriber(std::make_unique<redis::Subscriber>(redis.Host(), redis.Port())) {
-  subscriber->Subscribe(ChannelOf(presence.Process()));
+  // Its own channel last: once Redis counts a subscriber of it, it has taken both, and nothing published from now on
+  // is missed.
   subscriber->Subscribe(kRooms);
+  subscriber->Subscribe(ChannelOf(presence.Process()));
+  for (const auto giveUp = std::chrono::steady_clock::now() + kSubscribeWait;
+       std::chrono::steady_clock::now() < giveUp;) {
+    // Sends the subscriptions; what else comes before the listener starts is as if it had come before them.
+    subscriber->Receive(kSubscribeSlice);
+    const redis::Reply count = redis.Command({"PUBSUB", "NUMSUB", ChannelOf(presence.Process())});
+    if (count.items.size() == 2 && count.items[1].integer > 0) break;
+  }
   listener = std::thread([this] { Listen(); });
 }
 

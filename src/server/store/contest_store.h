@@ -84,6 +84,8 @@ class ContestStore {
   /// One more challenge won, and the coins that it brought.
   virtual void CountWin(int32_t userId, int32_t coins) = 0;
   virtual std::optional<ContestUser> FindUser(int32_t id) = 0;
+  /// Those of `ids` who are users, in that order: one read for a whole list.
+  virtual std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) = 0;
   virtual std::optional<ContestUser> FindUserByIdentity(const std::string& identity) = 0;
   /// The first user with that e-mail, ignoring case.
   virtual std::optional<ContestUser> FindUserByEmail(const std::string& email) = 0;

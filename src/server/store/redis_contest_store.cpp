@@ -226,9 +226,25 @@ class RedisContestStore final : public ContestStore {
   void CountWin(int32_t userId, int32_t coins) override { Run(client, kCountWin, {kUser + Id(userId)}, {Id(coins)}); }
 
   std::optional<ContestUser> FindUser(int32_t id) override {
-    std::vector<ContestUser> found = UsersOf({id});
+    std::vector<ContestUser> found = FindUsers({id});
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
+  }
+
+  std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) override {
+    std::vector<std::string> keys;
+    for (const int32_t id : ids) keys.push_back(Id(id));
+    return ReadRecords(client, kUser, keys, kUserFields, [](const std::string& id, const std::vector<Reply>& f) {
+      return ContestUser{.id = std::stoi(id),
+                         .identity = f[0].text,
+                         .deviceId = f[1].text,
+                         .displayName = f[2].text,
+                         .imageUrl = f[3].text,
+                         .email = f[4].text,
+                         .isComputer = f[5].text == "1",
+                         .challengesWon = static_cast<int32_t>(Number(f[6])),
+                         .coinsEarned = static_cast<int32_t>(Number(f[7]))};
+    });
   }
 
   std::optional<ContestUser> FindUserByIdentity(const std::string& identity) override {
@@ -247,7 +263,7 @@ class RedisContestStore final : public ContestStore {
   }
 
   std::vector<ContestUser> Users() override {
-    return UsersOf(IdsOf(Checked(client.Command({"LRANGE", kUsers, "0", "-1"}))));
+    return FindUsers(IdsOf(Checked(client.Command({"LRANGE", kUsers, "0", "-1"}))));
   }
 
   int32_t UserCount() override { return static_cast<int32_t>(Number(Checked(client.Command({"LLEN", kUsers})))); }
@@ -414,22 +430,6 @@ class RedisContestStore final : public ContestStore {
   }
 
  private:
-  std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids) {
-    std::vector<std::string> keys;
-    for (const int32_t id : ids) keys.push_back(Id(id));
-    return ReadRecords(client, kUser, keys, kUserFields, [](const std::string& id, const std::vector<Reply>& f) {
-      return ContestUser{.id = std::stoi(id),
-                         .identity = f[0].text,
-                         .deviceId = f[1].text,
-                         .displayName = f[2].text,
-                         .imageUrl = f[3].text,
-                         .email = f[4].text,
-                         .isComputer = f[5].text == "1",
-                         .challengesWon = static_cast<int32_t>(Number(f[6])),
-                         .coinsEarned = static_cast<int32_t>(Number(f[7]))};
-    });
-  }
-
   std::optional<ContestUser> FirstOf(const Reply& ids) {
     if (ids.items.empty()) return std::nullopt;
     return FindUser(static_cast<int32_t>(Number(ids.items.front())));

@@ -138,6 +138,13 @@ class SqliteContestStore final : public ContestStore {
     const std::lock_guard lock(mutex);
     return OneUser("id = ?", id);
   }
+  std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) override {
+    const std::lock_guard lock(mutex);
+    std::vector<ContestUser> users;
+    for (const int32_t id : ids)
+      if (std::optional<ContestUser> user = OneUser("id = ?", id)) users.push_back(std::move(*user));
+    return users;
+  }
   std::optional<ContestUser> FindUserByIdentity(const std::string& identity) override {
     const std::lock_guard lock(mutex);
     return OneUser("identity = ?", identity);

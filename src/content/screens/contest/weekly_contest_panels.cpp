@@ -293,7 +293,25 @@ Nodes ContestMenuPopUps() {
             popUp.winnersButton = Named(popUp, "ZorlContestLastWeekWinner");
             popUp.signInPopUp = Named(popUp.Object().Root(), "SignInPopUp");
           });
-  return {std::move(signIn), std::move(weekEnd), std::move(loading)};
+  // Kept with the menu for whoever tries the social network by hand: the game itself never opens these two.
+  Node launch =
+      Dialog("SocialLaunch", "PLAY WITH FRIENDS",
+             {Body({}, "Sign in to the social network to find your friends in the game.").Wrapped().Width(520),
+              Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN", "profile")}).Gap(24)})
+          .Hidden()
+          .With<SocialLaunchScreen>();
+  Nodes tries;
+  for (const auto& [name, label] : {std::pair{"SOCIAL_INIT", "START"},
+                                    {"SOCIAL_LOGIN", "SIGN IN TO READ"},
+                                    {"SOCIAL_LOGIN_PUBLISH", "SIGN IN TO POST"},
+                                    {"SOCIAL_LOGOUT", "SIGN OUT"},
+                                    {"SOCIAL_REQUESTS", "REQUESTS"},
+                                    {"SOCIAL_APP_REQUEST", "APP REQUEST"}})
+    tries.push_back(SecondaryButton(name, label).FillWidth());
+  Node tester = Dialog("SocialCommunicatorTest", "SOCIAL NETWORK", {Column(std::move(tries)).Gap(10).Width(420)})
+                    .Hidden()
+                    .With<SocialCommunicatorTest>();
+  return {std::move(signIn), std::move(weekEnd), std::move(loading), std::move(launch), std::move(tester)};
 }
 
 }  // namespace taviq::content

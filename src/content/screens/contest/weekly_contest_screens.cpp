@@ -99,6 +99,17 @@ Node AskEmail() {
       .Hidden();
 }
 
+/// Before a video task's match: the recording starts with it.
+Node FirstVideo() {
+  return Dialog("FirstTimeVideoImage", {.title = "RECORD YOUR MATCH", .close = "VideoTaskClose"},
+                {Row({Photo({}, "art/tiles/quick_play").Size(220, 150), Icon({}, "camera", 96).Tint(kGold)}).Gap(24),
+                 Body({}, "This task's match is recorded as you play it, so that you can share your best moments.")
+                     .Wrapped()
+                     .Width(540),
+                 PrimaryButton("StartVideoTask", "PLAY AND RECORD", "video")})
+      .Hidden();
+}
+
 }  // namespace
 
 Node ZorlContestLayout() {
@@ -107,7 +118,7 @@ Node ZorlContestLayout() {
                  .corner = {SecondaryButton("ZorlContestInfo", "HOW IT WORKS", "info"),
                             SecondaryButton("ZorlContestTerms", "TERMS", "book"), CoinCounter()}},
                 {Row("spread", {Side(), MainPanel()}).Gap(20).FillWidth().Height(604)})
-      .Add({ContestRulesPicture(), AskEmail(), Templates({TaskItem(), LeaderboardRow()})})
+      .Add({ContestRulesPicture(), AskEmail(), FirstVideo(), Templates({TaskItem(), LeaderboardRow()})})
       .With<ContestUIScreen>([](ContestUIScreen& screen) {
         screen.ChallengesBody = Named(screen, "ChallengesBody");
         screen.LeaderBoardBody = Named(screen, "LeaderBoardBody");
@@ -125,6 +136,7 @@ Node ZorlContestLayout() {
         screen.claimedText = Named(screen, "Claimed");
         screen.loadingPanel = Named(screen, "Loading");
         screen.poorConnectionPanel = Named(screen, "PoorConnection");
+        screen.FirstTimeVideoImage = Named(screen, "FirstTimeVideoImage");
       });
 }
 

@@ -8,6 +8,8 @@
 #include "content/theme/picker.h"
 #include "content/theme/style.h"
 #include "content/theme/theme.h"
+#include "contests/contest_panels.h"
+#include "contests/screens/zorl_challenge_screen.h"
 #include "framework/game_mode.h"
 #include "framework/widgets/circular_scroll.h"
 #include "framework/widgets/scroll_controller.h"
@@ -182,7 +184,19 @@ Node AllModesPanel() {
     const bool isCorner = (i + 1) % kColumns == 0;
     rows.back().Add({Group("filler", isCorner ? Nodes{Picture("Logo", "art/logo", 220, 110)} : Nodes{})});
   }
-  return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows);
+  return Screen("CricketPanel", {.title = "ALL MODES", .back = "BackToMenu", .corner = {CoinCounter()}}, rows)
+      .With<ContestMenuPanel>([](ContestMenuPanel& panel) { panel.enterButton = Named(panel, "ZorlContestJoin"); });
+}
+
+/// Offers the league's newest running challenge a few seconds after the menu opens, once per new challenge.
+Node LeagueChallengePopUp() {
+  Node panel =
+      Dialog("ZorlChallengePopup", {.title = "A NEW LEAGUE CHALLENGE", .width = 680},
+             {Photo({}, "art/tiles/league_challenges").Size(300, 170), Body("gameplay", "").Wrapped().Width(580),
+              Caption({}, "Open for 48 hours from its start.").Tint(kMuted),
+              Row({SecondaryButton("noBtn", "LATER"), PrimaryButton("yesBtn", "PLAY NOW", "play")}).Gap(24)})
+          .Hidden();
+  return Group("ZorlChallengePopUp", {std::move(panel)}).With<ZorlChallengePopUp>();
 }
 
 Nodes PopUps() {
@@ -198,6 +212,7 @@ Nodes PopUps() {
               Body({}, "Today's challenges have not arrived yet. Check your internet connection and try again."),
               Row({PrimaryButton("OkBtn", "OK")})})
           .Hidden(),
+      LeagueChallengePopUp(),
       Dialog("ExitPopUp", "EXIT",
              {Body("Message_Txt"), Row({SecondaryButton("No", "NO"), PrimaryButton("Yes", "YES")})})
           .Hidden()

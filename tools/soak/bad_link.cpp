@@ -1,0 +1,105 @@
+#include "soak/bad_link.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "soak/child.h"
+#include "soak/installation.h"
+#include "soak/link_proxy.h"
+#include "soak/load.h"
+
+namespace taviq {
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Of the wall clock: a hold of up to 6 s of the game's, past the warning's 3 s and short of the 10 s limit.
+constexpr float kLongestHold = 0.6f, kShortestGap = 0.5f, kLongestGap = 2.0f;
+
+/// Holds the link now and then, and makes it slow by turns, until told to stop.
+void Disturb(LinkProxy& proxy, uint64_t seed, const std::atomic<bool>& stop, std::atomic<int>& holds) {
+  RandomSource chance(seed);
+  while (!stop) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(kShortestGap, kLongestGap)));
+    proxy.Slow(chance.Int(0, 2) == 0);
+    proxy.Hold(true);
+    ++holds;
+    std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(0.05f, kLongestHold)));
+    proxy.Hold(false);
+  }
+  proxy.Slow(false);
+}
+
+/// Empty when both saw the same match, else where they differed.
+std::string Compare(const Installation& ann, const Installation& bea, size_t balls) {
+  if (ann.deliveries.size() < balls || bea.deliveries.size() < balls)
+    return fmt::format("{} and {} balls were played: {} against {}", ann.deliveries.size(), bea.deliveries.size(),
+                       Json(ann.deliveries).dump(), Json(bea.deliveries).dump());
+  for (size_t i = 0; i < balls; ++i) {
+    const Json &a = ann.deliveries[i], &b = bea.deliveries[i];
+    if (a["innings"] != b["innings"] || a["total"] != b["total"] || a["wickets"] != b["wickets"] ||
+        a["user"] == b["user"])
+      return fmt::format("ball {}: {} against {}", i + 1, a.dump(), b.dump());
+  }
+  if (!ann.result || !bea.result) return "";
+  const std::string a = ann.result->value("result", ""), b = bea.result->value("result", "");
+  const bool agree = (a == "won" && b == "lost") || (a == "lost" && b == "won") || (a == "tie" && b == "tie");
+  return agree ? "" : fmt::format("the results were {} and {}", a, b);
+}
+
+std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& holds) {
+  const ScratchFolder folder;
+  LinkProxy proxy;
+  if (proxy.Port() == 0) return "the relay cannot listen";
+  StartedServer server(options.server, folder.path + "/server", 0, 0, {}, proxy.Port());
+  if (!server.Serving()) return "the server did not start";
+  proxy.RelayTo(server.gamePort);
+  const std::string url = fmt::format("http://127.0.0.1:{}", server.webPort);
+  for (const char* name : {"/ann", "/bea"}) std::filesystem::create_directories(folder.path + name);
+  Installation ann(options.drive, folder.path + "/ann", url), bea(options.drive, folder.path + "/bea", url);
+  ann.Send(AnnInvitesBea());
+  bea.Send(BeaAccepts());
+  if (!ann.NextScreen(120s)) return "Ann did not reach the line-up:\n" + ann.LogTail();
+  if (!bea.NextScreen(120s)) return "Bea did not reach the line-up:\n" + bea.LogTail();
+
+  std::atomic<bool> stop = false;
+  std::atomic<int> held = 0;
+  std::thread disturbing([&] { Disturb(proxy, chance.Int(1, 1 << 30), stop, held); });
+  const std::string play = options.balls > 0 ? fmt::format("press playButton\nautoplay expert {}\n", options.balls)
+                                             : "press playButton\nautoplay expert\n";
+  for (Installation* side : {&ann, &bea}) side->Send(play + "dump\n");
+  const Clock::duration patience = std::chrono::seconds(options.balls > 0 ? 20 + 3 * options.balls : 300);
+  const bool annDone = ann.NextScreen(patience).has_value(), beaDone = bea.NextScreen(patience).has_value();
+  stop = true;
+  disturbing.join();
+  holds += held;
+  if (!annDone) return "Ann's match stopped:\n" + ann.LogTail();
+  if (!beaDone) return "Bea's match stopped:\n" + bea.LogTail();
+  // Stopped after so many balls, the side that stops first may not have seen the other's last one yet.
+  const size_t balls = options.balls > 0 ? static_cast<size_t>(options.balls - 1)
+                                         : std::max(ann.deliveries.size(), bea.deliveries.size());
+  return Compare(ann, bea, balls);
+}
+
+}  // namespace
+
+bool AgreesThroughABadLink(const BadLinkOptions& options) {
+  RandomSource chance(options.seed);
+  int holds = 0;
+  for (int match = 1; match <= options.matches; ++match) {
+    const std::string failure = PlayOne(options, chance, holds);
+    fmt::print("match {}: {}\n", match, failure.empty() ? "both sides saw every ball alike" : "FAILED: " + failure);
+    std::fflush(stdout);
+    if (!failure.empty()) return false;
+  }
+  fmt::print("bad link: {} matches through {} holds of the link, every ball agreed\n", options.matches, holds);
+  return true;
+}
+
+}  // namespace taviq
