@@ -98,7 +98,9 @@ void ContestTaskItem::UpdateData(const TaskData& task) {
 
 void ContestTaskItem::SetBackgroundImage() {
   const bool social = data.type == ContestTaskType::SocialInvite || data.type == ContestTaskType::SocialShare;
-  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(social ? SocialBackground : OtherBackground);
+  const std::string& picture = social ? SocialBackground : OtherBackground;
+  if (picture.empty()) return;  // the drawn panel stays
+  if (auto* image = Object().Get<ui::Image>()) image->SetPicture(picture);
 }
 
 // ---- ZorlContestTimerTextHandler
@@ -216,6 +218,7 @@ void ContestUIScreen::StartTask(const TaskData& task) {
 void ContestUIScreen::OnCreate() {
   MenuPage::OnCreate();
   askEmailPopup = Find("AskEmailPopup");
+  rulesPicture = Find("MegaContestRules");
 }
 
 void ContestUIScreen::OnEnable() {
@@ -235,7 +238,7 @@ void ContestUIScreen::OnEnable() {
       [self = Ref<ContestUIScreen>(this)](const std::vector<int>& ids, const std::vector<int>& points, int rank) {
         if (self) self->OnPlayerContestInfoReceieved(ids, points, rank);
       });
-  SetActive(askEmailPopup, NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
+  ShowEmailPrompt(NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
   ui::SetText(playerName, contest.userData.name);
   const std::string& picture = contest.userData.imageUrl;
   if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadSprite(playerProfilePic, picture));
@@ -268,7 +271,7 @@ void ContestUIScreen::OnFrame() {
 void ContestUIScreen::ShowPoorConnectionPanel() { SetActive(poorConnectionPanel, true); }
 
 void ContestUIScreen::StepBack() {
-  if (askEmailPopup && askEmailPopup->ActiveSelf()) return SetActive(askEmailPopup, false);
+  if (askEmailPopup && askEmailPopup->ActiveSelf()) return ShowEmailPrompt(false);
   MenuPage::StepBack();
 }
 
@@ -363,12 +366,23 @@ void ContestUIScreen::OnLoggedIntoGamesService(bool success) {
   SetActive(FirstTimeVideoImage, true);
 }
 
+void ContestUIScreen::ShowEmailPrompt(bool shown) {
+  // One pop-up at a time: the rules picture waits behind the prompt, and comes back when it goes.
+  if (shown && rulesPicture && rulesPicture->ActiveSelf()) {
+    rulesWaiting = true;
+    SetActive(rulesPicture, false);
+  } else if (!shown && std::exchange(rulesWaiting, false)) {
+    SetActive(rulesPicture, true);
+  }
+  SetActive(askEmailPopup, shown);
+}
+
 void ContestUIScreen::SubmitEmail() {
   auto* field = askEmailPopup ? GlobalHelper::FindChild<ui::TextField>(*askEmailPopup, "EmailField") : nullptr;
   const std::string text = field ? field->GetText() : std::string();
   if (!IsEmailAddress(text)) return SetActive(GlobalHelper::FindChildObject(*askEmailPopup, "ErrorNoEmail"), true);
   ZorlContestManager::Instance()->UpdateUserEmail(text);
-  SetActive(askEmailPopup, false);
+  ShowEmailPrompt(false);
 }
 
 void ContestUIScreen::OnClick(ui::Button& button) {
@@ -390,7 +404,7 @@ void ContestUIScreen::OnClick(ui::Button& button) {
   } else if (name == "EmailSubmit") {
     SubmitEmail();
   } else if (name == "EmailClose") {
-    SetActive(askEmailPopup, false);
+    ShowEmailPrompt(false);
   } else if (name == "StartVideoTask") {
     SetActive(FirstTimeVideoImage, false);
     if (videoTask) StartTask(*std::exchange(videoTask, std::nullopt));

@@ -112,11 +112,14 @@ class ContestUIScreen : public MenuPage {
   void StartLoadingCounter();
   void StopLoadingCounter();
   void ShowPoorConnectionPanel();
+  void ShowEmailPrompt(bool shown);
   void SubmitEmail();
   /// Shows the picture at `url` on `image`; the drawn one stays when it does not come.
   Routine LoadSprite(Ref<ui::Image> image, std::string url);
 
   std::string shownPictureUrl;
+  Ref<SceneObject> rulesPicture;
+  bool rulesWaiting = false;  ///< The rules picture is hidden only while the e-mail prompt is shown.
   std::optional<ZorlContestManager::ContestTaskData> videoTask;  ///< Waiting for the first-video picture's button.
 };
 

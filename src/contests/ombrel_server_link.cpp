@@ -113,8 +113,10 @@ void OmbrelServerLink::Handle(const net::Event& event) {
       return OnLogout();
     case Type::ExtensionResponse:
       return OnExtensionResponse(event.command, event.params);
+    case Type::SocketError:
+      return OnSocketError(event.reason);
     default:
-      return;  // socket errors, rooms and private messages are not the contest's
+      return;  // rooms and private messages are not the contest's
   }
 }
 

@@ -70,6 +70,8 @@ class OmbrelServerLink : public SingleTon<OmbrelServerLink>, public INetworkLaye
   void OnLoginError(int code);
   void OnLogout();
   void OnExtensionResponse(const std::string& command, const net::Object& params);
+  /// Changes nothing: a connection that a socket error ends is reported as lost.
+  void OnSocketError(const std::string& /*message*/) {}
   void TakeEvents();
   /// The next attempt after a lost connection, once its wait is over.
   Routine Reconnect();

@@ -105,6 +105,7 @@ void OmbrelSocial::ShowSignInDialog() {
   if (auto* name = GlobalHelper::FindChild<ui::TextField>(*dialog, "DisplayName")) {
     name->characterLimit = kLongestName;
     name->SetText(stored.empty() ? DefaultDisplayName() : stored);
+    name->isSuggestion = stored.empty() || stored == DefaultDisplayName();
   }
   const auto cancel = [this] {
     if (dialog) dialog->Destroy();
@@ -243,9 +244,18 @@ void OmbrelSocial::PostImageData(const TexturePtr& image, Callback onPosted) {
 
 // ---- Share and invite, which wait for a sign-in
 
-Routine OmbrelSocial::WaitForSignIn(std::function<void()> then) {
-  if (!IsLoggedIn()) CallSocialLogin();
-  while (!IsLoggedIn()) co_await NextFrame();
+Routine OmbrelSocial::WaitForSignIn(std::function<void()> then, Callback onFailed) {
+  if (!IsLoggedIn()) {
+    // Shared with the callback, which may outlive this routine.
+    const auto ended = std::make_shared<bool>(false);
+    CallSocialLogin([ended](bool) { *ended = true; });
+    while (!IsLoggedIn() && !*ended) co_await NextFrame();
+    // A sign-in that the player cancelled or that failed ends the wait: nothing is left to pop up later.
+    if (!IsLoggedIn()) {
+      if (onFailed) onFailed(false);
+      co_return;
+    }
+  }
   then();
 }
 
@@ -253,13 +263,15 @@ void OmbrelSocial::SocialShare(Callback onShared) { SocialShare({}, {}, {}, {}, 
 
 void OmbrelSocial::SocialShare(std::string feedLink, std::string feedLinkName, std::string feedLinkDescription,
                                std::string imageUrl, Callback onShared) {
-  StartRoutine(WaitForSignIn([=, this, onShared = std::move(onShared)] {
-    if (onShared) onShare = onShared;
-    http::Fields form{
-        {"link", storeLink}, {"name", feedLink}, {"caption", feedLinkName}, {"description", feedLinkDescription}};
-    if (!imageUrl.empty()) form.emplace_back("picture", imageUrl);
-    GraphRequest("POST", "me/feed", form, [this](const SocialResult& result) { OnShared(result); });
-  }));
+  StartRoutine(WaitForSignIn(
+      [=, this] {
+        onShare = onShared;  // its own, even when it has none
+        http::Fields form{
+            {"link", storeLink}, {"name", feedLink}, {"caption", feedLinkName}, {"description", feedLinkDescription}};
+        if (!imageUrl.empty()) form.emplace_back("picture", imageUrl);
+        GraphRequest("POST", "me/feed", form, [this](const SocialResult& result) { OnShared(result); });
+      },
+      onShared));
 }
 
 void OmbrelSocial::OnShared(const SocialResult& result) {
@@ -282,17 +294,19 @@ void OmbrelSocial::OnShared(const SocialResult& result) {
 }
 
 void OmbrelSocial::SocialInvite(Callback onInvited) {
-  StartRoutine(WaitForSignIn([this, onInvited = std::move(onInvited)] {
-    onInvite = onInvited;
-    AppRequestArgs invite{.message = storeLink,
-                          .to = {},
-                          .filters = {},
-                          .excludes = {},
-                          .maxRecipients = 1,
-                          .data = "check",
-                          .title = "game"};
-    OpenAppRequestDialog(std::move(invite), [this](const SocialResult& result) { OnInvited(result); });
-  }));
+  StartRoutine(WaitForSignIn(
+      [this, onInvited] {
+        onInvite = onInvited;
+        AppRequestArgs invite{.message = storeLink,
+                              .to = {},
+                              .filters = {},
+                              .excludes = {},
+                              .maxRecipients = 1,
+                              .data = "check",
+                              .title = "game"};
+        OpenAppRequestDialog(std::move(invite), [this](const SocialResult& result) { OnInvited(result); });
+      },
+      onInvited));
 }
 
 void OmbrelSocial::OnInvited(const SocialResult& result) {

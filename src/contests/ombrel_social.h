@@ -97,7 +97,8 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   void OnSignedIn(const SocialResult& result);
   void ShowSignInDialog();
   Routine Call(http::Request request, ResultCallback onResult);
-  Routine WaitForSignIn(std::function<void()> then);
+  /// Signs in first when need be; `then` once signed in, or `onFailed` with false when the sign-in did not happen.
+  Routine WaitForSignIn(std::function<void()> then, Callback onFailed);
   std::string Link(const std::string& path, const std::string& query = {}) const;
   void ShowRequestDialog(AppRequestArgs request, ResultCallback onResult, const std::string& friends);
   void SendAppRequest(const AppRequestArgs& request, const ResultCallback& onResult);

@@ -34,7 +34,11 @@ Language StoredLanguage(const char* key) {
 ChosenTeamNames ChosenNames(GameMode mode) {
   ChosenTeamNames names;
   names.custom = SaveManager::GetString(Prefs::kCustomTeamName);
-  if (mode == GameMode::MultiPlayer) names.onlineOpponent = NetworkEventManager::Instance()->otherTeamName;
+  if (mode != GameMode::MultiPlayer) return names;
+  // Online, this side is shown under the name that the opponent is sent.
+  const NetworkEventManager& network = *NetworkEventManager::Instance();
+  if (!network.myteamname.empty()) names.custom = network.myteamname;
+  names.onlineOpponent = network.otherTeamName;
   return names;
 }
 

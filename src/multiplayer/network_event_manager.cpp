@@ -4,10 +4,13 @@
 
 #include "data/data_manager.h"
 #include "data/player_stats.h"
+#include "data/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "framework/game_consts.h"
 #include "framework/game_manager.h"
+#include "framework/teams/team_names.h"
 #include "multiplayer/chat_messenger.h"
 #include "multiplayer/i_client.h"
 #include "multiplayer/match_maker.h"
@@ -21,7 +24,14 @@ namespace {
 
 constexpr int kStatsInAsk = 5;
 
-std::string CustomTeamName() { return GameManager::Instance()->GetTeamDisplayName(Nation::Custom); }
+/// The name that this side plays under: its custom team's, or while that is still the default, the player's own as he
+/// signed in, so that two players who never named a team are not both "Custom".
+std::string CustomTeamName() {
+  const std::string team = TeamDisplayName(Nation::Custom, {.custom = SaveManager::GetString(Prefs::kCustomTeamName)});
+  if (team != TeamDisplayName(Nation::Custom) || !MatchMaker::IsInstatiated()) return team;
+  const std::string& player = MatchMaker::Instance()->userDetails.displayName;
+  return player.empty() ? team : player;
+}
 
 bool IsKnownPlayer(int id) { return DataManager::Instance()->GetPlayerData(id) != nullptr; }
 

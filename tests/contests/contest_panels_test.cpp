@@ -227,6 +227,27 @@ TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpens
   }
 }
 
+TEST_F(ContestPanelsTest, PrizeLabelsPastTheEndOfThePrizeListAreLeftEmpty) {
+  Start();
+  const int errors = log::Count(log::Level::Error);
+  ZorlContestManager& contest = *ZorlContestManager::Instance();
+  ContestLeaderboardUI& board = SceneObject::Create("Board").Add<ContestLeaderboardUI>();
+  std::vector<ui::Text*> labels;
+  for (int i = 0; i < 3; ++i) {
+    labels.push_back(&SceneObject::Create("Reward" + std::to_string(i)).Add<ui::Text>());
+    labels.back()->SetText("layout");
+    board.rewardTexts.push_back(labels.back());
+  }
+  contest.prizeMoney = {5000, 3000};
+  contest.participantCount = 7;
+  contest.totalPrizeMoney = 8000;
+  board.ShowContestFigures();
+  EXPECT_EQ(labels[0]->GetText(), "5000");
+  EXPECT_EQ(labels[1]->GetText(), "3000");
+  EXPECT_EQ(labels[2]->GetText(), "");
+  EXPECT_EQ(log::Count(log::Level::Error), errors);
+}
+
 TEST_F(ContestPanelsTest, ARowShowsItsPictureWhenShownAndKeepsTheDrawnOneWhenTheDownloadFails) {
   Start();
   SceneObject& list = scenes::FindFirst<MainMenu>()->Object();

@@ -109,6 +109,7 @@ class ContestScreenTest : public testing::Test {
     ASSERT_TRUE(game->UntilScreen(UIScreenID::ZorlContest)) << game->Failure();
     weekLeft = game->Dump().texts;
     ASSERT_TRUE(game->UntilText("Points: ", 20)) << game->Failure();
+    EXPECT_FALSE(game->CanPress("EmailClose") && game->Shows("HOW TO WIN")) << "one pop-up at a time";
     if (game->CanPress("EmailClose")) {
       ASSERT_TRUE(game->Press("EmailClose"));
     }

@@ -455,6 +455,19 @@ TEST_F(ContestOnServerTest, AGuestSignsInRegistersAndHearsFromAComputerUser) {
   EXPECT_EQ(log::Count(log::Level::Error), errorsBefore);
 }
 
+TEST_F(ContestOnServerTest, TheCalendarOutsideTheMenuSceneStillReachesItsCallersAndTellsNoMenu) {
+  ASSERT_EQ(LogIn(), true);
+  ASSERT_NE(scenes::Current(), "Menu");
+  contest.secondsLeft = -2;
+  int told = 0;
+  contest.GetCurrentContestInfo([&] { ++told; });
+  contest.GetCurrentContestInfo([&] { ++told; });
+  ASSERT_TRUE(game.Until([&] { return told == 2; })) << game.Failure();
+  EXPECT_EQ(contest.secondsLeft, 4 * server::kDaySeconds + 12 * 3600);
+  EXPECT_TRUE(contest.updateTimers);
+  EXPECT_EQ(log::Count(log::Level::Error), errorsBefore);
+}
+
 TEST_F(ContestOnServerTest, EnteringTheMenuSceneLogsInAndASecondEntryAsAUserSendsNoLogin) {
   SignInToTheSocialNetwork();
   scenes::Register("Menu", [] { content::AddCommonObjects(); });

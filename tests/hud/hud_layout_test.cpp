@@ -16,6 +16,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "framework/ui/children.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "hud/panels/batsman_cards.h"
 #include "hud_fixture.h"
 #include "match/camera/camera_manager.h"
@@ -24,6 +25,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
+#include "players/umpire/umpire.h"
 
 namespace taviq {
 namespace {
@@ -38,14 +40,25 @@ struct Box {
 constexpr float kFlesh = 0.1f;
 /// Pixels by which two boxes may touch.
 constexpr float kTouching = 1;
+/// The panel of the score strip.
+constexpr std::string_view kScoreStrip = "bar";
 
-/// The panels of the interface, each with everything that it paints. The cracked glass of a big hit is meant to lie
-/// over everything for its moment, so it is no panel.
-std::vector<Box> Panels() {
+bool IsWithin(const SceneObject* object, const SceneObject& root) {
+  while (object && object != &root) object = object->Parent();
+  return object != nullptr;
+}
+
+/// The panels of the interface, each with everything that it paints, but those of the introduction of the openers
+/// when `introduction` is null and only those when not: that screen has the stage to itself, and what it opens over
+/// or closes over is on its way out. The cracked glass of a big hit is meant to lie over everything for its moment,
+/// so it is no panel.
+std::vector<Box> Panels(const SceneObject* introduction) {
+  const auto* screen = UIScreenManager::Instance()->GetScreen<BatsmenIntroStats>(UIScreenID::BatsmenIntro);
   std::vector<Box> panels;
   std::map<const SceneObject*, size_t> indices;
   for (const ui::PaintedArea& area : ui::PaintedAreas()) {
     if (!area.panel || area.panel->name == "GlassBreak") continue;
+    if (screen && IsWithin(area.panel, screen->Object()) != (introduction != nullptr)) continue;
     const auto [at, isNew] = indices.try_emplace(area.panel, panels.size());
     if (isNew) {
       panels.push_back({area.panel->name, area.bounds});
@@ -57,12 +70,12 @@ std::vector<Box> Panels() {
   return panels;
 }
 
-/// The part of the screen that a cricketer's bones, with flesh on them, take up; empty when he is out of sight.
-ui::Bounds FigureOnScreen(const MyPlayer& player) {
+/// The part of the screen that a figure's bones, with flesh on them, take up; empty when he is out of sight.
+ui::Bounds FigureOnScreen(const SceneObject& figure) {
   const Camera* camera = Camera::Main();
-  const Skin* skin = player.Object().GetInChildren<Skin>();
+  const Skin* skin = figure.GetInChildren<Skin>();
   ui::Bounds box{Vec2(1e9f), Vec2(-1e9f)};
-  if (!camera || !skin || !player.Object().IsActive()) return {};
+  if (!camera || !skin || !figure.IsActive()) return {};
   const float pixelsPerMetre = static_cast<float>(application::ScreenSize().y) / 2;
   for (const Ref<SceneObject>& bone : skin->bones) {
     const Vec3 point = camera->WorldToScreen(bone->Position());
@@ -73,23 +86,45 @@ ui::Bounds FigureOnScreen(const MyPlayer& player) {
   return box.Intersection({Vec2(0), application::ScreenSize()});
 }
 
-/// Those whom the player watches until the ball reaches the bat. The bowler counts while he stands at his mark: once
-/// he runs in, the camera zooms past him towards the striker and he leaves by the bottom of the picture.
+std::vector<Box> OnScreen(std::initializer_list<std::pair<const char*, const SceneObject*>> figures) {
+  std::vector<Box> boxes;
+  for (const auto& [name, figure] : figures) {
+    const ui::Bounds box = figure ? FigureOnScreen(*figure) : ui::Bounds{};
+    if (!box.Empty()) boxes.push_back({name, box});
+  }
+  return boxes;
+}
+
+const SceneObject* ObjectOf(const Component* figure) { return figure ? &figure->Object() : nullptr; }
+
+/// Those whom the player watches until the ball reaches the bat. The bowler, and the umpire beside his path, count
+/// while he stands at his mark: once he runs in, the camera zooms past them towards the striker and they leave by the
+/// bottom of the picture.
 std::vector<Box> Cricketers() {
   using enum PlayerAction;
   const PlayerManagement& players = *PlayerManagement::Instance();
   const bool isRunning =
       Includes(std::array{PA_BowlingRun, PA_ReleaseBall, PA_Bowling}, players.bowler->CurrentPlayerAction());
-  std::vector<Box> figures;
-  for (const auto& [name, player] : {std::pair{"striker", players.batsman.Get()},
-                                     {"non-striker", players.runner.Get()},
-                                     {"bowler", isRunning ? nullptr : players.bowler.Get()},
-                                     {"keeper", players.keeper.Get()}}) {
-    if (!player) continue;
-    const ui::Bounds box = FigureOnScreen(*player);
-    if (!box.Empty()) figures.push_back({name, box});
-  }
-  return figures;
+  return OnScreen({{"striker", ObjectOf(players.batsman.Get())},
+                   {"non-striker", ObjectOf(players.runner.Get())},
+                   {"bowler", isRunning ? nullptr : ObjectOf(players.bowler.Get())},
+                   {"umpire", isRunning ? nullptr : ObjectOf(players.umpire.Get())},
+                   {"keeper", ObjectOf(players.keeper.Get())}});
+}
+
+/// The one whom a close-up between balls is of, by the camera's state, down to the top of the score strip, which
+/// runs along the foot of every picture; none in any other view.
+std::vector<Box> Portrayed(std::string_view cameraState, const std::vector<Box>& panels) {
+  const PlayerManagement& players = *PlayerManagement::Instance();
+  std::vector<Box> portrayed;
+  if (cameraState == "Striker") portrayed = OnScreen({{"striker in his close-up", ObjectOf(players.batsman.Get())}});
+  if (cameraState == "NonStriker")
+    portrayed = OnScreen({{"non-striker in his close-up", ObjectOf(players.runner.Get())}});
+  if (cameraState == "Bowler") portrayed = OnScreen({{"bowler in his close-up", ObjectOf(players.bowler.Get())}});
+  const auto strip = std::ranges::find(panels, std::string(kScoreStrip), &Box::name);
+  for (Box& figure : portrayed)
+    if (strip != panels.end()) figure.bounds.min.y = std::max(figure.bounds.min.y, strip->bounds.max.y);
+  return portrayed;
 }
 
 bool Overlap(const ui::Bounds& a, const ui::Bounds& b) {
@@ -102,17 +137,16 @@ std::string Describe(const Box& box) {
                      box.bounds.max.x, box.bounds.max.y);
 }
 
-/// Each way in which the interface covers itself or a cricketer in this frame, and where.
-std::vector<std::pair<std::string, std::string>> Coverings(bool withFigures) {
+/// Each way in which `panels` cover each other or one of `figures` in this frame, and where.
+std::vector<std::pair<std::string, std::string>> Coverings(const std::vector<Box>& panels,
+                                                           const std::vector<Box>& figures) {
   std::vector<std::pair<std::string, std::string>> faults;
-  const std::vector<Box> panels = Panels();
   for (size_t i = 0; i < panels.size(); ++i) {
     for (size_t j = i + 1; j < panels.size(); ++j)
       if (Overlap(panels[i].bounds, panels[j].bounds))
         faults.push_back(
             {panels[j].name + " covers " + panels[i].name, Describe(panels[j]) + " / " + Describe(panels[i])});
-    if (!withFigures) continue;
-    for (const Box& figure : Cricketers())
+    for (const Box& figure : figures)
       if (Overlap(panels[i].bounds, figure.bounds))
         faults.push_back(
             {panels[i].name + " covers the " + figure.name, Describe(panels[i]) + " / " + Describe(figure)});
@@ -158,9 +192,8 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
     });
   }
 
-  /// The batsman whose card says that he is coming in, while it is up.
-  static const MyPlayer* Newcomer() {
-    const auto* card = HUD::Instance()->Object().GetInChildren<BatsmenOutIntroStats>();
+  /// The batsman whom a card names, while it is up.
+  static const MyPlayer* Named(const Component* card) {
     const ui::Text* name = card ? ChildWith<ui::Text>(card, "BatsmenName") : nullptr;
     if (!name) return nullptr;
     const PlayerManagement& players = *PlayerManagement::Instance();
@@ -169,17 +202,33 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
     return nullptr;
   }
 
+  /// The screen that introduces the openers, the camera on each in turn.
+  void LookAtTheIntroduction() {
+    const auto* screen = UIScreenManager::Instance()->GetScreen<BatsmenIntroStats>(UIScreenID::BatsmenIntro);
+    const MyPlayer* batsman = Named(screen);
+    if (!batsman) return;
+    for (const auto& [what, detail] :
+         Coverings(Panels(&screen->Object()), OnScreen({{"batsman whom the card names", &batsman->Object()}}))) {
+      auto& [frames, example] = seen["BatsmenIntro: " + what];
+      if (frames++ == 0) example = detail;
+    }
+  }
+
   void Look() {
+    if (game.Screen() == UIScreenID::BatsmenIntro) return LookAtTheIntroduction();
     if (game.Screen() != UIScreenID::HUD || IsShaded()) return;
-    if (const MyPlayer* newcomer = Newcomer(); newcomer && FigureOnScreen(*newcomer).Empty()) {
+    const MyPlayer* newcomer = Named(HUD::Instance()->Object().GetInChildren<BatsmenOutIntroStats>());
+    if (newcomer && FigureOnScreen(newcomer->Object()).Empty()) {
       auto& [frames, example] =
           seen[CameraState() + ": the incoming batsman's card is up, and he is out of the picture"];
       if (frames++ == 0) example = fmt::format("{} at {}", newcomer->Object().name, newcomer->Object().Position().x);
     }
     const bool inPlay = IsInPlay();
-    const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", CameraState(),
+    const std::string camera = CameraState();
+    const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", camera,
                                         ToInt(PlayerManagement::Instance()->bowler->CurrentPlayerAction()));
-    for (const auto& [what, detail] : Coverings(inPlay)) {
+    const std::vector<Box> panels = Panels(nullptr);
+    for (const auto& [what, detail] : Coverings(panels, inPlay ? Cricketers() : Portrayed(camera, panels))) {
       auto& [frames, example] = seen[key + ": " + what];
       if (frames++ == 0) example = detail;
     }
@@ -204,11 +253,13 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
   std::map<std::string, std::pair<int, std::string>> seen;
 };
 
-/// A new player's first innings, with its lesson, and a batsman walking on after a wicket.
+/// A new player's first innings, with the cards that introduce the openers and its lesson, and a batsman walking on
+/// after a wicket.
 TEST_P(HudLayoutTest, BattingBySwipe) {
   TutorialManager::ResetTutorials();
   Game().SetBattingControlType(BattingControlsType::Swipe);
   Start(GameMode::Exibition, 5, true);
+  Match().isPlayerStatsStateNeeded = true;
   Watch(2);
   Settle();
   Play("W");
@@ -219,6 +270,7 @@ TEST_P(HudLayoutTest, BattingByTap) {
   TutorialManager::ResetTutorials();
   Game().SetBattingControlType(BattingControlsType::Tap);
   Start(GameMode::Exibition, 5, true);
+  Match().isPlayerStatsStateNeeded = true;
   Watch(2);
   Settle();
   Play("W");

@@ -107,6 +107,29 @@ TEST_F(ProtocolTest, TakesTheOpponentsSheetOnlyWithElevenKnownPlayers) {
   EXPECT_THAT(sent[0], testing::StartsWith("PLAYERS#My~Side `1_"));
 }
 
+/// Two players who never named their teams would both be "Custom": each plays under his own name instead.
+TEST_F(ProtocolTest, ASideWhoseTeamKeepsItsDefaultNamePlaysUnderThePlayersOwn) {
+  MatchMaker::Instance()->userDetails.displayName = "Ann";
+  GameManager& game = *GameManager::Instance();
+  game.gameMode = GameMode::MultiPlayer;
+  StartAt(GUID);
+  Receive("ASKPLAYERS#0#0");
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_THAT(sent[0], testing::StartsWith("PLAYERS#Ann_"));
+  Receive("PLAYERS#Bea_1_2_3_4_5_6_7_8_9_10_11#0");
+  EXPECT_EQ(game.GetTeamDisplayName(Nation::Custom), "Ann");
+  EXPECT_EQ(game.GetTeamDisplayName(Nation::Taviq11), "Bea");
+
+  SaveManager::SetString(Prefs::kCustomTeamName, "Ann Blues");
+  StartAt(GUID);
+  Receive("ASKPLAYERS#0#0");
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_THAT(sent[0], testing::StartsWith("PLAYERS#Ann Blues_")) << "a team that has a name keeps it";
+  EXPECT_EQ(game.GetTeamDisplayName(Nation::Custom), "Ann Blues");
+}
+
 TEST_F(ProtocolTest, KeepsTheSetUpMovingForwardOnly) {
   network.SetEventState(WAIT_FOR_TURN);
   EXPECT_EQ(network.curentEvent, NONE) << "only a start follows NONE";

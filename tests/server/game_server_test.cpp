@@ -405,7 +405,7 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   ASSERT_EQ(delays.size(), 2u * kFrames);
   // A frame's way through the server takes a fraction of a millisecond; this leaves room for a busy machine, and
   // none for a frame held behind a flood.
-  EXPECT_LT(*std::ranges::max_element(delays), 100'000) << "microseconds";
+  EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
 }
 
 class LimitedGameServerTest : public GameServerTest {

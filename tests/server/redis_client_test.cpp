@@ -101,10 +101,32 @@ TEST_F(RedisClientTest, NoServerOrNoAddressIsAnError) {
   EXPECT_THROW(Subscriber("127.0.0.1", redis.Port()), Error);
 }
 
+TEST_F(RedisClientTest, ASubscriptionHoldsFromTheMomentItReturnsUntilItIsUndone) {
+  for (int round = 0; round < 20; ++round) {
+    Subscriber listener("127.0.0.1", redis.Port());
+    listener.Subscribe("early");
+    ASSERT_EQ(client->Command({"PUBLISH", "early", "first"}).integer, 1) << round;
+    listener.Subscribe("late");  // keeps what came meanwhile
+    ASSERT_EQ(client->Command({"PUBLISH", "late", "second"}).integer, 1) << round;
+    for (const char* payload : {"first", "second"}) {
+      const std::optional<Message> heard = listener.Receive(1s);
+      ASSERT_TRUE(heard) << round << " " << payload;
+      EXPECT_EQ(heard->payload, payload);
+    }
+    client->Command({"PUBLISH", "late", "unheard"});
+    listener.Unsubscribe("late");  // also what came but was not taken
+    EXPECT_EQ(client->Command({"PUBLISH", "late", "gone"}).integer, 0);
+    client->Command({"PUBLISH", "early", "third"});
+    const std::optional<Message> last = listener.Receive(1s);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->payload, "third");
+    EXPECT_FALSE(listener.Receive(0ms));
+  }
+}
+
 TEST_F(RedisClientTest, ASubscriberHearsItsChannelsAndListensAgainAfterARestart) {
   Subscriber listener("127.0.0.1", redis.Port());
   listener.Subscribe("to:7");
-  EXPECT_FALSE(listener.Receive(50ms));  // sends the subscription too
   const std::string payload("hello\0there", 11);
   client->Command({"PUBLISH", "to:8", "not for us"});
   EXPECT_EQ(client->Command({"PUBLISH", "to:7", payload}).integer, 1);

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -108,6 +109,49 @@ TEST(SharedContestTest, TwoServersRankTheSameBoardAndCountATaskOnceWhenBothTakeI
     EXPECT_EQ(top[1].userId, asha);
     EXPECT_EQ(top[1].points, 200);
   }
+}
+
+// Each server lets the computer users act before its requests. The first server reads its clock twice before its
+// computer users act (for the week's archive and for the act itself); at every later read, while they act, the
+// second server acts too, as it may at any moment. Together they must score a computer user what is due, once.
+TEST(SharedContestTest, ComputerUsersActingInTwoServersScoreWhatIsDueOnce) {
+  LocalRedis redis;
+  ASSERT_NE(redis.Port(), 0);
+  const std::time_t weekStart = server::kFirstWeekStart + 9 * server::kWeekSeconds;
+  std::time_t now = weekStart + 3600;
+  std::unique_ptr<server::redis::Client> clients[2];
+  server::Stores stores[2];
+  std::unique_ptr<server::ContestService> services[2];
+  int readsThisTick = 0;
+  const server::ContestService::Clock clocks[2] = {[&] {
+                                                     if (++readsThisTick > 2) services[1]->Tick();
+                                                     return now;
+                                                   },
+                                                   [&] { return now; }};
+  for (int i = 0; i < 2; ++i) {
+    clients[i] = server::redis::Client::Connect(redis.Address());
+    stores[i] = server::OpenRedisStores(*clients[i]);
+    services[i] = std::make_unique<server::ContestService>(*stores[i].contest, *stores[i].records, clocks[i]);
+  }
+  const int32_t asha =
+      services[1]->Login({.deviceId = "phone-asha", .gamesServiceId = "asha", .displayName = "Asha"}).user->id;
+  for (int hour = 1; hour <= 4 * 24; ++hour, now += 3600) {
+    readsThisTick = 0;
+    services[0]->Tick();
+  }
+
+  // Each earns points at his own rate an hour, in steps of ten.
+  const std::map<std::string, float> rates = {{"Kiran Vashti", 3.2f}, {"Odile Marrow", 2.4f},   {"Tavish Rook", 1.8f},
+                                              {"Priya Lanter", 1.3f}, {"Jomo Kettering", 0.9f}, {"Wren Adeyemi", 0.5f}};
+  const float hours = static_cast<float>(now - 3600 - weekStart) / 3600;
+  const std::vector<server::BoardRow> top = services[1]->CurrentBoards(asha).top;
+  int computers = 0;
+  for (const server::BoardRow& row : top)
+    if (const auto rate = rates.find(row.name); rate != rates.end()) {
+      ++computers;
+      EXPECT_EQ(row.points, static_cast<int>(rate->second * hours) / 10 * 10) << row.name;
+    }
+  EXPECT_EQ(computers, 6);
 }
 
 }  // namespace

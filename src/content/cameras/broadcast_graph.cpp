@@ -57,7 +57,9 @@ bool IsUserAiming(const Animator& animator) {
 }
 
 std::vector<ClipPtr> StrikerShots() {
-  const auto shot = [](const Framing& from, const Framing& to) { return DollyOn(Striker, kCloseUpSeconds, from, to); };
+  const auto shot = [](const Framing& from, const Framing& to) {
+    return PortraitOn(Striker, kCloseUpSeconds, from, to);
+  };
   return {
       shot({{2.4f, 1.3f, 5.2f}, {0, 0.9f, -0.3f}, 27}, {{1.6f, 1.3f, 4.8f}, {0, 0.9f, -0.3f}, 27}),
       shot({{4.6f, 0.5f, 1.2f}, {0, 0.9f, -0.3f}, 31}, {{4.2f, 0.6f, 2.4f}, {0, 0.9f, -0.3f}, 30}),
@@ -69,7 +71,9 @@ std::vector<ClipPtr> StrikerShots() {
 
 /// Portraits of someone who stands upright.
 std::vector<ClipPtr> Portraits(const Subject& subject) {
-  const auto shot = [&](const Framing& from, const Framing& to) { return DollyOn(subject, kCloseUpSeconds, from, to); };
+  const auto shot = [&](const Framing& from, const Framing& to) {
+    return PortraitOn(subject, kCloseUpSeconds, from, to);
+  };
   return {
       shot({{1.6f, 1.5f, 4.4f}, {0, 1.25f, 0}, 22}, {{0.8f, 1.5f, 4.2f}, {0, 1.25f, 0}, 22}),
       shot({{-1.8f, 0.6f, 4.2f}, {0, 1, 0}, 31}, {{-1, 0.6f, 4}, {0, 1, 0}, 31}),

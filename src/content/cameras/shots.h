@@ -35,6 +35,9 @@ ClipPtr Glide(const Framing& start, std::vector<Move> moves);
 ClipPtr Dolly(float seconds, const Framing& from, const Framing& to);
 /// The same, in the subject's own terms: x to his right, z in front of him, mirrored for a left-hander.
 ClipPtr DollyOn(Subject subject, float seconds, const Framing& from, const Framing& to);
+/// A close-up that travels as `DollyOn`, turned so that the point it looks at stands on the right third of the
+/// picture, at any shape of screen: the left is for the name of the subject.
+ClipPtr PortraitOn(Subject subject, float seconds, const Framing& from, const Framing& to);
 /// Circles the point that `start` looks at, through `degrees`.
 ClipPtr Circle(float seconds, const Framing& start, float degrees, bool loops = false);
 

@@ -39,12 +39,11 @@ class Writer {
   }
 
   void Write(const Object& object) {
-    const std::vector<std::string> keys = object.Keys();
-    Number(static_cast<uint16_t>(keys.size()));
-    for (const std::string& key : keys) {
+    Number(static_cast<uint16_t>(object.Size()));
+    for (const auto& [key, value] : object.Entries()) {
       Number(static_cast<uint8_t>(key.size()));
       out += key;
-      Write(*object.Find(key));
+      Write(value);
     }
   }
 
@@ -316,7 +315,11 @@ std::optional<std::vector<Object>> Object::GetObjectArray(std::string_view key) 
 // Frames.
 
 std::string EncodeFrame(Message message, const Object& body) {
-  std::string frame(kHeaderBytes, '\0');
+  // Room for a match's frame at once, so that one relayed grows its text once at most.
+  constexpr size_t kLikelyFrameBytes = 256;
+  std::string frame;
+  frame.reserve(kLikelyFrameBytes);
+  frame.assign(kHeaderBytes, '\0');
   Writer writer(frame);
   writer.Number(static_cast<uint8_t>(message));
   writer.Write(body);

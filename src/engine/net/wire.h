@@ -49,6 +49,8 @@ class Value;
 class Object {
  public:
   std::vector<std::string> Keys() const;
+  /// Every key with its value, in the order of `Keys`.
+  const std::vector<std::pair<std::string, Value>>& Entries() const { return entries; }
   size_t Size() const { return entries.size(); }
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   std::optional<Kind> KindOf(std::string_view key) const;

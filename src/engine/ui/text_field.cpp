@@ -48,8 +48,13 @@ void TextField::OnClick() {
 void TextField::OnFrame() {
   if (!IsEditing()) return;
   std::string edited = text;
-  if (input::KeyPressed(input::Key::Backspace) && !text.empty())
+  const bool isErasing = input::KeyPressed(input::Key::Backspace);
+  if (isSuggestion && (isErasing || !input::TypedText().empty())) {
+    isSuggestion = false;
+    edited.clear();
+  } else if (isErasing && !text.empty()) {
     edited.resize(text.size() - CharactersOf(text).back().bytes.size());
+  }
   for (const Character& typed : CharactersOf(input::TypedText())) {
     const bool isFull = characterLimit > 0 && std::ssize(CharactersOf(edited)) >= characterLimit;
     if (!isFull && Allows(typed.code)) edited += typed.bytes;

@@ -16,7 +16,9 @@ class TextField : public Control {
   Ref<Text> label;
   Ref<Graphic> placeholder;  ///< Shown while it is empty.
   Content content = Content::Any;
-  int characterLimit = 0;                 ///< 0 for none.
+  int characterLimit = 0;  ///< 0 for none.
+  /// The text is only offered, as a name would be: the first key typed replaces it, and a backspace clears it.
+  bool isSuggestion = false;
   std::function<bool(char32_t)> accepts;  ///< If set, is asked about each typed character.
   Signal<const std::string&> changed;     ///< By the player or by code.
   Signal<const std::string&> editEnded;

@@ -27,9 +27,20 @@ void HelpText::ShowBattingHelp(BattingControlsType controlType) {
   SetBattingHelp(controlType);
 }
 
-void HelpText::OnFrame() {
+void HelpText::SetCloseUp(bool isOn) {
+  isCloseUp = isOn;
+  PlacePrompt();
+}
+
+void HelpText::PlacePrompt() {
   // Whatever has stopped the game wants something other than a tap.
-  ShowChild(this, "Prompt", time::Scale() > 0);
+  const bool isPrompting = time::Scale() > 0;
+  ShowChild(this, "Prompt", isPrompting && !isCloseUp);
+  ShowChild(this, "PromptAside", isPrompting && isCloseUp);
+}
+
+void HelpText::OnFrame() {
+  PlacePrompt();
   if (input::Primary().pressed && IsChildShown(this, "BattingHelpBG")) SetBattingHelp(BattingControlsType::None);
 }
 

@@ -20,6 +20,8 @@ class HelpText : public Component {
   void EnableWaitingText(bool isVisible);
   /// Time stands still until the next touch.
   void ShowBattingHelp(BattingControlsType controlType);
+  /// A close-up stands its subject on the right of the picture, so the prompt moves to the left, over his name.
+  void SetCloseUp(bool isOn);
 
   TexturePtr analogHelpImg;
   TexturePtr swipeHelpImg;
@@ -27,6 +29,9 @@ class HelpText : public Component {
  private:
   void OnFrame() override;
   void SetBattingHelp(BattingControlsType shown);
+  void PlacePrompt();
+
+  bool isCloseUp = false;
 };
 
 }  // namespace taviq

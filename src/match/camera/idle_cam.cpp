@@ -9,6 +9,7 @@
 #include "framework/effects/particle_manager.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
+#include "hud/panels/help_text.h"
 #include "match/camera/camera_manager.h"
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
@@ -106,6 +107,9 @@ void IdleCam::DrawAllVariants(Animator& animator) {
 
 void IdleCam::OnEnter(Animator& animator) const {
   const PlayerManagement& players = Players();
+  Tell(&HelpText::SetCloseUp, IsCloseUp());
+  // The batting controls go when the prompt comes up; a portrait puts them away at once: its name takes their corner.
+  if (IsCloseUp()) Tell(&HUD::EnableBattingUI, false);
   switch (type) {
     case Type::Batsman:
       return Caption(&HUD::EnablePlayerIntroLabel, *players.batsman, players.batsman->GetBattingParam());
@@ -161,9 +165,15 @@ void IdleCam::OnExit(Animator& animator) const {
   }
 }
 
+bool IdleCam::IsCloseUp() const {
+  return type == Type::Batsman || type == Type::Bowler || type == Type::BowlerAgain || type == Type::Runner ||
+         type == Type::RunnerAgain;
+}
+
 void IdleCam::ClearCaptions() {
   Tell(&HUD::EnablePlayerIntroLabel, "", 0);
   Tell(&HUD::EnableRunnerIntroLabel, "", 0);
+  Tell(&HelpText::SetCloseUp, false);
 }
 
 }  // namespace taviq

@@ -25,7 +25,11 @@ struct IdleCam {
   static constexpr int kSpinnerVariants = 2;
 
   static void DrawAllVariants(Animator& animator);
+  /// Takes the names off the screen, and the prompt back to the middle.
   static void ClearCaptions();
+
+  /// A portrait of one cricketer, captioned on the left.
+  bool IsCloseUp() const;
 
   void OnEnter(Animator& animator) const;
   void OnUpdate(Animator& animator) const;

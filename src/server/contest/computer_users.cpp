@@ -81,8 +81,18 @@ void ComputerUsers::Score(const Player& player, std::time_t now) {
   if (!calendar.isRunning) return;
   const float hours = static_cast<float>(kWeekSeconds - calendar.timeLeft) / 3600;
   const int32_t due = static_cast<int32_t>(player.pointsPerHour * hours) / kPointsStep * kPointsStep;
-  const ContestEntry entry = service.records.Entry(calendar.week, player.id);
-  if (due > entry.points) service.AddCompletedTask(player.id, ContestService::kShareBonusTask, due - entry.points);
+  // The entry is brought up to what is due, not added to: several servers that share the records each let their
+  // computer users act, and an entry that another one raised meanwhile is read again rather than raised twice. A late
+  // start makes up the whole week at once, which no single task of a player's could.
+  for (;;) {
+    const ContestEntry stored = service.records.Entry(calendar.week, player.id);
+    if (due <= stored.points) return;
+    ContestEntry entry = stored;
+    entry.pointPieces.push_back(due - stored.points);
+    entry.points = due;
+    entry.updatedAt = now;
+    if (service.records.SaveEntry(entry, stored)) return;
+  }
 }
 
 }  // namespace taviq::server

@@ -181,6 +181,11 @@ void CricketZone::Start(const asio::any_io_executor& executor) {
   applyTimer = std::make_unique<asio::steady_timer>(asio::make_strand(executor));
 }
 
+void CricketZone::Stop() {
+  const std::unique_lock lock(mutex);
+  for (const auto& [id, member] : users) relay.Detach(id, member.connection->Number());
+}
+
 void CricketZone::ApplyChanges() {
   const std::lock_guard changing(changesMutex);
   if (applyDue || changes.empty()) return;

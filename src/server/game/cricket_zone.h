@@ -39,6 +39,8 @@ class CricketZone : public Zone {
   void Request(Connection& connection, net::Message message, const net::Object& body) override;
   void Left(Connection& connection) override;
   void Start(const asio::any_io_executor& executor) override;
+  /// Takes the zone's users off the relay, which may outlive the zone.
+  void Stop() override;
 
  private:
   struct Member {

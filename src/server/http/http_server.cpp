@@ -213,7 +213,8 @@ class WorkerPool {
 struct HttpServer::Serving {
   Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
       : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), limits(limits) {
-    for (int i = 0; i < std::max(limits.ioThreads, 1); ++i) {
+    // The first accepts, so that a busy connection never keeps a new one waiting; the others hold the connections.
+    for (int i = 0; i < std::max(limits.ioThreads, 1) + 1; ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
       guards.emplace_back(contexts.back()->get_executor());
     }
@@ -226,7 +227,7 @@ struct HttpServer::Serving {
   const ServingLimits limits;
   std::atomic<size_t> open{0};
   WorkerPool pool{limits.workers, limits.mostWaiting};
-  std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread, each with its own connections.
+  std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
   std::unique_ptr<tcp::acceptor> acceptor;
@@ -502,7 +503,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Serving::Accept() {
-  asio::io_context& context = *contexts[nextContext++ % contexts.size()];
+  asio::io_context& context = *contexts[1 + nextContext++ % (contexts.size() - 1)];
   acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {

@@ -18,7 +18,7 @@ namespace taviq::server::http {
 struct ServingLimits {
   using Duration = std::chrono::milliseconds;
 
-  int ioThreads = 2;                 ///< Read, write and keep the connections.
+  int ioThreads = 2;                 ///< Read, write and keep the connections; one more accepts them.
   int workers = 4;                   ///< Run the handlers.
   size_t mostWaiting = 8192;         ///< Requests waiting for a worker; past that a request is answered 503 at once.
   size_t mostConnections = 50000;    ///< Open at once; past that a new connection is closed as it comes.

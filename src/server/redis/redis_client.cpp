@@ -199,30 +199,52 @@ Subscriber::~Subscriber() = default;
 
 void Subscriber::Subscribe(const std::string& channel) {
   channels.push_back(channel);
-  if (connection) connection->Append({"SUBSCRIBE", channel});
+  try {
+    if (connection) Confirm("SUBSCRIBE", channel);
+  } catch (const Error&) {
+    connection.reset();  // the next Receive connects again, with every channel
+  }
 }
 
 void Subscriber::Unsubscribe(const std::string& channel) {
   std::erase(channels, channel);
-  if (connection) connection->Append({"UNSUBSCRIBE", channel});
+  std::erase_if(early, [&](const Message& message) { return message.channel == channel; });
+  try {
+    if (connection) Confirm("UNSUBSCRIBE", channel);
+  } catch (const Error&) {
+    connection.reset();
+  }
+}
+
+void Subscriber::Confirm(const std::string& command, const std::string& channel) {
+  connection->Append({command, channel});
+  const std::string confirmation = command == "SUBSCRIBE" ? "subscribe" : "unsubscribe";
+  for (;;) {
+    Reply reply = connection->Next();
+    if (reply.kind != Reply::Kind::Array || reply.items.size() != 3) continue;
+    if (reply.items[0].text == confirmation && reply.items[1].text == channel) return;
+    if (reply.items[0].text == "message" && reply.items[1].text != channel)
+      early.push_back({std::move(reply.items[1].text), std::move(reply.items[2].text)});
+  }
 }
 
 void Subscriber::Reconnect() {
   connection.reset();
-  auto fresh = std::make_unique<Connection>(host, port);
-  for (const std::string& channel : channels) fresh->Append({"SUBSCRIBE", channel});
-  connection = std::move(fresh);
+  connection = std::make_unique<Connection>(host, port);
+  for (const std::string& channel : channels) Confirm("SUBSCRIBE", channel);
 }
 
 std::optional<Message> Subscriber::Receive(std::chrono::milliseconds wait) {
   const auto giveUp = std::chrono::steady_clock::now() + wait;
   for (;;) {
+    if (!early.empty()) {
+      Message message = std::move(early.front());
+      early.pop_front();
+      return message;
+    }
     try {
       if (!connection) Reconnect();
       redisContext* context = connection->context;
-      // Send what Subscribe queued, then take whatever has come.
-      for (int done = 0; done == 0;)
-        if (redisBufferWrite(context, &done) != REDIS_OK) throw Error(context->errstr);
       void* raw = nullptr;
       if (redisGetReplyFromReader(context, &raw) != REDIS_OK) throw Error(context->errstr);
       if (raw != nullptr) {

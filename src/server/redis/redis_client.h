@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -86,17 +87,22 @@ class Subscriber {
   Subscriber(const std::string& host, int port);
   ~Subscriber();
 
+  /// Returns once Redis has confirmed it, so that whatever is published on the channel from then on reaches Receive.
   void Subscribe(const std::string& channel);
+  /// Nothing more from the channel reaches Receive once this returns.
   void Unsubscribe(const std::string& channel);
   /// The next message, waiting at most `wait`; nothing when none came (or the server is away).
   std::optional<Message> Receive(std::chrono::milliseconds wait);
 
  private:
   void Reconnect();
+  /// Sends SUBSCRIBE or UNSUBSCRIBE and waits for Redis to confirm it, keeping the messages that come meanwhile.
+  void Confirm(const std::string& command, const std::string& channel);
 
   std::string host;
   int port = 0;
   std::vector<std::string> channels;
+  std::deque<Message> early;  ///< Messages that came while a subscription waited for its confirmation.
   std::unique_ptr<Connection> connection;
 };
 

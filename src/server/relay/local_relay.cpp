@@ -2,9 +2,9 @@
 
 namespace taviq::server {
 
-void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear) {
+void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
   const std::lock_guard lock(mutex);
-  routes[id] = Route{connection, std::move(deliver)};
+  routes[id] = Route{connection, std::move(deliver), std::move(hear)};
 }
 
 void LocalRelay::Detach(int32_t id, uint64_t connection) {
@@ -23,6 +23,16 @@ bool LocalRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
   }
   deliver(from, fromName, text);
   return true;
+}
+
+void LocalRelay::HearElsewhere(const std::string& room, const Member& member, bool entered) const {
+  std::vector<Hear> listeners;
+  {
+    const std::lock_guard lock(mutex);
+    for (const auto& [user, route] : routes)
+      if (route.hear && user != member.id) listeners.push_back(route.hear);
+  }
+  for (const Hear& hear : listeners) hear(room, member, entered);
 }
 
 }  // namespace taviq::server

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/relay/relay.h"
 
@@ -21,10 +22,14 @@ class LocalRelay : public Relay {
   void Left(const std::string&, const Member&) override {}
   std::vector<Member> Elsewhere(const std::string&) const override { return {}; }
 
+  /// Tells every attached user but `member` that `member` entered a room of another process, or left it.
+  void HearElsewhere(const std::string& room, const Member& member, bool entered) const;
+
  private:
   struct Route {
     uint64_t connection;
     Deliver deliver;
+    Hear hear;
   };
   mutable std::mutex mutex;
   std::map<int32_t, Route> routes;

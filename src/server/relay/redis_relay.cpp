@@ -15,6 +15,9 @@ namespace {
 
 /// How long the listener waits for a message before it looks whether the relay ends.
 constexpr std::chrono::milliseconds kListenSlice{100};
+/// How long a new relay waits for Redis to take its subscriptions, and how often it looks.
+constexpr std::chrono::seconds kSubscribeWait{2};
+constexpr std::chrono::milliseconds kSubscribeSlice{1};
 constexpr const char* kRooms = "taviq:rooms";
 
 std::string RoomKey(const std::string& room) { return "taviq:room:" + room; }
@@ -50,8 +53,17 @@ std::string RedisRelay::ChannelOf(const std::string& process) { return "taviq:re
 
 RedisRelay::RedisRelay(redis::Client& redis, RedisPresence& presence)
     : redis(redis), presence(presence), subscriber(std::make_unique<redis::Subscriber>(redis.Host(), redis.Port())) {
-  subscriber->Subscribe(ChannelOf(presence.Process()));
+  // Its own channel last: once Redis counts a subscriber of it, it has taken both, and nothing published from now on
+  // is missed.
   subscriber->Subscribe(kRooms);
+  subscriber->Subscribe(ChannelOf(presence.Process()));
+  for (const auto giveUp = std::chrono::steady_clock::now() + kSubscribeWait;
+       std::chrono::steady_clock::now() < giveUp;) {
+    // Sends the subscriptions; what else comes before the listener starts is as if it had come before them.
+    subscriber->Receive(kSubscribeSlice);
+    const redis::Reply count = redis.Command({"PUBSUB", "NUMSUB", ChannelOf(presence.Process())});
+    if (count.items.size() == 2 && count.items[1].integer > 0) break;
+  }
   listener = std::thread([this] { Listen(); });
 }
 
@@ -61,30 +73,13 @@ RedisRelay::~RedisRelay() {
 }
 
 void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
-  const std::lock_guard lock(mutex);
-  routes[id] = Route{connection, std::move(deliver), std::move(hear)};
+  here.Attach(id, connection, std::move(deliver), std::move(hear));
 }
 
-void RedisRelay::Detach(int32_t id, uint64_t connection) {
-  const std::lock_guard lock(mutex);
-  if (const auto found = routes.find(id); found != routes.end() && found->second.connection == connection)
-    routes.erase(found);
-}
-
-bool RedisRelay::DeliverHere(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
-  Deliver deliver;
-  {
-    const std::lock_guard lock(mutex);
-    const auto found = routes.find(to);
-    if (found == routes.end()) return false;
-    deliver = found->second.deliver;
-  }
-  deliver(from, fromName, text);
-  return true;
-}
+void RedisRelay::Detach(int32_t id, uint64_t connection) { here.Detach(id, connection); }
 
 bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
-  if (DeliverHere(from, fromName, to, text)) return true;
+  if (here.Send(from, fromName, to, text)) return true;
   const std::optional<std::string> process = presence.ProcessOf(to);
   if (!process || *process == presence.Process()) return false;
   try {
@@ -141,13 +136,7 @@ void RedisRelay::HearRoom(const std::string& payload) const {
   const std::optional<int32_t> id = fields.size() == 5 ? IdOf(fields[3]) : std::nullopt;
   if (!id) return spdlog::warn("A room event does not read");
   if (fields[1] == presence.Process()) return;  // its own, which its users heard of already
-  std::vector<Hear> listeners;
-  {
-    const std::lock_guard lock(mutex);
-    for (const auto& [user, route] : routes)
-      if (route.hear && user != *id) listeners.push_back(route.hear);
-  }
-  for (const Hear& hear : listeners) hear(fields[2], {*id, fields[4]}, fields[0] == "1");
+  here.HearElsewhere(fields[2], {*id, fields[4]}, fields[0] == "1");
 }
 
 void RedisRelay::Listen() {
@@ -163,7 +152,7 @@ void RedisRelay::Listen() {
       spdlog::warn("A relayed message on {} does not read", message->channel);
       continue;
     }
-    DeliverHere(relayed->from, relayed->fromName, relayed->to, relayed->text);
+    here.Send(relayed->from, relayed->fromName, relayed->to, relayed->text);
   }
 }
 

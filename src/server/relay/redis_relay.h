@@ -2,14 +2,13 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/relay/local_relay.h"
 #include "server/relay/relay.h"
 
 namespace taviq::server {
@@ -46,22 +45,14 @@ class RedisRelay : public Relay {
   static std::string ChannelOf(const std::string& process);
 
  private:
-  struct Route {
-    uint64_t connection;
-    Deliver deliver;
-    Hear hear;
-  };
-
   /// Hands what comes through this process's channel and the rooms' to its users, until the relay ends.
   void Listen();
   void HearRoom(const std::string& payload) const;
-  bool DeliverHere(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const;
 
   redis::Client& redis;
   RedisPresence& presence;
   std::unique_ptr<redis::Subscriber> subscriber;
-  mutable std::mutex mutex;
-  std::map<int32_t, Route> routes;
+  LocalRelay here;  ///< this process's own users
   std::atomic<bool> ending = false;
   std::thread listener;
 };

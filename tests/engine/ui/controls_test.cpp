@@ -206,5 +206,31 @@ TEST_F(ControlsTest, ATextFieldTakesWholeCharactersWhileItIsBeingEdited) {
   EXPECT_EQ(field.GetText(), "XIट");
 }
 
+TEST_F(ControlsTest, TheFirstKeyTypedReplacesASuggestedText) {
+  TextField& field = Place(canvas, "Name", {0, 0}, {200, 50}).Add<TextField>();
+  const auto send = [&](input::Event event) {
+    input::Push(std::move(event));
+    engine.Step();
+  };
+  struct Case {
+    bool isSuggestion, erasesFirst;
+    std::string typed, shown;
+  };
+  for (const Case& edit : std::vector<Case>{
+           {true, false, "Ann", "Ann"},
+           {true, true, "Bo", "Bo"},
+           {false, false, "Ann", "Player 7Ann"},
+           {false, true, "", "Player "},
+       }) {
+    field.SetText("Player 7");
+    field.isSuggestion = edit.isSuggestion;
+    Tap({50, 25});
+    if (edit.erasesFirst) send({.kind = input::Event::Kind::KeyDown, .key = input::Key::Backspace});
+    send({.kind = input::Event::Kind::Text, .text = edit.typed});
+    Tap({600, 400});
+    EXPECT_EQ(field.GetText(), edit.shown) << edit.typed << (edit.isSuggestion ? " over a suggestion" : "");
+  }
+}
+
 }  // namespace
 }  // namespace taviq::ui

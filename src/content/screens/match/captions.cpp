@@ -87,9 +87,9 @@ Nodes CaptionLayouts() {
       Breathing(freeHit).At(Anchor::Left, kMargin, 60).Hidden(),
       Entering(overComplete).At(Anchor::Top, 0, 150).Hidden().With<PassingCaption>(),
       Unfolding(Plate("BowlerInfo", {Heading("Text")}), "Open").At(Anchor::Right, kMargin, 40),
-      // Above the strip in the middle, since the batting controls may take either corner.
-      NameLabel("PlayerIntroName").At(Anchor::Bottom, 0, kAboveStrip).Hidden(),
-      NameLabel("RunnerIntroName").At(Anchor::Bottom, 0, kAboveStrip).Hidden(),
+      // A lower third on the left: the close-ups that they caption stand their subject on the right.
+      NameLabel("PlayerIntroName").At(Anchor::BottomLeft, kMargin, kAboveStrip).Hidden(),
+      NameLabel("RunnerIntroName").At(Anchor::BottomLeft, kMargin, kAboveStrip).Hidden(),
       Milestone().At(Anchor::Bottom, 0, kAboveStrip + 68).Hidden(),
       IntroCard("BatsmenOutIntroStats").At(Anchor::Bottom, 0, kMargin / 2).Hidden().With<BatsmenOutIntroStats>(),
       OutCard().At(Anchor::Bottom, 0, kAboveStrip).Hidden().With<BatsmenOutStats>(),
@@ -97,9 +97,12 @@ Nodes CaptionLayouts() {
 }
 
 Node BatsmenIntroLayout() {
+  // The runner stands in the middle of his picture and the striker right of it, so both go on the left.
+  constexpr float kCardLift = 72;
+  constexpr float kCardHeight = 114;
   Node prompt = Breathing(Heading("", Locale::kTapToContinue).Outlined());
-  return Group("BatsmenIntro",
-               {IntroCard("card").Width(600).At(Anchor::BottomLeft, kMargin, 72), prompt.At(Anchor::Bottom, 0, 20)})
+  return Group("BatsmenIntro", {IntroCard("card").Width(540).At(Anchor::BottomLeft, kMargin, kCardLift),
+                                prompt.At(Anchor::BottomLeft, kMargin, kCardLift + kCardHeight + 8)})
       .With<BatsmenIntroStats>();
 }
 

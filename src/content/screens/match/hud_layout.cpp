@@ -94,8 +94,10 @@ Node SchemeCaption(const char* name, const char* text) { return Body(name, text)
 
 Node HelpLayout() {
   Node line = Bubble("HelpBG", {Body("Text").FontSize(19).Width(470)}).Padding(18, 8);
-  Node prompt =
-      Plate("Prompt", {Icon("", "tap", 32).Tint(kGold), Heading("", Locale::kTapToContinue)}, kInk.WithAlpha(0.8f));
+  const auto prompt = [](const char* name) {
+    return Breathing(
+        Plate(name, {Icon("", "tap", 32).Tint(kGold), Heading("", Locale::kTapToContinue)}, kInk.WithAlpha(0.8f)));
+  };
   Node picture = Column({
       Picture("HelpImg", "", 640, 400),
       SchemeCaption("SwipeTextSetup", "Swipe where you want the ball to go, just as it reaches the bat."),
@@ -104,7 +106,10 @@ Node HelpLayout() {
   return Group("HelpText",
                {
                    Entering(line).At(Anchor::Left, kCornerInset, kLessonLift).Hidden(),
-                   Group("TapToContinue", {Breathing(prompt).At(Anchor::Bottom, 0, kAboveStrip + kPromptHeight)})
+                   // In a close-up, over the name of the one on the right of the picture.
+                   Group("TapToContinue",
+                         {prompt("Prompt").At(Anchor::Bottom, 0, kAboveStrip + kPromptHeight),
+                          prompt("PromptAside").At(Anchor::BottomLeft, kMargin, kAboveStrip + kPromptHeight).Hidden()})
                        .Hidden(),
                    Plate("waitingText", {Heading("", Locale::kWaitingForOpp)}).At(Anchor::Top, 0, 120).Hidden(),
                    Shade("BattingHelpBG", {picture}).Hidden(),

@@ -227,21 +227,21 @@ Node SpeedMeter() {
       .At(Anchor::TopLeft, kSpeedMeterX, kUnderCorner);
 }
 
-/// Over or round the wicket; the panel names each side for the bowler's arm. It stands in front of the bowler's
-/// mark, between the places from which he runs in: a pace bowler's mark is little more than its width from the middle
-/// of the picture.
+/// Over or round the wicket, read across as one line; the panel names each side for the bowler's arm. It stands in
+/// front of the bowler's mark, between the places from which he runs in, and low, under the feet of the umpire and of a
+/// spinner: a pace bowler's mark is little more than its width from the middle of the picture.
 Node SideChoice() {
   using Panel = BowlingControls;
-  constexpr float kSize = 76;
-  Node sides = Row({RoundChoice("LeftSide", Panel::kOverTheWicket, "arrow_left", kSize).On(),
-                    RoundChoice("RightSide", Panel::kRoundTheWicket, "arrow_right", kSize)})
-                   .Gap(4);
-  return Column("SideSelectionToggleGroup",
-                {Heading("", "BOWL").FontSize(26).Outlined(), sides, Heading("", "THE WICKET").FontSize(22).Outlined()})
-      .Gap(2)
+  constexpr float kSize = 56;
+  constexpr float kOverScoreStrip = 70;
+  return Row("SideSelectionToggleGroup", {Heading("", "BOWL").FontSize(26).Outlined(),
+                                          RoundChoice("LeftSide", Panel::kOverTheWicket, "arrow_left", kSize).On(),
+                                          RoundChoice("RightSide", Panel::kRoundTheWicket, "arrow_right", kSize),
+                                          Heading("", "THE WICKET").FontSize(26).Outlined()})
+      .Gap(6)
       .HugWidth()
       .AsToggleGroup()
-      .At(Anchor::Bottom, 0, kAboveScoreStrip)
+      .At(Anchor::Bottom, 0, kOverScoreStrip)
       .Hidden();
 }
 
