@@ -221,7 +221,12 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
   const bool isCurrent = index == currentBallIndex;
   const bool isEarlier = currentBallIndex > 0 && index < currentBallIndex;
   if (name == "ASKTURN") {
-    if (isCurrent && (curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE) && IsReadyForTurn()) {
+    // The bowling side may have run in before its answer reached the batting side (a held link keeps it back, and
+    // the asks that follow find the bowler on his way): it still answers, until the batsman's shot tells that the
+    // other side is past the barrier too.
+    const bool isBarrierOpen = curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE ||
+                               (!isBatting && curentEvent == BOWLING && battingAttribs.swipe <= 0);
+    if (isCurrent && isBarrierOpen && IsReadyForTurn()) {
       PostMessage("TURNCOMPLETED#1");
     } else if (isEarlier && isBatting) {
       PostMessage("TURNCOMPLETED#1", index);

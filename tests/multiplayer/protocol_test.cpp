@@ -226,6 +226,29 @@ TEST_F(ProtocolTest, TheTurnBarrierWaitsUntilThisSidesPlayersStandReady) {
   EXPECT_THAT(Sent(), IsEmpty()) << "the next ball waits for its own set-up";
 }
 
+// The bowling side passes the barrier on the batting side's answer, and its bowler may run in before its own answer
+// has got through a held link: the batting side keeps asking, and must be answered until its batsman has played.
+TEST_F(ProtocolTest, TheBowlingSideAnswersTheBarrierUntilTheBatsmanHasPlayed) {
+  StartAt(WAIT_FOR_TURN, 12);
+  Receive("TURNCOMPLETED#1#12");
+  ASSERT_EQ(network.curentEvent, TAPTOCONTINUE);
+  network.OnSpeedSelected(0.5f);
+  ASSERT_EQ(network.curentEvent, BOWLING);
+  Sent();
+  Receive("ASKTURN#0#12");
+  EXPECT_THAT(Sent(), ElementsAre("TURNCOMPLETED#1#12")) << "the bowler is on his way";
+  Receive("ASKTURN#0#13");
+  EXPECT_THAT(Sent(), IsEmpty()) << "about a ball to come";
+
+  BattingAttributes shot;
+  shot.swipe = 2;
+  shot.timing = 1;
+  Receive("BATTINGATTRIB#" + shot.ToText() + "#12");
+  Sent();
+  Receive("ASKTURN#0#12");
+  EXPECT_THAT(Sent(), IsEmpty()) << "the batsman has played: the other side is past the barrier";
+}
+
 TEST_F(ProtocolTest, FramesThatArriveTogetherAreHandledOnePerFrame) {
   StartAt(PLAYERREADY);
   link->addMessageToQueue("DPK#4#0");
