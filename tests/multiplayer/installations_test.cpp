@@ -34,6 +34,11 @@ namespace fs = std::filesystem;
 /// Two installations keep the same limits of silence at this many times the wall clock.
 constexpr int kPace = 10;
 
+/// The options of an installation that plays against the server at `url`, paced.
+std::vector<std::string> PacedOn(const std::string& url) {
+  return {"--server " + url, "--pace " + std::to_string(kPace)};
+}
+
 /// A folder of the test's own, removed at the end.
 struct Scratch {
   Scratch() {
@@ -192,21 +197,18 @@ constexpr const char* kPlayToTheEnd = "press playButton\nautoplay expert\nwait 5
 /// overs a side under autoplay.
 void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::string& beaServer) {
   Scratch scratch;
-  const auto options = [](const std::string& url) {
-    return std::vector<std::string>{"--server " + url, "--pace " + std::to_string(kPace)};
-  };
   Installation ann(scratch, "ann",
                    SignIn("Ann", "Ann_7#XI") +
                        "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress "
                        "SendBtn\nuntil-screen OnlinePlayersScreen 60\n" +
                        kPlayToTheEnd,
-                   options(annServer));
+                   PacedOn(annServer));
   Installation bea(
       scratch, "bea",
       SignIn("Bea", "Bea Blues") +
           "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\n" +
           "wait 1\n" + kPlayToTheEnd,
-      options(beaServer));
+      PacedOn(beaServer));
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;
@@ -253,7 +255,7 @@ TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothin
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
-  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  const std::vector<std::string> options = PacedOn(server.url);
   // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend. The computer users never
   // carry "Player" in their names.
   Installation ann(scratch, "ann",
@@ -289,7 +291,7 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
-  const std::vector<std::string> options{"--server " + server.url, "--pace " + std::to_string(kPace)};
+  const std::vector<std::string> options = PacedOn(server.url);
   // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
   // once Bea has had the time to play.
   Installation ann(scratch, "ann",

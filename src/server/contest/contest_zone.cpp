@@ -23,9 +23,12 @@ net::Object UserObject(const ContestUser& user) {
   return object;
 }
 
-std::vector<net::Object> UserObjects(const std::vector<ContestUser>& users) {
+/// One object a record, in the records' order.
+template <typename Record, typename Make>
+std::vector<net::Object> ObjectsOf(const std::vector<Record>& records, Make make) {
   std::vector<net::Object> objects;
-  for (const ContestUser& user : users) objects.push_back(UserObject(user));
+  objects.reserve(records.size());
+  for (const Record& record : records) objects.push_back(make(record));
   return objects;
 }
 
@@ -184,7 +187,7 @@ net::Object ContestZone::ContestInfo() {
 void ContestZone::AddHandlers() {
   const auto success = [](net::Object& answer, bool done) { answer.PutBool("success", done); };
   const auto users = [](net::Object& answer, const char* key, const std::vector<ContestUser>& list) {
-    answer.PutObjectArray(key, UserObjects(list));
+    answer.PutObjectArray(key, ObjectsOf(list, UserObject));
   };
 
   handlers["fetch"] = [this](int32_t, const net::Object& params, net::Object& answer) {
@@ -222,8 +225,7 @@ void ContestZone::AddHandlers() {
   handlers["pendingGifts"] = [this](int32_t me, const net::Object&, net::Object& answer) {
     // A row names the other side: the receiver of a gift sent, the sender of one received.
     const auto gifts = [this](const std::vector<ContestGift>& list, bool sent) {
-      std::vector<net::Object> objects;
-      for (const ContestGift& gift : list) {
+      return ObjectsOf(list, [this, sent](const ContestGift& gift) {
         const ContestUser other = service.User(sent ? gift.receiverId : gift.senderId).value_or(ContestUser());
         net::Object object;
         object.PutInt("senderId", gift.senderId);
@@ -232,9 +234,8 @@ void ContestZone::AddHandlers() {
         object.PutInt("itemQuantity", gift.quantity);
         object.PutText("friendName", other.displayName);
         object.PutText("imageUrl", other.imageUrl);
-        objects.push_back(std::move(object));
-      }
-      return objects;
+        return object;
+      });
     };
     answer.PutObjectArray("giftsSent", gifts(service.GiftsFrom(me), true));
     answer.PutObjectArray("giftsReceived", gifts(service.GiftsTo(me), false));
@@ -247,8 +248,7 @@ void ContestZone::AddHandlers() {
   };
   handlers["getChallenges"] = [this](int32_t me, const net::Object&, net::Object& answer) {
     const auto challenges = [this](const std::vector<ContestChallenge>& list, bool sent) {
-      std::vector<net::Object> objects;
-      for (const ContestChallenge& challenge : list) {
+      return ObjectsOf(list, [this, sent](const ContestChallenge& challenge) {
         const int32_t opponentId = sent ? challenge.receiverId : challenge.senderId;
         const ContestUser opponent = service.User(opponentId).value_or(ContestUser());
         net::Object object;
@@ -264,9 +264,8 @@ void ContestZone::AddHandlers() {
         object.PutText("teamA", challenge.teamA);
         object.PutText("teamB", challenge.teamB);
         object.PutBool("claimed", challenge.claimed);
-        objects.push_back(std::move(object));
-      }
-      return objects;
+        return object;
+      });
     };
     answer.PutObjectArray("challengeSent", challenges(service.ChallengesFrom(me), true));
     answer.PutObjectArray("challengeReceived", challenges(service.ChallengesTo(me), false));
@@ -309,12 +308,10 @@ void ContestZone::AddHandlers() {
     answer.PutInt("userCount", service.UserCount());
     answer.PutInt("totalPrize", service.TotalPrize());
     answer.PutIntArray("prizeMoney", service.PrizeMoney());
-    std::vector<net::Object> top, around;
-    for (const BoardRow& row : boards.top) top.push_back(RowObject(row));
+    answer.PutObjectArray("topLeaderboard", ObjectsOf(boards.top, RowObject));
     // The user's own rows go worst first.
-    for (auto row = boards.around.rbegin(); row != boards.around.rend(); ++row) around.push_back(RowObject(*row));
-    answer.PutObjectArray("topLeaderboard", std::move(top));
-    answer.PutObjectArray("userLeaderboard", std::move(around));
+    answer.PutObjectArray("userLeaderboard",
+                          ObjectsOf(std::vector<BoardRow>(boards.around.rbegin(), boards.around.rend()), RowObject));
   };
   handlers["curLeaderboard"] = [this, boards](int32_t me, const net::Object&, net::Object& answer) {
     boards(answer, service.CurrentBoards(me));
