@@ -11,6 +11,7 @@
 #include "framework/game_consts.h"
 #include "framework/game_manager.h"
 #include "framework/teams/team_names.h"
+#include "multiplayer/bot_client.h"
 #include "multiplayer/chat_messenger.h"
 #include "multiplayer/i_client.h"
 #include "multiplayer/match_maker.h"
@@ -68,12 +69,14 @@ bool NetworkEventManager::StartClient(const std::string& remoteId) {
     return false;
   }
   isOpponentQuit = false;
+  pacing.Clear();
   ResetRecords();
   previousData = {};
   hasRecords = true;
   isStarted = true;
   lastMessageTimeElapsed = 0;
   poorConnectionTimer = 0;
+  longestSilence = 0;
   if (curentEvent == NetEvent::NONE || curentEvent == NetEvent::STARTED) curentEvent = NetEvent::STARTED;
   // A report left over from the last match must not end this one before the opponent has said anything.
   opponentEvent = NetEvent::STARTED;
@@ -162,12 +165,33 @@ void NetworkEventManager::LoadRealTimeLevel() {
 
 bool NetworkEventManager::IsMultiplayerMode() { return GameManager::Instance()->gameMode == GameMode::MultiPlayer; }
 
+bool NetworkEventManager::IsPaced() const { return mClient && mClient->OpponentChatId() != BotClient::BOT_ID; }
+
+void NetworkEventManager::ReportState() {
+  if (IsPaced() && !pacing.MayReport(ToInt(curentEvent), time::RealNow())) return;
+  PostMessage("DPK#" + std::to_string(ToInt(curentEvent)));
+}
+
+void NetworkEventManager::Ask(const std::string& text) {
+  if (IsPaced() && !pacing.MayAsk(text.substr(0, text.find('#')), time::RealNow())) return;
+  PostMessage(text);
+}
+
+void NetworkEventManager::Reply(std::string_view ask, const std::string& text, int index) {
+  if (IsPaced() &&
+      !pacing.MayAnswer(ask, MatchFrameText(text, index == -1 ? currentBallIndex : index), time::RealNow()))
+    return;
+  PostMessage(text, index);
+}
+
 bool NetworkEventManager::AllowBallData() const {
   return isBatting || (MatchMaker::IsInstatiated() && MatchMaker::Instance()->IsBot());
 }
 
 void NetworkEventManager::PostMessage(const std::string& text, int index) {
-  if (mClient) mClient->Send(MatchFrameText(text, index == -1 ? currentBallIndex : index));
+  if (!mClient) return;
+  mClient->Send(MatchFrameText(text, index == -1 ? currentBallIndex : index));
+  pacing.Sent(time::RealNow());
 }
 
 // ---- Every frame
@@ -178,6 +202,7 @@ void NetworkEventManager::OnFrame() {
   if (!isStarted) return;
   const float seconds = time::RealDelta();
   lastMessageTimeElapsed += seconds;
+  longestSilence = std::max(longestSilence, lastMessageTimeElapsed);
   pingTimer += seconds;
   if (IsBallInPlay(curentEvent)) {
     if (lastMessageTimeElapsed > kPoorConnectionSeconds) {
@@ -218,29 +243,29 @@ void NetworkEventManager::Poll() {
     case STARTED: {
       if (!mClient->RemoteUniqueId().empty()) return;
       const PlayerStats& career = *PlayerStats::Instance();
-      return PostMessage(fmt::format("ASKGUID#{}_{}_{}_{}_{}_{}", ToInt(randomStadium), career.totalNoOfWins,
-                                     career.totalNoOfFours, career.totalNoOfWickets, career.totalNoOfSixes,
-                                     career.totalNoOfRuns));
+      return Ask(fmt::format("ASKGUID#{}_{}_{}_{}_{}_{}", ToInt(randomStadium), career.totalNoOfWins,
+                             career.totalNoOfFours, career.totalNoOfWickets, career.totalNoOfSixes,
+                             career.totalNoOfRuns));
     }
     case GUID:
-      return otherPlayers.size() < TeamSheet::kPlayers ? PostMessage("ASKPLAYERS#0") : ReportState();
+      return otherPlayers.size() < TeamSheet::kPlayers ? Ask("ASKPLAYERS#0") : ReportState();
     case PLAYERREADY:
-      if (!isOpponentReady) return PostMessage(fmt::format("ASKREADY#{}", isServer));
+      if (!isOpponentReady) return Ask(fmt::format("ASKREADY#{}", isServer));
       if (isUserReady) {
         curentEvent = LOADING;
         LoadRealTimeLevel();
       }
       return ReportState();
     case LOADING:
-      return PostMessage(fmt::format("ASKLOADING#{}", isServer));
+      return Ask(fmt::format("ASKLOADING#{}", isServer));
     case SCENELOADED:
-      return isHost ? PostMessage("ASKSCENELOADED#0") : ReportState();
+      return isHost ? Ask("ASKSCENELOADED#0") : ReportState();
     case WAITTOSS:
-      return isGuest ? PostMessage("ASKTOSS#0") : ReportState();
+      return isGuest ? Ask("ASKTOSS#0") : ReportState();
     case TOSSSELCTED:
-      return isGuest ? PostMessage("ASKBATDECISION#0") : ReportState();
+      return isGuest ? Ask("ASKBATDECISION#0") : ReportState();
     case BATBALLWAIT:
-      return !isTossVariable ? PostMessage("ASKBATORBALL#0") : ReportState();
+      return !isTossVariable ? Ask("ASKBATORBALL#0") : ReportState();
     default:
       return PollBallStates();
   }
@@ -250,32 +275,32 @@ void NetworkEventManager::PollBallStates() {
   using enum NetEvent;
   switch (curentEvent) {
     case WAIT_FOR_TURN:
-      if (IsReadyForTurn()) PostMessage("ASKTURN#0");
+      if (IsReadyForTurn()) Ask("ASKTURN#0");
       return isBatting ? ReportState() : RecordBowlerSide();
     case TAPTOCONTINUE:
-      if (isBatting) return PostMessage("ASKBOWLATTRIB#0");
+      if (isBatting) return Ask("ASKBOWLATTRIB#0");
       ReportState();
       return RecordBowlerSide();
     case BOWLING:
-      return !isBatting ? PostMessage("ASKBATATRRIBS#0") : ReportState();
+      return !isBatting ? Ask("ASKBATATRRIBS#0") : ReportState();
     case BATTING_ATTRIB:
       if (!isBatting) PlayOpponentShot();
       return ReportState();
     case BATTING_DATA:
       if (isBatting) return ReportState();
-      PostMessage("ASKBATDATA#0");
-      return PostMessage("ASKBALLDATA#0");
+      Ask("ASKBATDATA#0");
+      return Ask("ASKBALLDATA#0");
     case FIELDING:
-      return !isBatting ? PostMessage("ASKBALLDATA#0") : ReportState();
+      return !isBatting ? Ask("ASKBALLDATA#0") : ReportState();
     case WAIT_FORBALL_DATA:
-      return PostMessage("ASKFORCERAISE#0");
+      return Ask("ASKFORCERAISE#0");
     case GAMECOMPLETE:
-      return PostMessage("ASKGAMECOMPLETE#0");
+      return Ask("ASKGAMECOMPLETE#0");
     case WAIT_FOR_OTHER_SESSION_END:
       isMySessionOver = true;
-      return PostMessage("ASKSESSION#0");
+      return Ask("ASKSESSION#0");
     case WAIT_FOR_MY_SESSION_END:
-      return PostMessage("ASKSESSION#0");
+      return Ask("ASKSESSION#0");
     default:
       return ReportState();
   }
@@ -286,6 +311,7 @@ void NetworkEventManager::PollBallStates() {
 void NetworkEventManager::OnMessageReceived(const std::string& name, const std::string& data, int index) {
   if (curentEvent == NetEvent::NONE || curentEvent == NetEvent::DISCONNECTED) return;
   lastMessageTimeElapsed = 0;
+  pacing.Heard(name, name == "DPK" ? ParseInt(data) : std::nullopt, index == currentBallIndex);
   Answer(name, data, index);
 }
 
@@ -293,13 +319,13 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
   using enum NetEvent;
   if (name == "ASKGUID") {
     ReadGuidAsk(data);
-    PostMessage("GUID#" + mClient->UniqueId());
+    Reply(name, "GUID#" + mClient->UniqueId());
   } else if (name == "GUID") {
     if (data.empty()) return;
     mClient->SetRemoteID(data);
     Advance(GUID);
   } else if (name == "ASKPLAYERS") {
-    PostMessage("PLAYERS#" + MyTeamSheet());
+    Reply(name, "PLAYERS#" + MyTeamSheet());
   } else if (name == "PLAYERS") {
     ReadPlayers(data);
   } else if (name == "ASKREADY") {
@@ -309,17 +335,17 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
     isOpponentReady = isUserReady = true;
     SetServer(data);
   } else if (name == "ASKSCENELOADED") {
-    if (curentEvent != LOADING) PostMessage("SCENELOADED#1");
+    if (curentEvent != LOADING) Reply(name, "SCENELOADED#1");
   } else if (name == "SCENELOADED") {
     Advance(TOSS);
   } else if (name == "ASKTOSS") {
-    if (isTossSelected) PostMessage("TOSS#1");
+    if (isTossSelected) Reply(name, "TOSS#1");
   } else if (name == "TOSS") {
     SetTossSelected();
   } else if (name == "TOSSSELECTED") {
     Advance(TOSSSELCTED);
   } else if (name == "ASKBATDECISION") {
-    if (curentEvent >= BATBALLWAIT) PostMessage(fmt::format("TOSSTEAMSELECTED#{}", isTossVariable ? 1 : 0));
+    if (curentEvent >= BATBALLWAIT) Reply(name, fmt::format("TOSSTEAMSELECTED#{}", isTossVariable ? 1 : 0));
   } else if (name == "TOSSTEAMSELECTED") {
     const std::optional<int> won = ParseInt(data);
     if (!won || (*won != 0 && *won != 1)) return;
@@ -327,7 +353,7 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
     if (IsMultiplayerMode()) Advance(BATBALLWAIT);
   } else if (name == "ASKBATORBALL") {
     if (curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE)
-      PostMessage(fmt::format("BATTEAMELECTED#{}", isBatting ? 1 : 0));
+      Reply(name, fmt::format("BATTEAMELECTED#{}", isBatting ? 1 : 0));
   } else if (name == "BATTEAMELECTED") {
     const std::optional<int> bats = ParseInt(data);
     // A late copy of the answer must not take the first ball back to its start.
@@ -335,11 +361,11 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
     isBatting = *bats != 1;
     MoveOnTo(WAIT_FOR_TURN);
   } else if (name == "ASKGAMECOMPLETE") {
-    if (curentEvent == GAMECOMPLETE || curentEvent == GAMEOVER) PostMessage("GAMECOMPLETED#1");
+    if (curentEvent == GAMECOMPLETE || curentEvent == GAMEOVER) Reply(name, "GAMECOMPLETED#1");
   } else if (name == "GAMECOMPLETED") {
     curentEvent = GAMEOVER;
   } else if (name == "ASKSESSION") {
-    if (isMySessionOver) PostMessage("SESSIONCOMPLETED#1");
+    if (isMySessionOver) Reply(name, "SESSIONCOMPLETED#1");
   } else if (name == "SESSIONCOMPLETED") {
     isOtherSessionOver = true;
   } else if (name == "QMATCH") {

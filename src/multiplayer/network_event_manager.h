@@ -11,6 +11,7 @@
 #include "framework/core/singleton.h"
 #include "framework/enums.h"
 #include "multiplayer/rules/ball_records.h"
+#include "multiplayer/rules/link_pacing.h"
 #include "multiplayer/rules/match_frames.h"
 
 namespace taviq {
@@ -20,8 +21,9 @@ class IClient;
 
 /// Keeps the two devices of an online match on the same ball. Both simulate the match with the ordinary match code;
 /// every 0.3 s each side sends the ask of its state, and the other answers when its own state allows. A side with
-/// nothing to ask reports its state ("DPK#" and its number). It outlives scenes, and one match client runs from
-/// `StartClient` to `StopClient`.
+/// nothing to ask reports its state ("DPK#" and its number). Across the game server, `LinkPacing` holds back copies
+/// of asks, reports and answers that a slow link would only pile up. It outlives scenes, and one match client runs
+/// from `StartClient` to `StopClient`.
 class NetworkEventManager : public SingleTon<NetworkEventManager> {
  public:
   using NetEvent = taviq::NetEvent;
@@ -73,6 +75,8 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   bool IsRunStarted() const { return !runParameters.empty(); }
   /// The warning label is due.
   bool IsPoorConnection() const { return isStarted && poorConnectionTimer > 0; }
+  /// The longest that the match client has gone without a frame from the other side, in seconds of unscaled time.
+  float LongestSilenceSeconds() const { return longestSilence; }
 
   /// A frame from the transport.
   void OnMessageReceived(const std::string& name, const std::string& data, int index);
@@ -164,7 +168,14 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   /// This side's players stand ready for the current ball, with no cards to show before it. Until then the turn
   /// barrier must not pass: setting the players up again would take back a ball that the other side has begun.
   bool IsReadyForTurn() const;
-  void ReportState() { PostMessage("DPK#" + std::to_string(ToInt(curentEvent))); }
+  void ReportState();
+  /// Sends an ask of the poll, unless a copy of it is still on its way to the other side.
+  void Ask(const std::string& text);
+  /// Answers `ask` with `text`, at this ball's index or at `index`, unless the same answer has just gone.
+  void Reply(std::string_view ask, const std::string& text, int index = -1);
+  /// Across the game server, what this side sends is held to what the link carries; the computer opponent is on the
+  /// device and hears everything.
+  bool IsPaced() const;
   void SetServer(const std::string& claim);
   void ReadPlayers(const std::string& data);
   void ReadGuidAsk(const std::string& data);
@@ -183,12 +194,14 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   void PlayOpponentShot();
   void ResetRecords();
 
+  LinkPacing pacing;
   Ref<IClient> mClient;
   Ref<ChatMessenger> messenger;
   std::function<void(bool)> roomServerCallback;
   float pingTimer = 0;
   float lastMessageTimeElapsed = 0;
   float poorConnectionTimer = 0;
+  float longestSilence = 0;
   NetEvent tracedEvent = NetEvent::NONE;  ///< The state as the debug log last told it.
   bool hasRecords = false;
   bool isTurnPrepared = false;

@@ -227,25 +227,27 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
     const bool isBarrierOpen = curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE ||
                                (!isBatting && curentEvent == BOWLING && battingAttribs.swipe <= 0);
     if (isCurrent && isBarrierOpen && IsReadyForTurn()) {
-      PostMessage("TURNCOMPLETED#1");
+      Reply(name, "TURNCOMPLETED#1");
     } else if (isEarlier && isBatting) {
-      PostMessage("TURNCOMPLETED#1", index);
+      Reply(name, "TURNCOMPLETED#1", index);
     }
   } else if (name == "TURNCOMPLETED") {
-    if (!isCurrent && !isEarlier) return;
-    if (isCurrent) isBallDataDone = false;
+    // An answer about a ball already played is a copy that a slow link held back: the other side may still be on
+    // that ball, so it must not open this one's barrier.
+    if (!isCurrent) return;
+    isBallDataDone = false;
     if (curentEvent == WAIT_FOR_TURN && IsReadyForTurn()) curentEvent = TAPTOCONTINUE;
   } else if (name == "ASKBOWLATTRIB") {
-    if (curentEvent > DISCONNECTED && isCurrent) PostMessage("BOWLINGATTRIB#" + bowlingAtrributes.ToText());
+    if (curentEvent > DISCONNECTED && isCurrent) Reply(name, "BOWLINGATTRIB#" + bowlingAtrributes.ToText());
   } else if (name == "BOWLINGATTRIB") {
     if (!isCurrent || !hasRecords) return;
     bowlingAtrributes.Read(data);
     ApplyBowlingAttributes();
   } else if (name == "ASKBATATRRIBS") {
     if (isCurrent && (curentEvent == BATTING || curentEvent == FIELDING)) {
-      PostMessage("BATTINGATTRIB#" + battingAttribs.ToText());
+      Reply(name, "BATTINGATTRIB#" + battingAttribs.ToText());
     } else if (isEarlier) {
-      PostMessage("BATTINGATTRIB#" + previousData.battingAtrribs, index);
+      Reply(name, "BATTINGATTRIB#" + previousData.battingAtrribs, index);
     }
   } else if (name == "BATTINGATTRIB") {
     if (!isCurrent || !hasRecords) return;
@@ -253,9 +255,9 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
     ApplyBattingAttributes();
   } else if (name == "ASKBATDATA") {
     if (isCurrent && battingAttribs.position != Vec3(0)) {
-      PostMessage("BATDATA#" + battingAttribs.ToText());
+      Reply(name, "BATDATA#" + battingAttribs.ToText());
     } else if (isEarlier) {
-      PostMessage("BATDATA#" + previousData.battingAtrribs, index);
+      Reply(name, "BATDATA#" + previousData.battingAtrribs, index);
     }
   } else if (name == "BATDATA") {
     if (!isCurrent || !hasRecords) return;
@@ -264,20 +266,22 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
   } else if (name == "ASKBALLDATA") {
     const std::string ball = CurrentBallText();
     if (isCurrent && !ball.empty()) {
-      PostMessage("BLDATA#" + ball);
+      Reply(name, "BLDATA#" + ball);
     } else if (isEarlier) {
-      PostMessage("BLDATA#" + previousData.ballData, index);
+      Reply(name, "BLDATA#" + previousData.ballData, index);
     }
   } else if (name == "BLDATA") {
     if (isCurrent && !isBallDataDone) RaiseBallData(data, false);
   } else if (name == "ASKFORCERAISE") {
-    if (isEarlier && !previousData.ballData.empty()) PostMessage("RAISEBDATA#" + previousData.ballData, index);
+    if (isEarlier && !previousData.ballData.empty()) Reply(name, "RAISEBDATA#" + previousData.ballData, index);
   } else if (name == "RAISEBDATA") {
     if (!isCurrent || isBallDataDone) return;
     isBallDataProcessed = false;
     RaiseBallData(data, true);
     isBallDataDone = true;
   } else if (name == "GORUN") {
+    // A call for runs held back from the last ball would run the batsmen of this one.
+    if (!isCurrent) return;
     if (const std::optional<RunParams> call = RunParams::Read(data)) runParameters.push_back(*call);
   }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "data/data_manager.h"
@@ -13,6 +14,7 @@
 #include "multiplayer/chat_messenger.h"
 #include "multiplayer/match_maker.h"
 #include "multiplayer/network_event_manager.h"
+#include "multiplayer/rules/link_pacing.h"
 
 namespace taviq {
 namespace {
@@ -247,6 +249,43 @@ TEST_F(ProtocolTest, TheBowlingSideAnswersTheBarrierUntilTheBatsmanHasPlayed) {
   Sent();
   Receive("ASKTURN#0#12");
   EXPECT_THAT(Sent(), IsEmpty()) << "the batsman has played: the other side is past the barrier";
+}
+
+// Over a link that stalls or crawls, copies of an ask each cost an answer that the link must carry later, and the
+// backlog of answers to asks of long ago grew until both sides gave the match up. Copies now thin out while nothing
+// comes back, an answer given is not given again at once, and what arrives about a ball already played moves nothing.
+TEST_F(ProtocolTest, OnAStalledLinkAsksThinOutAndWhatComesLateIsLeftAlone) {
+  StartAt(BOWLING, 5);
+  Sent();
+  game.Wait(6);
+  const std::vector<std::string> stalled = Sent();
+  EXPECT_EQ(std::ranges::count(stalled, "ASKBATATRRIBS#0#5"), 5) << "at 0.3, 0.6, 1.2 and 2.4 s apart, not 19 times";
+  EXPECT_EQ(stalled.size(), 5);
+  BattingAttributes shot;
+  shot.startBowling = 1;
+  Receive("BATTINGATTRIB#" + shot.ToText() + "#5");
+  EXPECT_THAT(Poll(), ElementsAre("ASKBATATRRIBS#0#5")) << "answered, it goes again at the next poll";
+
+  // The batting side, a ball ahead, hears the held-back copies of the bowling side's asks about the last ball.
+  StartAt(WAIT_FOR_TURN, 6, true);
+  network.previousData.battingAtrribs = shot.ToText();
+  const std::string answer = "BATTINGATTRIB#" + shot.ToText() + "#5";
+  const auto answers = [&] { return std::ranges::count(Sent(), answer); };
+  for (int copy = 0; copy < 10; ++copy) Receive("ASKBATATRRIBS#0#5");
+  EXPECT_EQ(answers(), 1) << "one answer for ten copies";
+  game.Wait(LinkPacing::kRepeatSeconds);
+  Receive("ASKBATATRRIBS#0#5");
+  EXPECT_EQ(answers(), 1) << "and again a second later";
+
+  Receive("TURNCOMPLETED#1#5");
+  EXPECT_EQ(network.curentEvent, WAIT_FOR_TURN) << "the answer to the last ball's barrier opens no other";
+  network.isBatting = false;
+  Receive("GORUN#1_0.53#5");
+  EXPECT_FALSE(network.IsRunStarted()) << "the last ball's call for a run";
+  Receive("GORUN#1_0.53#6");
+  EXPECT_TRUE(network.IsRunStarted());
+  Receive("TURNCOMPLETED#1#6");
+  EXPECT_EQ(network.curentEvent, TAPTOCONTINUE);
 }
 
 TEST_F(ProtocolTest, FramesThatArriveTogetherAreHandledOnePerFrame) {

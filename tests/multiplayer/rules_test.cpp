@@ -7,6 +7,7 @@
 #include "multiplayer/rules/ball_records.h"
 #include "multiplayer/rules/bot_rules.h"
 #include "multiplayer/rules/chat_line.h"
+#include "multiplayer/rules/link_pacing.h"
 #include "multiplayer/rules/match_frames.h"
 #include "multiplayer/rules/team_sheet.h"
 
@@ -29,6 +30,80 @@ TEST(MatchFrames, TakeOnlyThreePartsWithADecimalIndex) {
   };
   for (const Case& c : cases) EXPECT_EQ(ParseMatchFrame(c.text), c.frame) << c.text;
   EXPECT_EQ(MatchFrameText("ASKTURN#0", 4), "ASKTURN#0#4");
+}
+
+constexpr float kFrameSeconds = 0.05f;
+
+/// The times at which an ask that nobody answers is sent, when it is tried every frame for `seconds`.
+std::vector<float> CopiesOfAnUnansweredAsk(LinkPacing& pacing, float seconds) {
+  std::vector<float> sent;
+  for (int frame = 0; static_cast<float>(frame) * kFrameSeconds <= seconds; ++frame) {
+    const float now = static_cast<float>(frame) * kFrameSeconds;
+    if (pacing.MayAsk("ASKBATATRRIBS", now)) sent.push_back(now);
+  }
+  return sent;
+}
+
+// On a stalled link every copy of an ask is one more answer for the link to carry later: the copies thin out, by
+// doubling waits, to one every 2.4 s, and an answer, or news that the other side has moved on, makes the ask due again.
+TEST(LinkPacing, AnAskGoesAgainOnlyWhenAnsweredOrItsPatienceRunsOut) {
+  LinkPacing pacing;
+  const std::vector<float> copies = CopiesOfAnUnansweredAsk(pacing, 9);
+  ASSERT_EQ(copies.size(), 6);
+  const float gaps[] = {0.3f, 0.6f, 1.2f, 2.4f, 2.4f};
+  for (size_t i = 1; i < copies.size(); ++i)
+    EXPECT_NEAR(copies[i] - copies[i - 1], gaps[i - 1], kFrameSeconds * 1.1f) << "before copy " << i;
+
+  struct Case {
+    const char* what;
+    const char* heard;
+    std::optional<int> state;
+    bool isCurrent;
+    bool isDue;
+  };
+  const Case cases[] = {
+      {"its answer", "BATTINGATTRIB", std::nullopt, true, true},
+      {"its answer about another ball", "BATTINGATTRIB", std::nullopt, false, false},
+      {"the answer of another ask", "BOWLINGATTRIB", std::nullopt, true, false},
+      {"the same ask from the other side", "ASKBATATRRIBS", std::nullopt, true, true},
+      {"another ask from the other side", "ASKBOWLATTRIB", std::nullopt, true, false},
+      {"a report of a new state", "DPK", 19, true, true},
+      {"a report of the state last reported", "DPK", 16, true, false},
+  };
+  for (const Case& c : cases) {
+    LinkPacing asking;
+    asking.Heard("DPK", 16, true);
+    ASSERT_TRUE(asking.MayAsk("ASKBATATRRIBS", 0));
+    ASSERT_FALSE(asking.MayAsk("ASKBATATRRIBS", 0.1f));
+    asking.Heard(c.heard, c.state, c.isCurrent);
+    EXPECT_EQ(asking.MayAsk("ASKBATATRRIBS", 0.1f), c.isDue) << "after " << c.what;
+  }
+  EXPECT_TRUE(pacing.MayAsk("ASKBATDATA", 9)) << "each ask has copies of its own";
+}
+
+TEST(LinkPacing, ReportsANewStateAtOnceAndTheSameOnlyAfterASecondOfSilence) {
+  LinkPacing pacing;
+  EXPECT_TRUE(pacing.MayReport(13, 0));
+  pacing.Sent(0);
+  EXPECT_FALSE(pacing.MayReport(13, 0.3f));
+  EXPECT_TRUE(pacing.MayReport(15, 0.3f)) << "a new state";
+  pacing.Sent(0.3f);
+  pacing.Sent(1.0f);  // an answer went meanwhile
+  EXPECT_FALSE(pacing.MayReport(15, 1.5f));
+  EXPECT_TRUE(pacing.MayReport(15, 2.0f));
+}
+
+TEST(LinkPacing, AnAnswerJustGivenIsNotRepeatedButAChangedOneGoes) {
+  LinkPacing pacing;
+  EXPECT_TRUE(pacing.MayAnswer("ASKBATATRRIBS", "BATTINGATTRIB#0_1#7", 0));
+  EXPECT_FALSE(pacing.MayAnswer("ASKBATATRRIBS", "BATTINGATTRIB#0_1#7", 0.9f));
+  EXPECT_TRUE(pacing.MayAnswer("ASKBATDATA", "BATTINGATTRIB#0_1#7", 0.9f)) << "another ask";
+  EXPECT_TRUE(pacing.MayAnswer("ASKBATATRRIBS", "BATTINGATTRIB#1_1#7", 0.9f)) << "the record has moved on";
+  EXPECT_TRUE(pacing.MayAnswer("ASKBATATRRIBS", "BATTINGATTRIB#1_1#7", 2)) << "a second later";
+  pacing.Clear();
+  EXPECT_TRUE(pacing.MayAnswer("ASKBATATRRIBS", "BATTINGATTRIB#1_1#7", 2.1f)) << "a new match";
+  EXPECT_EQ(ReplyOf("ASKTURN"), "TURNCOMPLETED");
+  EXPECT_EQ(ReplyOf("ASKREADY"), std::nullopt) << "an ask that only tells";
 }
 
 TEST(MatchFrames, EscapeAFreeTextIntoOneFieldAndBack) {

@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "minigames/keeper_launcher.h"
+#include "multiplayer/network_event_manager.h"
 
 namespace taviq {
 namespace {
@@ -152,6 +153,8 @@ bool PlayMatch(const Call& call) {
                    {"simulated_s", RoundToInt(time::RealNow() - start)},
                    {"wall_s", RoundToInt(wall.count() * 100) / 100.0}};
   if (player.sawPoorConnection) summary["poor_connection"] = true;
+  if (NetworkEventManager::IsInstatiated() && NetworkEventManager::IsMultiplayerMode())
+    summary["longest_silence_s"] = RoundToInt(NetworkEventManager::Instance()->LongestSilenceSeconds() * 10) / 10.0;
   if (const Launcher* keeping = Launcher::Instance()) {
     summary["catches"] = keeping->GetScore();
     summary["place"] = keeping->Rank();

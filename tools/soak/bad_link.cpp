@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -21,6 +22,8 @@ using namespace std::chrono_literals;
 
 // Of the wall clock: a hold of up to 6 s of the game's, past the warning's 3 s and short of the 10 s limit.
 constexpr float kLongestHold = 0.6f, kShortestGap = 0.5f, kLongestGap = 2.0f;
+// Of the game's clock: longer than the trial waits for the other side.
+constexpr int kStaySeconds = 3600;
 
 /// Holds the link now and then, and makes it slow by turns, until told to stop.
 void Disturb(LinkProxy& proxy, uint64_t seed, const std::atomic<bool>& stop, std::atomic<int>& holds) {
@@ -34,6 +37,14 @@ void Disturb(LinkProxy& proxy, uint64_t seed, const std::atomic<bool>& stop, std
     proxy.Hold(false);
   }
   proxy.Slow(false);
+}
+
+/// The longest that either side went without hearing the other, in seconds of the game's clock; 0 when unknown.
+double LongestSilence(const Installation& ann, const Installation& bea) {
+  double longest = 0;
+  for (const Installation* side : {&ann, &bea})
+    if (side->result) longest = std::max(longest, side->result->value("longest_silence_s", 0.0));
+  return longest;
 }
 
 /// Empty when both saw the same match, else where they differed.
@@ -53,7 +64,8 @@ std::string Compare(const Installation& ann, const Installation& bea, size_t bal
   return agree ? "" : fmt::format("the results were {} and {}", a, b);
 }
 
-std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& holds) {
+/// Plays one match; `silence` becomes the longest that a side went without hearing the other.
+std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& holds, double& silence) {
   const ScratchFolder folder;
   LinkProxy proxy;
   if (proxy.Port() == 0) return "the relay cannot listen";
@@ -73,7 +85,10 @@ std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& ho
   std::thread disturbing([&] { Disturb(proxy, chance.Int(1, 1 << 30), stop, held); });
   const std::string play = options.balls > 0 ? fmt::format("press playButton\nautoplay expert {}\n", options.balls)
                                              : "press playButton\nautoplay expert\n";
-  for (Installation* side : {&ann, &bea}) side->Send(play + "dump\n");
+  // A side that has seen the result stays in the game, as a player's would, until the other has seen it too: one
+  // that stopped there would leave the other waiting for the answers of its last ball until it gave the match up.
+  const std::string stay = fmt::format("wait {}\n", kStaySeconds);
+  for (Installation* side : {&ann, &bea}) side->Send(play + "dump\n" + stay);
   const Clock::duration patience = std::chrono::seconds(options.balls > 0 ? 20 + 3 * options.balls : 300);
   const bool annDone = ann.NextScreen(patience).has_value(), beaDone = bea.NextScreen(patience).has_value();
   stop = true;
@@ -84,6 +99,7 @@ std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& ho
   // Stopped after so many balls, the side that stops first may not have seen the other's last one yet.
   const size_t balls = options.balls > 0 ? static_cast<size_t>(options.balls - 1)
                                          : std::max(ann.deliveries.size(), bea.deliveries.size());
+  silence = LongestSilence(ann, bea);
   return Compare(ann, bea, balls);
 }
 
@@ -92,13 +108,20 @@ std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& ho
 bool AgreesThroughABadLink(const BadLinkOptions& options) {
   RandomSource chance(options.seed);
   int holds = 0;
+  double longest = 0;
   for (int match = 1; match <= options.matches; ++match) {
-    const std::string failure = PlayOne(options, chance, holds);
-    fmt::print("match {}: {}\n", match, failure.empty() ? "both sides saw every ball alike" : "FAILED: " + failure);
+    double silence = 0;
+    const std::string failure = PlayOne(options, chance, holds, silence);
+    longest = std::max(longest, silence);
+    const std::string heard = silence > 0 ? fmt::format(" (the longest silence {:.1f} s)", silence) : "";
+    fmt::print("match {}: {}{}\n", match, failure.empty() ? "both sides saw every ball alike" : "FAILED: " + failure,
+               heard);
     std::fflush(stdout);
     if (!failure.empty()) return false;
   }
-  fmt::print("bad link: {} matches through {} holds of the link, every ball agreed\n", options.matches, holds);
+  const std::string heard =
+      longest > 0 ? fmt::format("; no side went more than {:.1f} s without hearing the other", longest) : "";
+  fmt::print("bad link: {} matches through {} holds of the link, every ball agreed{}\n", options.matches, holds, heard);
   return true;
 }
 
