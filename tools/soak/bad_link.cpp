@@ -64,21 +64,29 @@ std::string Compare(const Installation& ann, const Installation& bea, size_t bal
   return agree ? "" : fmt::format("the results were {} and {}", a, b);
 }
 
-/// Plays one match; `silence` becomes the longest that a side went without hearing the other.
-std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& holds, double& silence) {
+/// What one match over the link came to.
+struct Outcome {
+  std::string failure;  ///< Empty when both sides saw the same match.
+  double silence = 0;   ///< The longest that a side went without hearing the other, 0 when unknown.
+  size_t balls = 0;
+  uint64_t relayed = 0;  ///< Bytes over the link, both ways, both sides.
+};
+
+Outcome PlayOne(const BadLinkOptions& options, RandomSource& chance, int& holds) {
   const ScratchFolder folder;
   LinkProxy proxy;
-  if (proxy.Port() == 0) return "the relay cannot listen";
+  const auto failed = [](std::string why) { return Outcome{.failure = std::move(why)}; };
+  if (proxy.Port() == 0) return failed("the relay cannot listen");
   StartedServer server(options.server, folder.path + "/server", 0, 0, {}, proxy.Port());
-  if (!server.Serving()) return "the server did not start";
+  if (!server.Serving()) return failed("the server did not start");
   proxy.RelayTo(server.gamePort);
   const std::string url = fmt::format("http://127.0.0.1:{}", server.webPort);
   for (const char* name : {"/ann", "/bea"}) std::filesystem::create_directories(folder.path + name);
   Installation ann(options.drive, folder.path + "/ann", url), bea(options.drive, folder.path + "/bea", url);
   ann.Send(AnnInvitesBea());
   bea.Send(BeaAccepts());
-  if (!ann.NextScreen(120s)) return "Ann did not reach the line-up:\n" + ann.LogTail();
-  if (!bea.NextScreen(120s)) return "Bea did not reach the line-up:\n" + bea.LogTail();
+  if (!ann.NextScreen(120s)) return failed("Ann did not reach the line-up:\n" + ann.LogTail());
+  if (!bea.NextScreen(120s)) return failed("Bea did not reach the line-up:\n" + bea.LogTail());
 
   std::atomic<bool> stop = false;
   std::atomic<int> held = 0;
@@ -94,13 +102,15 @@ std::string PlayOne(const BadLinkOptions& options, RandomSource& chance, int& ho
   stop = true;
   disturbing.join();
   holds += held;
-  if (!annDone) return "Ann's match stopped:\n" + ann.LogTail();
-  if (!beaDone) return "Bea's match stopped:\n" + bea.LogTail();
+  if (!annDone) return failed("Ann's match stopped:\n" + ann.LogTail());
+  if (!beaDone) return failed("Bea's match stopped:\n" + bea.LogTail());
   // Stopped after so many balls, the side that stops first may not have seen the other's last one yet.
   const size_t balls = options.balls > 0 ? static_cast<size_t>(options.balls - 1)
                                          : std::max(ann.deliveries.size(), bea.deliveries.size());
-  silence = LongestSilence(ann, bea);
-  return Compare(ann, bea, balls);
+  return {.failure = Compare(ann, bea, balls),
+          .silence = LongestSilence(ann, bea),
+          .balls = balls,
+          .relayed = proxy.Relayed()};
 }
 
 }  // namespace
@@ -110,14 +120,18 @@ bool AgreesThroughABadLink(const BadLinkOptions& options) {
   int holds = 0;
   double longest = 0;
   for (int match = 1; match <= options.matches; ++match) {
-    double silence = 0;
-    const std::string failure = PlayOne(options, chance, holds, silence);
-    longest = std::max(longest, silence);
-    const std::string heard = silence > 0 ? fmt::format(" (the longest silence {:.1f} s)", silence) : "";
-    fmt::print("match {}: {}{}\n", match, failure.empty() ? "both sides saw every ball alike" : "FAILED: " + failure,
-               heard);
+    const Outcome outcome = PlayOne(options, chance, holds);
+    longest = std::max(longest, outcome.silence);
+    const std::string silence =
+        outcome.silence > 0 ? fmt::format(", the longest silence {:.1f} s", outcome.silence) : "";
+    const std::string heard = outcome.relayed == 0
+                                  ? ""
+                                  : fmt::format(" ({} balls, {:.1f} KB over the link{})", outcome.balls,
+                                                static_cast<double>(outcome.relayed) / 1024, silence);
+    fmt::print("match {}: {}{}\n", match,
+               outcome.failure.empty() ? "both sides saw every ball alike" : "FAILED: " + outcome.failure, heard);
     std::fflush(stdout);
-    if (!failure.empty()) return false;
+    if (!outcome.failure.empty()) return false;
   }
   const std::string heard =
       longest > 0 ? fmt::format("; no side went more than {:.1f} s without hearing the other", longest) : "";
