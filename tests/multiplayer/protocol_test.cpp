@@ -259,7 +259,7 @@ TEST_F(ProtocolTest, OnAStalledLinkAsksThinOutAndWhatComesLateIsLeftAlone) {
   Sent();
   game.Wait(6);
   const std::vector<std::string> stalled = Sent();
-  EXPECT_EQ(std::ranges::count(stalled, "ASKBATATRRIBS#0#5"), 5) << "at 0.3, 0.6, 1.2 and 2.4 s apart, not 19 times";
+  EXPECT_EQ(std::ranges::count(stalled, "ASKBATATRRIBS#0#5"), 5) << "0.3, 0.6, 1.2 and 2.4 s apart, not at every poll";
   EXPECT_EQ(stalled.size(), 5);
   BattingAttributes shot;
   shot.startBowling = 1;
