@@ -16,9 +16,10 @@ std::optional<std::string_view> ReplyOf(std::string_view ask);
 /// the other side an answer, and a side that asks on a clock while the link carries less than it asks for waits ever
 /// longer on answers to asks of long ago.
 ///
-/// - An ask goes again only once it has been answered, or once its patience has run out; the patience starts at the
-///   poll period and doubles with each copy that goes unanswered, up to `kMostPatience`. News that the other side
-///   has moved on (a report of another state, or the same ask from it, as at the turn barrier) makes every ask due.
+/// - An ask goes again only once it has been answered about this side's ball, or once its patience has run out; the
+///   patience starts at the poll period and doubles with each copy that goes unanswered, up to `kMostPatience`. News
+///   that the other side has moved on makes asks due at once: a report of another state all of them, the same ask
+///   from the other side (as at the turn barrier, where each waits for the other) that one.
 /// - A state report goes when the state differs from the last one reported, or when nothing has been sent for
 ///   `kQuietSeconds`, so that the other side still hears this one within its limits of silence.
 /// - An answer that is the very frame last sent for its ask less than `kRepeatSeconds` ago is not sent again: the
@@ -27,8 +28,8 @@ std::optional<std::string_view> ReplyOf(std::string_view ask);
 /// Times are seconds on one clock, the caller's.
 class LinkPacing {
  public:
-  static constexpr float kFirstPatience = 0.3f;
-  static constexpr float kMostPatience = 2.4f;
+  static constexpr float kFirstPatience = 0.3f;  ///< Seconds: the poll period.
+  static constexpr float kMostPatience = 2.4f;  ///< Seconds: below the 3 s of silence after which the other side warns.
   static constexpr float kQuietSeconds = 1;
   static constexpr float kRepeatSeconds = 1;
 
