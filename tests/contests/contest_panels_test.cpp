@@ -120,10 +120,17 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   const std::string me = contest.userData.name;
   ASSERT_FALSE(me.empty());
-  const int task = contest.totalTasks.at(0).taskId;
-  std::optional<bool> added;
-  contest.AddCompletedTask(task, 500, [&](bool ok) { added = ok; });
-  ASSERT_TRUE(game->Until([&] { return added.has_value(); }) && *added);
+  // Every task of the week, for their points: more than any computer user's, so that the player tops the board.
+  ASSERT_FALSE(contest.totalTasks.empty());
+  const int task = contest.totalTasks.front().taskId;
+  int points = 0;
+  for (const ZorlContestManager::ContestTaskData& done : contest.totalTasks) {
+    // One at a time: the answers of one request name all go to the callbacks waiting when the first comes.
+    std::optional<bool> added;
+    contest.AddCompletedTask(done.taskId, done.reward, [&](bool ok) { added = ok; });
+    ASSERT_TRUE(game->Until([&] { return added.has_value(); }) && *added) << done.taskId;
+    points += done.reward;
+  }
 
   ASSERT_TRUE(game->Press("LeaderBoardsORREwards")) << game->Failure();
   ASSERT_TRUE(game->UntilText(me)) << game->Failure();
@@ -161,7 +168,7 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   ASSERT_TRUE(game->Until([&] { return game->CanPress("LastWeeksWinners"); })) << game->Failure();
   ASSERT_TRUE(game->Press("LastWeeksWinners") && game->UntilScreen(UIScreenID::LastWeeksWinnerScreen));
   ASSERT_TRUE(game->UntilText(me)) << game->Failure();
-  EXPECT_TRUE(game->Shows("500"));
+  EXPECT_TRUE(game->Shows(std::to_string(points)));
   EXPECT_THAT(ShownRows(), testing::Contains(std::pair{me, true}));
   ASSERT_TRUE(game->Press("Close") && game->UntilScreen(UIScreenID::ZorlContest)) << game->Failure();
   Start();
