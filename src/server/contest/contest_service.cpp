@@ -21,7 +21,9 @@ constexpr int32_t kOversOffered[] = {3, 10, 20, 50};
 /// Coins by place, best first: the prize tiers of a week.
 const std::vector<int32_t> kPrizeMoney = {5000, 3000, 2000, 1000, 1000, 500, 500, 500, 500, 500};
 
-std::string SocialIdentity(const std::string& socialId) { return "social:" + socialId; }
+constexpr std::string_view kSocialIdentity = "social:";
+
+std::string SocialIdentity(const std::string& socialId) { return std::string(kSocialIdentity) + socialId; }
 std::string GamesIdentity(const std::string& gamesId, const std::string& deviceId) {
   return "games:" + gamesId + ":" + deviceId;
 }
@@ -145,7 +147,7 @@ bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool a
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with("social:") || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
   std::stringstream pieces(socialIds);
   for (std::string id; std::getline(pieces, id, ',');) {
     if (id.empty() || !accounts.FindSocialAccount(id)) continue;
@@ -259,8 +261,8 @@ const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
 
 int32_t ContestService::SharesSince(const ContestUser& user, std::time_t since) {
   std::string socialId;
-  if (user.identity.starts_with("social:")) {
-    socialId = user.identity.substr(std::string_view("social:").size());
+  if (user.identity.starts_with(kSocialIdentity)) {
+    socialId = user.identity.substr(kSocialIdentity.size());
   } else if (const std::optional<SocialAccount> account = accounts.FindSocialAccountByDevice(user.deviceId)) {
     // Signed in to the contest through the games service, and to the social network on the same device to share.
     socialId = account->id;
