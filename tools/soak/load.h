@@ -22,6 +22,8 @@ struct LoadOptions {
   int threads = 3;
   bool keepWebAlive = false;  ///< Each client keeps one web connection open and asks over it; else one a request.
   bool webOnly = false;       ///< Clients only register and poll, over kept-alive connections, with no game server.
+  /// Clients read the room's notices of users coming and going as the game does; else they only count them.
+  bool decodeNotices = false;
   std::string host = "127.0.0.1";
   int webPort = 0;
   int gamePort = 0;
@@ -36,6 +38,15 @@ struct LoadReport {
   uint64_t framesSent = 0, framesDelivered = 0;
   uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
   double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
+  /// The relayed frames that were on their way while the room's notices came (users joining or leaving), and the
+  /// rest; with the seconds of the measured span that brought notices.
+  uint64_t stormFrames = 0, steadyFrames = 0;
+  double stormSeconds = 0;
+  double stormP50 = 0, stormP99 = 0, steadyP50 = 0, steadyP99 = 0;
+  uint64_t notices = 0, noticeBytes = 0;  ///< Received in the measured span and before it.
+  /// How late the clients' own threads ran, in milliseconds: a relayed frame can wait that long in this tool before
+  /// it is read, which the server is not to blame for.
+  double lagP99 = 0, stormLagP99 = 0, lagMost = 0;
   double setupSeconds = 0;
   uint64_t errors = 0;
   std::vector<std::string> firstErrors;  ///< A few, for the log.
