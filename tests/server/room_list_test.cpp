@@ -30,7 +30,8 @@ TEST(RoomListTest, AnswersAJoinAsEncodingTheUsersAfreshWould) {
   RoomList list("Game");
   Users users;
   EXPECT_EQ(list.Joined(), Expected(users));
-  const Users joining = {{7, "7"}, {-3, ""}, {1234567, "a longer name \xf0\x9f\x8f\x8f"}, {42, "42"}, {0x7fffffff, "x"}};
+  const Users joining = {
+      {7, "7"}, {-3, ""}, {1234567, "a longer name \xf0\x9f\x8f\x8f"}, {42, "42"}, {0x7fffffff, "x"}};
   for (const auto& [id, name] : joining) {
     list.Add(id, name);
     users.emplace_back(id, name);
