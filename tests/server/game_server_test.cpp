@@ -175,6 +175,13 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   EXPECT_FALSE(first.client.FindUser("12"));
   EXPECT_FALSE(presence.IsConnected(12));
   EXPECT_EQ(Disconnected(), std::vector<int32_t>{12});
+
+  // A newcomer's list of the room holds who is still there, and not who left.
+  presence.Register(13, kLoopback);
+  Player third;
+  Enter(third, 13);
+  EXPECT_TRUE(third.client.FindUser("11"));
+  EXPECT_FALSE(third.client.FindUser("12"));
 }
 
 TEST_F(GameServerTest, OnlyIdsIssuedToTheConnectionsAddressLogIn) {

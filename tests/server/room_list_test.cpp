@@ -24,8 +24,8 @@ std::string Expected(const Users& users) {
   return net::EncodeFrame(net::Message::RoomJoined, joined);
 }
 
-// The list kept encoded gives, byte for byte, the frame that encoding the room's users afresh gives, through joins,
-// leaves from the front, the middle and the end, a user left out of their own answer and users of other processes.
+// The list kept encoded gives, byte for byte, the frame that encoding the room's users afresh gives, through joins, a
+// user left out of their own answer (at the front, the middle and the end) and users of other processes.
 TEST(RoomListTest, AnswersAJoinAsEncodingTheUsersAfreshWould) {
   RoomList list("Game");
   Users users;
@@ -47,17 +47,6 @@ TEST(RoomListTest, AnswersAJoinAsEncodingTheUsersAfreshWould) {
     without.erase(without.begin() + static_cast<std::ptrdiff_t>(except));
     EXPECT_EQ(list.Joined(except), Expected(without)) << except;
   }
-  for (const size_t index : {2, 0, 2, 1}) {
-    list.Remove(index);
-    users.erase(users.begin() + static_cast<std::ptrdiff_t>(index));
-    ASSERT_EQ(list.Size(), users.size());
-    ASSERT_EQ(list.Joined(), Expected(users)) << index;
-  }
-  list.Remove(5);  // past the end: nothing
-  list.Remove(0);
-  EXPECT_EQ(list.Joined(), Expected({}));
-  list.Add(8, "8");
-  EXPECT_EQ(list.Joined(), Expected({{8, "8"}}));
 }
 
 }  // namespace

@@ -221,6 +221,11 @@ void CricketZone::Apply(std::vector<Change>& batch) {
   std::optional<std::vector<server::Relay::Member>> elsewhere;
   std::unordered_set<int32_t> here;
   const auto answerJoin = [&](const Change& change, size_t except) {
+    if (listStale) {
+      list = RoomList(kRoom);
+      for (const auto& [seat, other] : room) list.Add(other.id, other.name);
+      listStale = false;
+    }
     if (!elsewhere) {
       elsewhere = relay.Elsewhere(kRoom);
       if (!elsewhere->empty())
@@ -267,8 +272,9 @@ void CricketZone::Apply(std::vector<Change>& batch) {
         const auto seat = room.find(change.seat);
         if (seat == room.end()) break;
         flush(seat->second);
-        list.Remove(indexOf(seat));
         room.erase(seat);
+        // Made again from the room at the next join: a storm of leaves costs one pass over the room, not one each.
+        listStale = true;
         here.erase(change.id);
         AppendNotice(notices, net::Message::UserLeft, change.id, change.name);
         relay.Left(kRoom, {change.id, change.name});

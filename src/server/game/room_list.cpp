@@ -46,14 +46,6 @@ size_t RoomList::NameAt(size_t index) const {
   return at;
 }
 
-void RoomList::Remove(size_t index) {
-  if (index >= count) return;
-  ids.erase(4 * index, 4);
-  const size_t at = NameAt(index);
-  names.erase(at, 4 + ReadCount(std::string_view(names).substr(at)));
-  --count;
-}
-
 std::string RoomList::Joined(size_t except, const std::vector<std::pair<int32_t, std::string>>& more) const {
   const bool skipping = except < count;
   const size_t listed = count - (skipping ? 1 : 0) + more.size();

@@ -17,8 +17,6 @@ class RoomList {
   explicit RoomList(std::string room) : room(std::move(room)) {}
 
   void Add(int32_t id, std::string_view name);
-  /// Takes out the user at `index`, counted in joining order.
-  void Remove(size_t index);
   size_t Size() const { return count; }
 
   /// The whole RoomJoined frame: the list without the user at `except` (none when it is past the end), then `more`.
@@ -29,7 +27,7 @@ class RoomList {
   /// Where the name of the user at `index` begins in `names`.
   size_t NameAt(size_t index) const;
 
-  const std::string room;
+  std::string room;
   std::string ids;    ///< Each id as the wire writes an int.
   std::string names;  ///< Each name as the wire writes a text: its length, then its bytes.
   size_t count = 0;
