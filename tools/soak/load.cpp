@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <charconv>
@@ -52,9 +53,9 @@ struct Sample {
 /// What the clients of one thread counted; touched on that thread only.
 struct Tally {
   std::vector<Sample> relay, lag;
-  std::vector<uint32_t> poll, ping;     // microseconds
-  std::vector<uint32_t> noticesInSlot;  // of the measured span
-  std::atomic<uint64_t> notices = 0;    ///< The room's comings and goings, read by the main thread too.
+  std::vector<uint32_t> poll, ping;                    // microseconds
+  std::array<std::vector<uint32_t>, 2> noticesInSlot;  // of users joining, and leaving, in the measured span
+  std::atomic<uint64_t> notices = 0;                   ///< The room's comings and goings, read by the main thread too.
   uint64_t noticeBytes = 0;
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
   std::vector<std::string> firstErrors;
@@ -68,13 +69,14 @@ struct Tally {
   uint32_t Slot(int64_t at) const {
     return at <= measuredFrom ? 0 : static_cast<uint32_t>((at - measuredFrom) / kSlotMicros);
   }
-  void Notice(size_t bytes) {
+  void Notice(size_t bytes, bool joined) {
     ++notices;
     if (!measuring) return;
     noticeBytes += bytes;
     const uint32_t slot = Slot(Now());
-    if (slot >= noticesInSlot.size()) noticesInSlot.resize(slot + 1);
-    ++noticesInSlot[slot];
+    std::vector<uint32_t>& counts = noticesInSlot[joined ? 0 : 1];
+    if (slot >= counts.size()) counts.resize(slot + 1);
+    ++counts[slot];
   }
 };
 
@@ -169,7 +171,7 @@ class Link {
       bytes.remove_prefix(net::kHeaderBytes + length);
       const auto message = static_cast<net::Message>(payload[0]);
       if (message == net::Message::UserEntered || message == net::Message::UserLeft) {
-        tally.Notice(net::kHeaderBytes + length);
+        tally.Notice(net::kHeaderBytes + length, message == net::Message::UserEntered);
         if (!decodeNotices || net::DecodePayload(payload)) continue;
         Fail("a malformed notice from the server");
         return false;
@@ -669,19 +671,22 @@ std::string LoadReport::Text() const {
   return fmt::format(
       "{} clients, {} game and {} kept-alive web connections held, {:.1f} s measured after {:.1f} s of setting up\n"
       "relay: {} frames sent, {} delivered, {:.0f} a second; latency p50 {:.2f} ms, p99 {:.2f} ms\n"
-      "  while users came and went ({} frames in {:.1f} s; {} notices, {:.0f} bytes a client): p50 {:.2f} ms, p99 "
-      "{:.2f} ms\n"
+      "  while users joined ({} frames in {:.1f} s with {} notices): p50 {:.2f} ms, p99 {:.2f} ms; the clients' "
+      "threads ran late by p99 {:.2f} ms\n"
+      "  while users left ({} frames in {:.1f} s with {} notices): p50 {:.2f} ms, p99 {:.2f} ms; the clients' "
+      "threads ran late by p99 {:.2f} ms\n"
       "  the rest ({} frames): p50 {:.2f} ms, p99 {:.2f} ms\n"
-      "the clients' own threads ran late: p99 {:.2f} ms ({:.2f} ms while users came and went), most {:.2f} ms\n"
+      "the clients' own threads ran late by p99 {:.2f} ms, most {:.2f} ms; the room's notices: {:.0f} bytes a client\n"
       "web: {:.0f} requests a second; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 {:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
       "server memory per connected client: {:.0f} bytes\n"
       "errors: {}{}{}\n",
       clients, connectionsHeld, webConnectionsHeld, seconds, setupSeconds, framesSent, framesDelivered,
-      framesDelivered / seconds, relayP50, relayP99, stormFrames, stormSeconds, notices,
-      clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0, stormP50, stormP99, steadyFrames, steadyP50,
-      steadyP99, lagP99, stormLagP99, lagMost, webRequests / seconds, polls, polls / seconds, pollP50, pollP99, pings,
-      pingP99, contestRequests / seconds, serverBytesPerClient, errors,
+      framesDelivered / seconds, relayP50, relayP99, joining.frames, joining.seconds, joining.notices, joining.p50,
+      joining.p99, joining.lagP99, leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99,
+      leaving.lagP99, steady.frames, steady.p50, steady.p99, lagP99, lagMost,
+      clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0, webRequests / seconds, polls, polls / seconds,
+      pollP50, pollP99, pings, pingP99, contestRequests / seconds, serverBytesPerClient, errors,
       firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
@@ -815,32 +820,47 @@ LoadReport RunLoad(const LoadOptions& options) {
   for (auto& context : contexts) context->stop();
   for (std::thread& thread : threads) thread.join();
 
-  std::vector<uint32_t> relay, poll, ping, stormRelay, steadyRelay, lag, stormLag;
-  std::vector<uint64_t> noticesBefore;  // in the slots before each, over all the threads
-  for (const Tally& tally : tallies) {
-    if (noticesBefore.size() < tally.noticesInSlot.size() + 1) noticesBefore.resize(tally.noticesInSlot.size() + 1);
-    for (size_t slot = 0; slot < tally.noticesInSlot.size(); ++slot)
-      noticesBefore[slot + 1] += tally.noticesInSlot[slot];
+  std::vector<uint32_t> relay, poll, ping, lag;
+  // Of joins and of leaves: the notices in the slots before each, over all the threads.
+  std::array<std::vector<uint64_t>, 2> noticesBefore;
+  std::array<LoadReport::Span*, 2> spans = {&report.joining, &report.leaving};
+  for (size_t kind = 0; kind < 2; ++kind) {
+    std::vector<uint64_t>& before = noticesBefore[kind];
+    for (const Tally& tally : tallies) {
+      const std::vector<uint32_t>& counts = tally.noticesInSlot[kind];
+      if (before.size() < counts.size() + 1) before.resize(counts.size() + 1);
+      for (size_t slot = 0; slot < counts.size(); ++slot) before[slot + 1] += counts[slot];
+    }
+    for (size_t slot = 1; slot < before.size(); ++slot) {
+      if (before[slot] > 0) spans[kind]->seconds += kSlotMicros / 1e6;
+      before[slot] += before[slot - 1];
+    }
+    spans[kind]->notices = before.empty() ? 0 : before.back();
   }
-  for (size_t slot = 1; slot < noticesBefore.size(); ++slot) {
-    if (noticesBefore[slot] > 0) report.stormSeconds += kSlotMicros / 1e6;
-    noticesBefore[slot] += noticesBefore[slot - 1];
-  }
-  // Whether notices came in any slot from `first` to `last`.
-  const auto stormy = [&noticesBefore](size_t first, size_t last) {
-    if (noticesBefore.empty()) return false;
-    last = std::min(last + 1, noticesBefore.size() - 1);
-    return first < last && noticesBefore[last] > noticesBefore[first];
+  // Whether notices of the kind came in any slot from `first` to `last`.
+  const auto during = [&noticesBefore](size_t kind, size_t first, size_t last) {
+    const std::vector<uint64_t>& before = noticesBefore[kind];
+    if (before.empty()) return false;
+    last = std::min(last + 1, before.size() - 1);
+    return first < last && before[last] > before[first];
   };
+  std::array<std::vector<uint32_t>, 3> spanRelay, spanLag;  // joining, leaving, steady
   for (Tally& tally : tallies) {
     for (const Sample& sample : tally.relay) {
       relay.push_back(sample.micros);
       const size_t arrived = sample.slot + static_cast<size_t>(sample.micros / kSlotMicros);
-      (stormy(sample.slot, arrived) ? stormRelay : steadyRelay).push_back(sample.micros);
+      bool stormy = false;
+      for (size_t kind = 0; kind < 2; ++kind)
+        if (during(kind, sample.slot, arrived)) {
+          spanRelay[kind].push_back(sample.micros);
+          stormy = true;
+        }
+      if (!stormy) spanRelay[2].push_back(sample.micros);
     }
     for (const Sample& sample : tally.lag) {
       lag.push_back(sample.micros);
-      if (stormy(sample.slot, sample.slot)) stormLag.push_back(sample.micros);
+      for (size_t kind = 0; kind < 2; ++kind)
+        if (during(kind, sample.slot, sample.slot)) spanLag[kind].push_back(sample.micros);
       report.lagMost = std::max(report.lagMost, sample.micros / 1000.0);
     }
     poll.insert(poll.end(), tally.poll.begin(), tally.poll.end());
@@ -852,7 +872,6 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.pings += tally.pings;
     report.contestRequests += tally.contest;
     report.errors += tally.errors;
-    for (const uint32_t count : tally.noticesInSlot) report.notices += count;
     report.noticeBytes += tally.noticeBytes;
     for (std::string& error : tally.firstErrors)
       if (report.firstErrors.size() < kErrorsKept) report.firstErrors.push_back(std::move(error));
@@ -864,14 +883,14 @@ LoadReport RunLoad(const LoadOptions& options) {
   if (shared.ready < options.clients) report.firstErrors.push_back("not every client was set up in time");
   report.relayP50 = Percentile(relay, 0.5);
   report.relayP99 = Percentile(relay, 0.99);
-  report.stormFrames = stormRelay.size();
-  report.steadyFrames = steadyRelay.size();
-  report.stormP50 = Percentile(stormRelay, 0.5);
-  report.stormP99 = Percentile(stormRelay, 0.99);
-  report.steadyP50 = Percentile(steadyRelay, 0.5);
-  report.steadyP99 = Percentile(steadyRelay, 0.99);
+  for (size_t span = 0; span < 3; ++span) {
+    LoadReport::Span& into = span == 0 ? report.joining : span == 1 ? report.leaving : report.steady;
+    into.frames = spanRelay[span].size();
+    into.p50 = Percentile(spanRelay[span], 0.5);
+    into.p99 = Percentile(spanRelay[span], 0.99);
+    into.lagP99 = Percentile(spanLag[span], 0.99);
+  }
   report.lagP99 = Percentile(lag, 0.99);
-  report.stormLagP99 = Percentile(stormLag, 0.99);
   report.pollP50 = Percentile(poll, 0.5);
   report.pollP99 = Percentile(poll, 0.99);
   report.pingP99 = Percentile(ping, 0.99);

@@ -38,15 +38,20 @@ struct LoadReport {
   uint64_t framesSent = 0, framesDelivered = 0;
   uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
   double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
-  /// The relayed frames that were on their way while the room's notices came (users joining or leaving), and the
-  /// rest; with the seconds of the measured span that brought notices.
-  uint64_t stormFrames = 0, steadyFrames = 0;
-  double stormSeconds = 0;
-  double stormP50 = 0, stormP99 = 0, steadyP50 = 0, steadyP99 = 0;
-  uint64_t notices = 0, noticeBytes = 0;  ///< Received in the measured span and before it.
+  /// Relayed frames by what the room did while they were on their way: users joined it, users left it (a frame on its
+  /// way through both counts in both), or neither.
+  struct Span {
+    uint64_t frames = 0;
+    uint64_t notices = 0;  ///< Of users joining, or of users leaving.
+    double seconds = 0;    ///< Of the measured span that brought such notices.
+    double p50 = 0, p99 = 0;
+    double lagP99 = 0;  ///< How late the clients' own threads ran meanwhile, in milliseconds.
+  };
+  Span joining, leaving, steady;
+  uint64_t noticeBytes = 0;  ///< Of the room's notices, in the measured span.
   /// How late the clients' own threads ran, in milliseconds: a relayed frame can wait that long in this tool before
   /// it is read, which the server is not to blame for.
-  double lagP99 = 0, stormLagP99 = 0, lagMost = 0;
+  double lagP99 = 0, lagMost = 0;
   double setupSeconds = 0;
   uint64_t errors = 0;
   std::vector<std::string> firstErrors;  ///< A few, for the log.
