@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "server/content_library.h"
 #include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
 #include "server/game/cricket_zone.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr const char* kMatchMakingBase = "/matchmaking";
 constexpr const char* kGraphBase = "/graph";
 constexpr const char* kAppName = "Taviq Cricket";
+/// Where the game downloads the weekly contest's tasks from, as its version document names them.
+constexpr std::string_view kContestTasksPath = "/taviq/GameData/Contest.json";
 
 std::unique_ptr<server::redis::Client> ConnectRedis(const std::string& address) {
   if (address.empty()) return nullptr;
@@ -65,6 +68,14 @@ std::string HostOf(const httplib::Request& request, const std::string& fallback)
   return host.substr(0, host.find(':'));
 }
 
+/// The contest's task list as the content server would answer it at a moment.
+server::ContestService::TaskList ServedTaskList(const std::vector<std::string>& folders) {
+  return [library = std::make_shared<const server::ContentLibrary>(folders)](std::time_t now) {
+    std::optional<server::Document> document = library->Fetch(kContestTasksPath, now);
+    return document ? std::optional<std::string>(*document->body) : std::nullopt;
+  };
+}
+
 /// The first copy of a document that the content folders hold; absent without one.
 Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
   for (const std::string& folder : folders) {
@@ -89,7 +100,8 @@ CompanionServer::CompanionServer(ServerOptions given)
       stores(OpenStores(options, redis.get())),
       matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
-      contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock)),
+      contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock,
+                                                       ServedTaskList(options.contentFolders))),
       social(std::make_unique<server::SocialNetwork>(
           *stores->records, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),

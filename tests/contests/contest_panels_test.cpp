@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/downloads/content_links.h"
+#include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/main_menu.h"
 #include "multiplayer/match_maker.h"
 #include "server/companion_server.h"
@@ -120,10 +121,17 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   const std::string me = contest.userData.name;
   ASSERT_FALSE(me.empty());
-  const int task = contest.totalTasks.at(0).taskId;
-  std::optional<bool> added;
-  contest.AddCompletedTask(task, 500, [&](bool ok) { added = ok; });
-  ASSERT_TRUE(game->Until([&] { return added.has_value(); }) && *added);
+  // Every task of the week, for their points: more than any computer user's, so that the player tops the board.
+  ASSERT_FALSE(contest.totalTasks.empty());
+  const int task = contest.totalTasks.front().taskId;
+  int points = 0;
+  for (const ZorlContestManager::ContestTaskData& done : contest.totalTasks) {
+    // One at a time: the answers of one request name all go to the callbacks waiting when the first comes.
+    std::optional<bool> added;
+    contest.AddCompletedTask(done.taskId, done.reward, [&](bool ok) { added = ok; });
+    ASSERT_TRUE(game->Until([&] { return added.has_value(); }) && *added) << done.taskId;
+    points += done.reward;
+  }
 
   ASSERT_TRUE(game->Press("LeaderBoardsORREwards")) << game->Failure();
   ASSERT_TRUE(game->UntilText(me)) << game->Failure();
@@ -161,11 +169,51 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   ASSERT_TRUE(game->Until([&] { return game->CanPress("LastWeeksWinners"); })) << game->Failure();
   ASSERT_TRUE(game->Press("LastWeeksWinners") && game->UntilScreen(UIScreenID::LastWeeksWinnerScreen));
   ASSERT_TRUE(game->UntilText(me)) << game->Failure();
-  EXPECT_TRUE(game->Shows("500"));
+  EXPECT_TRUE(game->Shows(std::to_string(points)));
   EXPECT_THAT(ShownRows(), testing::Contains(std::pair{me, true}));
   ASSERT_TRUE(game->Press("Close") && game->UntilScreen(UIScreenID::ZorlContest)) << game->Failure();
   Start();
   EXPECT_FALSE(game->Shows("A NEW CONTEST WEEK"));  // once a week
+}
+
+// The bonus for a share after a match task, the whole way: the task-end screen's share goes to the social network, and
+// the contest server counts the bonus that the screen then reports, once for each share and never without one.
+TEST_F(ContestPanelsTest, EachShareFromTheTaskEndScreenEarnsOneBonusOfTheTasksReward) {
+  Start();
+  EnterContest();
+  ZorlContestManager& contest = *ZorlContestManager::Instance();
+  const auto task =
+      std::ranges::find(contest.totalTasks, ContestTaskType::Gameplay, &ZorlContestManager::ContestTaskData::type);
+  ASSERT_NE(task, contest.totalTasks.end());
+  const auto points = [&] {
+    std::optional<std::vector<int>> pieces;
+    contest.GetPlayerContestInfo([&](const std::vector<int>&, const std::vector<int>& read, int) { pieces = read; });
+    EXPECT_TRUE(game->Until([&] { return pieces.has_value(); })) << game->Failure();
+    return pieces.value_or(std::vector<int>{-1});
+  };
+  std::vector<int> earned = points();
+  for (int share = 1; share <= 2; ++share) {
+    SCOPED_TRACE(share);
+    contest.currentTask = *task;
+    contest.isPlayingContestTask = false;  // its match is over, and reported as lost: the share is all that counts
+    OpenScreen(UIScreenID::TaskEndScreen);
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
+    ASSERT_TRUE(game->Press("Share")) << game->Failure();
+    game->Wait(0.5f);
+    if (game->CanPress("SignInOk")) {  // signed in to the contest through the games service alone, at first
+      ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
+    }
+    // The offer goes once the share went through.
+    ASSERT_TRUE(game->Until([&] { return !game->Shows("Share now for the task's points again"); })) << game->Failure();
+    earned.push_back(task->reward);
+    EXPECT_EQ(points(), earned);
+    ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  }
+  std::optional<bool> forged;
+  contest.AddCompletedTask(-1, task->reward, [&](bool ok) { forged = ok; });  // as the screen reports a bonus
+  ASSERT_TRUE(game->Until([&] { return forged.has_value(); })) << game->Failure();
+  EXPECT_FALSE(*forged) << "a bonus for a third share that was never made";
+  EXPECT_EQ(points(), earned);
 }
 
 TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpensTheContestWhoseRulesShowOnce) {

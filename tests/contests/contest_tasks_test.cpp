@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "drive/driver.h"
 #include "engine/storage/files.h"
 #include "modes/challenges/challenge.h"
+#include "server/contest/served_tasks.h"
 
 namespace taviq {
 namespace {
@@ -88,6 +90,20 @@ TEST(ContestTasks, TheServedWeekHasEveryKindOfTaskInGroupsOfTenAndSevenRewardsWi
     const std::string file = link.substr(link.find("/GameData/") + std::string_view("/GameData/").size());
     EXPECT_TRUE(Served(file)) << link;
   }
+}
+
+// The contest server judges a reported task by its own reading of the list it serves: each task that the game can play
+// must read there with the reward the game sends, and the two whose end screen offers the share bonus as such.
+TEST(ContestTasks, TheServerReadsTheServedWeekAsTheGameSendsIt) {
+  const std::string document = Served("Contest.json").value();
+  std::vector<std::tuple<int, int, bool>> game, server;
+  for (const Task& task : ReadContestTasks(Json::Parse(document)))
+    game.emplace_back(task.taskId, task.reward,
+                      task.type == ContestTaskType::Gameplay || task.type == ContestTaskType::ChampionMode);
+  for (const server::ServedTask& task : server::ReadServedTasks(document))
+    server.emplace_back(task.id, task.reward, task.earnsShareBonus);
+  EXPECT_EQ(server, game);
+  EXPECT_EQ(std::ranges::count(game, true, [](const auto& task) { return std::get<2>(task); }), 2);
 }
 
 TEST(ContestTasks, AFreshInstallationDownloadsTheWeeksFilesAndTheManagerReadsThem) {

@@ -407,12 +407,12 @@ TEST(Installations, TwoPlayAWholeMatchOnTwoServersThatShareARedis) {
   ASSERT_TRUE(dee.loggedIn);
   ASSERT_TRUE(eve.loggedIn);
   net::Object task;
-  task.PutInt("taskId", 1);
-  task.PutInt("contestPoints", 40);
+  task.PutInt("taskId", 1);  // the served list's first task, worth 50 points
+  task.PutInt("contestPoints", 50);
   ASSERT_TRUE(dee.Ask("AddCompletedTask", "addTask", task).GetBool("success").value_or(false));
   const std::vector<net::Object> leaders = dee.Leaders();
   EXPECT_TRUE(std::ranges::any_of(
-      leaders, [](const net::Object& row) { return row.GetText("name") == "Dee" && row.GetInt("points") == 40; }));
+      leaders, [](const net::Object& row) { return row.GetText("name") == "Dee" && row.GetInt("points") == 50; }));
   EXPECT_EQ(eve.Leaders(), leaders);
   redis.Kill();
   ASSERT_TRUE(redis.Restart());

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -11,6 +12,7 @@
 #include "server/contest/contest_service.h"
 #include "server/game/game_server.h"
 #include "server/game/worker.h"
+#include "server/social/social_network.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
 #include "support/store_home.h"
@@ -26,6 +28,18 @@ using namespace std::chrono_literals;
 constexpr const char* kLoopback = "127.0.0.1";
 /// Wednesday of week 10, 12:00 UTC.
 constexpr std::time_t kWednesdayNoon = kFirstWeekStart + 9 * kWeekSeconds + 2 * kDaySeconds + 12 * 3600;
+constexpr std::time_t kWeekTenStart = kFirstWeekStart + 9 * kWeekSeconds;
+
+/// The task list that the tests' content server serves, one task of each kind that matters to the points: two whose
+/// end screens offer a share for a bonus (one with its reward as text, as the game reads it too), three that offer
+/// none. Worth 200 points in all.
+constexpr const char* kTaskList = R"([
+  {"ID": 1, "TaskType": "Gameplay", "Reward": 50, "Title": "Chase 24 in 2 overs"},
+  {"ID": 2, "TaskType": "SocialInvite", "Reward": 30},
+  {"ID": 3, "TaskType": "SocialShare", "Reward": 40},
+  {"ID": 4, "TaskType": "SendGift", "Reward": 20},
+  {"ID": 7, "TaskType": "ChampionMode", "Reward": "60"}
+])";
 
 /// One game-server connection logged in to the contest zone, asking and waiting as a test does.
 class Session {
@@ -111,7 +125,12 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
 
   void Start() {
     records = home.Open().contest;
-    service = std::make_unique<ContestService>(*records, *accounts, [this] { return now.load(); });
+    service = std::make_unique<ContestService>(
+        *records, *accounts, [this] { return now.load(); },
+        [this](std::time_t) {
+          const std::lock_guard hold(taskListMutex);
+          return std::optional(taskList);
+        });
     std::vector<std::unique_ptr<game::Zone>> zones;
     const auto work = std::make_shared<game::Worker>();
     zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName));
@@ -161,8 +180,23 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
     return statuses;
   }
 
+  /// A link shared on the social network by the player of `device`, as the game's share does it.
+  void Share(const std::string& device) {
+    SocialNetwork social(*accounts, [this] { return now.load(); });
+    social.Share(accounts->SocialAccountOf(device, "", ""), "http://store.taviq.invalid", "", "", "");
+  }
+  void ServeTasks(std::string list) {
+    const std::lock_guard hold(taskListMutex);
+    taskList = std::move(list);
+  }
+  static bool AddTask(Session& session, int32_t task, int32_t points) {
+    return session.Succeeds("AddCompletedTask", "addTask", With({{"taskId", task}, {"contestPoints", points}}));
+  }
+
   StoreHome home{GetParam()};
   std::atomic<std::time_t> now = kWednesdayNoon;
+  std::mutex taskListMutex;
+  std::string taskList = kTaskList;
   std::unique_ptr<Store> accounts;
   std::unique_ptr<ContestStore> records;
   std::unique_ptr<ContestService> service;
@@ -373,10 +407,9 @@ TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
       {"a side without a name", *asha, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "")},
       {"a guest's challenge", guest, "SendChallenge", "sendChallenge", challenge(ben->id, 300, 42, "India")},
       {"no points", *asha, "AddCompletedTask", "addTask", task(3, 0)},
-      {"negative points", *asha, "AddCompletedTask", "addTask", task(3, -50)},
-      {"points past a task's most", *asha, "AddCompletedTask", "addTask", task(3, ContestService::kMostTaskPoints + 1)},
-      {"a task that is no task", *asha, "AddCompletedTask", "addTask", task(-2, 20)},
-      {"a guest's task", guest, "AddCompletedTask", "addTask", task(3, 20)},
+      {"negative points", *asha, "AddCompletedTask", "addTask", task(3, -40)},
+      {"a task that is no task", *asha, "AddCompletedTask", "addTask", task(-2, 40)},
+      {"a guest's task", guest, "AddCompletedTask", "addTask", task(3, 40)},
   };
   for (const Case& refused : cases)
     EXPECT_FALSE(refused.by.Succeeds(refused.command, refused.requestType, refused.params)) << refused.what;
@@ -466,24 +499,24 @@ TEST_P(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWha
 
 TEST_P(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBoard) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
-  const auto add = [](Session& session, int32_t task, int32_t points) {
-    return session.Succeeds("AddCompletedTask", "addTask", With({{"taskId", task}, {"contestPoints", points}}));
-  };
+  const auto add = AddTask;
   const auto info = [](Session& session) { return session.Ask("GetPlayerContestInfo", "playerContestInfo"); };
   EXPECT_EQ(info(*asha).GetInt("contestRank"), -1);
-  EXPECT_TRUE(add(*asha, 3, 50));
-  EXPECT_FALSE(add(*asha, 3, 50));  // once a task
+  EXPECT_TRUE(add(*asha, 3, 40));
+  EXPECT_FALSE(add(*asha, 3, 40));  // once a task
+  Share("device-Asha");
   EXPECT_TRUE(add(*asha, -1, 50));  // the share bonus counts and lists no task
   EXPECT_FALSE(add(*asha, -5, 50));
   EXPECT_FALSE(add(*asha, 4, 0));
   EXPECT_TRUE(add(*asha, 4, 20));
   EXPECT_EQ(info(*asha).GetText("tasksCompleted"), "3,4");
-  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "50,50,20");
+  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "40,50,20");
   EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
   EXPECT_EQ(info(*asha).GetText("tasksCompleted"), "");
-  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "50,50,20");  // the points stay
-  EXPECT_TRUE(add(*asha, 3, 10));                                     // and a cleared task may be done again
-  EXPECT_TRUE(add(*ben, 1, 5000));
+  EXPECT_EQ(info(*asha).GetText("contestPointsEarned"), "40,50,20");  // the points stay
+  EXPECT_TRUE(add(*asha, 3, 40));                                     // and a cleared task may be done again
+  for (const auto& [task, points] : {std::pair{1, 50}, {2, 30}, {3, 40}, {4, 20}, {7, 60}})
+    EXPECT_TRUE(add(*ben, task, points));
 
   const net::Object board = asha->Ask("GetCurContestLeaderboard", "curLeaderboard");
   const std::vector<net::Object> top = *board.GetObjectArray("topLeaderboard");
@@ -513,15 +546,83 @@ TEST_P(ContestZoneTest, PointsTasksAndRanksRollOverWithTheWeekKeepingLastWeeksBo
       *asha->Ask("GetPrevContestLeaderboard", "prevLeaderboard").GetObjectArray("topLeaderboard");
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(last[0].GetText("name"), "Ben");
-  EXPECT_EQ(last[0].GetInt("points"), 5000);
-  EXPECT_TRUE(add(*ben, 1, 10));  // a task of last week may be done this week
+  EXPECT_EQ(last[0].GetInt("points"), 200);
+  EXPECT_TRUE(add(*ben, 1, 50));  // a task of last week may be done this week
   // Later points do not change last week's board.
   now = now + 3 * kDaySeconds;
   EXPECT_EQ(asha->Ask("GetPrevContestLeaderboard", "prevLeaderboard")
                 .GetObjectArray("topLeaderboard")
                 ->at(0)
                 .GetInt("points"),
-            5000);
+            200);
+}
+
+// What the game sends is a task of the list that the server serves, with the reward that the list gives it, or after a
+// successful share the reward of a task that offers the share as a bonus. Anything else is a forged claim.
+TEST_P(ContestZoneTest, OnlyTheServedTasksWithTheirRewardsCountAndABonusOnlyOnceForEachShare) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const auto pieces = [](Session& session) {
+    return session.Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned");
+  };
+  ASSERT_TRUE(AddTask(*asha, 1, 50));
+  now = kWeekTenStart - 1;  // a share of last week earns nothing this week
+  Share("device-Asha");
+  now = kWednesdayNoon;
+  Share("device-Asha");
+  ASSERT_TRUE(AddTask(*asha, ContestService::kShareBonusTask, 50));
+
+  struct Case {
+    const char* what;
+    int32_t task;
+    int32_t points;
+  };
+  const Case refused[] = {
+      {"a task that the list does not hold", 5, 20},
+      {"a task of no list at all", -2, 20},
+      {"another task's reward", 2, 50},
+      {"more than the task's reward", 2, 31},
+      {"less than the task's reward", 2, 29},
+      {"a bonus of a task whose end offers no share", ContestService::kShareBonusTask, 30},
+      {"a bonus of the share task's reward", ContestService::kShareBonusTask, 40},
+      {"a bonus of no task's reward", ContestService::kShareBonusTask, 55},
+      {"a task claimed again", 1, 50},
+      {"a second bonus for one share", ContestService::kShareBonusTask, 50},
+      {"a second bonus for one share, of the other task's reward", ContestService::kShareBonusTask, 60},
+  };
+  for (const Case& claim : refused) EXPECT_FALSE(AddTask(*asha, claim.task, claim.points)) << claim.what;
+  EXPECT_EQ(pieces(*asha), "50,50");
+
+  // Each share earns one bonus, of either task that offers it, and a clear of the tasks gives back none.
+  ASSERT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
+  EXPECT_FALSE(AddTask(*asha, ContestService::kShareBonusTask, 50));
+  Share("device-Asha");
+  EXPECT_TRUE(AddTask(*asha, ContestService::kShareBonusTask, 60));
+  EXPECT_TRUE(AddTask(*asha, 1, 50));
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("tasksCompleted"), "1");
+  EXPECT_EQ(pieces(*asha), "50,50,60,50");
+
+  // A player of the games service shares from the social account of the same device.
+  Session cal(server->Port());
+  net::Object login;
+  login.PutText("gamesServiceId", "games-cal");
+  login.PutText("displayName", "Cal");
+  ASSERT_EQ(cal.LogIn("device-Cal", login).type, Type::Login);
+  EXPECT_FALSE(AddTask(cal, ContestService::kShareBonusTask, 50));
+  Share("device-Cal");
+  EXPECT_TRUE(AddTask(cal, ContestService::kShareBonusTask, 50));
+
+  // A new week's list holds from the moment it is served: its rewards, and not the tasks it dropped.
+  now = kWeekTenStart + kWeekSeconds + 60;
+  ServeTasks(R"([{"ID": 1, "TaskType": "Gameplay", "Reward": 80}, {"ID": 9, "TaskType": "StoryMode", "Reward": 70}])");
+  EXPECT_FALSE(AddTask(*asha, 1, 50));
+  EXPECT_FALSE(AddTask(*asha, 2, 30));
+  EXPECT_FALSE(AddTask(*asha, ContestService::kShareBonusTask, 80));  // last week's shares are spent
+  EXPECT_TRUE(AddTask(*asha, 1, 80));
+  ServeTasks("");
+  EXPECT_FALSE(AddTask(*asha, 9, 70)) << "without a list the game has no task to send";
+  ServeTasks(R"([{"ID": 9, "TaskType": "StoryMode", "Reward": 70}])");
+  EXPECT_TRUE(AddTask(*asha, 9, 70));
+  EXPECT_EQ(pieces(*asha), "80,70");
 }
 
 TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
@@ -530,7 +631,7 @@ TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   BeFriends(*asha, *ben);
   ASSERT_TRUE(asha->Succeeds("SendGift", "sendGift", With({{"friendId", ben->id}, {"itemId", 0}, {"quantity", 500}})));
   const int32_t challenge = SendChallenge(*asha, ben->id);
-  ASSERT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  ASSERT_TRUE(AddTask(*asha, 2, 30));
   asha.reset();
   ben.reset();
 
@@ -545,7 +646,7 @@ TEST_P(ContestZoneTest, ARestartLosesNoUserFriendGiftChallengeOrPoint) {
   EXPECT_EQ(
       ben->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeReceived")->at(0).GetInt("challengeId"),
       challenge);
-  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "30");
 }
 
 TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUntilTheyReturn) {
@@ -553,7 +654,7 @@ TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUnt
   const std::unique_ptr<Session> asha = Register("Asha");
   const std::string ashaSocialId = accounts->SocialAccountOf("device-Asha", "", "").id;
   home.Redis()->Kill();
-  const net::Object failed = asha->Ask("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}}));
+  const net::Object failed = asha->Ask("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 30}}));
   EXPECT_EQ(failed.GetBool("success"), false);
   EXPECT_EQ(failed.GetText("error"), "records unavailable");
   Session late(server->Port());
@@ -562,9 +663,9 @@ TEST_P(ContestZoneTest, WhileTheRecordsAreAwayLoginsAreRefusedAndRequestsFailUnt
   EXPECT_EQ(late.LogIn("device-Asha", login).errorCode, ContestZone::kRecordsAway);
 
   ASSERT_TRUE(home.Redis()->Restart());
-  EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "addTask", With({{"taskId", 2}, {"contestPoints", 70}})));
+  EXPECT_TRUE(AddTask(*asha, 2, 30));
   EXPECT_EQ(late.LogIn("device-Asha", login).params.GetInt("userId"), asha->id);
-  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "70");
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "30");
 }
 
 TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {

@@ -89,6 +89,8 @@ TEST_P(RecordStoreTest, EachDeviceGetsOneAccountWhoeverAsksAtOnce) {
   EXPECT_NE(ben.token, asha.token);
   EXPECT_EQ(records.SocialAccountByToken(ben.token)->id, ben.id);
   EXPECT_EQ(records.FindSocialAccount(asha.id)->email, "asha@taviq.invalid");
+  EXPECT_EQ(records.FindSocialAccountByDevice("phone-b")->id, ben.id);
+  EXPECT_FALSE(records.FindSocialAccountByDevice("phone-c"));
   for (const std::string& unknown :
        std::vector<std::string>{"", "abc", "100000000", "0" + asha.id, asha.id + "0", ben.id + "1"})
     EXPECT_FALSE(records.FindSocialAccount(unknown)) << unknown;
@@ -129,6 +131,15 @@ TEST_P(RecordStoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
   EXPECT_EQ(posts[0].createdTime, 9);
   EXPECT_EQ(posts[1].link, "http://taviq.invalid");
   EXPECT_THAT(records.PostsOf("2"), IsEmpty());
+
+  // Links alone count as shared, from the given time on, each user's own.
+  records.AddPost({.userId = "1", .kind = "link", .createdTime = 20});
+  records.AddPost({.userId = "1", .kind = "photo", .image = png, .createdTime = 30});
+  records.AddPost({.userId = "2", .kind = "link", .createdTime = 30});
+  const std::pair<int64_t, int32_t> counts[] = {{0, 2}, {1, 1}, {20, 1}, {21, 0}};
+  for (const auto& [since, links] : counts) EXPECT_EQ(records.LinksSharedSince("1", since), links) << since;
+  EXPECT_EQ(records.LinksSharedSince("2", 30), 1);
+  EXPECT_EQ(records.LinksSharedSince("3", 0), 0);
 }
 
 TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) {

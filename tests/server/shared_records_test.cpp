@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -78,12 +79,18 @@ TEST(SharedContestTest, TwoServersRankTheSameBoardAndCountATaskOnceWhenBothTakeI
     server::Stores stores;
     std::unique_ptr<server::ContestService> contest;
   };
+  // Twenty tasks of 10 points, and one of 250.
+  std::string tasks = R"([{"ID": 20, "TaskType": "Gameplay", "Reward": 250})";
+  for (int task = 0; task < 20; ++task)
+    tasks += fmt::format(R"(, {{"ID": {}, "TaskType": "ODI", "Reward": 10}})", task);
+  tasks += "]";
   Process processes[2];
   for (Process& process : processes) {
     process.client = server::redis::Client::Connect(redis.Address());
     process.stores = server::OpenRedisStores(*process.client);
-    process.contest = std::make_unique<server::ContestService>(*process.stores.contest, *process.stores.records,
-                                                               [] { return kWednesdayNoon; });
+    process.contest = std::make_unique<server::ContestService>(
+        *process.stores.contest, *process.stores.records, [] { return kWednesdayNoon; },
+        [&](std::time_t) { return std::optional(tasks); });
   }
   const auto player = [&](int process, const std::string& name) {
     return processes[process]
@@ -100,7 +107,7 @@ TEST(SharedContestTest, TwoServersRankTheSameBoardAndCountATaskOnceWhenBothTakeI
     other.join();
     EXPECT_EQ(counted, 1) << "task " << round;
   }
-  ASSERT_TRUE(processes[1].contest->AddCompletedTask(ben, 1, 250));
+  ASSERT_TRUE(processes[1].contest->AddCompletedTask(ben, 20, 250));
   for (Process& process : processes) {
     const std::vector<server::BoardRow> top = process.contest->CurrentBoards(asha).top;
     ASSERT_GE(top.size(), 2u);
@@ -131,7 +138,8 @@ TEST(SharedContestTest, ComputerUsersActingInTwoServersScoreWhatIsDueOnce) {
   for (int i = 0; i < 2; ++i) {
     clients[i] = server::redis::Client::Connect(redis.Address());
     stores[i] = server::OpenRedisStores(*clients[i]);
-    services[i] = std::make_unique<server::ContestService>(*stores[i].contest, *stores[i].records, clocks[i]);
+    services[i] = std::make_unique<server::ContestService>(*stores[i].contest, *stores[i].records, clocks[i],
+                                                           server::ContestService::TaskList());
   }
   const int32_t asha =
       services[1]->Login({.deviceId = "phone-asha", .gamesServiceId = "asha", .displayName = "Asha"}).user->id;

@@ -17,7 +17,7 @@ namespace {
 // A short load against the server in this process: every client set up and held, every relayed frame delivered in
 // order (an early or late one counts as an error), and each kind of traffic answered.
 TEST(LoadTest, HundredsOfClientsLoseNothing) {
-  CompanionServer server({.webPort = 0, .gamePort = 0});
+  CompanionServer server({.contentFolders = {resources::Folders().front() + "/server"}, .webPort = 0, .gamePort = 0});
   ASSERT_TRUE(server.Start());
   const LoadOptions options{
       .clients = 200, .seconds = 5, .pairs = 20, .webPort = server.WebPort(), .gamePort = server.GamePort()};

@@ -198,8 +198,10 @@ Texts ContestZoneSessions() {
   const net::Object gift = WireObject({{"friendId", 1}, {"itemId", 0}, {"quantity", 500}});
   const net::Object challenge = WireObject({{"opponentId", 1}, {"score", 42}, {"overs", 2}, {"bet", 300}},
                                            {{"teamA", "India"}, {"teamB", "Australia"}});
-  net::Object task = WireObject({{"taskId", 3}, {"contestPoints", 20}, {"challengeId", 1}});
+  // The served list's task 3 for its reward, and a share bonus of the reward of task 1, whose end offers the share.
+  net::Object task = WireObject({{"taskId", 3}, {"contestPoints", 40}, {"challengeId", 1}});
   task.PutBool("hasWon", true);
+  const net::Object bonus = WireObject({{"taskId", -1}, {"contestPoints", 50}});
   const net::Object email = WireObject({}, {{"emailId", "fuzz@taviq.invalid"},
                                             {"friendEmail", "asha@taviq.invalid"},
                                             {"socialFriends", "100000001,100000002"}});
@@ -230,6 +232,7 @@ Texts ContestZoneSessions() {
   for (const auto& [type, params] :
        std::initializer_list<std::pair<const char*, net::Object>>{{"playerContestInfo", {}},
                                                                   {"addTask", task},
+                                                                  {"addTask", bonus},
                                                                   {"clearTasks", {}},
                                                                   {"curLeaderboard", {}},
                                                                   {"prevLeaderboard", {}},

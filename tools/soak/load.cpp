@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/net/wire.h"
+#include "server/contest/served_tasks.h"
+#include "soak/web_exchange.h"
 
 namespace taviq {
 namespace {
@@ -35,6 +37,7 @@ constexpr auto kContestPeriod = std::chrono::seconds(10);
 constexpr int kSettingUpAtOnce = 64;  // per thread, so that the server's backlog never overflows
 constexpr size_t kErrorsKept = 8;
 constexpr int kAddresses = 250;  // loopback sources, so that the ports of one source never run out
+constexpr const char* kTaskList = "/taviq/GameData/Contest.json";
 
 int64_t Micros(Clock::duration span) { return std::chrono::duration_cast<std::chrono::microseconds>(span).count(); }
 int64_t Now() { return Micros(Clock::now().time_since_epoch()); }
@@ -296,6 +299,7 @@ struct Shared {
   std::string host;
   bool keepWebAlive = false, webOnly = false, decodeNotices = false;
   std::chrono::duration<double> lobbyPoll{2};
+  std::vector<server::ServedTask> tasks;  ///< the week's, as the server serves them to the game
   std::atomic<int> ready{0}, failed{0};
 };
 
@@ -488,13 +492,20 @@ class Player {
   }
 
   void AskContest() {
-    static constexpr const char* kAsked[] = {"curLeaderboard", "playerContestInfo", "addTask", "getChallenges"};
-    const char* asked = kAsked[contestAsked++ % std::size(kAsked)];
+    // A server that serves no tasks is sent none, as the game would have none to do.
+    static constexpr const char* kAsked[] = {"curLeaderboard", "playerContestInfo", "getChallenges", "addTask"};
+    const size_t kinds = shared.tasks.empty() ? std::size(kAsked) - 1 : std::size(kAsked);
+    const size_t turn = contestAsked++;
+    const char* asked = kAsked[turn % kinds];
     net::Object request, params;
     params.PutText("request_type", asked);
     params.PutInt("userId", userId);
-    params.PutInt("taskId", static_cast<int32_t>(contestAsked % 5));
-    params.PutInt("contestPoints", 10);
+    if (!shared.tasks.empty()) {
+      // The week's tasks in turn, each for its reward as the game sends it; once round, they are refused as done.
+      const server::ServedTask& task = shared.tasks[turn / kinds % shared.tasks.size()];
+      params.PutInt("taskId", task.id);
+      params.PutInt("contestPoints", task.reward);
+    }
     request.PutText("command", asked);
     request.PutObject("params", params);
     contest.Send(net::Message::Extension, request);
@@ -705,6 +716,8 @@ LoadReport RunLoad(const LoadOptions& options) {
   const asio::ip::address server = asio::ip::make_address(options.host);
   shared.web = {server, static_cast<asio::ip::port_type>(options.webPort)};
   shared.game = {server, static_cast<asio::ip::port_type>(options.gamePort)};
+  if (const std::optional<HttpAnswer> list = Http(options.webPort, "GET", kTaskList); list && list->status == 200)
+    shared.tasks = server::ReadServedTasks(list->body);
 
   const size_t threadCount = static_cast<size_t>(std::max(1, options.threads));
   std::vector<std::unique_ptr<asio::io_context>> contexts;

@@ -24,7 +24,9 @@
 #include "engine/core/text.h"
 #include "engine/net/game_link.h"
 #include "server/companion_server.h"
+#include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
+#include "server/contest/served_tasks.h"
 #include "soak/child.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
@@ -40,6 +42,7 @@ using Type = net::Event::Type;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPatience = 5s;
 constexpr float kShortestLife = 0.2f, kLongestLife = 2.5f;  // seconds from the writers' start to the kill
+constexpr const char* kTaskList = "/taviq/GameData/Contest.json";
 
 /// A login to the contest zone, through the game's own client of the game server, asking and waiting in turn.
 class ContestLink {
@@ -117,6 +120,33 @@ struct GiftState {
   bool isKnown = true;
 };
 
+/// A task done, a share bonus or a clear of the tasks.
+struct ContestWrite {
+  bool clears = false;
+  int32_t task = 0;
+  int32_t points = 0;
+};
+
+/// What the writes of a writer's contest entry come to: the tasks that it lists and every award, in order.
+struct ContestWrites {
+  void Take(const ContestWrite& write) {
+    ++answered;
+    if (write.clears) {
+      listed.clear();
+      return;
+    }
+    awards.push_back(write.points);
+    if (write.task == server::ContestService::kShareBonusTask) {
+      ++bonuses;
+    } else {
+      listed.push_back(write.task);
+    }
+  }
+
+  std::vector<int32_t> listed, awards;
+  size_t bonuses = 0, answered = 0;
+};
+
 /// What the trial knows was written, for all of the writers.
 class Ledger {
  public:
@@ -148,12 +178,19 @@ class Writer {
         ledger(ledger),
         chance(seed) {}
 
-  /// The social account and the contest registration. False when the server did not answer them.
+  /// The social account, the contest registration and the week's tasks. False when the server did not answer them.
   bool SetUp(int webPort, int gamePort) {
     const std::optional<Json> account =
         HttpJson(webPort, "POST", "/graph/login", fmt::format("deviceId={}&name={}", device, name));
     if (!account) return false;
     socialId = account->value("id", "");
+    token = account->value("access_token", "");
+    const std::optional<HttpAnswer> list = Http(webPort, "GET", kTaskList);
+    if (list && list->status == 200) served = server::ReadServedTasks(list->body);
+    const auto bonus = std::ranges::find_if(served, &server::ServedTask::earnsShareBonus);
+    if (served.empty() || bonus == served.end())
+      return ledger.Error(name + ": the server serves no tasks to do"), false;
+    bonusPoints = bonus->reward;
     const std::optional<int32_t> id = link.emplace().LogIn(gamePort, device, Registration(true));
     if (!id || *id <= 0) return false;
     contestId = *id;
@@ -224,26 +261,18 @@ class Writer {
 
     const std::optional<net::Object> entry = link->Ask("playerContestInfo");
     if (!entry) return fail("no contest entry"), false;
+    // Every award that was answered, in order and once, and the one that went unanswered at most once.
     const std::vector<int32_t> tasks = Numbers(entry->GetText("tasksCompleted").value_or(""));
     const std::vector<int32_t> pieces = Numbers(entry->GetText("contestPointsEarned").value_or(""));
-    int32_t expected = 0;
-    for (const auto& [task, points] : tasksDone)
-      if (std::ranges::count(tasks, task) != 1) fail(fmt::format("task {} is not there once", task));
-    for (const int32_t task : tasks) {
-      const auto done = tasksDone.find(task), tried = tasksTried.find(task);
-      if (done != tasksDone.end()) {
-        expected += done->second;
-      } else if (tried != tasksTried.end()) {
-        expected += tried->second;
-        tasksDone.insert(*tried);
-      } else {
-        fail(fmt::format("task {} was never sent", task));
-      }
+    ContestWrites ifTaken = contestWrites;
+    if (unansweredWrite) ifTaken.Take(*unansweredWrite);
+    if (tasks == ifTaken.listed && pieces == ifTaken.awards) {
+      contestWrites = ifTaken;
+    } else if (tasks != contestWrites.listed || pieces != contestWrites.awards) {
+      fail(fmt::format("the contest entry holds tasks {} and points {}, where {} and {} were answered", tasks, pieces,
+                       contestWrites.listed, contestWrites.awards));
     }
-    tasksTried.clear();
-    int32_t earned = 0;
-    for (const int32_t piece : pieces) earned += piece;
-    if (earned != expected) fail(fmt::format("{} contest points for tasks worth {}", earned, expected));
+    unansweredWrite.reset();
 
     if (bestScore > 0 || triedScore > 0) {
       const std::optional<HttpAnswer> rank = Http(webPort, "GET", "/taviq/Contest/GetRank.php?email=" + email);
@@ -271,8 +300,12 @@ class Writer {
 
   /// Writes answered so far.
   size_t Answered() const {
-    return accounts.size() + requestsSent.size() + challengesSent.size() + tasksDone.size() + scoresKept + giftsMoved;
+    return accounts.size() + requestsSent.size() + challengesSent.size() + contestWrites.answered + sharesMade +
+           scoresKept + giftsMoved;
   }
+  /// Contest points awarded and answered: for tasks, and of those for shares.
+  size_t Awards() const { return contestWrites.awards.size(); }
+  size_t Bonuses() const { return contestWrites.bonuses; }
 
   std::vector<Writer*>* everybody = nullptr;
 
@@ -311,16 +344,8 @@ class Writer {
         ++scoresKept;
         return true;
       }
-      case 2: {
-        const int32_t task = nextTask++, points = chance.Int(1, 50);
-        tasksTried[task] = points;
-        const std::optional<bool> done = link->Act("addTask", Ints({{"taskId", task}, {"contestPoints", points}}));
-        if (!done) return false;
-        if (!*done) ledger.Error(fmt::format("{}: task {} was refused", name, task));
-        tasksTried.erase(task);
-        tasksDone[task] = points;
-        return true;
-      }
+      case 2:
+        return chance.Int(0, 3) == 0 ? ShareForABonus(webPort) : DoATask();
       case 3: {
         if (!partner) return true;
         net::Object offer = Ints({{"opponentId", partner->contestId}, {"score", 42}, {"overs", 3}, {"bet", 300}});
@@ -347,6 +372,42 @@ class Writer {
       default:
         return Gift(false);
     }
+  }
+
+  /// As the game does: the next task of the week's list that is not done, with its reward; a clear once all are done.
+  bool DoATask() {
+    const auto next = std::ranges::find_if(
+        served, [&](const server::ServedTask& task) { return !Holds(contestWrites.listed, task.id); });
+    const ContestWrite write =
+        next == served.end() ? ContestWrite{.clears = true} : ContestWrite{.task = next->id, .points = next->reward};
+    return Award(write, write.clears ? Ints({}) : Ints({{"taskId", write.task}, {"contestPoints", write.points}}));
+  }
+
+  /// A link shared on the social network, and the share bonus that it earns the next time.
+  bool ShareForABonus(int webPort) {
+    if (contestWrites.bonuses < sharesMade) {
+      const ContestWrite bonus{.task = server::ContestService::kShareBonusTask, .points = bonusPoints};
+      return Award(bonus, Ints({{"taskId", bonus.task}, {"contestPoints", bonus.points}}));
+    }
+    const std::optional<Json> shared =
+        HttpJson(webPort, "POST", "/graph/me/feed", "access_token=" + token + "&link=http%3A%2F%2Fstore.taviq.invalid");
+    if (!shared) return false;  // a share that the server may have kept earns what it may: nothing is asked for it
+    ++sharesMade;
+    return true;
+  }
+
+  bool Award(const ContestWrite& write, net::Object params) {
+    unansweredWrite = write;
+    const std::optional<bool> done = link->Act(write.clears ? "clearTasks" : "addTask", std::move(params));
+    if (!done) return false;
+    unansweredWrite.reset();
+    if (!*done) {
+      ledger.Error(write.clears ? name + ": a clear of the tasks was refused"
+                                : fmt::format("{}: task {} worth {} was refused", name, write.task, write.points));
+      return true;
+    }
+    contestWrites.Take(write);
+    return true;
   }
 
   /// Sends the partner a gift, or claims the one that he sent, when the ledger knows that this can be done.
@@ -379,16 +440,19 @@ class Writer {
   Ledger& ledger;
   RandomSource chance;
   std::optional<ContestLink> link;
-  std::string socialId;
+  std::string socialId, token;
   int32_t contestId = 0;
+  std::vector<server::ServedTask> served;
+  int32_t bonusPoints = 0;
   Writer* partner = nullptr;
 
   // What was written and answered, and what was written without an answer.
   std::vector<std::pair<std::string, std::string>> accounts;  ///< device, id
   size_t accountsTried = 0;
   std::vector<int32_t> requestsSent, challengesSent;
-  std::map<int32_t, int32_t> tasksDone, tasksTried;  ///< points by task
-  int32_t nextTask = 1;
+  ContestWrites contestWrites;
+  std::optional<ContestWrite> unansweredWrite;
+  size_t sharesMade = 0;  ///< answered
   int32_t bestScore = 0, triedScore = 0;
   size_t scoresKept = 0, giftsMoved = 0;
 };
@@ -488,12 +552,18 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
     for (Writer* writer : everybody) isSound = isSound && writer->Check(server.webPort);
   }
   const std::vector<std::string> errors = ledger.Errors();
-  size_t answered = 0;
-  for (const Writer* writer : everybody) answered += writer->Answered();
-  fmt::print("server kills: {} after {} kills of a server{} with {} writers, {} answered writes{}\n",
-             errors.empty() ? "nothing lost" : "FAILED", kills,
-             options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(),
-             answered, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
+  size_t answered = 0, awards = 0, bonuses = 0;
+  for (const Writer* writer : everybody) {
+    answered += writer->Answered();
+    awards += writer->Awards();
+    bonuses += writer->Bonuses();
+  }
+  fmt::print(
+      "server kills: {} after {} kills of a server{} with {} writers, {} answered writes ({} contest awards, {} "
+      "of them share bonuses){}\n",
+      errors.empty() ? "nothing lost" : "FAILED", kills,
+      options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(), answered,
+      awards, bonuses, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
   for (const std::string& error : errors) fmt::print("  {}\n", error);
   return errors.empty();
 }

@@ -21,7 +21,9 @@ constexpr int32_t kOversOffered[] = {3, 10, 20, 50};
 /// Coins by place, best first: the prize tiers of a week.
 const std::vector<int32_t> kPrizeMoney = {5000, 3000, 2000, 1000, 1000, 500, 500, 500, 500, 500};
 
-std::string SocialIdentity(const std::string& socialId) { return "social:" + socialId; }
+constexpr std::string_view kSocialIdentity = "social:";
+
+std::string SocialIdentity(const std::string& socialId) { return std::string(kSocialIdentity) + socialId; }
 std::string GamesIdentity(const std::string& gamesId, const std::string& deviceId) {
   return "games:" + gamesId + ":" + deviceId;
 }
@@ -34,10 +36,11 @@ bool IsName(const std::string& text) {
 
 }  // namespace
 
-ContestService::ContestService(ContestStore& records, Store& accounts, Clock given)
+ContestService::ContestService(ContestStore& records, Store& accounts, Clock given, TaskList tasks)
     : records(records),
       accounts(accounts),
       clock(given ? std::move(given) : Clock([] { return std::time(nullptr); })),
+      taskList(std::move(tasks)),
       prizeMoney(kPrizeMoney),
       computers(std::make_unique<ComputerUsers>(*this)) {}
 
@@ -144,7 +147,7 @@ bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool a
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with("social:") || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
   std::stringstream pieces(socialIds);
   for (std::string id; std::getline(pieces, id, ',');) {
     if (id.empty() || !accounts.FindSocialAccount(id)) continue;
@@ -234,7 +237,11 @@ bool ContestService::ClaimChallengeReward(int32_t userId, int32_t challengeId) {
 
 // ---- The weekly contest
 
-ContestEntry ContestService::Entry(int32_t userId) { return records.Entry(Calendar().week, userId); }
+ContestEntry ContestService::Entry(int32_t userId) {
+  ContestEntry entry = records.Entry(Calendar().week, userId);
+  std::erase(entry.tasks, kShareBonusTask);
+  return entry;
+}
 
 int32_t ContestService::Rank(int32_t userId) {
   for (const BoardRow& row : Ranked(Calendar().week))
@@ -242,21 +249,52 @@ int32_t ContestService::Rank(int32_t userId) {
   return -1;
 }
 
+const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
+  std::optional<std::string> text = taskList ? taskList(now) : std::nullopt;
+  if (!text) text.emplace();
+  if (*text != taskText) {
+    tasks = ReadServedTasks(*text);
+    taskText = std::move(*text);
+  }
+  return tasks;
+}
+
+int32_t ContestService::SharesSince(const ContestUser& user, std::time_t since) {
+  std::string socialId;
+  if (user.identity.starts_with(kSocialIdentity)) {
+    socialId = user.identity.substr(kSocialIdentity.size());
+  } else if (const std::optional<SocialAccount> account = accounts.FindSocialAccountByDevice(user.deviceId)) {
+    // Signed in to the contest through the games service, and to the social network on the same device to share.
+    socialId = account->id;
+  }
+  return socialId.empty() ? 0 : accounts.LinksSharedSince(socialId, since);
+}
+
 bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t points) {
-  const ContestCalendar calendar = Calendar();
-  if (!calendar.isRunning || points <= 0 || points > kMostTaskPoints || !records.FindUser(userId)) return false;
-  if (taskId < 0 && taskId != kShareBonusTask) return false;
+  const std::time_t now = clock();
+  const ContestCalendar calendar = CalendarAt(now);
+  if (!calendar.isRunning) return false;
+  const std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user) return false;
+  // The entry is this week's, and so is the list that the game could have read the task and its reward from.
+  const bool isBonus = taskId == kShareBonusTask;
+  const bool canBeSent = std::ranges::any_of(ServedTasks(now), [&](const ServedTask& task) {
+    return task.reward == points && (isBonus ? task.earnsShareBonus : task.id == taskId);
+  });
+  if (!canBeSent) return false;
+  // The game asks for the bonus after a share that went through, once for each.
+  const int32_t shares = isBonus ? SharesSince(*user, now - (kWeekSeconds - calendar.timeLeft)) : 0;
   // Read, change and write back only what was read: another server may add a task to the same entry meanwhile.
   for (;;) {
     const ContestEntry stored = records.Entry(calendar.week, userId);
     ContestEntry entry = stored;
-    if (taskId != kShareBonusTask) {
-      if (std::ranges::find(entry.tasks, taskId) != entry.tasks.end()) return false;
-      entry.tasks.push_back(taskId);
-    }
+    // Each bonus is kept among the tasks, where no clear takes it away, to be counted against the week's shares.
+    const auto claimed = std::ranges::count(entry.tasks, taskId);
+    if (isBonus ? claimed >= shares : claimed > 0) return false;
+    entry.tasks.push_back(taskId);
     entry.pointPieces.push_back(points);
     entry.points += points;
-    entry.updatedAt = clock();
+    entry.updatedAt = now;
     if (records.SaveEntry(entry, stored)) return true;
   }
 }
@@ -264,11 +302,12 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
 bool ContestService::ClearCompletedTasks(int32_t userId) {
   const ContestCalendar calendar = Calendar();
   if (!calendar.isRunning || !records.FindUser(userId)) return false;
+  const auto isTask = [](int32_t id) { return id != kShareBonusTask; };
   for (;;) {
     const ContestEntry stored = records.Entry(calendar.week, userId);
-    if (stored.tasks.empty()) return true;
+    if (std::ranges::none_of(stored.tasks, isTask)) return true;
     ContestEntry entry = stored;
-    entry.tasks.clear();
+    std::erase_if(entry.tasks, isTask);
     if (records.SaveEntry(entry, stored)) return true;
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/contest/contest_calendar.h"
+#include "server/contest/served_tasks.h"
 #include "server/store/contest_store.h"
 
 namespace taviq::server {
@@ -24,6 +25,8 @@ class Store;
 class ContestService {
  public:
   using Clock = std::function<std::time_t()>;
+  /// The text of the task list that the content server serves the game at a moment; none while it serves none.
+  using TaskList = std::function<std::optional<std::string>(std::time_t)>;
 
   // Limits of what a client can send.
   static constexpr int32_t kGiftItem = 0;  ///< coins
@@ -31,7 +34,6 @@ class ContestService {
   static constexpr int32_t kLeastBet = 300;
   static constexpr int32_t kMostBet = 10'000'000;
   static constexpr int32_t kMostTarget = 10'000;  ///< runs
-  static constexpr int32_t kMostTaskPoints = 10'000;
   static constexpr size_t kMostNameBytes = 64;
   static constexpr size_t kMostTextBytes = 512;
   static constexpr size_t kTopRows = 10;
@@ -70,7 +72,7 @@ class ContestService {
     std::vector<BoardRow> around;  ///< the user and his neighbours, best first; his own row has rank -1 unranked
   };
 
-  ContestService(ContestStore& records, Store& accounts, Clock clock);
+  ContestService(ContestStore& records, Store& accounts, Clock clock, TaskList tasks);
   ~ContestService();
 
   void Tick();
@@ -119,11 +121,13 @@ class ContestService {
   std::vector<ContestChallenge> ChallengesFrom(int32_t userId) { return records.ChallengesFrom(userId); }
   std::vector<ContestChallenge> ChallengesTo(int32_t userId) { return records.ChallengesTo(userId); }
 
-  /// This week's.
+  /// This week's, with the tasks completed since the last clear.
   ContestEntry Entry(int32_t userId);
   /// This week's place, -1 unranked.
   int32_t Rank(int32_t userId);
-  /// A task's points, once per task until the tasks are cleared; the share bonus's any number of times.
+  /// Only what the game can send: a task of the list served now, in the entry's week, with its reward, once until the
+  /// tasks are cleared; or the share bonus (task kShareBonusTask), which is the reward of a task that offers it, once
+  /// for each link that the user shared on the social network this week.
   bool AddCompletedTask(int32_t userId, int32_t taskId, int32_t points);
   /// The completed tasks start afresh; the points stay.
   bool ClearCompletedTasks(int32_t userId);
@@ -141,10 +145,15 @@ class ContestService {
   std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids);
   bool Befriend(int32_t a, int32_t b);
   void Archive();
+  const std::vector<ServedTask>& ServedTasks(std::time_t now);
+  int32_t SharesSince(const ContestUser& user, std::time_t since);
 
   ContestStore& records;
   Store& accounts;
   Clock clock;
+  TaskList taskList;
+  std::string taskText;  ///< The list as last read, and its tasks.
+  std::vector<ServedTask> tasks;
   std::vector<int32_t> prizeMoney;
   int32_t archivedBefore = 0;  ///< Weeks before this one are archived.
   std::unique_ptr<ComputerUsers> computers;

@@ -59,7 +59,9 @@ struct ContestEntry {
   int32_t week = 0;
   int32_t userId = 0;
   int32_t points = 0;
-  std::vector<int32_t> tasks;        ///< Completed since the last clear, in order.
+  /// Completed since the last clear, in order; among them a -1 for each share bonus of the week, which no clear
+  /// takes away.
+  std::vector<int32_t> tasks;
   std::vector<int32_t> pointPieces;  ///< Every award of the week, cleared or not.
   int64_t updatedAt = 0;             ///< When the points last grew; the earlier of two equal scores ranks first.
 };

@@ -68,6 +68,15 @@ redis.call('DEL', KEYS[1])
 redis.call('ZREM', KEYS[2], ARGV[1])
 return 1)";
 
+// KEYS: a user's sorted set of posts. ARGV: post prefix, Unix time. Counts the links shared from that time on.
+constexpr const char* kLinksSince = R"(
+local count = 0
+for _, id in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
+  local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
+  if post[1] == 'link' and tonumber(post[2]) >= tonumber(ARGV[2]) then count = count + 1 end
+end
+return count)";
+
 const Args kMatchFields{"name", "social", "picture"};
 const Args kSocialFields{"name", "email", "gender", "token"};
 const Args kRequestFields{"from", "to", "message", "data", "title", "created"};
@@ -117,6 +126,12 @@ class RedisStore final : public Store {
   std::optional<SocialAccount> SocialAccountByToken(const std::string& token) override {
     if (token.empty()) return std::nullopt;
     const Reply row = Checked(client.Command({"HGET", kSocialByToken, token}));
+    if (row.IsNil()) return std::nullopt;
+    return SocialAt(row.text);
+  }
+
+  std::optional<SocialAccount> FindSocialAccountByDevice(const std::string& deviceId) override {
+    const Reply row = Checked(client.Command({"HGET", kSocialByDevice, deviceId}));
     if (row.IsNil()) return std::nullopt;
     return SocialAt(row.text);
   }
@@ -175,6 +190,9 @@ class RedisStore final : public Store {
       return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
                   f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
     });
+  }
+  int32_t LinksSharedSince(const std::string& userId, int64_t since) override {
+    return static_cast<int32_t>(Number(Run(client, kLinksSince, {kPostsOf + userId}, {kPost, std::to_string(since)})));
   }
 
  private:

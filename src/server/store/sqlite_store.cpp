@@ -103,6 +103,11 @@ class SqliteStore final : public Store {
     return FirstRow(database, std::string(kSocialAccount) + "WHERE token = ?", ReadSocialAccount, token);
   }
 
+  std::optional<SocialAccount> FindSocialAccountByDevice(const std::string& deviceId) override {
+    const std::lock_guard lock(mutex);
+    return FirstRow(database, std::string(kSocialAccount) + "WHERE device_id = ?", ReadSocialAccount, deviceId);
+  }
+
   std::vector<SocialAccount> SocialAccounts() override {
     const std::lock_guard lock(mutex);
     return Rows(database, std::string(kSocialAccount) + "ORDER BY id", ReadSocialAccount);
@@ -159,6 +164,13 @@ class SqliteStore final : public Store {
                 "SELECT id, user_id, kind, message, link, name, caption, description, image, created_time FROM posts "
                 "WHERE user_id = ? ORDER BY id",
                 ReadPost, userId);
+  }
+
+  int32_t LinksSharedSince(const std::string& userId, int64_t since) override {
+    const std::lock_guard lock(mutex);
+    return *FirstRow(
+        database, "SELECT COUNT(*) FROM posts WHERE user_id = ? AND kind = 'link' AND created_time >= ?",
+        [](SQLite::Statement& query) { return query.getColumn(0).getInt(); }, userId, since);
   }
 
  private:

@@ -71,6 +71,7 @@ class Store {
                                         const std::string& email) = 0;
   virtual std::optional<SocialAccount> FindSocialAccount(const std::string& id) = 0;
   virtual std::optional<SocialAccount> SocialAccountByToken(const std::string& token) = 0;
+  virtual std::optional<SocialAccount> FindSocialAccountByDevice(const std::string& deviceId) = 0;
   /// In the order they were made.
   virtual std::vector<SocialAccount> SocialAccounts() = 0;
 
@@ -87,6 +88,8 @@ class Store {
   /// Returns the post's id.
   virtual std::string AddPost(Post post) = 0;
   virtual std::vector<Post> PostsOf(const std::string& userId) = 0;
+  /// How many links the user has shared from that Unix time on, without reading the posts.
+  virtual int32_t LinksSharedSince(const std::string& userId, int64_t since) = 0;
 };
 
 /// A store in the SQLite file at `path`, made when missing; with an empty path, one in memory that ends with it.
