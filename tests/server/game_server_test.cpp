@@ -53,8 +53,10 @@ struct Player {
 /// A raw socket that speaks the wire by hand, from any loopback address, saying what a real client would not.
 class RawClient {
  public:
-  RawClient(const std::string& from, int port) : socket(io) {
+  /// With a `receiveBuffer` of some bytes, the system holds little of what comes before it is read.
+  RawClient(const std::string& from, int port, int receiveBuffer = 0) : socket(io) {
     socket.open(asio::ip::tcp::v4());
+    if (receiveBuffer > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
     socket.bind({asio::ip::make_address(from), 0});
     socket.connect({asio::ip::make_address(kLoopback), static_cast<uint16_t>(port)});
   }
@@ -77,12 +79,14 @@ class RawClient {
     char byte = 0;
     return recv(socket.native_handle(), &byte, 1, MSG_DONTWAIT) <= 0;
   }
-  /// The next frame, or nothing once the server has closed the connection.
+  /// The next frame, or nothing once the server has closed the connection or sent what does not read.
   std::optional<std::pair<net::Message, net::Object>> Receive() {
     std::array<char, net::kHeaderBytes> header{};
     std::error_code error;
     asio::read(socket, asio::buffer(header), error);
     if (error) return std::nullopt;
+    // Longer than any frame the server sends: the stream is broken, and waiting for the rest would never end.
+    if (net::PayloadLength(header.data()) > 1024 * 1024) return std::nullopt;
     std::string payload(net::PayloadLength(header.data()), '\0');
     asio::read(socket, asio::buffer(payload), error);
     if (error) return std::nullopt;
@@ -175,6 +179,13 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   EXPECT_FALSE(first.client.FindUser("12"));
   EXPECT_FALSE(presence.IsConnected(12));
   EXPECT_EQ(Disconnected(), std::vector<int32_t>{12});
+
+  // A newcomer's list of the room holds who is still there, and not who left.
+  presence.Register(13, kLoopback);
+  Player third;
+  Enter(third, 13);
+  EXPECT_TRUE(third.client.FindUser("11"));
+  EXPECT_FALSE(third.client.FindUser("12"));
 }
 
 TEST_F(GameServerTest, OnlyIdsIssuedToTheConnectionsAddressLogIn) {
@@ -406,6 +417,47 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   // A frame's way through the server takes a fraction of a millisecond; this leaves room for a busy machine, and
   // none for a frame held behind a flood.
   EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
+}
+
+class RoomyGameServerTest : public GameServerTest {
+ protected:
+  RoomyGameServerTest()
+      : GameServerTest({.framesPerSecond = 1e4,
+                        .frameBurst = 1e4,
+                        .bytesPerSecond = 1e9,
+                        .byteBurst = 1e9,
+                        .mostQueuedBytes = 64 * 1024 * 1024}) {}
+};
+
+// Frames to a client that reads slowly go to its socket as far as it takes them and wait for the rest: each arrives
+// whole and in order, however the socket split it, with the small ones sent between the large.
+TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
+  presence.Register(71, kLoopback);
+  presence.Register(72, kLoopback);
+  Player sender;
+  Enter(sender, 71);
+  RawClient reader(kLoopback, server->Port(), 4096);
+  net::Object login, join;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", "72");
+  join.PutText("room", CricketZone::kRoom);
+  reader.Send(net::Message::Login, login);
+  reader.Send(net::Message::JoinRoom, join);
+  for (auto frame = reader.Receive(); frame && frame->first != net::Message::RoomJoined; frame = reader.Receive()) {
+  }
+
+  // Far more than the system holds for a connection on its way out: 10 MB.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 720; ++i)
+    texts.push_back(i % 3 == 2 ? fmt::format("small {}", i) : fmt::format("{:{}}{}", "", 20'000 + 7 * i, i));
+  for (const std::string& text : texts) sender.client.SendPrivateMessage(72, text);
+  std::vector<std::string> got;
+  while (got.size() < texts.size()) {
+    const auto frame = reader.Receive();
+    ASSERT_TRUE(frame) << "after " << got.size() << " frames";
+    if (frame->first == net::Message::MessageFrom) got.push_back(frame->second.GetText("text").value_or(""));
+  }
+  EXPECT_EQ(got, texts);
 }
 
 class LimitedGameServerTest : public GameServerTest {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
 #include "soak/client_kills.h"
@@ -28,6 +31,47 @@ TEST(LoadTest, HundredsOfClientsLoseNothing) {
   EXPECT_GT(report.polls, 0U);
   EXPECT_GT(report.pings, 0U);
   EXPECT_GT(report.contestRequests, 0U);
+}
+
+// A second crowd joins the room and leaves it while the first is measured: the first's report counts the notices of
+// each apart, one for each of its members in the room and each newcomer, and puts the frames relayed meanwhile apart
+// from the rest.
+TEST(LoadTest, TellsTheFramesRelayedWhileACrowdJoinsAndLeavesFromTheRest) {
+  CompanionServer server({.webPort = 0, .gamePort = 0});
+  ASSERT_TRUE(server.Start());
+  const LoadOptions first{.clients = 40,
+                          .seconds = 8,
+                          .pairs = 10,
+                          .contestShare = 0,
+                          .webPort = server.WebPort(),
+                          .gamePort = server.GamePort()};
+  LoadReport report;
+  std::thread measured([&] { report = RunLoad(first); });
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const LoadReport crowd = RunLoad({.clients = 30,
+                                    .seconds = 1,
+                                    .pairs = 15,
+                                    .contestShare = 0,
+                                    .first = 1000,
+                                    .webPort = server.WebPort(),
+                                    .gamePort = server.GamePort()});
+  measured.join();
+  SCOPED_TRACE(report.Text());
+  EXPECT_EQ(crowd.errors, 0U) << crowd.Text();
+  EXPECT_EQ(report.errors, 0U);
+  // Only the clients in a match join the room: 20 of the first, 30 of the crowd.
+  EXPECT_EQ(report.joining.notices, 20U * 30);
+  EXPECT_EQ(report.leaving.notices, 20U * 30);
+  EXPECT_GT(report.joining.seconds, 0);
+  EXPECT_GT(report.leaving.seconds, 0);
+  EXPECT_GT(report.joining.frames, 0U);
+  EXPECT_GT(report.leaving.frames, 0U);
+  // Every frame counts once, or twice if it was on its way through both.
+  EXPECT_GT(report.steady.frames, report.joining.frames + report.leaving.frames);
+  EXPECT_GE(report.steady.frames + report.joining.frames + report.leaving.frames, report.framesDelivered);
+  EXPECT_LE(report.steady.frames + report.joining.frames + report.leaving.frames,
+            report.framesDelivered + report.joining.frames);
+  EXPECT_GT(report.noticeBytes, 0U);
 }
 
 TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {

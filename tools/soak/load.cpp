@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <charconv>
@@ -41,27 +42,58 @@ constexpr const char* kTaskList = "/taviq/GameData/Contest.json";
 int64_t Micros(Clock::duration span) { return std::chrono::duration_cast<std::chrono::microseconds>(span).count(); }
 int64_t Now() { return Micros(Clock::now().time_since_epoch()); }
 
+/// The measured span is cut in slots of this many microseconds, each known to have brought the room's notices or
+/// not, so that the frames relayed while users came and went are told from the rest.
+constexpr int64_t kSlotMicros = 100'000;
+constexpr auto kLagPeriod = std::chrono::milliseconds(10);  // how often a thread looks at how late it runs
+
+/// A time measured and the slot of the measured span in which it began.
+struct Sample {
+  uint32_t micros;
+  uint32_t slot;
+};
+
 /// What the clients of one thread counted; touched on that thread only.
 struct Tally {
-  std::vector<uint32_t> relay, poll, ping;  // microseconds
-  std::atomic<uint64_t> notices = 0;        ///< The room's comings and goings, read by the main thread too.
+  std::vector<Sample> relay, lag;
+  std::vector<uint32_t> poll, ping;                    // microseconds
+  std::array<std::vector<uint32_t>, 2> noticesInSlot;  // of users joining, and leaving, in the measured span
+  std::atomic<uint64_t> notices = 0;                   ///< The room's comings and goings, read by the main thread too.
+  uint64_t noticeBytes = 0;
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
   std::vector<std::string> firstErrors;
   bool measuring = false;
+  int64_t measuredFrom = 0;
 
   void Error(std::string what) {
     ++errors;
     if (firstErrors.size() < kErrorsKept) firstErrors.push_back(std::move(what));
   }
+  uint32_t Slot(int64_t at) const {
+    return at <= measuredFrom ? 0 : static_cast<uint32_t>((at - measuredFrom) / kSlotMicros);
+  }
+  void Notice(size_t bytes, bool joined) {
+    ++notices;
+    if (!measuring) return;
+    noticeBytes += bytes;
+    const uint32_t slot = Slot(Now());
+    std::vector<uint32_t>& counts = noticesInSlot[joined ? 0 : 1];
+    if (slot >= counts.size()) counts.resize(slot + 1);
+    ++counts[slot];
+  }
 };
 
-/// One game-server connection: frames in, frames out with one write in flight.
+/// One game-server connection: frames in, frames out with one write in flight. What comes in is read as it is there,
+/// many frames at a time; the room's notices of users coming and going are counted and skipped, unless asked to be
+/// read as the game reads them, for a crowded room's storm of joins is millions of them and reading them all would
+/// hold up the frames of the matches behind the tool's own work.
 class Link {
  public:
   using OnFrame = std::function<void(net::Message, const net::Object&)>;
   using OnEnd = std::function<void(const std::string&)>;
 
-  explicit Link(asio::io_context& io) : socket(io) {}
+  Link(asio::io_context& io, Tally& tally, bool decodeNotices)
+      : socket(io), tally(tally), decodeNotices(decodeNotices) {}
 
   void Open(const asio::ip::address& source, const tcp::endpoint& server, OnFrame frame, OnEnd end,
             std::function<void()> connected) {
@@ -74,8 +106,10 @@ class Link {
     socket.async_connect(server, [this, connected = std::move(connected)](const asio::error_code& error) {
       if (error) return Fail("cannot connect to the game server: " + error.message());
       open = true;
-      socket.set_option(tcp::no_delay(true));
-      ReadHeader();
+      asio::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      socket.non_blocking(true, ignored);
+      WaitToRead();
       connected();
     });
   }
@@ -94,18 +128,67 @@ class Link {
   bool IsOpen() const { return open; }
 
  private:
-  void ReadHeader() {
-    asio::async_read(socket, asio::buffer(header), [this](const asio::error_code& error, size_t) {
+  static constexpr size_t kReadBytes = 256 * 1024;
+  static constexpr int kReadsInTurn = 4;
+
+  void WaitToRead() {
+    socket.async_wait(tcp::socket::wait_read, [this](const asio::error_code& error) {
       if (error) return Fail("game connection lost: " + error.message());
-      payload.resize(net::PayloadLength(header.data()));
-      asio::async_read(socket, asio::buffer(payload), [this](const asio::error_code& error, size_t) {
-        if (error) return Fail("game connection lost: " + error.message());
-        const auto decoded = net::DecodePayload(payload);
-        if (!decoded) return Fail("a malformed frame from the server");
-        onFrame(decoded->first, decoded->second);
-        if (open) ReadHeader();
-      });
+      ReadAvailable();
     });
+  }
+
+  void ReadAvailable() {
+    // One buffer for all the connections of a thread, so that an idle one holds none.
+    thread_local std::vector<char> buffer(kReadBytes);
+    for (int read = 0; read < kReadsInTurn; ++read) {
+      asio::error_code error;
+      const size_t got = socket.read_some(asio::buffer(buffer), error);
+      if (error == asio::error::would_block || error == asio::error::try_again) return WaitToRead();
+      if (error) return Fail("game connection lost: " + error.message());
+      if (!Take({buffer.data(), got})) return;
+      if (got < buffer.size()) return WaitToRead();
+    }
+    // A connection that always has more waits behind the others of its thread.
+    asio::post(socket.get_executor(), [this] {
+      if (open) ReadAvailable();
+    });
+  }
+
+  /// Hands out the whole frames of `bytes` and keeps the rest; false once the connection is gone.
+  bool Take(std::string_view bytes) {
+    std::string held;
+    if (!unread.empty()) {
+      held = std::exchange(unread, {});
+      held.append(bytes);
+      bytes = held;
+    }
+    while (bytes.size() >= net::kHeaderBytes) {
+      const size_t length = net::PayloadLength(bytes.data());
+      if (length == 0) {
+        Fail("a malformed frame from the server");
+        return false;
+      }
+      if (bytes.size() < net::kHeaderBytes + length) break;
+      const std::string_view payload = bytes.substr(net::kHeaderBytes, length);
+      bytes.remove_prefix(net::kHeaderBytes + length);
+      const auto message = static_cast<net::Message>(payload[0]);
+      if (message == net::Message::UserEntered || message == net::Message::UserLeft) {
+        tally.Notice(net::kHeaderBytes + length, message == net::Message::UserEntered);
+        if (!decodeNotices || net::DecodePayload(payload)) continue;
+        Fail("a malformed notice from the server");
+        return false;
+      }
+      const auto decoded = net::DecodePayload(payload);
+      if (!decoded) {
+        Fail("a malformed frame from the server");
+        return false;
+      }
+      onFrame(decoded->first, decoded->second);
+      if (!open) return false;
+    }
+    unread.assign(bytes);
+    return true;
   }
 
   void WriteNext() {
@@ -124,8 +207,9 @@ class Link {
   }
 
   tcp::socket socket;
-  std::array<char, net::kHeaderBytes> header{};
-  std::string payload;
+  Tally& tally;
+  const bool decodeNotices;
+  std::string unread;  ///< The start of a frame not yet whole.
   std::deque<std::string> writes;
   OnFrame onFrame;
   OnEnd onEnd;
@@ -213,7 +297,7 @@ class WebLink {
 struct Shared {
   tcp::endpoint web, game;
   std::string host;
-  bool keepWebAlive = false, webOnly = false;
+  bool keepWebAlive = false, webOnly = false, decodeNotices = false;
   std::chrono::duration<double> lobbyPoll{2};
   std::vector<server::ServedTask> tasks;  ///< the week's, as the server serves them to the game
   std::atomic<int> ready{0}, failed{0};
@@ -230,8 +314,8 @@ class Player {
         source(asio::ip::make_address_v4(0x7F000002u + static_cast<uint32_t>(index % kAddresses))),
         inLobby(inLobby),
         inContest(inContest),
-        cricket(io),
-        contest(io),
+        cricket(io, tally, shared.decodeNotices),
+        contest(io, tally, shared.decodeNotices),
         web(io),
         frames(io),
         polls(io),
@@ -345,7 +429,6 @@ class Player {
         pingSentAt = 0;
         return;
       default:
-        ++tally.notices;  // the room's comings and goings
         return;
     }
   }
@@ -374,7 +457,7 @@ class Player {
     if (sequence != expected) tally.Error(fmt::format("frame {} came when {} was due", sequence, expected));
     expected = sequence + 1;
     ++tally.delivered;
-    tally.relay.push_back(static_cast<uint32_t>(Now() - sentAt));
+    tally.relay.push_back({static_cast<uint32_t>(Now() - sentAt), tally.Slot(sentAt)});
   }
 
   void SendFrame() {
@@ -508,6 +591,7 @@ class Player {
   int64_t pingSentAt = 0;
 };
 
+/// The share of the way up: 0.5 for the median, in milliseconds.
 double Percentile(std::vector<uint32_t>& micros, double share) {
   if (micros.empty()) return 0;
   const size_t at = static_cast<size_t>(share * static_cast<double>(micros.size() - 1));
@@ -598,13 +682,22 @@ std::string LoadReport::Text() const {
   return fmt::format(
       "{} clients, {} game and {} kept-alive web connections held, {:.1f} s measured after {:.1f} s of setting up\n"
       "relay: {} frames sent, {} delivered, {:.0f} a second; latency p50 {:.2f} ms, p99 {:.2f} ms\n"
+      "  while users joined ({} frames in {:.1f} s with {} notices): p50 {:.2f} ms, p99 {:.2f} ms; the clients' "
+      "threads ran late by p99 {:.2f} ms\n"
+      "  while users left ({} frames in {:.1f} s with {} notices): p50 {:.2f} ms, p99 {:.2f} ms; the clients' "
+      "threads ran late by p99 {:.2f} ms\n"
+      "  the rest ({} frames): p50 {:.2f} ms, p99 {:.2f} ms\n"
+      "the clients' own threads ran late by p99 {:.2f} ms, most {:.2f} ms; the room's notices: {:.0f} bytes a client\n"
       "web: {:.0f} requests a second; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 {:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
       "server memory per connected client: {:.0f} bytes\n"
       "errors: {}{}{}\n",
       clients, connectionsHeld, webConnectionsHeld, seconds, setupSeconds, framesSent, framesDelivered,
-      framesDelivered / seconds, relayP50, relayP99, webRequests / seconds, polls, polls / seconds, pollP50, pollP99,
-      pings, pingP99, contestRequests / seconds, serverBytesPerClient, errors,
+      framesDelivered / seconds, relayP50, relayP99, joining.frames, joining.seconds, joining.notices, joining.p50,
+      joining.p99, joining.lagP99, leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99,
+      leaving.lagP99, steady.frames, steady.p50, steady.p99, lagP99, lagMost,
+      clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0, webRequests / seconds, polls, polls / seconds,
+      pollP50, pollP99, pings, pingP99, contestRequests / seconds, serverBytesPerClient, errors,
       firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
@@ -618,6 +711,7 @@ LoadReport RunLoad(const LoadOptions& options) {
   shared.host = options.host;
   shared.keepWebAlive = options.keepWebAlive || options.webOnly;
   shared.webOnly = options.webOnly;
+  shared.decodeNotices = options.decodeNotices;
   shared.lobbyPoll = std::chrono::duration<double>(options.lobbyPollSeconds);
   const asio::ip::address server = asio::ip::make_address(options.host);
   shared.web = {server, static_cast<asio::ip::port_type>(options.webPort)};
@@ -687,8 +781,23 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
 
   const auto measuredFrom = Clock::now();
+  std::vector<std::unique_ptr<asio::steady_timer>> lagTimers;
+  for (auto& context : contexts) lagTimers.push_back(std::make_unique<asio::steady_timer>(*context));
+  std::function<void(size_t)> watchLag = [&](size_t thread) {
+    asio::steady_timer& timer = *lagTimers[thread];
+    timer.expires_after(kLagPeriod);
+    timer.async_wait([&, thread](const asio::error_code& error) {
+      if (error) return;
+      Tally& tally = tallies[thread];
+      const int64_t due = Micros(lagTimers[thread]->expiry().time_since_epoch());
+      tally.lag.push_back({static_cast<uint32_t>(std::max<int64_t>(0, Now() - due)), tally.Slot(due)});
+      watchLag(thread);
+    });
+  };
   OnEach(contexts, [&](size_t thread) {
     tallies[thread].measuring = true;
+    tallies[thread].measuredFrom = Micros(measuredFrom.time_since_epoch());
+    watchLag(thread);
     for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Start();
   });
   std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
@@ -715,6 +824,7 @@ LoadReport RunLoad(const LoadOptions& options) {
       heldWeb += players[index]->HoldsWeb();
       players[index]->Close();
     }
+    lagTimers[thread]->cancel();
     tallies[thread].measuring = false;
   });
   report.connectionsHeld = held;
@@ -723,9 +833,49 @@ LoadReport RunLoad(const LoadOptions& options) {
   for (auto& context : contexts) context->stop();
   for (std::thread& thread : threads) thread.join();
 
-  std::vector<uint32_t> relay, poll, ping;
+  std::vector<uint32_t> relay, poll, ping, lag;
+  // Of joins and of leaves: the notices in the slots before each, over all the threads.
+  std::array<std::vector<uint64_t>, 2> noticesBefore;
+  std::array<LoadReport::Span*, 2> spans = {&report.joining, &report.leaving};
+  for (size_t kind = 0; kind < 2; ++kind) {
+    std::vector<uint64_t>& before = noticesBefore[kind];
+    for (const Tally& tally : tallies) {
+      const std::vector<uint32_t>& counts = tally.noticesInSlot[kind];
+      if (before.size() < counts.size() + 1) before.resize(counts.size() + 1);
+      for (size_t slot = 0; slot < counts.size(); ++slot) before[slot + 1] += counts[slot];
+    }
+    for (size_t slot = 1; slot < before.size(); ++slot) {
+      if (before[slot] > 0) spans[kind]->seconds += kSlotMicros / 1e6;
+      before[slot] += before[slot - 1];
+    }
+    spans[kind]->notices = before.empty() ? 0 : before.back();
+  }
+  // Whether notices of the kind came in any slot from `first` to `last`.
+  const auto during = [&noticesBefore](size_t kind, size_t first, size_t last) {
+    const std::vector<uint64_t>& before = noticesBefore[kind];
+    if (before.empty()) return false;
+    last = std::min(last + 1, before.size() - 1);
+    return first < last && before[last] > before[first];
+  };
+  std::array<std::vector<uint32_t>, 3> spanRelay, spanLag;  // joining, leaving, steady
   for (Tally& tally : tallies) {
-    relay.insert(relay.end(), tally.relay.begin(), tally.relay.end());
+    for (const Sample& sample : tally.relay) {
+      relay.push_back(sample.micros);
+      const size_t arrived = sample.slot + static_cast<size_t>(sample.micros / kSlotMicros);
+      bool stormy = false;
+      for (size_t kind = 0; kind < 2; ++kind)
+        if (during(kind, sample.slot, arrived)) {
+          spanRelay[kind].push_back(sample.micros);
+          stormy = true;
+        }
+      if (!stormy) spanRelay[2].push_back(sample.micros);
+    }
+    for (const Sample& sample : tally.lag) {
+      lag.push_back(sample.micros);
+      for (size_t kind = 0; kind < 2; ++kind)
+        if (during(kind, sample.slot, sample.slot)) spanLag[kind].push_back(sample.micros);
+      report.lagMost = std::max(report.lagMost, sample.micros / 1000.0);
+    }
     poll.insert(poll.end(), tally.poll.begin(), tally.poll.end());
     ping.insert(ping.end(), tally.ping.begin(), tally.ping.end());
     report.framesSent += tally.sent;
@@ -735,6 +885,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.pings += tally.pings;
     report.contestRequests += tally.contest;
     report.errors += tally.errors;
+    report.noticeBytes += tally.noticeBytes;
     for (std::string& error : tally.firstErrors)
       if (report.firstErrors.size() < kErrorsKept) report.firstErrors.push_back(std::move(error));
   }
@@ -745,6 +896,14 @@ LoadReport RunLoad(const LoadOptions& options) {
   if (shared.ready < options.clients) report.firstErrors.push_back("not every client was set up in time");
   report.relayP50 = Percentile(relay, 0.5);
   report.relayP99 = Percentile(relay, 0.99);
+  for (size_t span = 0; span < 3; ++span) {
+    LoadReport::Span& into = span == 0 ? report.joining : span == 1 ? report.leaving : report.steady;
+    into.frames = spanRelay[span].size();
+    into.p50 = Percentile(spanRelay[span], 0.5);
+    into.p99 = Percentile(spanRelay[span], 0.99);
+    into.lagP99 = Percentile(spanLag[span], 0.99);
+  }
+  report.lagP99 = Percentile(lag, 0.99);
   report.pollP50 = Percentile(poll, 0.5);
   report.pollP99 = Percentile(poll, 0.99);
   report.pingP99 = Percentile(ping, 0.99);

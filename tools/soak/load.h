@@ -22,6 +22,8 @@ struct LoadOptions {
   int threads = 3;
   bool keepWebAlive = false;  ///< Each client keeps one web connection open and asks over it; else one a request.
   bool webOnly = false;       ///< Clients only register and poll, over kept-alive connections, with no game server.
+  /// Clients read the room's notices of users coming and going as the game does; else they only count them.
+  bool decodeNotices = false;
   std::string host = "127.0.0.1";
   int webPort = 0;
   int gamePort = 0;
@@ -36,6 +38,20 @@ struct LoadReport {
   uint64_t framesSent = 0, framesDelivered = 0;
   uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
   double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
+  /// Relayed frames by what the room did while they were on their way: users joined it, users left it (a frame on its
+  /// way through both counts in both), or neither.
+  struct Span {
+    uint64_t frames = 0;
+    uint64_t notices = 0;  ///< Of users joining, or of users leaving.
+    double seconds = 0;    ///< Of the measured span that brought such notices.
+    double p50 = 0, p99 = 0;
+    double lagP99 = 0;  ///< How late the clients' own threads ran meanwhile, in milliseconds.
+  };
+  Span joining, leaving, steady;
+  uint64_t noticeBytes = 0;  ///< Of the room's notices, in the measured span.
+  /// How late the clients' own threads ran, in milliseconds: a relayed frame can wait that long in this tool before
+  /// it is read, which the server is not to blame for.
+  double lagP99 = 0, lagMost = 0;
   double setupSeconds = 0;
   uint64_t errors = 0;
   std::vector<std::string> firstErrors;  ///< A few, for the log.

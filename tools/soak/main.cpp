@@ -159,6 +159,8 @@ int Run(int argc, char** argv) {
   loading->add_option("--lobby-poll", load.lobbyPollSeconds, "Seconds between two polls from the lobby")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  loading->add_flag("--decode-notices", load.decodeNotices,
+                    "Clients read the room's notices of users coming and going as the game does, not only count them");
   loading->add_flag("--keep-web-alive", load.keepWebAlive, "Each client asks over one kept-alive web connection");
   loading->add_flag("--web-only", load.webOnly,
                     "Clients only register and poll, over kept-alive web connections, with no game connection");

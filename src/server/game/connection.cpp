@@ -1,6 +1,7 @@
 #include "server/game/connection.h"
 
 #include <spdlog/spdlog.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -165,6 +166,24 @@ void Connection::Queue(Outgoing frame) {
   {
     const std::lock_guard lock(mutex);
     if (closing || ended) return;
+    // With nothing on its way out, the frame goes to the socket at once from the caller's thread, as far as the
+    // system takes it now: a room's notices to thousands, or a relayed frame, then costs no hop to the connection's
+    // strand and waits behind no other connection's work. The socket stays open while `mutex` is held and `ended` is
+    // not set, and a frame sent here is never overtaken, for the queue is empty and no write is in flight.
+    if (!writing && !frame.Bytes().empty()) {
+      const std::string_view bytes = frame.Bytes();
+      const ssize_t sent = ::send(socket.native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (sent == static_cast<ssize_t>(bytes.size())) return;
+      // The rest waits for the socket on the strand; a failure is found there too.
+      if (sent > 0) {
+        if (frame.shared) {
+          frame.offset += static_cast<size_t>(sent);
+          frame.length -= static_cast<size_t>(sent);
+        } else {
+          frame.own.erase(0, static_cast<size_t>(sent));
+        }
+      }
+    }
     queuedBytes += frame.Bytes().size();
     overflowing = queuedBytes > limits.mostQueuedBytes;
     if (overflowing) {

@@ -1,6 +1,9 @@
 #include "server/game/cricket_zone.h"
 
+#include <iterator>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "server/game/connection.h"
 #include "server/presence/presence.h"
@@ -214,39 +217,37 @@ void CricketZone::Apply(std::vector<Change>& batch) {
       seat.connection->Send(std::make_shared<const std::string>(notices.substr(seat.noticesFrom)));
     seat.noticesFrom = notices.size();
   };
-  const auto answerJoin = [this](const Change& change) {
-    std::vector<int32_t> ids;
-    std::vector<std::string> names;
-    ids.reserve(room.size());
-    names.reserve(room.size());
-    std::unordered_set<int32_t> here;
-    for (const auto& [seat, other] : room) {
-      if (seat == change.seat) continue;
-      ids.push_back(other.id);
-      names.push_back(other.name);
+  // The room's users in other server processes, read once a batch, and which of them are here too.
+  std::optional<std::vector<server::Relay::Member>> elsewhere;
+  std::unordered_set<int32_t> here;
+  const auto answerJoin = [&](const Change& change, size_t except) {
+    if (listStale) {
+      list = RoomList(kRoom);
+      for (const auto& [seat, other] : room) list.Add(other.id, other.name);
+      listStale = false;
     }
-    // The room's users in other server processes, after this one's.
-    const std::vector<server::Relay::Member> elsewhere = relay.Elsewhere(kRoom);
-    if (!elsewhere.empty())
-      for (const auto& [seat, other] : room) here.insert(other.id);
-    for (const server::Relay::Member& member : elsewhere) {
-      if (here.contains(member.id) || member.id == change.id) continue;
-      ids.push_back(member.id);
-      names.push_back(member.name);
+    if (!elsewhere) {
+      elsewhere = relay.Elsewhere(kRoom);
+      if (!elsewhere->empty())
+        for (const auto& [seat, other] : room) here.insert(other.id);
     }
-    net::Object joined;
-    joined.PutText("room", kRoom);
-    joined.PutIntArray("ids", std::move(ids));
-    joined.PutTextArray("names", std::move(names));
-    change.connection->Send(net::Message::RoomJoined, joined);
+    std::vector<std::pair<int32_t, std::string>> more;
+    for (const server::Relay::Member& member : *elsewhere)
+      if (!here.contains(member.id) && member.id != change.id) more.emplace_back(member.id, member.name);
+    change.connection->Send(std::make_shared<const std::string>(list.Joined(except, more)));
+  };
+  const auto indexOf = [this](std::map<uint64_t, Seat>::iterator seat) {
+    return static_cast<size_t>(std::distance(room.begin(), seat));
   };
 
   for (Change& change : batch) {
     switch (change.kind) {
       case Change::Kind::Enter: {
-        answerJoin(change);
+        answerJoin(change, list.Size());
         AppendNotice(notices, net::Message::UserEntered, change.id, change.name);
         relay.Entered(kRoom, {change.id, change.name});
+        list.Add(change.id, change.name);
+        if (elsewhere && !elsewhere->empty()) here.insert(change.id);
         room.emplace(change.seat, Seat{.connection = change.connection,
                                        .id = change.id,
                                        .name = std::move(change.name),
@@ -263,7 +264,7 @@ void CricketZone::Apply(std::vector<Change>& batch) {
       case Change::Kind::Rejoin: {
         const auto seat = room.find(change.seat);
         if (seat != room.end()) flush(seat->second);
-        answerJoin(change);
+        answerJoin(change, seat != room.end() ? indexOf(seat) : list.Size());
         change.connection->Resume();
         break;
       }
@@ -272,6 +273,9 @@ void CricketZone::Apply(std::vector<Change>& batch) {
         if (seat == room.end()) break;
         flush(seat->second);
         room.erase(seat);
+        // Made again from the room at the next join: a storm of leaves costs one pass over the room, not one each.
+        listStale = true;
+        here.erase(change.id);
         AppendNotice(notices, net::Message::UserLeft, change.id, change.name);
         relay.Left(kRoom, {change.id, change.name});
         break;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/game/room_list.h"
 #include "server/game/zone.h"
 
 namespace taviq::server {
@@ -92,6 +93,8 @@ class CricketZone : public Zone {
   bool applyDue = false;                           ///< Under `changesMutex`.
   std::chrono::steady_clock::time_point appliedAt;  ///< Under `changesMutex`.
   std::map<uint64_t, Seat> room;  ///< By seat, so in the order they joined; on the room's strand only.
+  RoomList list{kRoom};           ///< The same users in the same order, as a join is answered; on the room's strand.
+  bool listStale = false;         ///< Someone left since `list` was made; on the room's strand.
 };
 
 }  // namespace taviq::server::game

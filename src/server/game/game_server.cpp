@@ -16,6 +16,7 @@ int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_
 GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits, int threads)
     : acceptor(io),
       acceptPause(io),
+      leaving(asio::make_strand(io)),
       zones(std::move(zones)),
       limits(limits),
       threadCount(threads > 0 ? threads : DefaultThreads()) {}
@@ -132,7 +133,12 @@ void GameServer::OnRequest(Connection& connection, net::Message message, const n
 }
 
 void GameServer::OnClosed(Connection& connection) {
-  if (Zone* zone = connection.zone.empty() ? nullptr : ZoneOf(connection)) zone->Left(connection);
+  if (Zone* zone = connection.zone.empty() ? nullptr : ZoneOf(connection)) {
+    // Connections that end together, say the thousands of a client process that ends, leave their zone one at a time
+    // on a strand of their own: the server's other threads go on relaying meanwhile, where they would all queue for
+    // the zone's lock. An ended connection keeps its user, and a new login of that user takes over from it as ever.
+    asio::post(leaving, [zone, gone = connection.shared_from_this()] { zone->Left(*gone); });
+  }
   const std::lock_guard lock(mutex);
   connections.erase(connection.Number());
 }

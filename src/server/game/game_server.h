@@ -38,6 +38,7 @@ class GameServer {
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor;
   asio::steady_timer acceptPause;
+  asio::strand<asio::io_context::executor_type> leaving;  ///< Where ended connections leave their zones.
   std::vector<std::unique_ptr<Zone>> zones;
   const ConnectionLimits limits;
   const int threadCount;
