@@ -83,6 +83,7 @@ class Round {
     std::this_thread::sleep_for(std::chrono::duration<float>(chance.Float(0, kLongestPause)));
     stopped.Signal(signal);
     const Clock::time_point stoppedAt = Clock::now();
+    const size_t ballsAtTheStop = survivor.deliveries.size();
     what = fmt::format("{} {} after {} balls", isAnnStopped ? "Ann" : "Bea", signal == SIGSTOP ? "frozen" : "killed",
                        survivor.deliveries.size());
 
@@ -91,6 +92,11 @@ class Round {
     if (!exit || !survivor.result) return "the survivor never gave the match up:\n" + survivor.LogTail();
     giveUpSeconds = std::chrono::duration<double>(Clock::now() - stoppedAt).count();
     isWarned = survivor.result->value("poor_connection", false);
+    // The stop came after the deciding ball, while its result was still being told: the match was over already.
+    if (exit->value("screen", "") == "GameOver" && survivor.deliveries.size() == ballsAtTheStop) {
+      what.clear();
+      return "";
+    }
     if (exit->value("screen", "") != "MultiplayerExit") return "the survivor ended elsewhere: " + exit->dump();
     if (giveUpSeconds * kInstallationPace > kMostSilenceSeconds)
       return fmt::format("the survivor gave up after {:.1f} s of the wall clock", giveUpSeconds);
