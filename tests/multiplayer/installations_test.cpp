@@ -250,18 +250,20 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
 
 /// From the online sign-in back to the menu, and into the friends' screens.
 constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
+/// On the friends' screens, to the challenge of the newest player listed, who is the other installation: the computer
+/// users never carry "Player" in their names.
+constexpr const char* kToTheNewestPlayer =
+    "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\npress sendChallenge\n";
 
 TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend. The computer users never
-  // carry "Player" in their names.
+  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends +
-                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
-                       "press sendChallenge\npress SendFriendRequest\nwait 25\npress Back\npress Back\n"
+                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
+                       "press SendFriendRequest\nwait 25\npress Back\npress Back\n"
                        "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
                        "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
                        "pref TotalCoins\ndump\n",
@@ -295,9 +297,8 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
   // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
   // once Bea has had the time to play.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends +
-                       "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\n"
-                       "press sendChallenge\npress SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
+                       "press SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
                        "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
                        "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
                        "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
