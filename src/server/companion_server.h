@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/content_server.h"
+#include "server/open_files.h"
 
 namespace taviq {
 
@@ -68,9 +69,12 @@ class CompanionServer {
   bool Start();
   int WebPort() const;
   int GamePort() const;
+  /// The open files it has, and the connections of each port that it holds at once.
+  const server::FileShares& Files() const { return files; }
 
  private:
   ServerOptions options;
+  const server::FileShares files;                ///< Before anything opens a file.
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
