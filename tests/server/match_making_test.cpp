@@ -83,10 +83,14 @@ TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_FALSE(presence->IsIssuedTo(ana, "127.0.0.2"));
 }
 
-TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
+TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeLastSeenFirst) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{dev, cal, ben}));
-  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{dev, ben}));
+  now += 1;
+  Poll({ben});
+  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{ben, dev, cal}));
+  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sdev", "sben"}), (std::vector<int32_t>{ben, dev}));
+  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{ben, dev}));
   EXPECT_EQ(Listed(ana, std::vector<std::string>{}), std::vector<int32_t>());  // "-1": no friends
 
   // Ben plays Cal; Dev logs out.
@@ -101,17 +105,25 @@ TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   now += MatchMaking::kSilenceSeconds + 1;
   EXPECT_EQ(Listed(ana), std::vector<int32_t>{fay});
   Poll({eve});
-  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{fay, eve}));
+  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{eve, fay}));
 }
 
-TEST_P(MatchMakingTest, OneWhomPresenceForgotIsListedAgainOnlyAfterARegistration) {
+TEST_P(MatchMakingTest, OneWhoLoggedOutIsListedAgainOnlyAfterARegistration) {
   const int32_t ana = Register("ana"), ben = Register("ben");
-  presence->Forget(ana);  // as a shared presence does some minutes after the last poll
+  rules->Logout(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>());
   presence->Seen(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>()) << "gone from the board";
   EXPECT_FALSE(rules->Invite(ana, ben));
+  EXPECT_FALSE(rules->Invite(ben, ana));
   Register("ana");
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
+
+  // Presence alone forgetting a player (as a shared one does some minutes after the last poll) takes it off the list
+  // until it polls again.
+  presence->Forget(ana);
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>());
+  presence->Seen(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
 }
 
