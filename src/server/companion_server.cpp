@@ -90,16 +90,20 @@ Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
       redis(ConnectRedis(options.redis)),
-      presence(redis ? std::unique_ptr<server::Presence>(std::make_unique<server::RedisPresence>(*redis, ProcessName()))
+      liveRedis(redis && !options.liveRedis.empty() ? ConnectRedis(options.liveRedis) : nullptr),
+      presence(redis ? std::unique_ptr<server::Presence>(
+                           std::make_unique<server::RedisPresence>(liveRedis ? *liveRedis : *redis, ProcessName()))
                      : std::make_unique<server::LocalPresence>()),
-      relay(redis ? std::unique_ptr<server::Relay>(
-                        std::make_unique<server::RedisRelay>(*redis, static_cast<server::RedisPresence&>(*presence)))
+      relay(redis ? std::unique_ptr<server::Relay>(std::make_unique<server::RedisRelay>(
+                        liveRedis ? *liveRedis : *redis, static_cast<server::RedisPresence&>(*presence)))
                   : std::make_unique<server::LocalRelay>()),
-      board(redis ? std::unique_ptr<server::MatchBoard>(std::make_unique<server::RedisMatchBoard>(*redis))
+      board(redis ? std::unique_ptr<server::MatchBoard>(
+                        std::make_unique<server::RedisMatchBoard>(liveRedis ? *liveRedis : *redis))
                   : std::make_unique<server::LocalMatchBoard>()),
       stores(OpenStores(options, redis.get())),
       matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
-      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
+      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence,
+                                                                    options.registrationsPerMinute)),
       contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock,
                                                        ServedTaskList(options.contentFolders))),
       social(std::make_unique<server::SocialNetwork>(
@@ -148,7 +152,8 @@ CompanionServer::CompanionServer(ServerOptions given)
         {"host", HostOf(request, bound)},
         {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
         {"zones", {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
-    response.set_content(answer.dump(), "application/json");
+    response.set_content(answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                         "application/json");
   });
 }
 

@@ -171,6 +171,36 @@ TEST_F(RedisLiveTest, AcceptsRacingInTwoProcessesMakeOnePairing) {
   }
 }
 
+/// No lock: a change that another process's change cuts into runs again on what that one wrote, and one that dies
+/// halfway leaves nothing behind and holds nobody up.
+TEST_F(RedisLiveTest, ChangesOfTheSameUsersInTwoProcessesTakeTurnsWithoutALock) {
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  int runs = 0;
+  a.board.Apply([&](MatchBoard::Users& users) {
+    MatchUser& user = users[ana];
+    if (runs++ == 0) {
+      ASSERT_TRUE(b.rules.Invite(ben, ana));  // written between this change's reading and its writing
+    }
+    user.profile->displayName = "Ana again";
+  });
+  EXPECT_EQ(runs, 2);
+  const MatchUser now = b.board.Read(ana);
+  EXPECT_EQ(now.profile->displayName, "Ana again");
+  EXPECT_EQ(now.received.count(ben), 1u);
+
+  EXPECT_THROW(a.board.Apply([&](MatchBoard::Users& users) {
+    users[ana].partner = ben;
+    users[ben].partner = ana;
+    throw std::runtime_error("the process dies here");
+  }),
+               std::runtime_error);
+  EXPECT_FALSE(b.rules.PartnerOf(ana));
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(b.rules.Respond(ana, ben, true), Answer::Done);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+  EXPECT_EQ(a.rules.PartnerOf(ben), ana);
+}
+
 TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   Inbox inbox;
   b.relay.Attach(7, 1, inbox.Deliver());
