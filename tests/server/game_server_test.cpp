@@ -419,6 +419,47 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
 }
 
+// Before a login a connection may send a login's worth: a frame of a few KiB, a few of them. Once logged in, the
+// usual limits hold, and a frame far larger than a login goes through.
+TEST_F(GameServerTest, WhatAConnectionMaySendBeforeItLogsInIsALoginsWorth) {
+  const ConnectionLimits limits;
+  net::Object ping, large;
+  ping.PutText("command", CricketZone::kPing);
+  large.PutText("command", CricketZone::kPing);
+  large.PutText("padding", std::string(limits.mostFrameBytesBeforeLogin, 'x'));
+  const struct {
+    const char* what;
+    const net::Object& body;
+    uint32_t frames;
+    bool loggedIn;
+    uint32_t answers;  // before the server closes, if it does
+  } cases[] = {
+      {"a login's number of pings", ping, limits.mostFramesBeforeLogin, false, limits.mostFramesBeforeLogin},
+      {"one ping too many", ping, limits.mostFramesBeforeLogin + 1, false, limits.mostFramesBeforeLogin},
+      {"a frame larger than a login", large, 1, false, 0},
+      {"the same, logged in", large, 3, true, 3},
+      {"more pings, logged in", ping, 2 * limits.mostFramesBeforeLogin, true, 2 * limits.mostFramesBeforeLogin},
+  };
+  presence.Register(81, kLoopback);
+  for (const auto& test : cases) {
+    RawClient raw(kLoopback, server->Port());
+    if (test.loggedIn) {
+      net::Object login;
+      login.PutText("zone", CricketZone::kName);
+      login.PutText("user", "81");
+      raw.Send(net::Message::Login, login);
+      ASSERT_EQ(raw.Receive()->first, net::Message::LoginDone) << test.what;
+    }
+    std::string frames;
+    for (uint32_t i = 0; i < test.frames; ++i) frames += net::EncodeFrame(net::Message::Extension, test.body);
+    raw.SendBytes(frames);
+    uint32_t answers = 0;
+    while (answers < test.frames && raw.Receive()) ++answers;
+    EXPECT_EQ(answers, test.answers) << test.what;
+    EXPECT_EQ(raw.ClosedByServer(200ms), answers < test.frames) << test.what;
+  }
+}
+
 class RoomyGameServerTest : public GameServerTest {
  protected:
   RoomyGameServerTest()

@@ -90,11 +90,18 @@ bool Connection::TakeFrames(std::string_view bytes) {
   }
   while (bytes.size() >= net::kHeaderBytes && !paused && !closing && !ended) {
     const uint32_t length = net::PayloadLength(bytes.data());
-    if (length == 0 || length > limits.mostFrameBytes) {
+    // `zone` is set by a login, on this strand or while the connection waits for the zone's answer.
+    const bool outside = zone.empty();
+    if (!outside) framesOutside = 0;
+    if (length == 0 || length > (outside ? limits.mostFrameBytesBeforeLogin : limits.mostFrameBytes)) {
       End("a frame out of bounds");
       return false;
     }
     if (bytes.size() < net::kHeaderBytes + length) break;
+    if (outside && ++framesOutside > limits.mostFramesBeforeLogin) {
+      End("too many frames before a login");
+      return false;
+    }
     if (!Allow(net::kHeaderBytes + length)) {
       End("too many frames");
       return false;

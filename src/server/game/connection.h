@@ -27,6 +27,10 @@ struct ConnectionLimits {
   double mostSecondsPerFrame = 10;
   /// Frames waiting to go out to a client that does not read them; past this it is dropped.
   size_t mostQueuedBytes = 8 * 1024 * 1024;
+  /// Until it is logged in, a connection may send a login's frame and a few tries, and no more: whatever it sends is
+  /// read before anybody vouches for it.
+  uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
+  uint32_t mostFramesBeforeLogin = 16;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -95,6 +99,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
   std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
+  uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
   uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
   bool watching = false;
