@@ -419,6 +419,47 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
 }
 
+// Before a login a connection may send a login's worth: a frame of a few KiB, a few of them. Once logged in, the
+// usual limits hold, and a frame far larger than a login goes through.
+TEST_F(GameServerTest, WhatAConnectionMaySendBeforeItLogsInIsALoginsWorth) {
+  const ConnectionLimits limits;
+  net::Object ping, large;
+  ping.PutText("command", CricketZone::kPing);
+  large.PutText("command", CricketZone::kPing);
+  large.PutText("padding", std::string(limits.mostFrameBytesBeforeLogin, 'x'));
+  const struct {
+    const char* what;
+    const net::Object& body;
+    uint32_t frames;
+    bool loggedIn;
+    uint32_t answers;  // before the server closes, if it does
+  } cases[] = {
+      {"a login's number of pings", ping, limits.mostFramesBeforeLogin, false, limits.mostFramesBeforeLogin},
+      {"one ping too many", ping, limits.mostFramesBeforeLogin + 1, false, limits.mostFramesBeforeLogin},
+      {"a frame larger than a login", large, 1, false, 0},
+      {"the same, logged in", large, 3, true, 3},
+      {"more pings, logged in", ping, 2 * limits.mostFramesBeforeLogin, true, 2 * limits.mostFramesBeforeLogin},
+  };
+  presence.Register(81, kLoopback);
+  for (const auto& test : cases) {
+    RawClient raw(kLoopback, server->Port());
+    if (test.loggedIn) {
+      net::Object login;
+      login.PutText("zone", CricketZone::kName);
+      login.PutText("user", "81");
+      raw.Send(net::Message::Login, login);
+      ASSERT_EQ(raw.Receive()->first, net::Message::LoginDone) << test.what;
+    }
+    std::string frames;
+    for (uint32_t i = 0; i < test.frames; ++i) frames += net::EncodeFrame(net::Message::Extension, test.body);
+    raw.SendBytes(frames);
+    uint32_t answers = 0;
+    while (answers < test.frames && raw.Receive()) ++answers;
+    EXPECT_EQ(answers, test.answers) << test.what;
+    EXPECT_EQ(raw.ClosedByServer(200ms), answers < test.frames) << test.what;
+  }
+}
+
 class RoomyGameServerTest : public GameServerTest {
  protected:
   RoomyGameServerTest()
@@ -458,6 +499,65 @@ TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
     if (frame->first == net::Message::MessageFrom) got.push_back(frame->second.GetText("text").value_or(""));
   }
   EXPECT_EQ(got, texts);
+}
+
+class CrowdedGameServerTest : public GameServerTest {
+ protected:
+  CrowdedGameServerTest()
+      : GameServerTest({.framesPerSecond = 1e4,
+                        .frameBurst = 1e4,
+                        .bytesPerSecond = 1e9,
+                        .byteBurst = 1e9,
+                        .mostQueuedBytes = 64 * 1024 * 1024,
+                        .mostQueuedBytesInAll = 2 * 1024 * 1024,
+                        .mostQueuedBytesWhenFull = 256 * 1024}) {}
+};
+
+// Clients that never read are each sent less than a connection may hold, but together more than the server holds
+// for all, past the 4 MiB that the system may take for each: they are dropped, what they held is given back, and one
+// who reads gets every frame.
+TEST_F(CrowdedGameServerTest, ClientsThatNeverReadCannotTakeTheServersMemoryTogether) {
+  constexpr int kSilent = 8, kFrames = 140;
+  presence.Register(90, kLoopback);
+  presence.Register(91, kLoopback);
+  Player sender, reader;
+  Enter(sender, 90);
+  Enter(reader, 91);
+  std::vector<std::unique_ptr<RawClient>> silent;
+  net::Object join;
+  join.PutText("room", CricketZone::kRoom);
+  for (int i = 0; i < kSilent; ++i) {
+    presence.Register(100 + i, kLoopback);
+    silent.push_back(std::make_unique<RawClient>(kLoopback, server->Port(), 4096));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(100 + i));
+    silent.back()->Send(net::Message::Login, login);
+    silent.back()->Send(net::Message::JoinRoom, join);
+  }
+  std::this_thread::sleep_for(200ms);  // all in the room
+
+  const std::string text(60'000, 'c');
+  size_t mostQueued = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (int i = 0; i < kSilent; ++i) sender.client.SendPrivateMessage(100 + i, text);
+    sender.client.SendPrivateMessage(91, std::to_string(frame));
+    std::this_thread::sleep_for(2ms);
+    mostQueued = std::max(mostQueued, server->QueuedBytes());
+  }
+  // Only the two who read are left.
+  for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
+       server->Connections() > 2 && std::chrono::steady_clock::now() < giveUp;)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->Connections(), 2u);
+  // The bound, and the frames of a few that crossed it at once.
+  EXPECT_LT(mostQueued, 2 * 1024 * 1024 + kSilent * 256 * 1024 + kSilent * text.size());
+  ASSERT_TRUE(reader.WaitFor([](const net::Event& event) { return event.text == std::to_string(kFrames - 1); }));
+  EXPECT_EQ(reader.MessagesFrom(90).size(), size_t{kFrames});
+  EXPECT_FALSE(sender.WaitFor(Type::ConnectionLost, 0ms));
+  const auto giveUp = std::chrono::steady_clock::now() + 2s;
+  while (server->QueuedBytes() > 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->QueuedBytes(), 0u);
 }
 
 class LimitedGameServerTest : public GameServerTest {

@@ -65,7 +65,7 @@ void GameServer::Accept() {
       });
       return;
     }
-    auto connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits);
+    auto connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
     {
       const std::lock_guard lock(mutex);
       connections[connection->Number()] = connection;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <asio.hpp>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ class GameServer {
   int Port() const { return boundPort; }
   /// Connections open now.
   size_t Connections() const;
+  /// Bytes waiting to go out to all of them.
+  size_t QueuedBytes() const { return queuedInAll; }
 
  private:
   void Accept();
@@ -45,6 +48,7 @@ class GameServer {
   mutable std::mutex mutex;
   std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections;  ///< Under `mutex`.
   uint64_t connectionsMade = 0;                                           ///< By the accepting handler only.
+  std::atomic<size_t> queuedInAll = 0;
   std::vector<std::thread> threads;
   int boundPort = 0;
 };
