@@ -152,11 +152,15 @@ bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool a
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  // Signed in to the contest through the games service, a user has the friends of his device's social account.
+  if (!user->identity.starts_with(kSocialIdentity) && !accounts.FindSocialAccountByDevice(user->deviceId)) return false;
   std::stringstream pieces(socialIds);
   for (std::string id; std::getline(pieces, id, ',');) {
-    if (id.empty() || !accounts.FindSocialAccount(id)) continue;
-    const std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    const std::optional<SocialAccount> account = id.empty() ? std::nullopt : accounts.FindSocialAccount(id);
+    if (!account) continue;
+    std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    if (!other) other = records.FindUserByDevice(account->deviceId);
     if (other && other->id != userId) Befriend(userId, other->id);
   }
   return true;
