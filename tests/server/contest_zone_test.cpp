@@ -784,8 +784,15 @@ TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
     for (const int32_t computer : computers) records->AddFriendRequest(fake.id, computer);
   }
   for (size_t i = 0; i < kChallenges; ++i)
-    records->AddChallenge({.senderId = asha->id, .receiverId = computers[0], .bet = 300, .target = 1, .overs = 3,
-                           .teamA = "India", .teamB = "Australia", .status = "SENT", .sentAt = now});
+    records->AddChallenge({.senderId = asha->id,
+                           .receiverId = computers[0],
+                           .bet = 300,
+                           .target = 1,
+                           .overs = 3,
+                           .teamA = "India",
+                           .teamB = "Australia",
+                           .status = "SENT",
+                           .sentAt = now});
   const double whileTakenUp = medianAsk();
   EXPECT_TRUE(Eventually([&] { return records->FriendsOf(computers.back()).size() == kFakes; }, 20s));
   const double after = medianAsk();
