@@ -36,6 +36,15 @@ int main(int argc, char** argv) {
                  "A Redis server that keeps the records and the players (presence, invitations, the relay), which "
                  "several taviq-server processes may share, in place of the data folder")
       ->type_name("HOST:PORT");
+  app.add_option("--live-redis", options.liveRedis,
+                 "With --redis, another Redis server for what lives only as long as a match (presence, invitations, "
+                 "pairings, the relay), which need not sync each write to disk; unless given, the same one")
+      ->type_name("HOST:PORT");
+  app.add_option("--registrations-per-minute", options.registrationsPerMinute,
+                 "Registrations with the match maker that one address may make at once, and again each minute; 0 "
+                 "for no limit")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
       ->type_name("TEXT");

@@ -8,6 +8,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -419,6 +420,47 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
 }
 
+// Before a login a connection may send a login's worth: a frame of a few KiB, a few of them. Once logged in, the
+// usual limits hold, and a frame far larger than a login goes through.
+TEST_F(GameServerTest, WhatAConnectionMaySendBeforeItLogsInIsALoginsWorth) {
+  const ConnectionLimits limits;
+  net::Object ping, large;
+  ping.PutText("command", CricketZone::kPing);
+  large.PutText("command", CricketZone::kPing);
+  large.PutText("padding", std::string(limits.mostFrameBytesBeforeLogin, 'x'));
+  const struct {
+    const char* what;
+    const net::Object& body;
+    uint32_t frames;
+    bool loggedIn;
+    uint32_t answers;  // before the server closes, if it does
+  } cases[] = {
+      {"a login's number of pings", ping, limits.mostFramesBeforeLogin, false, limits.mostFramesBeforeLogin},
+      {"one ping too many", ping, limits.mostFramesBeforeLogin + 1, false, limits.mostFramesBeforeLogin},
+      {"a frame larger than a login", large, 1, false, 0},
+      {"the same, logged in", large, 3, true, 3},
+      {"more pings, logged in", ping, 2 * limits.mostFramesBeforeLogin, true, 2 * limits.mostFramesBeforeLogin},
+  };
+  presence.Register(81, kLoopback);
+  for (const auto& test : cases) {
+    RawClient raw(kLoopback, server->Port());
+    if (test.loggedIn) {
+      net::Object login;
+      login.PutText("zone", CricketZone::kName);
+      login.PutText("user", "81");
+      raw.Send(net::Message::Login, login);
+      ASSERT_EQ(raw.Receive()->first, net::Message::LoginDone) << test.what;
+    }
+    std::string frames;
+    for (uint32_t i = 0; i < test.frames; ++i) frames += net::EncodeFrame(net::Message::Extension, test.body);
+    raw.SendBytes(frames);
+    uint32_t answers = 0;
+    while (answers < test.frames && raw.Receive()) ++answers;
+    EXPECT_EQ(answers, test.answers) << test.what;
+    EXPECT_EQ(raw.ClosedByServer(200ms), answers < test.frames) << test.what;
+  }
+}
+
 class RoomyGameServerTest : public GameServerTest {
  protected:
   RoomyGameServerTest()
@@ -458,6 +500,65 @@ TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
     if (frame->first == net::Message::MessageFrom) got.push_back(frame->second.GetText("text").value_or(""));
   }
   EXPECT_EQ(got, texts);
+}
+
+class CrowdedGameServerTest : public GameServerTest {
+ protected:
+  CrowdedGameServerTest()
+      : GameServerTest({.framesPerSecond = 1e4,
+                        .frameBurst = 1e4,
+                        .bytesPerSecond = 1e9,
+                        .byteBurst = 1e9,
+                        .mostQueuedBytes = 64 * 1024 * 1024,
+                        .mostQueuedBytesInAll = 2 * 1024 * 1024,
+                        .mostQueuedBytesWhenFull = 256 * 1024}) {}
+};
+
+// Clients that never read are each sent less than a connection may hold, but together more than the server holds
+// for all, past the 4 MiB that the system may take for each: they are dropped, what they held is given back, and one
+// who reads gets every frame.
+TEST_F(CrowdedGameServerTest, ClientsThatNeverReadCannotTakeTheServersMemoryTogether) {
+  constexpr int kSilent = 8, kFrames = 140;
+  presence.Register(90, kLoopback);
+  presence.Register(91, kLoopback);
+  Player sender, reader;
+  Enter(sender, 90);
+  Enter(reader, 91);
+  std::vector<std::unique_ptr<RawClient>> silent;
+  net::Object join;
+  join.PutText("room", CricketZone::kRoom);
+  for (int i = 0; i < kSilent; ++i) {
+    presence.Register(100 + i, kLoopback);
+    silent.push_back(std::make_unique<RawClient>(kLoopback, server->Port(), 4096));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(100 + i));
+    silent.back()->Send(net::Message::Login, login);
+    silent.back()->Send(net::Message::JoinRoom, join);
+  }
+  std::this_thread::sleep_for(200ms);  // all in the room
+
+  const std::string text(60'000, 'c');
+  size_t mostQueued = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (int i = 0; i < kSilent; ++i) sender.client.SendPrivateMessage(100 + i, text);
+    sender.client.SendPrivateMessage(91, std::to_string(frame));
+    std::this_thread::sleep_for(2ms);
+    mostQueued = std::max(mostQueued, server->QueuedBytes());
+  }
+  // Only the two who read are left.
+  for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
+       server->Connections() > 2 && std::chrono::steady_clock::now() < giveUp;)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->Connections(), 2u);
+  // The bound, and the frames of a few that crossed it at once.
+  EXPECT_LT(mostQueued, 2 * 1024 * 1024 + kSilent * 256 * 1024 + kSilent * text.size());
+  ASSERT_TRUE(reader.WaitFor([](const net::Event& event) { return event.text == std::to_string(kFrames - 1); }));
+  EXPECT_EQ(reader.MessagesFrom(90).size(), size_t{kFrames});
+  EXPECT_FALSE(sender.WaitFor(Type::ConnectionLost, 0ms));
+  const auto giveUp = std::chrono::steady_clock::now() + 2s;
+  while (server->QueuedBytes() > 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->QueuedBytes(), 0u);
 }
 
 class LimitedGameServerTest : public GameServerTest {
@@ -635,6 +736,102 @@ TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
     ASSERT_EQ(events.size(), 1u + kOthers) << "join " << join;
     EXPECT_EQ(events[0].type, Type::RoomJoin);
     EXPECT_TRUE(client.FindUser(std::to_string(kOthers + 1))) << "join " << join;
+  }
+}
+
+// Whatever a relay's callbacks use may go once their connection is detached: a delivery that was under way is waited
+// for, whether it is a message or a room's notice, and one of an earlier connection of the same user too.
+TEST(LocalRelayTest, DetachWaitsForTheCallbacksUnderWay) {
+  struct Case {
+    const char* what;
+    bool hears;           ///< A room's notice from another process, not a message.
+    bool takenOverFirst;  ///< A later connection of the user took over while the delivery ran.
+  };
+  for (const Case& test : {Case{"message", false, false}, Case{"notice", true, false},
+                           Case{"message to a connection taken over", false, true}}) {
+    LocalRelay relay;
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> running = false;
+    const auto hold = [&] {
+      running = true;
+      entered.set_value();
+      released.wait();
+      running = false;
+    };
+    relay.Attach(
+        7, 1, [&](int32_t, const std::string&, const std::string&) { hold(); },
+        [&](const std::string&, const Relay::Member&, bool) { hold(); });
+    std::thread delivering([&] {
+      if (test.hears) {
+        relay.HearElsewhere("Game", {5, "Five"}, true);
+      } else {
+        relay.Send(5, "Five", 7, "hello");
+      }
+    });
+    entered.get_future().wait();
+    uint64_t detaching = 1;
+    if (test.takenOverFirst) {
+      relay.Attach(7, 2, [](int32_t, const std::string&, const std::string&) {});
+      detaching = 2;
+    }
+    std::atomic<bool> detached = false;
+    std::thread detach([&] {
+      relay.Detach(7, detaching);
+      detached = true;
+      EXPECT_FALSE(running) << test.what;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(detached) << test.what;
+    release.set_value();
+    detach.join();
+    delivering.join();
+    EXPECT_TRUE(detached) << test.what;
+    EXPECT_FALSE(relay.Send(5, "Five", 7, "again")) << test.what;
+  }
+}
+
+// A callback that detaches its own connection does not wait for itself.
+TEST(LocalRelayTest, ACallbackMayDetachItsOwnConnection) {
+  LocalRelay relay;
+  int heard = 0;
+  relay.Attach(7, 1, [&](int32_t, const std::string&, const std::string&) {
+    ++heard;
+    relay.Detach(7, 1);
+  });
+  EXPECT_TRUE(relay.Send(5, "Five", 7, "hello"));
+  EXPECT_FALSE(relay.Send(5, "Five", 7, "again"));
+  EXPECT_EQ(heard, 1);
+}
+
+// The relay may outlive the game server and go on delivering, as one between processes does from its own thread:
+// the server's end waits for the deliveries into its zone, and nothing reaches the zone after.
+TEST(LocalRelayTest, AGameServerEndsWhileTheRelayDeliversIntoItsZone) {
+  LocalPresence presence;
+  LocalRelay relay;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::unique_ptr<Zone>> zones;
+    zones.push_back(std::make_unique<CricketZone>(presence, relay));
+    auto server = std::make_unique<GameServer>(std::move(zones));
+    ASSERT_TRUE(server->Start(kLoopback, 0));
+    presence.Register(91, kLoopback);
+    Player player;
+    player.client.Connect(kLoopback, server->Port());
+    player.client.Login("91", "", CricketZone::kName);
+    player.client.JoinRoom(CricketZone::kRoom);
+    ASSERT_TRUE(player.WaitFor(Type::RoomJoin)) << round;
+    std::atomic<bool> stop = false;
+    std::atomic<int> delivered = 0;
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 3; ++i)
+      senders.emplace_back([&] {
+        while (!stop) delivered += relay.Send(92, "92", 91, "frame") ? 1 : 0;
+      });
+    while (delivered < 100) std::this_thread::yield();
+    server.reset();
+    EXPECT_FALSE(relay.Send(92, "92", 91, "after the end")) << round;
+    stop = true;
+    for (std::thread& sender : senders) sender.join();
   }
 }
 

@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/net/http.h"
@@ -248,6 +250,64 @@ TEST_F(HttpServerTest, SlowSendersAndClientsThatNeverReadHoldUpNoOneElse) {
   dripping.join();
   EXPECT_LT(slowest, 250ms);
   EXPECT_GE(server->Connections(), 16U) << "the slow ones are still waited on";
+}
+
+// Handlers that wait, on a store that does not answer say, take only their own lane's workers and queue: the other
+// lanes answer as ever, and once the waiting ends, every request that waited is answered.
+TEST(HttpServerLanesTest, HandlersThatWaitHoldUpOnlyTheirOwnLane) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  int waiting = 0;
+  const auto handler = [&](const httplib::Request& request, httplib::Response& response) -> HttpServer::SharedBody {
+    if (request.path.starts_with("/stalled")) {
+      std::unique_lock lock(mutex);
+      ++waiting;
+      changed.notify_all();
+      changed.wait(lock, [&] { return released; });
+    }
+    response.set_content(request.path, "text/plain");
+    return nullptr;
+  };
+  size_t stalledLane = 0, otherLane = 0;
+  HttpServer server(handler, BodyLimit, {.workers = 2}, [&](std::string_view path) {
+    if (path.starts_with("/stalled")) return stalledLane;
+    return path.starts_with("/other") ? otherLane : size_t{0};
+  });
+  stalledLane = server.AddLane();
+  otherLane = server.AddLane();
+  EXPECT_EQ(stalledLane, 1U);
+  EXPECT_EQ(otherLane, 2U);
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+  EXPECT_EQ(server.AddLane(), 0U) << "no lane is added once the workers run";
+
+  std::vector<std::unique_ptr<Line>> stalled;
+  for (int i = 0; i < 6; ++i) {
+    stalled.push_back(std::make_unique<Line>(server.Port()));
+    ASSERT_TRUE(stalled.back()->Send(Get(fmt::format("/stalled/{}", i))));
+  }
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return waiting == 2; })) << "both of its workers are taken";
+  }
+  for (const char* path : {"/content", "/other/x", "/content/again"}) {
+    Line line(server.Port());
+    ASSERT_TRUE(line.Send(Get(path)));
+    const auto answer = line.Next(1s);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->body, path);
+  }
+  {
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(waiting, 2) << "the rest of its requests wait in its own queue";
+    released = true;
+  }
+  changed.notify_all();
+  for (int i = 0; i < 6; ++i) {
+    const auto answer = stalled[i]->Next();
+    ASSERT_TRUE(answer) << i;
+    EXPECT_EQ(answer->body, fmt::format("/stalled/{}", i));
+  }
 }
 
 TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {

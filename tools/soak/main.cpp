@@ -91,6 +91,8 @@ int Run(int argc, char** argv) {
   killing->add_flag(
       "--redis", serverKills.onRedis,
       "Keep the records in a redis-server of the trial's own, and kill it with the server every other time");
+  killing->add_flag("--term", serverKills.terminates,
+                    "Stop the server with SIGTERM in place of SIGKILL, and fail unless every stop ends it cleanly");
   killing->callback([&] {
     serverKills.seed = seed;
     serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();

@@ -124,6 +124,7 @@ bool ContestService::Befriend(int32_t a, int32_t b) {
   records.AddFriends(a, b);
   records.DeleteFriendRequest(a, b);
   records.DeleteFriendRequest(b, a);
+  computers->HearFriends(a, b, clock());
   return true;
 }
 
@@ -131,7 +132,9 @@ bool ContestService::SendFriendRequest(int32_t from, int32_t to) {
   if (from == to || !records.FindUser(from) || !records.FindUser(to) || records.AreFriends(from, to)) return false;
   // Two who ask each other are friends.
   if (records.DeleteFriendRequest(to, from)) return Befriend(from, to);
-  return records.AddFriendRequest(from, to);
+  if (!records.AddFriendRequest(from, to)) return false;
+  computers->HearRequest(from, to);
+  return true;
 }
 
 bool ContestService::SendFriendRequestByEmail(int32_t from, const std::string& email) {
@@ -141,17 +144,23 @@ bool ContestService::SendFriendRequestByEmail(int32_t from, const std::string& e
 
 bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool accepted) {
   if (!records.DeleteFriendRequest(from, userId)) return false;
-  if (accepted) records.AddFriends(userId, from);
+  if (!accepted) return true;
+  records.AddFriends(userId, from);
+  computers->HearFriends(userId, from, clock());
   return true;
 }
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  // Signed in to the contest through the games service, a user has the friends of his device's social account.
+  if (!user->identity.starts_with(kSocialIdentity) && !accounts.FindSocialAccountByDevice(user->deviceId)) return false;
   std::stringstream pieces(socialIds);
   for (std::string id; std::getline(pieces, id, ',');) {
-    if (id.empty() || !accounts.FindSocialAccount(id)) continue;
-    const std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    const std::optional<SocialAccount> account = id.empty() ? std::nullopt : accounts.FindSocialAccount(id);
+    if (!account) continue;
+    std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    if (!other) other = records.FindUserByDevice(account->deviceId);
     if (other && other->id != userId) Befriend(userId, other->id);
   }
   return true;
@@ -202,15 +211,17 @@ std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, cons
       offer.bet < kLeastBet || offer.bet > kMostBet || offer.target < 0 || offer.target > kMostTarget ||
       !IsName(offer.teamA) || !IsName(offer.teamB))
     return std::nullopt;
-  return records.AddChallenge({.senderId = from,
-                               .receiverId = offer.opponentId,
-                               .bet = offer.bet,
-                               .target = offer.target,
-                               .overs = offer.overs,
-                               .teamA = offer.teamA,
-                               .teamB = offer.teamB,
-                               .status = kSent,
-                               .sentAt = clock()});
+  const ContestChallenge sent = records.AddChallenge({.senderId = from,
+                                                      .receiverId = offer.opponentId,
+                                                      .bet = offer.bet,
+                                                      .target = offer.target,
+                                                      .overs = offer.overs,
+                                                      .teamA = offer.teamA,
+                                                      .teamB = offer.teamB,
+                                                      .status = kSent,
+                                                      .sentAt = clock()});
+  computers->HearChallenge(sent);
+  return sent;
 }
 
 bool ContestService::RejectChallenge(int32_t userId, int32_t challengeId) {

@@ -98,7 +98,8 @@ class ContestService {
   bool SendFriendRequest(int32_t from, int32_t to);
   bool SendFriendRequestByEmail(int32_t from, const std::string& email);
   bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
-  /// Comma-separated social ids; each that belongs to a user becomes his friend.
+  /// Comma-separated social ids; the user of each, by that identity or on that account's device, becomes his friend.
+  /// A user of the games service has the friends of his device's social account.
   bool AddSocialFriends(int32_t userId, const std::string& socialIds);
   /// Users who are not yet friends, the computer users first.
   std::vector<ContestUser> RandomPlayers(int32_t userId);

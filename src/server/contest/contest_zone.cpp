@@ -51,9 +51,35 @@ std::string ListText(const std::vector<int32_t>& numbers) {
 
 }  // namespace
 
-ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName)
-    : service(service), work(std::move(work)), name(std::move(zoneName)), isPendro(name == kPendroName) {
+ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName,
+                         double tickSeconds)
+    : service(service),
+      work(std::move(work)),
+      name(std::move(zoneName)),
+      isPendro(name == kPendroName),
+      tickSeconds(tickSeconds) {
   AddHandlers();
+}
+
+void ContestZone::Start(const asio::any_io_executor&) {
+  // One zone of the two that share the service lets it tick.
+  if (isPendro || ticker) return;
+  ticker = std::make_unique<asio::steady_timer>(work->Executor());
+  TickLater();
+}
+
+void ContestZone::TickLater() {
+  ticker->expires_after(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(tickSeconds)));
+  ticker->async_wait([this](std::error_code error) {
+    if (error) return;
+    try {
+      service.Tick();
+    } catch (const std::exception& failure) {
+      spdlog::warn("The contest's computer users could not act: {}", failure.what());
+    }
+    TickLater();
+  });
 }
 
 void ContestZone::Stop() { work->Stop(); }
@@ -97,7 +123,6 @@ void ContestZone::AnswerLogin(game::Connection& connection, const std::string& u
 }
 
 void ContestZone::LogIn(game::Connection& connection, const std::string& userName, const net::Object& params) {
-  service.Tick();
   ContestService::Identity identity{.deviceId = userName,
                                     .socialId = Text(params, "socialId"),
                                     .gamesServiceId = Text(params, "gamesServiceId"),
@@ -142,7 +167,6 @@ void ContestZone::AnswerRequest(game::Connection& connection, const net::Object&
   const std::string command = body.GetText("command").value_or("");
   net::Object params;
   try {
-    service.Tick();
     params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
   } catch (const std::exception& failure) {
     spdlog::warn("A contest request failed: {}", failure.what());

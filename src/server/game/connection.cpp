@@ -18,13 +18,15 @@ constexpr size_t kKeptFrameSlots = 16;
 
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits)
+Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
+                       std::atomic<size_t>* queuedInAll)
     : socket(std::move(socket)),
       number(number),
       limits(limits),
       frameTokens(limits.frameBurst),
       byteTokens(limits.byteBurst),
-      refilledAt(std::chrono::steady_clock::now()) {
+      refilledAt(std::chrono::steady_clock::now()),
+      queuedInAll(queuedInAll) {
   std::error_code error;
   asio::ip::address peer = this->socket.remote_endpoint(error).address();
   if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
@@ -103,11 +105,18 @@ bool Connection::TakeFrames(std::string_view bytes) {
   }
   while (bytes.size() >= net::kHeaderBytes && !paused && !closing && !ended) {
     const uint32_t length = net::PayloadLength(bytes.data());
-    if (length == 0 || length > limits.mostFrameBytes) {
+    // `zone` is set by a login, on this strand or while the connection waits for the zone's answer.
+    const bool outside = zone.empty();
+    if (!outside) framesOutside = 0;
+    if (length == 0 || length > (outside ? limits.mostFrameBytesBeforeLogin : limits.mostFrameBytes)) {
       End("a frame out of bounds");
       return false;
     }
     if (bytes.size() < net::kHeaderBytes + length) break;
+    if (outside && ++framesOutside > limits.mostFramesBeforeLogin) {
+      End("too many frames before a login");
+      return false;
+    }
     if (!Allow(net::kHeaderBytes + length)) {
       End("too many frames");
       return false;
@@ -199,8 +208,11 @@ void Connection::Queue(Outgoing frame) {
         }
       }
     }
-    queuedBytes += frame.Bytes().size();
-    overflowing = queuedBytes > limits.mostQueuedBytes;
+    const size_t bytes = frame.Bytes().size();
+    queuedBytes += bytes;
+    const size_t inAll = queuedInAll ? queuedInAll->fetch_add(bytes) + bytes : 0;
+    overflowing = queuedBytes > limits.mostQueuedBytes ||
+                  (inAll > limits.mostQueuedBytesInAll && queuedBytes > limits.mostQueuedBytesWhenFull);
     if (overflowing) {
       closing = true;
     } else {
@@ -220,7 +232,13 @@ void Connection::Queue(Outgoing frame) {
 void Connection::WriteQueued() {
   {
     const std::lock_guard lock(mutex);
-    for (const Outgoing& frame : inFlight) queuedBytes -= frame.Bytes().size();
+    // An ended connection has given back all it held.
+    if (!ended) {
+      size_t written = 0;
+      for (const Outgoing& frame : inFlight) written += frame.Bytes().size();
+      queuedBytes -= written;
+      if (queuedInAll) queuedInAll->fetch_sub(written);
+    }
     inFlight.clear();
     if (!ended && !queued.empty()) {
       inFlight.swap(queued);
@@ -262,6 +280,8 @@ void Connection::End(const std::string& reason) {
     if (ended) return;
     ended = true;
     queued.clear();
+    if (queuedInAll) queuedInAll->fetch_sub(queuedBytes);
+    queuedBytes = 0;
   }
   // A client that closes its end says nothing worth a line.
   if (!closing && !reason.empty()) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);

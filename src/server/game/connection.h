@@ -29,6 +29,15 @@ struct ConnectionLimits {
   size_t mostQueuedBytes = 8 * 1024 * 1024;
   /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
   double secondsToLogIn = 10;
+  /// Frames waiting to go out to all the connections of a server together. Past this, a connection that has more
+  /// than `mostQueuedBytesWhenFull` waiting is dropped, so that clients that never read cannot take the memory of
+  /// the process by 8 MiB each.
+  size_t mostQueuedBytesInAll = 64 * 1024 * 1024;
+  size_t mostQueuedBytesWhenFull = 1024 * 1024;
+  /// Until it is logged in, a connection may send a login's frame and a few tries, and no more: whatever it sends is
+  /// read before anybody vouches for it.
+  uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
+  uint32_t mostFramesBeforeLogin = 16;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -41,8 +50,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   using OnRequest = std::function<void(Connection&, net::Message, const net::Object&)>;
   using OnClosed = std::function<void(Connection&)>;
 
-  /// `socket` runs its handlers on a strand of its own.
-  Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits);
+  /// `socket` runs its handlers on a strand of its own. `queuedInAll`, when given, counts what waits to go out in all
+  /// the connections that share it, and must outlive them.
+  Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
+             std::atomic<size_t>* queuedInAll = nullptr);
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
@@ -99,6 +110,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
   std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
+  uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
   std::unique_ptr<asio::steady_timer> loginDeadline;
   uint64_t watchedFrame = 0;  ///< The count of frames taken when the deadline was set.
@@ -113,7 +125,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   std::mutex mutex;  ///< Over what Send and Close touch from other threads.
   std::vector<Outgoing> queued;
-  size_t queuedBytes = 0;
+  size_t queuedBytes = 0;  ///< Of `queued` and `inFlight`; added to and taken from `queuedInAll` with it.
+  std::atomic<size_t>* const queuedInAll;
   bool writing = false;  ///< A write is in flight or about to start; the queue follows it.
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;

@@ -80,7 +80,7 @@ void GameServer::Accept() {
         socket.close(ignored);
         return Accept();
       }
-      connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits);
+      connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
       connections[connection->Number()] = connection;
       strangers.emplace_back(connection->Number(), std::chrono::steady_clock::now());
     }

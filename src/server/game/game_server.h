@@ -1,6 +1,7 @@
 #pragma once
 
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,8 @@ class GameServer {
   int Port() const { return boundPort; }
   /// Connections open now.
   size_t Connections() const;
+  /// Bytes waiting to go out to all of them.
+  size_t QueuedBytes() const { return queuedInAll; }
 
  private:
   void Accept();
@@ -67,6 +70,7 @@ class GameServer {
   /// passed over as they come to the front.
   std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> strangers;
   uint64_t connectionsMade = 0;  ///< By the accepting handler only.
+  std::atomic<size_t> queuedInAll = 0;
   std::vector<std::thread> threads;
   int boundPort = 0;
 };

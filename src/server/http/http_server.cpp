@@ -217,8 +217,9 @@ class Connection;
 }  // namespace
 
 struct HttpServer::Serving {
-  Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
-      : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), limits(limits) {
+  Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
+      : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), laneOf(std::move(laneOf)), limits(limits) {
+    lanes.push_back(std::make_unique<WorkerPool>(limits.workers, limits.mostWaiting));
     // The first accepts, so that a busy connection never keeps a new one waiting; the others hold the connections.
     for (int i = 0; i < std::max(limits.ioThreads, 1) + 1; ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
@@ -230,16 +231,22 @@ struct HttpServer::Serving {
   /// At the cap: lets the connection go that has been idle the longest, if for a while; false when none has.
   bool LetAnIdleOneGo();
 
+  WorkerPool& LaneFor(std::string_view path) const {
+    const size_t lane = laneOf ? laneOf(path) : 0;
+    return *lanes[lane < lanes.size() ? lane : 0];
+  }
+
   const Handler handler;
   const BodyLimit bodyLimit;
+  const LaneOf laneOf;
   const ServingLimits limits;
   std::atomic<size_t> open{0};
   std::atomic<uint64_t> accepted{0};
   std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
   std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
-  uint64_t idleTickets = 0;  ///< Under `idleMutex`.
-  WorkerPool pool{limits.workers, limits.mostWaiting};
+  uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
+  std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
@@ -402,7 +409,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Message& message = reader.Request();
     const bool keepAlive = message.KeepsAlive();
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
-    const bool offered = serving.pool.Offer([self = shared_from_this(), request, keepAlive] {
+    const bool offered = serving.LaneFor(request->path).Offer([self = shared_from_this(), request, keepAlive] {
       httplib::Response response;
       HttpServer::SharedBody body;
       try {
@@ -589,14 +596,20 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   return true;
 }
 
-HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
-    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits)) {}
+HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
+    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits, std::move(laneOf))) {}
+
+size_t HttpServer::AddLane() {
+  if (serving->acceptor) return 0;  // the workers read the lanes from the start on
+  serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
+  return serving->lanes.size() - 1;
+}
 
 HttpServer::~HttpServer() {
   for (auto& context : serving->contexts) context->stop();
   for (std::thread& thread : serving->threads) thread.join();
   // The handlers that run end before what they use goes; the connections go with their contexts.
-  serving->pool.Stop();
+  for (const auto& lane : serving->lanes) lane->Stop();
   serving->acceptor.reset();
   serving->acceptRetry.reset();
   serving->guards.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/render/bitmap.h"
 #include "server/social/avatar.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -20,15 +21,7 @@ bool IsPicture(const std::string& bytes) {
 }  // namespace
 
 std::string TidyName(const std::string& name) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  std::string tidy(std::ranges::find_if_not(name, isSpace), name.end());
-  while (!tidy.empty() && isSpace(tidy.back())) tidy.pop_back();
-  std::erase_if(tidy, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; });
-  if (tidy.size() > SocialNetwork::kMostNameBytes) {
-    size_t cut = SocialNetwork::kMostNameBytes;
-    while (cut > 0 && (static_cast<unsigned char>(tidy[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    tidy.resize(cut);
-  }
+  std::string tidy = TidyText(name, SocialNetwork::kMostNameBytes);
   return tidy.empty() ? SocialNetwork::kDefaultName : tidy;
 }
 
@@ -76,12 +69,17 @@ bool SocialNetwork::SetPicture(const SocialAccount& account, const std::string& 
   return true;
 }
 
-std::vector<AppRequest> SocialNetwork::SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
-                                                    const std::string& message, const std::string& data,
-                                                    const std::string& title) {
+std::optional<std::vector<AppRequest>> SocialNetwork::SendRequests(const SocialAccount& from,
+                                                                   const std::vector<std::string>& to,
+                                                                   const std::string& message, const std::string& data,
+                                                                   const std::string& title) {
+  if (message.size() > kMostMessageBytes || data.size() > kMostDataBytes || title.size() > kMostTitleBytes)
+    return std::nullopt;
   std::vector<std::string> addressees;
   for (const SocialAccount& other : FriendsOf(from, kMostFriends))
     if (to.empty() || std::ranges::find(to, other.id) != to.end()) addressees.push_back(other.id);
+  // Each addressee keeps a copy: one request to everybody must not make the records grow by thousands of its size.
+  if (addressees.size() * (message.size() + data.size() + title.size()) > kMostRequestBytes) return std::nullopt;
   std::vector<AppRequest> sent;
   for (const std::string& addressee : addressees)
     sent.push_back(store.AddAppRequest({.fromId = from.id,
