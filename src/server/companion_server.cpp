@@ -89,6 +89,7 @@ Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
+      files(server::RaiseOpenFiles()),
       redis(ConnectRedis(options.redis)),
       liveRedis(redis && !options.liveRedis.empty() ? ConnectRedis(options.liveRedis) : nullptr),
       presence(redis ? std::unique_ptr<server::Presence>(
@@ -116,7 +117,8 @@ CompanionServer::CompanionServer(ServerOptions given)
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
       scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
           options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
-      web(options.contentFolders, options.clock) {
+      web(options.contentFolders, options.clock,
+          {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
   // The contest's two zones share one service, and so one thread for its work.
@@ -124,7 +126,8 @@ CompanionServer::CompanionServer(ServerOptions given)
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
   game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
-                                                    options.gameThreads);
+                                                    options.gameThreads,
+                                                    [this] { return files.GameCap(web.Connections()); });
 
   web.Mount(
       kMatchMakingBase,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/content_server.h"
+#include "server/open_files.h"
 
 namespace taviq {
 
@@ -73,9 +74,12 @@ class CompanionServer {
   bool Start();
   int WebPort() const;
   int GamePort() const;
+  /// The open files it has, and the connections of each port that it holds at once.
+  const server::FileShares& Files() const { return files; }
 
  private:
   ServerOptions options;
+  const server::FileShares files;                ///< Before anything opens a file.
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   /// Only with a Redis server of its own for presence, the board and the relay; else they use `redis`.
   std::unique_ptr<server::redis::Client> liveRedis;

@@ -92,6 +92,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("Serving on http://{}:{}, game server on port {}\n", options.host, server.WebPort(), server.GamePort());
+  const taviq::server::FileShares& files = server.Files();
+  fmt::print(
+      "With {} open files its ports hold {} connections between them, of which {} are kept for the web and {} "
+      "for the game server\n",
+      files.limit, files.connections, files.webFloor, files.gameFloor);
   std::fflush(stdout);
 
   int received = 0;

@@ -101,10 +101,10 @@ class RawClient {
 
 class GameServerTest : public testing::Test {
  protected:
-  explicit GameServerTest(ConnectionLimits limits = {}) {
+  explicit GameServerTest(ConnectionLimits limits = {}, GameServer::Cap mostConnections = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
     zones.push_back(std::make_unique<CricketZone>(presence, relay));
-    server = std::make_unique<GameServer>(std::move(zones), limits);
+    server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
     EXPECT_TRUE(server->Start(kLoopback, 0));
     presence.OnDisconnect([this](int32_t id) {
       const std::lock_guard lock(mutex);
@@ -631,6 +631,43 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
     asio::write(trickler.Socket(), asio::buffer(frame.substr(i, 1)), error);
   }
   EXPECT_TRUE(trickler.ClosedByServer());
+}
+
+class CappedGameServerTest : public GameServerTest {
+ protected:
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, [] { return 3; }) {}
+};
+
+// Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them
+// once it has had a while to log in, and each is let go at its time; a quiet player who logged in is kept.
+TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
+  presence.Register(81, kLoopback);
+  presence.Register(82, kLoopback);
+  presence.Register(83, kLoopback);
+  Player first, second;
+  Enter(first, 81);
+  const auto idleSince = std::chrono::steady_clock::now();
+  RawClient older(kLoopback, server->Port()), newer(kLoopback, server->Port());
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(server->Connections(), 3U);
+
+  RawClient tooSoon(kLoopback, server->Port());
+  EXPECT_TRUE(tooSoon.ClosedByServer(1s)) << "the others are still new";
+
+  std::this_thread::sleep_until(idleSince + 2100ms);
+  Enter(second, 82);
+  EXPECT_TRUE(older.ClosedByServer(1s)) << "the oldest that never logged in gives way";
+  EXPECT_FALSE(newer.ClosedByServer(100ms));
+  EXPECT_TRUE(newer.ClosedByServer(2s)) << "let go at its time";
+  EXPECT_FALSE(first.WaitFor(Type::ConnectionLost, 300ms)) << "quiet, but logged in";
+  EXPECT_EQ(server->Connections(), 2U);
+
+  // With every place held by a player, a newcomer is refused.
+  Player third;
+  Enter(third, 83);
+  RawClient fourth(kLoopback, server->Port());
+  EXPECT_TRUE(fourth.ClosedByServer(1s));
+  EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
 }
 
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/net/http.h"
+
 namespace taviq::server::http {
 namespace {
 
@@ -308,8 +310,8 @@ TEST(HttpServerLanesTest, HandlersThatWaitHoldUpOnlyTheirOwnLane) {
   }
 }
 
-TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOverTheCap) {
-  Serve({.mostConnections = 6, .idle = 300ms, .head = 300ms, .body = 300ms, .writeStall = 300ms});
+TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {
+  Serve({.idle = 300ms, .head = 300ms, .body = 300ms, .writeStall = 300ms});
   Line slowHead(Port()), slowBody(Port()), idle(Port()), stalled(Port(), 4096), quick(Port());
   ASSERT_TRUE(slowHead.Send("GET / HTTP/1.1\r\n"));
   ASSERT_TRUE(slowBody.Send("POST /form HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"));
@@ -317,9 +319,6 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOver
   ASSERT_TRUE(quick.Send(Get("/quick")));
   ASSERT_TRUE(quick.Next());
 
-  // The sixth connection is taken, the seventh closed at once.
-  Line sixth(Port()), seventh(Port());
-  EXPECT_TRUE(seventh.Closes(1s));
   EXPECT_EQ(slowHead.Next(2s)->status, 408);
   EXPECT_EQ(slowBody.Next(2s)->status, 408);
   EXPECT_TRUE(idle.Closes(2s));
@@ -329,6 +328,70 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOver
   Line again(Port());
   ASSERT_TRUE(again.Send(Get("/again")));
   EXPECT_EQ(again.Next()->body, "GET /again");
+}
+
+// At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two;
+// with none idle it is told that the server is full, and closed.
+TEST_F(HttpServerTest, ConnectionsOverTheCapTakeTheplaceOfIdleOnesOrAreRefused) {
+  Serve({.mostConnections = 3});
+  Line idleFirst(Port()), busy(Port()), kept(Port());
+  ASSERT_TRUE(kept.Send(Get("/kept")));
+  ASSERT_TRUE(kept.Next());
+  ASSERT_TRUE(busy.Send("GET /busy HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(50ms);
+
+  Line second(Port());
+  EXPECT_TRUE(idleFirst.Closes(1s)) << "idle the longest, before its first request";
+  ASSERT_TRUE(second.Send(Get("/second")));
+  EXPECT_EQ(second.Next()->body, "GET /second");
+  Line third(Port());
+  EXPECT_TRUE(kept.Closes(1s)) << "idle since its answer";
+  ASSERT_TRUE(busy.Send("\r\n"));
+  EXPECT_EQ(busy.Next()->body, "GET /busy") << "a request begun is never cut short";
+
+  ASSERT_TRUE(third.Send("GET /third HTTP/1.1\r\n"));
+  ASSERT_TRUE(second.Send("GET /again HTTP/1.1\r\n"));
+  ASSERT_TRUE(busy.Send("GET /again HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(50ms);
+  Line refused(Port());
+  const auto full = refused.Next(1s);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->status, 503);
+  EXPECT_TRUE(refused.Closes(1s));
+}
+
+}  // namespace
+}  // namespace taviq::server::http
+
+namespace taviq::server::http {
+namespace {
+
+/// The answer of the game's own HTTP client, waited for in real time.
+std::optional<std::string> AskAsTheGameDoes(int port, const std::string& target, bool post = false) {
+  const std::string url = fmt::format("http://127.0.0.1:{}{}", port, target);
+  const taviq::http::Request request = post ? taviq::http::PostForm(url, {{"a", "1"}}) : taviq::http::Get(url);
+  for (const auto until = Clock::now() + 5s; !request.IsDone() && Clock::now() < until;) {
+    taviq::http::Poll(false);
+    std::this_thread::sleep_for(1ms);
+  }
+  if (!request.Ok()) return std::nullopt;
+  return request.Body();
+}
+
+// A lobby polls every 2 s: the game's client asks over one connection that it keeps between requests, until the
+// server lets it go for idling, and then opens another.
+TEST_F(HttpServerTest, TheGamesClientKeepsItsConnectionUntilTheServerLetsItGo) {
+  Serve({.idle = 400ms});
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/one"), "GET /one");
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/form", true), "POST /form\na=1");
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/two"), "GET /two");
+  EXPECT_EQ(server->ConnectionsAccepted(), 1U);
+  EXPECT_EQ(server->Connections(), 1U);
+
+  EXPECT_TRUE(ConnectionsFallTo(0, 2s));
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/three"), "GET /three") << "on a new connection, the old one being closed";
+  EXPECT_EQ(server->ConnectionsAccepted(), 2U);
 }
 
 }  // namespace

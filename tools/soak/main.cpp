@@ -9,11 +9,13 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/child.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
+#include "soak/redis_process.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
@@ -163,26 +165,48 @@ int Run(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   loading->add_flag("--decode-notices", load.decodeNotices,
                     "Clients read the room's notices of users coming and going as the game does, not only count them");
-  loading->add_flag("--keep-web-alive", load.keepWebAlive, "Each client asks over one kept-alive web connection");
+  loading->add_flag_callback(
+      "--connection-per-request", [&] { load.keepWebAlive = false; },
+      "Each web request on a connection of its own, as the game asked before it kept its connection");
   loading->add_flag("--web-only", load.webOnly,
                     "Clients only register and poll, over kept-alive web connections, with no game connection");
   loading->add_option("--host", load.host)->capture_default_str();
   loading->add_option("--web-port", load.webPort, "Of a server already running");
   loading->add_option("--game-port", load.gamePort, "Of a server already running");
   loading->add_option("--server-pid", load.serverProcess, "Of a server already running, to read its memory");
+  bool throughRedis = false;
+  int processes = 1;
+  loading->add_flag("--redis", throughRedis,
+                    "Start a redis-server and the server processes on it, and spread the clients over them");
+  loading->add_option("--processes", processes, "Server processes on the Redis")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   loading->callback([&] {
-    std::optional<StartedServer> started;
-    if (load.webPort == 0 || load.gamePort == 0) {
-      RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);  // for the server too
-      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
-      if (!started->Serving()) {
-        fmt::print(stderr, "taviq-soak: the server did not start\n");
+    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+    // For the servers too, which take the limit that they are started with.
+    RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);
+    std::optional<ScratchFolder> folder;
+    std::optional<RedisProcess> redis;
+    std::vector<std::unique_ptr<StartedServer>> started;
+    if (throughRedis) {
+      folder.emplace();
+      redis.emplace(folder->path);
+      if (!redis->Start()) {
+        fmt::print(stderr, "taviq-soak: redis-server did not start\n");
         passed = false;
         return;
       }
-      load.webPort = started->webPort;
-      load.gamePort = started->gamePort;
-      load.serverProcess = started->process;
+    }
+    if (throughRedis || load.webPort == 0 || load.gamePort == 0) {
+      for (int process = 0; process < (throughRedis ? processes : 1); ++process) {
+        started.push_back(std::make_unique<StartedServer>(program, "", 0, 0, redis ? redis->Address() : ""));
+        if (!started.back()->Serving()) {
+          fmt::print(stderr, "taviq-soak: the server did not start\n");
+          passed = false;
+          return;
+        }
+        load.servers.push_back({started.back()->webPort, started.back()->gamePort, started.back()->process});
+      }
     }
     const LoadReport report = RunLoad(load);
     fmt::print("{}", report.Text());

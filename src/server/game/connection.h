@@ -36,6 +36,8 @@ struct ConnectionLimits {
   /// read before anybody vouches for it.
   uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
   uint32_t mostFramesBeforeLogin = 16;
+  /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
+  double secondsToLogIn = 10;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -66,6 +68,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
+  /// Told that its login is done, and not logged out since; read from any thread.
+  bool LoggedIn() const { return loggedIn; }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
@@ -108,7 +112,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t framesTaken = 0;
   uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
-  uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
+  std::unique_ptr<asio::steady_timer> loginDeadline;
+  uint64_t watchedFrame = 0;  ///< The count of frames taken when the deadline was set.
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
@@ -125,6 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool writing = false;  ///< A write is in flight or about to start; the queue follows it.
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;
+  std::atomic<bool> loggedIn = false;
 };
 
 }  // namespace taviq::server::game

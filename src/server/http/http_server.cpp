@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -208,6 +209,8 @@ class WorkerPool {
   std::vector<std::thread> workers;
 };
 
+class Connection;
+
 }  // namespace
 
 struct HttpServer::Serving {
@@ -222,6 +225,8 @@ struct HttpServer::Serving {
   }
 
   void Accept();
+  /// At the cap: lets the connection go that has been idle the longest; false when none is idle.
+  bool LetAnIdleOneGo();
 
   WorkerPool& LaneFor(std::string_view path) const {
     const size_t lane = laneOf ? laneOf(path) : 0;
@@ -233,7 +238,12 @@ struct HttpServer::Serving {
   const LaneOf laneOf;
   const ServingLimits limits;
   std::atomic<size_t> open{0};
-  std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
+  std::vector<std::unique_ptr<WorkerPool>> lanes;  ///< Made before the start, and fixed from then on.
+  std::atomic<uint64_t> accepted{0};
+  std::mutex idleMutex;
+  /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
+  std::map<uint64_t, std::weak_ptr<Connection>> idle;
+  uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
@@ -255,7 +265,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
         reader(serving.limits.mostHeadBytes) {
     ++serving.open;
   }
-  ~Connection() { --serving.open; }
+  ~Connection() {
+    Unlist();
+    --serving.open;
+  }
+
+  /// From any thread: closes it if it is still idle once its thread comes to it.
+  void LetGoIfIdle() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] {
+      if (self->phase == Phase::Idle) self->Close();
+    });
+  }
 
   void Start() {
     asio::error_code ignored;
@@ -263,6 +283,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     socket.non_blocking(true, ignored);
     remote = socket.remote_endpoint(ignored);
     local = socket.local_endpoint(ignored);
+    List();
     Expect(Phase::Idle);
     WaitToRead();
   }
@@ -272,6 +293,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Enters `next`, whose deadline counts from now.
   void Expect(Phase next) {
+    if (phase == Phase::Idle && next != Phase::Idle) Unlist();
+    if (next == Phase::Idle && phase != Phase::Idle) List();
     phase = next;
     const auto& limits = serving.limits;
     switch (next) {
@@ -479,8 +502,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Consume();  // the next request came with the last one
   }
 
+  /// Among the idle ones, which give way to newcomers at the cap.
+  void List() {
+    const std::lock_guard lock(serving.idleMutex);
+    idleTicket = ++serving.idleTickets;
+    serving.idle.emplace(idleTicket, weak_from_this());
+  }
+  void Unlist() {
+    if (idleTicket == 0) return;
+    const std::lock_guard lock(serving.idleMutex);
+    serving.idle.erase(std::exchange(idleTicket, 0));
+  }
+
   void Close() {
     if (phase == Phase::Closed) return;
+    Unlist();
     phase = Phase::Closed;
     ++arming;
     deadline.cancel();
@@ -498,6 +534,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool waitingToRead = false;
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
+  uint64_t idleTicket = 0;  ///< Its place among the idle ones; 0 when it is not idle.
   RequestReader reader;
   std::string pending;  ///< Arrived and not yet read.
   std::string outHead;  ///< Of the answer being written.
@@ -521,8 +558,16 @@ void HttpServer::Serving::Accept() {
       });
       return;
     }
-    if (open >= limits.mostConnections) {
+    ++accepted;
+    const size_t most = limits.mostConnectionsNow ? limits.mostConnectionsNow() : limits.mostConnections;
+    if (open >= most && !LetAnIdleOneGo()) {
+      // Said before it closes, so that the client knows to come again rather than guess at a broken link.
+      static constexpr std::string_view kFull =
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nRetry-After: 1\r\nConnection: close\r\n\r\n";
       asio::error_code ignored;
+      socket.non_blocking(true, ignored);
+      socket.write_some(asio::buffer(kFull), ignored);
+      socket.shutdown(tcp::socket::shutdown_send, ignored);
       socket.close(ignored);
     } else {
       // Started on the thread of its own context, which alone touches it from then on.
@@ -540,6 +585,20 @@ size_t HttpServer::AddLane() {
   if (serving->acceptor) return 0;  // the workers read the lanes from the start on
   serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
   return serving->lanes.size() - 1;
+}
+
+bool HttpServer::Serving::LetAnIdleOneGo() {
+  std::shared_ptr<Connection> oldest;
+  {
+    const std::lock_guard lock(idleMutex);
+    while (!idle.empty() && !oldest) {
+      oldest = idle.begin()->second.lock();
+      idle.erase(idle.begin());
+    }
+  }
+  if (!oldest) return false;
+  oldest->LetGoIfIdle();
+  return true;
 }
 
 HttpServer::~HttpServer() {
@@ -577,5 +636,7 @@ bool HttpServer::Start(const std::string& host, int port) {
 int HttpServer::Port() const { return serving->port; }
 
 size_t HttpServer::Connections() const { return serving->open; }
+
+uint64_t HttpServer::ConnectionsAccepted() const { return serving->accepted; }
 
 }  // namespace taviq::server::http

@@ -18,11 +18,16 @@ namespace taviq::server::http {
 struct ServingLimits {
   using Duration = std::chrono::milliseconds;
 
-  int ioThreads = 2;                 ///< Read, write and keep the connections; one more accepts them.
-  int workers = 4;                   ///< Run the handlers: so many for each lane.
-  size_t mostWaiting = 8192;         ///< Waiting for a lane's workers; past that a request is answered 503 at once.
-  size_t mostConnections = 50000;    ///< Open at once; past that a new connection is closed as it comes.
-  size_t mostHeadBytes = 16 * 1024;  ///< Request line and headers; past that the answer is 431.
+  int ioThreads = 2;          ///< Read, write and keep the connections; one more accepts them.
+  int workers = 4;            ///< Run the handlers: so many for each lane.
+  size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
+  /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
+  /// requests, or is answered 503 and closed when none is. Keep it below what the process may open, with room for its
+  /// other files.
+  size_t mostConnections = 50000;
+  /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
+  std::function<size_t()> mostConnectionsNow;
+  size_t mostHeadBytes = 16 * 1024;                ///< Request line and headers; past that the answer is 431.
   Duration idle = std::chrono::seconds(60);        ///< A connection kept alive with no request begun.
   Duration head = std::chrono::seconds(10);        ///< From a request's first byte to the end of its headers.
   Duration body = std::chrono::seconds(30);        ///< From the end of the headers to the end of the body.
@@ -32,7 +37,8 @@ struct ServingLimits {
 /// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by bounded
 /// pools of workers, the lanes: an idle or slow connection costs memory, never a thread, and requests whose handlers
 /// wait hold up only their own lane. Requests that break a limit are answered 408, 413 or 431 and their connection
-/// closed.
+/// closed. At the cap of connections the idle ones give way to newcomers, so that many clients that keep their
+/// connections open between requests are all served.
 class HttpServer {
  public:
   /// A body that several answers share, such as an archive: many slow downloads of it cost one copy.
@@ -59,6 +65,8 @@ class HttpServer {
   int Port() const;
   /// Connections open now.
   size_t Connections() const;
+  /// Connections taken since Start, those refused at the cap included.
+  uint64_t ConnectionsAccepted() const;
 
   struct Serving;  ///< What the connections share.
 
