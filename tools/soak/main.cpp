@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
@@ -227,6 +228,24 @@ int Run(int argc, char** argv) {
     const SlowClientsReport report = RunSlowClients(slow);
     fmt::print("{}", report.Text());
     passed = report.Passed();
+  });
+  BoardBenchOptions board;
+  CLI::App* boarding = app.add_subcommand(
+      "board", "Times the match maker's polls and lists under a crowd of registered players and live matches");
+  boarding->add_option("--players", board.players, "Registered, each with a picture")->capture_default_str();
+  boarding->add_option("--matches", board.matches, "Pairs made first, which poll no more")->capture_default_str();
+  boarding->add_option("--processes", board.processes, "0: one server alone; N: N sharing Redis")
+      ->capture_default_str();
+  boarding->add_option("--pollers", board.pollers, "Client threads")->capture_default_str();
+  boarding->add_option("--rate", board.rate, "Polls a second of all together; 0 as fast as answered")
+      ->capture_default_str();
+  boarding->add_option("--seconds", board.seconds, "Measured")->capture_default_str();
+  boarding->add_option("--list-every", board.listEvery, "One list in so many requests")->capture_default_str();
+  boarding->add_option("--web-port", board.webPorts, "Of servers already running");
+  boarding->callback([&] {
+    const BoardBenchReport report = RunBoardBench(board);
+    fmt::print("{}", report.Text());
+    passed = report.errors == 0;
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;
