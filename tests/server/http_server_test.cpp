@@ -330,20 +330,23 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {
   EXPECT_EQ(again.Next()->body, "GET /again");
 }
 
-// At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two;
-// with none idle it is told that the server is full, and closed.
-TEST_F(HttpServerTest, ConnectionsOverTheCapTakeTheplaceOfIdleOnesOrAreRefused) {
+// At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two,
+// once it has been idle for a while; with none such it is told that the server is full, and closed.
+TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrAreRefused) {
   Serve({.mostConnections = 3});
   Line idleFirst(Port()), busy(Port()), kept(Port());
   ASSERT_TRUE(kept.Send(Get("/kept")));
   ASSERT_TRUE(kept.Next());
   ASSERT_TRUE(busy.Send("GET /busy HTTP/1.1\r\n"));
-  std::this_thread::sleep_for(50ms);
+  Line tooSoon(Port());
+  EXPECT_EQ(tooSoon.Next(1s)->status, 503) << "none idle for long enough";
+  std::this_thread::sleep_for(1s);
 
   Line second(Port());
   EXPECT_TRUE(idleFirst.Closes(1s)) << "idle the longest, before its first request";
   ASSERT_TRUE(second.Send(Get("/second")));
   EXPECT_EQ(second.Next()->body, "GET /second");
+  std::this_thread::sleep_for(100ms);
   Line third(Port());
   EXPECT_TRUE(kept.Closes(1s)) << "idle since its answer";
   ASSERT_TRUE(busy.Send("\r\n"));

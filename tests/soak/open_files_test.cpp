@@ -94,8 +94,9 @@ TEST(OpenFilesTest, IdleConnectionsThatFillOnePortKeepNoOrdinaryRequestOut) {
     IdleCrowd crowd(server.webPort, 300);
     EXPECT_LT(OpenFiles(server.process), kServersFiles);
     EXPECT_TRUE(GuestLogsIn(server.gamePort));
+    std::this_thread::sleep_for(1100ms);
     const std::optional<HttpAnswer> answer = Http(server.webPort, "GET", "/gameserver.json");
-    ASSERT_TRUE(answer) << "the idle ones give way";
+    ASSERT_TRUE(answer) << "the idle ones give way once they have had their while";
     EXPECT_EQ(answer->status, 200);
     EXPECT_GT(crowd.Refused(), 300 - static_cast<int>(kServersFiles));
   }

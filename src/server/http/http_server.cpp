@@ -33,6 +33,9 @@ constexpr size_t kWriteSlice = 256 * 1024;
 /// Retried after the process runs out of files for new connections.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 constexpr int kUnavailable = 503, kInternalError = 500;
+/// How long a connection must have been idle to give way to a newcomer at the cap: a new one's first request may be
+/// on its way still, and a kept one is about to be asked again.
+constexpr auto kIdleGrace = std::chrono::seconds(1);
 
 const char* Reason(int status) {
   switch (status) {
@@ -225,7 +228,7 @@ struct HttpServer::Serving {
   }
 
   void Accept();
-  /// At the cap: lets the connection go that has been idle the longest; false when none is idle.
+  /// At the cap: lets the connection go that has been idle the longest, if for a while; false when none has.
   bool LetAnIdleOneGo();
 
   WorkerPool& LaneFor(std::string_view path) const {
@@ -242,7 +245,7 @@ struct HttpServer::Serving {
   std::atomic<uint64_t> accepted{0};
   std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
-  std::map<uint64_t, std::weak_ptr<Connection>> idle;
+  std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
   uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
@@ -506,7 +509,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void List() {
     const std::lock_guard lock(serving.idleMutex);
     idleTicket = ++serving.idleTickets;
-    serving.idle.emplace(idleTicket, weak_from_this());
+    serving.idle.emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
   }
   void Unlist() {
     if (idleTicket == 0) return;
@@ -591,8 +594,9 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   std::shared_ptr<Connection> oldest;
   {
     const std::lock_guard lock(idleMutex);
-    while (!idle.empty() && !oldest) {
-      oldest = idle.begin()->second.lock();
+    const auto idleSince = Clock::now() - kIdleGrace;
+    while (!idle.empty() && !oldest && idle.begin()->second.first <= idleSince) {
+      oldest = idle.begin()->second.second.lock();
       idle.erase(idle.begin());
     }
   }
