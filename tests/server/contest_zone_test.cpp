@@ -469,7 +469,10 @@ TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccoun
   const std::unique_ptr<Session> cal = Register("Cal");
   const std::string calAccount = accounts->SocialAccountOf("device-Cal", "", "").id;
   ASSERT_TRUE(add(*asha, bilalAccount.id + "," + calAccount + ",nobody,"));
-  EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id, cal->id));
+  EXPECT_THAT(friendIds(*asha), testing::IsEmpty()) << "asked, and not yet asked back";
+  // Each installation names the social friends of its device, so two friends there name each other.
+  ASSERT_TRUE(add(*bilal, ashaAccount.id));
+  EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id));
   EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
   EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
   EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
@@ -754,6 +757,82 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   EXPECT_TRUE(Eventually([&] {
     return asha->Ask("GetCurContestLeaderboard", "curLeaderboard").GetObjectArray("topLeaderboard")->size() >= 6u;
   }));
+}
+
+// A client that never plays adds every served task, clears them and goes round again: it earns one round of the list
+// at once, as a player who played it might, and then no faster than the list can be played.
+TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::pair<int32_t, int32_t> tasks[] = {{1, 50}, {2, 30}, {3, 40}, {4, 20}, {7, 60}};
+  const auto round = [&] {
+    int32_t earned = 0;
+    for (const auto& [task, points] : tasks) earned += AddTask(*asha, task, points) ? points : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 50) ? 50 : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 60) ? 60 : 0;
+    EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
+    return earned;
+  };
+  const auto total = [&] {
+    const std::string pieces = *asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned");
+    int32_t sum = 0;
+    for (size_t at = 0; at < pieces.size();) {
+      const size_t comma = std::min(pieces.find(',', at), pieces.size());
+      sum += std::stoi(pieces.substr(at, comma - at));
+      at = comma + 1;
+    }
+    return sum;
+  };
+  constexpr int32_t kRound = 200 + 50 + 60;  // the list, and a bonus after each of its two matches
+  EXPECT_EQ(round(), kRound);
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(total(), kRound);
+  // Half the time of a round earns about half of one.
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds / 2);
+  const int32_t half = round();
+  EXPECT_GE(half, kRound / 2 - 60);
+  EXPECT_LE(half, kRound / 2);
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds * 2);
+  EXPECT_EQ(round(), kRound);
+  EXPECT_EQ(total(), 2 * kRound + half);
+}
+
+// A social id is no secret: one that names another's makes him no friend without his word. Two who name each other
+// are friends, and so is one who accepts.
+TEST_P(ContestZoneTest, NamingAnothersSocialIdAsksHimToBeAFriend) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  const auto socialId = [&](const std::string& name) {
+    return accounts->SocialAccountOf("device-" + name, name, name + "@taviq.invalid").id;
+  };
+  const auto name = [&](Session& session, const std::string& ids) {
+    net::Object params;
+    params.PutText("socialFriends", ids);
+    return session.Succeeds("AddSocialFriends", "addSocialFriends", params);
+  };
+  const auto friends = [](Session& session) {
+    std::vector<int32_t> ids;
+    const std::vector<net::Object> listed =
+        session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>());
+    for (const net::Object& user : listed) ids.push_back(*user.GetInt("userId"));
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const std::vector<int32_t> computers = friends(*asha);  // none: the welcome is a request
+  ASSERT_TRUE(name(*asha, socialId("Ben") + "," + socialId("Cal") + ",no-such-id,"));
+  EXPECT_EQ(friends(*asha), computers);
+  EXPECT_EQ(friends(*ben), std::vector<int32_t>());
+  const auto received =
+      *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
+  ASSERT_EQ(received.size(), 2u);  // the welcome, and Asha's
+  EXPECT_EQ(received[1].GetInt("userId"), asha->id);
+
+  ASSERT_TRUE(name(*ben, socialId("Asha") + ","));
+  EXPECT_EQ(friends(*ben), std::vector<int32_t>{asha->id});
+  net::Object accept = With({{"friendId", asha->id}});
+  accept.PutBool("hasAccepted", true);
+  ASSERT_TRUE(cal->Succeeds("RespondFriendRequest", "response", accept));
+  EXPECT_EQ(friends(*cal), std::vector<int32_t>{asha->id});
 }
 
 // Invented users by the thousand ask the computer users to be friends, and one of them is sent thousands of

@@ -48,7 +48,10 @@ ContestService::~ContestService() = default;
 
 void ContestService::Tick() {
   Archive();
-  computers->Act(clock());
+  const std::time_t now = clock();
+  computers->Act(now);
+  // A user who has earned all he claimed needs no account of it.
+  std::erase_if(earnedBy, [now](const auto& user) { return user.second <= static_cast<double>(now); });
 }
 
 // ---- Logins
@@ -156,12 +159,16 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
   // Signed in to the contest through the games service, a user has the friends of his device's social account.
   if (!user->identity.starts_with(kSocialIdentity) && !accounts.FindSocialAccountByDevice(user->deviceId)) return false;
   std::stringstream pieces(socialIds);
-  for (std::string id; std::getline(pieces, id, ',');) {
-    const std::optional<SocialAccount> account = id.empty() ? std::nullopt : accounts.FindSocialAccount(id);
+  size_t named = 0;
+  for (std::string id; named < kMostSocialFriends && std::getline(pieces, id, ',');) {
+    if (id.empty()) continue;
+    ++named;
+    const std::optional<SocialAccount> account = accounts.FindSocialAccount(id);
     if (!account) continue;
+    // A social id is no secret: naming one asks its user, who becomes a friend once he asks back or accepts.
     std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
     if (!other) other = records.FindUserByDevice(account->deviceId);
-    if (other && other->id != userId) Befriend(userId, other->id);
+    if (other && other->id != userId) SendFriendRequest(userId, other->id);
   }
   return true;
 }
@@ -266,6 +273,8 @@ const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
   if (*text != taskText) {
     tasks = ReadServedTasks(*text);
     taskText = std::move(*text);
+    // What the last list let a player earn says nothing of the pace of this one: the week's new list starts afresh.
+    earnedBy.clear();
   }
   return tasks;
 }
@@ -302,12 +311,31 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
     // Each bonus is kept among the tasks, where no clear takes it away, to be counted against the week's shares.
     const auto claimed = std::ranges::count(entry.tasks, taskId);
     if (isBonus ? claimed >= shares : claimed > 0) return false;
+    const std::optional<double> earned = Earned(userId, points, now);
+    if (!earned) return false;
     entry.tasks.push_back(taskId);
     entry.pointPieces.push_back(points);
     entry.points += points;
     entry.updatedAt = now;
-    if (records.SaveEntry(entry, stored)) return true;
+    if (!records.SaveEntry(entry, stored)) continue;
+    earnedBy[userId] = *earned;
+    return true;
   }
+}
+
+std::optional<double> ContestService::Earned(int32_t userId, int32_t points, std::time_t now) {
+  int32_t roundPoints = 0;
+  for (const ServedTask& task : ServedTasks(now)) roundPoints += task.earnsShareBonus ? 2 * task.reward : task.reward;
+  if (roundPoints <= 0) return std::nullopt;
+  // A bucket as deep as one round of the list that fills at the pace of a round every kLeastRoundSeconds: kept as
+  // the time at which it would be full again.
+  const double at = static_cast<double>(now);
+  const auto known = earnedBy.find(userId);
+  const double by = std::max(known != earnedBy.end() ? known->second : at, at) +
+                    kLeastRoundSeconds * static_cast<double>(points) / static_cast<double>(roundPoints);
+  // A millisecond's slack for the sums of a whole round.
+  if (by > at + kLeastRoundSeconds + 1e-3) return std::nullopt;
+  return by;
 }
 
 bool ContestService::ClearCompletedTasks(int32_t userId) {
