@@ -27,6 +27,8 @@ struct ConnectionLimits {
   double mostSecondsPerFrame = 10;
   /// Frames waiting to go out to a client that does not read them; past this it is dropped.
   size_t mostQueuedBytes = 8 * 1024 * 1024;
+  /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
+  double secondsToLogIn = 10;
   /// Frames waiting to go out to all the connections of a server together. Past this, a connection that has more
   /// than `mostQueuedBytesWhenFull` waiting is dropped, so that clients that never read cannot take the memory of
   /// the process by 8 MiB each.
@@ -36,8 +38,6 @@ struct ConnectionLimits {
   /// read before anybody vouches for it.
   uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
   uint32_t mostFramesBeforeLogin = 16;
-  /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
-  double secondsToLogIn = 10;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;

@@ -241,12 +241,12 @@ struct HttpServer::Serving {
   const LaneOf laneOf;
   const ServingLimits limits;
   std::atomic<size_t> open{0};
-  std::vector<std::unique_ptr<WorkerPool>> lanes;  ///< Made before the start, and fixed from then on.
   std::atomic<uint64_t> accepted{0};
   std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
   std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
   uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
+  std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
@@ -581,15 +581,6 @@ void HttpServer::Serving::Accept() {
   });
 }
 
-HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
-    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits, std::move(laneOf))) {}
-
-size_t HttpServer::AddLane() {
-  if (serving->acceptor) return 0;  // the workers read the lanes from the start on
-  serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
-  return serving->lanes.size() - 1;
-}
-
 bool HttpServer::Serving::LetAnIdleOneGo() {
   std::shared_ptr<Connection> oldest;
   {
@@ -603,6 +594,15 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   if (!oldest) return false;
   oldest->LetGoIfIdle();
   return true;
+}
+
+HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
+    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits, std::move(laneOf))) {}
+
+size_t HttpServer::AddLane() {
+  if (serving->acceptor) return 0;  // the workers read the lanes from the start on
+  serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
+  return serving->lanes.size() - 1;
 }
 
 HttpServer::~HttpServer() {

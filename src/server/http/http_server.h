@@ -22,8 +22,8 @@ struct ServingLimits {
   int workers = 4;            ///< Run the handlers: so many for each lane.
   size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
   /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
-  /// requests (for a second at least), or is answered 503 and closed when none has. Keep it below what the process may open, with room for its
-  /// other files.
+  /// requests (for a second at least), or is answered 503 and closed when none has. Keep it below what the process
+  /// may open, with room for its other files.
   size_t mostConnections = 50000;
   /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
   std::function<size_t()> mostConnectionsNow;
