@@ -145,3 +145,9 @@ void Window::Present() {
 }
 
 }  // namespace taviq
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Under ASan no library is unloaded. The video drivers load and unload libraries of their own, and a leak of one
+/// that is gone is reported from an unknown module, which no suppression can name.
+extern "C" int dlclose(void*) { return 0; }
+#endif
