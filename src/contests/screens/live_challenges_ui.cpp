@@ -50,8 +50,13 @@ void LiveChallengesUI::OnClick(ui::Button& button) {
   if (name == "NewGame" && InSeries()) {
     if (Series().SeriesModeCurrentIndex() == 0) return Series().StartSeriesMode(false);
     UIPopUpManager::Instance()->ShowPrompt(
-        "", Locale::kRestartStoryConfirmation, [self = Ref(this)] { if (self) self->SeriesNewGameYes(); },
-        [self = Ref(this)] { if (self) self->SeriesNewGameNo(); });
+        "", Locale::kRestartStoryConfirmation,
+        [self = Ref(this)] {
+          if (self) self->SeriesNewGameYes();
+        },
+        [self = Ref(this)] {
+          if (self) self->SeriesNewGameNo();
+        });
     return;
   }
   if (name == "ContinueGame" && InSeries()) return Series().StartSeriesMode(false);

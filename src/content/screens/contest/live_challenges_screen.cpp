@@ -29,13 +29,13 @@ Node LiveChallengesLayout() {
   for (const Way& way : kWays)
     tiles.push_back(Tile(way.button, way.tile, way.title).AsButton().Add({Caption("Blurb", way.blurb)}).Fill());
   Node continueOrNew =
-      Dialog("ContinueOrNew", {.titleName = "Header", .close = "newBack"},
-             {Body({}, "Pick up where you left off, or start again?"),
-              Row({SecondaryButton("NewGame", "NEW GAME", "replay"), PrimaryButton("ContinueGame", "CONTINUE", "play")})})
+      Dialog(
+          "ContinueOrNew", {.titleName = "Header", .close = "newBack"},
+          {Body({}, "Pick up where you left off, or start again?"),
+           Row({SecondaryButton("NewGame", "NEW GAME", "replay"), PrimaryButton("ContinueGame", "CONTINUE", "play")})})
           .Hidden();
   return Screen("LiveChallenges", {.title = "SERIES AND LIVE EVENTS", .corner = {CoinCounter()}},
-                {Body({}, "Play a tour of three countries match by match, or the challenges of the day.")
-                     .Tint(kMuted),
+                {Body({}, "Play a tour of three countries match by match, or the challenges of the day.").Tint(kMuted),
                  Row(std::move(tiles)).Gap(20).FillWidth().Height(420)})
       .Add({continueOrNew})
       .With<LiveChallengesUI>();
