@@ -253,6 +253,10 @@ void ZorlContestManager::OnSocialSignedIn() {
     userData.name = games->GetUserDisplayName();
     userData.imageUrl = games->GetProfilePicUrl();
   }
+  RequestSocialFriends();
+}
+
+void ZorlContestManager::RequestSocialFriends() {
   // A request of its own: the lobby asks for the same list at the same moment, and would take the one callback.
   OmbrelSocial::Instance()->GraphRequest("GET", "me/friends?limit=50", {},
                                          [self = Ref<ZorlContestManager>(this)](const SocialResult& result) {
@@ -381,11 +385,7 @@ void ZorlContestManager::OnLoginSuccess(const MessageSyntax& reply) {
   }
   CallAll(onLogin, true, userData);
   secondsLeftLocal = static_cast<float>(std::max(0, secondsLeft));
-  if (OmbrelSocial::Instance()->IsLoggedIn()) {
-    OmbrelSocial::Instance()->GetSocialFriendsList([self = Ref<ZorlContestManager>(this)](const std::string& text) {
-      if (self) self->SendSocialFriends(text);
-    });
-  }
+  if (OmbrelSocial::Instance()->IsLoggedIn()) RequestSocialFriends();
   updateTimers = secondsLeft >= 0;
   CallMenuSceneEntered();
 }

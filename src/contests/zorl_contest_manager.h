@@ -297,6 +297,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void ReadContestInfo(const MessageSyntax& info);
   void UpdateCountdowns(float seconds);
   void CallMenuSceneEntered();
+  void RequestSocialFriends();
   void SendSocialFriends(const std::string& friendsReply);
   Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 
