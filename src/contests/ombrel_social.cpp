@@ -1,5 +1,6 @@
 #include "contests/ombrel_social.h"
 
+#include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"
 #include "engine/core/application.h"
 #include "engine/core/json.h"
@@ -147,6 +148,7 @@ void OmbrelSocial::OnSignedIn(const SocialResult& result) {
   log::Info("Social login: {}", lastResponse);
   const Callback callback = std::exchange(onResult, {});
   if (callback) callback(result.error.empty() && IsLoggedIn());
+  if (hasAccount) ZorlContestManager::Instance()->OnSocialSignedIn();
   UIScreenManager* screens = UIScreenManager::Instance();
   if (UIScreen* shown = screens ? screens->GetCurrentScreen() : nullptr;
       shown && shown->screenID == UIScreenID::RewardsScreen)

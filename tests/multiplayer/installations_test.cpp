@@ -250,34 +250,30 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
 
 /// From the online sign-in back to the menu, and into the friends' screens.
 constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
-/// On the friends' screens, to the challenge of the newest player listed, who is the other installation: the computer
-/// users never carry "Player" in their names.
-constexpr const char* kToTheNewestPlayer =
-    "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\npress sendChallenge\n";
+/// On the friends' screens, to the challenge of Bea, the other installation: a friend from the social network, whom
+/// the contest knows by her name.
+constexpr const char* kToBea =
+    "press ChallengeFriends\nwait 12\npress CreateChallenge\npress Friends\nuntil-text Bea\npress sendChallenge\n";
 
-TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
+TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend.
+  // Ann finds Bea among those she can give to, by name, once Bea has come to the contest, and sends her a gift.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
-                       "press SendFriendRequest\nwait 25\npress Back\npress Back\n"
-                       "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
-                       "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
-                       "pref TotalCoins\ndump\n",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "wait 60\npress GiftScreen\npress SendToggle\nuntil-text Bea\nuntil-text SEND 500\n"
+                       "press Send\nwait 5\npref TotalCoins\ndump\n",
                    options);
-  // Bea accepts every request (the first of the computer users greets each new player with one), then claims what
-  // came.
-  Installation bea(
-      scratch, "bea",
-      SignIn("Bea", "Bea Blues") + kToFriends +
-          "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
-          "press Accept\nwait 1\npress Received\npress Friend\nuntil-text has sent you friend request\n"
-          "press Accept\nwait 25\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\nwait 2\n"
-          "dump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
-      options);
+  // Bea accepts the request of the first of the computer users, who greets each new player with one, then claims
+  // what came.
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToFriends +
+                       "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
+                       "press Accept\nwait 40\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\n"
+                       "wait 2\ndump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
+                   options);
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;
@@ -285,7 +281,7 @@ TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothin
   EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
   ASSERT_EQ(b.received.size(), 2u) << b.log;
   EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
-  EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
+  EXPECT_THAT(b.received, testing::Contains("Ann has sent you 500 Coins"));
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 
@@ -294,11 +290,11 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
+  // Ann challenges her friend Bea to beat her three overs for 300 coins, then looks at her sent challenges
   // once Bea has had the time to play.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
-                       "press SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToBea +
+                       "press Play\nuntil-screen ChallengeInfo\n"
                        "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
                        "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
                        "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
@@ -306,8 +302,8 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
   // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kToFriends +
-                       "press ChallengeFriends\nwait 330\npress Friend\nwait 1\npress Received\nwait 40\n"
-                       "press Friend\nwait 1\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "press ChallengeFriends\nwait 330\npress Friend\npress Received\nwait 40\n"
+                       "press Friend\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
                        "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
                        "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
                    options);

@@ -476,6 +476,28 @@ TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccoun
   EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
   EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
   EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
+
+  // The name and picture that the social network gives him reach his friends, by an update or a new registration.
+  const auto nameOf = [](Session& session, int32_t id) {
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      if (user.GetInt("userId") == id) return user.GetText("displayName").value_or("");
+    return std::string();
+  };
+  net::Object profile;
+  profile.PutText("displayName", "Bilal Qureshi");
+  profile.PutText("imageUrl", "http://pictures.invalid/bilal");
+  ASSERT_TRUE(bilal->Succeeds("UpdatePlayerInfo", "update", profile));
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Qureshi");
+  profile.PutText("displayName", "");
+  EXPECT_FALSE(bilal->Succeeds("UpdatePlayerInfo", "update", profile)) << "a name is never emptied";
+  EXPECT_EQ(gamesLogin("Asha")->id, asha->id) << "the same user, registered again";
+  Session renamed(server->Port());
+  net::Object login;
+  login.PutText("gamesServiceId", "local");
+  login.PutText("displayName", "Bilal Q");
+  ASSERT_EQ(renamed.LogIn("device-Bilal", login).type, Type::Login);
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Q");
 }
 
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {

@@ -70,10 +70,16 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
     return {};
   }
   if (std::optional<ContestUser> known = records.FindUserByIdentity(key)) {
-    if (known->deviceId != identity.deviceId) {
-      known->deviceId = identity.deviceId;
-      records.SaveUser(*known);
+    bool changed = known->deviceId != identity.deviceId;
+    known->deviceId = identity.deviceId;
+    // A registration of a known identity brings the profile as it is now: the name and picture that it names.
+    if (identity.displayName && IsName(*identity.displayName) && Fits(identity.imageUrl, kMostTextBytes) &&
+        (known->displayName != *identity.displayName || known->imageUrl != identity.imageUrl)) {
+      known->displayName = *identity.displayName;
+      known->imageUrl = identity.imageUrl;
+      changed = true;
     }
+    if (changed) records.SaveUser(*known);
     return {.user = known};
   }
   if (!identity.displayName) return {.refusal = kNotRegistered};
@@ -107,6 +113,15 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
   std::optional<ContestUser> user = records.FindUser(userId);
   if (!user || email.empty() || !Fits(email, kMostTextBytes)) return false;
   user->email = email;
+  records.SaveUser(*user);
+  return true;
+}
+
+bool ContestService::UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl) {
+  std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user || !IsName(displayName) || !Fits(imageUrl, kMostTextBytes)) return false;
+  user->displayName = displayName;
+  user->imageUrl = imageUrl;
   records.SaveUser(*user);
   return true;
 }

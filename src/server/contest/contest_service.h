@@ -95,6 +95,7 @@ class ContestService {
 
   std::optional<ContestUser> User(int32_t id) { return records.FindUser(id); }
   bool UpdateEmail(int32_t userId, const std::string& email);
+  bool UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl);
 
   std::vector<ContestUser> Friends(int32_t userId);
   std::vector<ContestUser> RequestsFrom(int32_t userId);
