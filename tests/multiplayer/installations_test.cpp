@@ -436,6 +436,39 @@ TEST(Installations, TheLobbyLogsInAgainByItselfWhenTheServerReturns) {
   }
 }
 
+// Ann bats an over and challenges Bea from the innings-over screen, which shows her "Target : N". Bea is set N to
+// score, and is judged by N: a run short of it is not a success.
+TEST(Installations, AFriendIsChallengedToTheTargetThatItsSenderWasShown) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  constexpr const char* kToChallenges =
+      "wait 3\nback\nuntil-screen MainMenu\nwait 1\npress spBtnOnline\nwait 1\npress ChallengeRequests\nwait 2\n";
+  // Bea signs in first, so that hers is the first account of the server's social network.
+  constexpr const char* kBeasAccount = "100000001";
+  Installation ann(scratch, "ann",
+                   "wait 30\n" + SignIn("Ann", "Ann XI") + kToChallenges +
+                       "press Batting\nwait 0.5\npress Play\nautoplay expert 6\nuntil-screen SessionOver 30\nwait "
+                       "2\ndump\npress CHALLENGE_FRND\nwait 3\npress " +
+                       kBeasAccount + "\npress RequestSend\nwait 3\n",
+                   PacedOn(server.url));
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToChallenges +
+                       "wait 200\npress REFRESH\nwait 3\ndump\npress PLAY\nautoplay expert 6\nwait 3\ndump\n",
+                   PacedOn(server.url));
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  ASSERT_FALSE(a.deliveries.empty());
+  ASSERT_FALSE(b.deliveries.empty());
+  const int target = a.deliveries.back().value("total", 0) + 1;
+  EXPECT_TRUE(Shows(a.screens.at(0), fmt::format("Target : {}", target))) << a.screens.at(0).dump();
+  EXPECT_TRUE(Shows(b.screens.at(0), fmt::format("Score {} in 1 over(s).", target))) << b.screens.at(0).dump();
+  const bool hasReached = b.deliveries.back().value("total", 0) >= target;
+  EXPECT_EQ(b.Shows("YOU HAVE LOST THE CHALLENGE!"), !hasReached) << b.deliveries.back().dump() << b.screen.dump();
+}
+
 /// Alone in a global search, the player meets the computer opponent and plays him to the verdict.
 void PlayTheComputerOpponent(const std::vector<std::string>& options) {
   Scratch scratch;
