@@ -1,7 +1,10 @@
 #include "minigames/trivia_game_manager.h"
 
+#include <utility>
+
 #include "contests/task_end_screen.h"
 #include "contests/zorl_contest_manager.h"
+#include "data/store_manager.h"
 #include "engine/scene/scene_object.h"
 #include "minigames/trivia_config_reader.h"
 #include "minigames/trivia_data_reader.h"
@@ -44,6 +47,8 @@ Routine TRIVIA_GameManager::FetchDataFromRemote() {
 
 void TRIVIA_GameManager::StartGame() {
   isEnded = false;
+  isRewardPaid = false;
+  rightAnswers = 0;
   timeManager->StartGameTimer();
   timeManager->ResumeTimer();
   lifeManager->StartGame();
@@ -62,6 +67,7 @@ void TRIVIA_GameManager::ShowNextQuestion(bool updateCounter) {
 
 void TRIVIA_GameManager::optionSelectedByUser(bool isCorrectAnswer) {
   powerupManager->userOptionSelected(isCorrectAnswer);
+  rightAnswers += isCorrectAnswer;
   if (isCorrectAnswer) {
     timeManager->CorrectAnswerTimerUpdate();
   } else {
@@ -110,8 +116,14 @@ void TRIVIA_GameManager::ShowEnd(bool won) {
     screen.DisableEverything();
     SetActive(screen.ContestEndScreen, true);
   } else {
-    SetActive(screen.GameOverPanel, true);
+    ShowGameOver();
   }
+}
+
+void TRIVIA_GameManager::ShowGameOver() {
+  const int coins = IsContest() ? 0 : RewardCoins(rightAnswers);
+  if (!std::exchange(isRewardPaid, true) && coins > 0) StoreManager::Instance()->AddCoins(coins, false);
+  Screen().ShowGameOver(rightAnswers, coins);
 }
 
 void TRIVIA_GameManager::VideoCompleteCallBack(bool videoWatchStatus) {

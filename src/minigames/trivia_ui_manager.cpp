@@ -145,6 +145,16 @@ void TRIVIA_UIManager::DisableTwoWrongAnswers() {
   }
 }
 
+void TRIVIA_UIManager::ShowGameOver(int rightAnswers, int coins) {
+  SetActive(Continue_panel, false);
+  ui::SetText(gameOverScoreTxt,
+              std::to_string(rightAnswers) + (rightAnswers == 1 ? " RIGHT ANSWER" : " RIGHT ANSWERS"));
+  ui::SetText(gameOverRewardTxt, "+" + std::to_string(coins));
+  // A contest's quiz pays in points, on its own end screen.
+  if (gameOverRewardTxt) SetActive(gameOverRewardTxt->Object().Parent(), !IsContest());
+  SetActive(GameOverPanel, true);
+}
+
 void TRIVIA_UIManager::AutoClickOnCorrectAnswer() {
   for (const Ref<TRIVIA_OptionObject>& option : std::vector(options))
     if (option && option->isCorrectAnswer) OnOptionBtnClick(*option);
@@ -187,15 +197,14 @@ void TRIVIA_UIManager::WatchVideoBtnClick() {
   AdManager& ads = *AdManager::Instance();
   if (!ads.IsVideoAdAvailable()) {
     log::Warn("Video Ad Not Available.. ");
-    SetActive(GameOverPanel, true);
-    return;
+    return TRIVIA_GameManager::Instance()->ShowGameOver();
   }
   ads.ShowVideoAd(this, [](bool isWatched) {
     if (TRIVIA_GameManager* game = TRIVIA_GameManager::Instance()) game->VideoCompleteCallBack(isWatched);
   });
 }
 
-void TRIVIA_UIManager::CancelBtnClickFromContinue() { SetActive(GameOverPanel, true); }
+void TRIVIA_UIManager::CancelBtnClickFromContinue() { TRIVIA_GameManager::Instance()->ShowGameOver(); }
 
 void TRIVIA_UIManager::MainMenuButtonClickFromGameOver() { LeaveForMenu(true); }
 

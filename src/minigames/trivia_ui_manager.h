@@ -43,6 +43,9 @@ class TRIVIA_UIManager : public Component {
   void AddLives(int lives);
   void DisableTwoWrongAnswers();
   void AutoClickOnCorrectAnswer();
+  /// The game-over panel, in place of the continue offer, with the game's right answers and the coins that they
+  /// earned.
+  void ShowGameOver(int rightAnswers, int coins);
 
   // Bound to the buttons.
   void OnStartBtnClick();
@@ -62,7 +65,8 @@ class TRIVIA_UIManager : public Component {
   Ref<SceneObject> FetchingDataPanel, StartBtn_panel, QuestionPopup_panel, BackButton, MainMenuConfirmDialog,
       Continue_panel, GameOverPanel;
   Ref<TaskEndScreen> ContestEndScreen;
-  Ref<ui::Text> StartPanelInfo_Txt, videoRewardInfo_Txt, questionTxt, questionCounter, timerTxt, bonusTimeTxt;
+  Ref<ui::Text> StartPanelInfo_Txt, videoRewardInfo_Txt, questionTxt, questionCounter, timerTxt, bonusTimeTxt,
+      gameOverScoreTxt, gameOverRewardTxt;
   Ref<ui::Image> bonusTimeBG;
   std::vector<Ref<TRIVIA_OptionObject>> options;
   Color defaultColor, CorrectAnswerColor, WrongAnswerColor;
