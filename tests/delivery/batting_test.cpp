@@ -53,15 +53,25 @@ TEST_F(BattingTest, SwipeIsJudgedInItsOwnFrameAndAimsTheShot) {
   }
 }
 
-TEST_F(BattingTest, FarTooEarlyUnplayableAndDuckedShotsMiss) {
+TEST_F(BattingTest, FarTooEarlyAndUnplayableShotsMissAndAShortBallIsFendedOff) {
   StartBatting();
-  const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {kUpwards, false}, {Vec2(0), false}};
+  const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {Vec2(0), false}, {kUpwards, false}};
   for (const auto& [direction, isFarTooEarly] : kSwipes) {
     RunIn(-2.6f, -0.5f);
     StrokeAt(isFarTooEarly ? 0.6f : MiddleOfPerfect(), direction);
     EXPECT_EQ(Mechanics().shotTiming, isFarTooEarly ? ShotTiming::MISS : ShotTiming::PERFECT);
+    const bool isFended = direction == kUpwards;
+    if (isFended) {
+      EXPECT_TRUE(UntilBall(BallState::BAT_HIT));
+    }
     Finish();
-    EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
+    if (!isFended) {
+      EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
+    } else {
+      // The defensive stroke meets the short ball too, and only drops it.
+      EXPECT_GT(Length(Mechanics().velocityFromBat), 0);
+      EXPECT_LE(Length(Mechanics().velocityFromBat), kDefensiveShot.speed + 0.01f);
+    }
   }
 }
 
