@@ -844,8 +844,7 @@ TEST_P(ContestZoneTest, NamingAnothersSocialIdAsksHimToBeAFriend) {
   ASSERT_TRUE(name(*asha, socialId("Ben") + "," + socialId("Cal") + ",no-such-id,"));
   EXPECT_EQ(friends(*asha), computers);
   EXPECT_EQ(friends(*ben), std::vector<int32_t>());
-  const auto received =
-      *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
+  const auto received = *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
   ASSERT_EQ(received.size(), 2u);  // the welcome, and Asha's
   EXPECT_EQ(received[1].GetInt("userId"), asha->id);
 

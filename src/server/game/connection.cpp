@@ -1,8 +1,8 @@
 #include "server/game/connection.h"
 
 #include <fmt/core.h>
-#include <spdlog/spdlog.h>
 #include <linux/sockios.h>
+#include <spdlog/spdlog.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
