@@ -47,7 +47,6 @@ Routine TRIVIA_GameManager::FetchDataFromRemote() {
 
 void TRIVIA_GameManager::StartGame() {
   isEnded = false;
-  isRewardPaid = false;
   rightAnswers = 0;
   timeManager->StartGameTimer();
   timeManager->ResumeTimer();
@@ -120,11 +119,7 @@ void TRIVIA_GameManager::ShowEnd(bool won) {
   }
 }
 
-void TRIVIA_GameManager::ShowGameOver() {
-  const int coins = IsContest() ? 0 : RewardCoins(rightAnswers);
-  if (!std::exchange(isRewardPaid, true) && coins > 0) StoreManager::Instance()->AddCoins(coins, false);
-  Screen().ShowGameOver(rightAnswers, coins);
-}
+void TRIVIA_GameManager::ShowGameOver() { Screen().ShowGameOver(rightAnswers); }
 
 void TRIVIA_GameManager::VideoCompleteCallBack(bool videoWatchStatus) {
   gamePausedAtWatchVideo = false;

@@ -33,11 +33,8 @@ class TRIVIA_GameManager : public Component {
   void RestartGame();
   /// Whether the game is over and its ending (the continue offer or an end screen) has been shown.
   bool IsEnded() const { return isEnded; }
-  /// The game-over panel, paying the game's coins outside a contest, once.
+  /// The game-over panel, with the game's right answers.
   void ShowGameOver();
-  /// Coins for so many right answers in a game outside a contest.
-  static int RewardCoins(int rightAnswers) { return rightAnswers * kCoinsPerRightAnswer; }
-  static constexpr int kCoinsPerRightAnswer = 5;
   /// In this game, the power-ups' included.
   int rightAnswers = 0;
 
@@ -60,7 +57,6 @@ class TRIVIA_GameManager : public Component {
   void ShowEnd(bool won);
 
   bool isEnded = false;
-  bool isRewardPaid = false;
   RoutineId answerShown{};
 
   static inline Ref<TRIVIA_GameManager> instance;

@@ -145,13 +145,10 @@ void TRIVIA_UIManager::DisableTwoWrongAnswers() {
   }
 }
 
-void TRIVIA_UIManager::ShowGameOver(int rightAnswers, int coins) {
+void TRIVIA_UIManager::ShowGameOver(int rightAnswers) {
   SetActive(Continue_panel, false);
   ui::SetText(gameOverScoreTxt,
               std::to_string(rightAnswers) + (rightAnswers == 1 ? " RIGHT ANSWER" : " RIGHT ANSWERS"));
-  ui::SetText(gameOverRewardTxt, "+" + std::to_string(coins));
-  // A contest's quiz pays in points, on its own end screen.
-  if (gameOverRewardTxt) SetActive(gameOverRewardTxt->Object().Parent(), !IsContest());
   SetActive(GameOverPanel, true);
 }
 

@@ -43,9 +43,8 @@ class TRIVIA_UIManager : public Component {
   void AddLives(int lives);
   void DisableTwoWrongAnswers();
   void AutoClickOnCorrectAnswer();
-  /// The game-over panel, in place of the continue offer, with the game's right answers and the coins that they
-  /// earned.
-  void ShowGameOver(int rightAnswers, int coins);
+  /// The game-over panel, in place of the continue offer, with the game's right answers.
+  void ShowGameOver(int rightAnswers);
 
   // Bound to the buttons.
   void OnStartBtnClick();
@@ -66,7 +65,7 @@ class TRIVIA_UIManager : public Component {
       Continue_panel, GameOverPanel;
   Ref<TaskEndScreen> ContestEndScreen;
   Ref<ui::Text> StartPanelInfo_Txt, videoRewardInfo_Txt, questionTxt, questionCounter, timerTxt, bonusTimeTxt,
-      gameOverScoreTxt, gameOverRewardTxt;
+      gameOverScoreTxt;
   Ref<ui::Image> bonusTimeBG;
   std::vector<Ref<TRIVIA_OptionObject>> options;
   Color defaultColor, CorrectAnswerColor, WrongAnswerColor;

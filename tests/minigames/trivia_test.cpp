@@ -237,10 +237,7 @@ TEST_F(TriviaTest, TheGameOverShowsTheRightAnswersOfTheWholeGameAndPaysTheirCoin
   EXPECT_TRUE(IsShown(Screen().GameOverPanel));
   EXPECT_FALSE(IsShown(Screen().Continue_panel)) << "the offer goes when it is refused";
   EXPECT_TRUE(game->Shows("10 RIGHT ANSWERS"));
-  EXPECT_TRUE(game->Shows("+50"));
-  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + 50);
-  game->Wait(3);
-  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + 50) << "paid once";
+  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins) << "the quiz pays nothing outside a contest";
 
   // The next game counts afresh.
   ASSERT_TRUE(game->Press("PlayAgainBtn"));
@@ -248,7 +245,6 @@ TEST_F(TriviaTest, TheGameOverShowsTheRightAnswersOfTheWholeGameAndPaysTheirCoin
   ASSERT_TRUE(Answer(false));
   ASSERT_TRUE(game->Press("CancelBtn"));
   EXPECT_TRUE(game->Shows("0 RIGHT ANSWERS"));
-  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + 50);
 }
 
 TEST_F(TriviaTest, TheListComesBackWholeOnceEveryQuestionHasBeenAsked) {

@@ -158,15 +158,10 @@ Node GameOverPanel() {
       Calls(PrimaryButton("PlayAgainBtn", "PLAY AGAIN", "replay"), [](TRIVIA_UIManager& s) { s.PlayAgainBtnClick(); });
   Node menu = Calls(SecondaryButton("MainMenuBtn", "MENU", "home"),
                     [](TRIVIA_UIManager& s) { s.MainMenuButtonClickFromGameOver(); });
-  Node reward = Row({Icon("", "coin", 44),
-                     Title("GameOverReward", "+0").Tint(kGold).FontSize(52).Bind(&TRIVIA_UIManager::gameOverRewardTxt),
-                     Heading("", "COINS").Tint(kGold)})
-                    .Gap(10);
-  return Dialog(
-             "GameOverPanel", {.title = "GAME OVER", .width = 640},
-             {Icon("", "trophy", 84),
-              Banner("GameOverScore", "0 RIGHT ANSWERS").FontSize(56).Bind(&TRIVIA_UIManager::gameOverScoreTxt), reward,
-              Body("", "The clock or your lives ran out. Another go?").FontSize(26), Row({menu, again}).Gap(24)})
+  return Dialog("GameOverPanel", {.title = "GAME OVER", .width = 640},
+                {Icon("", "trophy", 84),
+                 Banner("GameOverScore", "0 RIGHT ANSWERS").FontSize(56).Bind(&TRIVIA_UIManager::gameOverScoreTxt),
+                 Body("", "The clock or your lives ran out. Another go?").FontSize(26), Row({menu, again}).Gap(24)})
       .Hidden()
       .Bind(&TRIVIA_UIManager::GameOverPanel);
 }
