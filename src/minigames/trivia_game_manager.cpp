@@ -4,7 +4,6 @@
 
 #include "contests/task_end_screen.h"
 #include "contests/zorl_contest_manager.h"
-#include "data/store_manager.h"
 #include "engine/scene/scene_object.h"
 #include "minigames/trivia_config_reader.h"
 #include "minigames/trivia_data_reader.h"
