@@ -102,8 +102,7 @@ CompanionServer::CompanionServer(ServerOptions given)
                   : std::make_unique<server::LocalMatchBoard>()),
       stores(OpenStores(options, redis.get())),
       matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
-      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence,
-                                                                    options.registrationsPerMinute)),
+      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence, options.registrationsPerMinute)),
       contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock,
                                                        ServedTaskList(options.contentFolders))),
       social(std::make_unique<server::SocialNetwork>(

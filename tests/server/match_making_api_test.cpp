@@ -93,8 +93,9 @@ TEST_P(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
 
   EXPECT_EQ(Get("/JoinGame?userId=" + ben + "&&hostUserId=" + ana).Read(), Json::parse(R"({"success":true})"));
   // The game reads the fields, but needs nobody's addresses: matches go through the game server.
-  const Json entry = {{"userId", ben},   {"displayName", "Player ben"}, {"publicIp", ""},
-                      {"privateIp", ""}, {"portNum", 8080},             {"acceptStatus", 0}};
+  const Json entry = {{"userId", ben},   {"displayName", "Player ben"},
+                      {"publicIp", ""},  {"privateIp", ""},
+                      {"portNum", 8080}, {"acceptStatus", 0}};
   EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).Read(), (Json{{"received", {entry}}, {"sent", Json::array()}}));
 
   EXPECT_EQ(Get("/RespondToJoinRequest?userId=" + ana + "&&clientUserId=" + ben + "&&acceptStatus=1").Read(),
@@ -205,8 +206,8 @@ TEST_P(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefus
 /// A name that is not UTF-8, sent once to match making and to the social sign-in, or already in the records from
 /// before texts were checked, breaks no answer to anybody, before a restart or after.
 TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
-  const Reply poisoned =
-      Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "uniqueId=bad%FF&displayName=%FF%C3&socialId=%FE");
+  const Reply poisoned = Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser",
+                               "uniqueId=bad%FF&displayName=%FF%C3&socialId=%FE");
   ASSERT_EQ(poisoned.status, 200) << poisoned.body;
   const std::string bad = poisoned.Read().value("userId", "");
   ASSERT_EQ(Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=bad%FF&name=%FFRahul%80").status, 200);
@@ -221,7 +222,8 @@ TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
   const std::string old = Register("old-device");
   const std::string ana = Register("ana");
   ASSERT_EQ(Get("/JoinGame?userId=" + bad + "&&hostUserId=" + ana).Read()["success"], true);
-  const auto token = Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=ana&name=Ana").Read()["access_token"];
+  const auto token =
+      Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=ana&name=Ana").Read()["access_token"];
 
   for (int run = 0; run < 2; ++run) {
     const Reply everybody = Get("/GetServers?userId=" + ana + "&&friendIds=");
@@ -234,8 +236,8 @@ TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
     if (run == 0) {
       EXPECT_EQ(polled.Read()["received"][0]["displayName"], "\uFFFD\uFFFD");
     }
-    const Reply graph = Fetch(kHome, server->WebPort(), "GET",
-                              "/graph/me/friends?limit=50&access_token=" + token.get<std::string>());
+    const Reply graph =
+        Fetch(kHome, server->WebPort(), "GET", "/graph/me/friends?limit=50&access_token=" + token.get<std::string>());
     EXPECT_EQ(graph.status, 200) << graph.body;
     const Json names = graph.Read()["data"];
     EXPECT_EQ(names.size(), 2u) << graph.body;
@@ -251,8 +253,8 @@ TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
 
 TEST_P(MatchMakingApiTest, RegistrationsAreBoundedAndThrottledWithAClearAnswer) {
   server.reset();
-  server = std::make_unique<CompanionServer>(
-      home.WithRecords({.webPort = 0, .gamePort = 0, .registrationsPerMinute = 3}));
+  server =
+      std::make_unique<CompanionServer>(home.WithRecords({.webPort = 0, .gamePort = 0, .registrationsPerMinute = 3}));
   ASSERT_TRUE(server->Start());
   const auto post = [&](const std::string& form, const std::string& from = kHome) {
     return Fetch(from, server->WebPort(), "POST", "/matchmaking/RegisterUser", form);
@@ -262,7 +264,8 @@ TEST_P(MatchMakingApiTest, RegistrationsAreBoundedAndThrottledWithAClearAnswer) 
   ASSERT_EQ(named.status, 200) << named.body;
   const std::string picture(5464, 'A');
   const std::pair<std::string, std::string> refused[] = {
-      {"uniqueId=big&imageString=5%23" + std::string(server::MatchMaking::kMostPictureBytes, 'A'), "imageString is at most"},
+      {"uniqueId=big&imageString=5%23" + std::string(server::MatchMaking::kMostPictureBytes, 'A'),
+       "imageString is at most"},
       {"uniqueId=odd&imageString=5%23AA%22A", "imageString is not a picture"},
       {"uniqueId=nohash&imageString=AAAA", "imageString is not a picture"},
       {"uniqueId=" + std::string(200, 'd'), "at most 128 bytes"},

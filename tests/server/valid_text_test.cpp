@@ -10,13 +10,13 @@ TEST(ValidTextTest, BrokenBytesBecomeReplacementCharactersAndValidTextStays) {
   const std::pair<std::string_view, std::string> cases[] = {
       {"Rahul \xE0\xA4\xB0\xC3\xA9 \xF0\x9F\x8F\x8F", "Rahul \xE0\xA4\xB0\xC3\xA9 \xF0\x9F\x8F\x8F"},
       {"\xFF", std::string(kFffd)},
-      {"a\x80z", "a" + std::string(kFffd) + "z"},                   // a stray continuation
-      {"\xC3", std::string(kFffd)},                                 // cut short at the end
-      {"\xE2\x82z", std::string(kFffd) + std::string(kFffd) + "z"},  // cut short before a letter
-      {"\xC0\xAF", std::string(kFffd) + std::string(kFffd)},        // an overlong '/'
+      {"a\x80z", "a" + std::string(kFffd) + "z"},                                      // a stray continuation
+      {"\xC3", std::string(kFffd)},                                                    // cut short at the end
+      {"\xE2\x82z", std::string(kFffd) + std::string(kFffd) + "z"},                    // cut short before a letter
+      {"\xC0\xAF", std::string(kFffd) + std::string(kFffd)},                           // an overlong '/'
       {"\xED\xA0\x80", std::string(kFffd) + std::string(kFffd) + std::string(kFffd)},  // a surrogate
-      {"\xF4\x90\x80\x80", std::string(kFffd) + std::string(kFffd) + std::string(kFffd) +
-                               std::string(kFffd)},  // past U+10FFFF
+      {"\xF4\x90\x80\x80",
+       std::string(kFffd) + std::string(kFffd) + std::string(kFffd) + std::string(kFffd)},  // past U+10FFFF
   };
   for (const auto& [given, expected] : cases) {
     EXPECT_EQ(ValidUtf8(given), expected) << testing::PrintToString(std::string(given));

@@ -104,8 +104,7 @@ std::string BoardBenchReport::Text() const {
 BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
   BoardBenchReport report;
   // The servers: those given, one alone, or several sharing a Redis for the records and another for the players.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("taviq-board-{}", getpid());
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("taviq-board-{}", getpid());
   std::filesystem::create_directories(folder / "records");
   std::filesystem::create_directories(folder / "live");
   RedisProcess records((folder / "records").string()), live((folder / "live").string(), false);
@@ -119,8 +118,8 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
         return report;
       }
       for (int i = 0; i < options.processes; ++i)
-        servers.push_back(
-            std::make_unique<Server>(std::vector<std::string>{"--redis", records.Address(), "--live-redis", live.Address()}));
+        servers.push_back(std::make_unique<Server>(
+            std::vector<std::string>{"--redis", records.Address(), "--live-redis", live.Address()}));
     } else {
       servers.push_back(std::make_unique<Server>(std::vector<std::string>{}));
     }
@@ -169,7 +168,8 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
                                     {"displayName", fmt::format("Board {}", player)},
                                     {"socialId", fmt::format("s{}", player)},
                                     {"imageString", kPicture}};
-      httplib::Result result = line[static_cast<size_t>(player) % ports.size()]->Post("/matchmaking/RegisterUser", form);
+      httplib::Result result =
+          line[static_cast<size_t>(player) % ports.size()]->Post("/matchmaking/RegisterUser", form);
       const Json answer = result ? Json::parse(result->body, nullptr, false) : Json();
       if (!answer.is_object() || !answer.contains("userId")) {
         tally.Error("a registration failed");
@@ -188,12 +188,14 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
     for (int pair = thread; 2 * pair + 1 < pairedPlayers; pair += options.pollers) {
       const int one = 2 * pair, two = one + 1;
       // Both are in the lobby now, as players about to meet: they poll.
-      for (const int player : {one, two}) get(line, player, fmt::format("/matchmaking/GetJoinRequests?userId={}", ids[player]));
+      for (const int player : {one, two})
+        get(line, player, fmt::format("/matchmaking/GetJoinRequests?userId={}", ids[player]));
       const std::string invited =
           get(line, one, fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", ids[one], ids[two]));
       const std::string answer =
-          get(line, two, fmt::format("/matchmaking/RespondToJoinRequest?userId={}&&clientUserId={}&&acceptStatus=1",
-                                     ids[two], ids[one]));
+          get(line, two,
+              fmt::format("/matchmaking/RespondToJoinRequest?userId={}&&clientUserId={}&&acceptStatus=1", ids[two],
+                          ids[one]));
       if (answer.find("true") != std::string::npos)
         ++paired;
       else if (pair == thread)

@@ -623,9 +623,10 @@ bool RaiseFileLimit(uint64_t files) {
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
                              const std::string& redis, int publicGame) {
+  std::vector<std::string> arguments = {
+      program, "--host", "127.0.0.1", "--port", std::to_string(web), "--game-port", std::to_string(game)};
   // The trials register far more devices from loopback than one address may in play.
-  std::vector<std::string> arguments = {program,         "--host",      "127.0.0.1", "--port", std::to_string(web),
-                                        "--game-port",   std::to_string(game),     "--registrations-per-minute", "0"};
+  arguments.insert(arguments.end(), {"--registrations-per-minute", "0"});
   if (!redis.empty()) {
     arguments.insert(arguments.end(), {"--redis", redis});
   } else if (!dataFolder.empty()) {

@@ -17,8 +17,8 @@ class LocalMatchBoard::Touched : public MatchBoard::Users {
   void Finish() {
     for (const auto& [id, before] : socialIdBefore) {
       const auto found = board.users.find(id);
-      const std::string after = found != board.users.end() && found->second.profile ? found->second.profile->socialId
-                                                                                      : "";
+      const std::string after =
+          found != board.users.end() && found->second.profile ? found->second.profile->socialId : "";
       if (after != before) {
         if (!before.empty()) {
           auto& ids = board.bySocialId[before];

@@ -29,9 +29,9 @@ struct MatchUser {
   };
   struct Invitation {
     InvitationStatus status = InvitationStatus::Open;
-    uint64_t order = 0;      ///< Among the invitations of this end, oldest lowest.
-    double changedAt = 0;    ///< Presence's clock, in seconds.
-    std::string otherName;   ///< The other end's display name when it was made.
+    uint64_t order = 0;     ///< Among the invitations of this end, oldest lowest.
+    double changedAt = 0;   ///< Presence's clock, in seconds.
+    std::string otherName;  ///< The other end's display name when it was made.
     bool operator==(const Invitation&) const = default;
   };
 

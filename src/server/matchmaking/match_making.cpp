@@ -73,7 +73,8 @@ void MatchMaking::Tidy(Users& users, int32_t id) const {
   const double now = presence.Now();
   std::vector<std::pair<int32_t, int32_t>> lapsed;
   for (const auto& [to, invitation] : user.sent)
-    if (lapsed.size() < kMostTidiedAtOnce && HasLapsed(invitation, id, to, user, sight, now)) lapsed.emplace_back(id, to);
+    if (lapsed.size() < kMostTidiedAtOnce && HasLapsed(invitation, id, to, user, sight, now))
+      lapsed.emplace_back(id, to);
   for (const auto& [from, invitation] : user.received)
     if (lapsed.size() < kMostTidiedAtOnce && HasLapsed(invitation, from, id, user, sight, now))
       lapsed.emplace_back(from, id);
@@ -126,7 +127,8 @@ void MatchMaking::EndPairing(Users& users, int32_t id) {
   if (other.partner == id) other.partner.reset();
   for (const auto& [one, two] : {std::pair(id, partner), std::pair(partner, id)}) {
     MatchUser& sender = users[one];
-    if (const auto found = sender.sent.find(two); found != sender.sent.end() && found->second.status == Status::Accepted)
+    if (const auto found = sender.sent.find(two);
+        found != sender.sent.end() && found->second.status == Status::Accepted)
       sender.sent.erase(found);
     MatchUser& addressee = users[two];
     if (const auto found = addressee.received.find(one);
@@ -255,8 +257,10 @@ MatchMaking::Answer MatchMaking::Respond(int32_t caller, int32_t client, bool ac
                           !HasLapsed(held->second, client, caller, me, sight, now);
     if (!standing) {
       // Paired by the caller's own invitation, whose twin has gone quiet since: the accept stands.
-      if (accept && pairedTogether) answer = Answer::Done;
-      else if (withdrawn) answer = Answer::Occupied;
+      if (accept && pairedTogether)
+        answer = Answer::Done;
+      else if (withdrawn)
+        answer = Answer::Occupied;
       return;
     }
     if (!accept) {

@@ -98,11 +98,11 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
       return Reply(response, {{"error", fmt::format("uniqueId and socialId are at most {} bytes", kMostIdBytes)}},
                    kBadRequest);
     if (registration.picture.size() > MatchMaking::kMostPictureBytes)
-      return Reply(response, {{"error", fmt::format("imageString is at most {} bytes", MatchMaking::kMostPictureBytes)}},
+      return Reply(response,
+                   {{"error", fmt::format("imageString is at most {} bytes", MatchMaking::kMostPictureBytes)}},
                    kBadRequest);
     if (!registration.picture.empty() && !IsPictureText(registration.picture))
-      return Reply(response, {{"error", "imageString is not a picture: a pixel format, '#' and Base64"}},
-                   kBadRequest);
+      return Reply(response, {{"error", "imageString is not a picture: a pixel format, '#' and Base64"}}, kBadRequest);
     if (const double wait = RegistrationWait(address); wait > 0) {
       const int seconds = static_cast<int>(std::ceil(wait));
       response.set_header("Retry-After", std::to_string(seconds));

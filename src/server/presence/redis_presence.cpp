@@ -116,9 +116,7 @@ std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int3
   return activity;
 }
 
-void RedisPresence::Forget(int32_t id) {
-  redis.Command({"ZREM", kRecentKey, std::to_string(id)});
-}
+void RedisPresence::Forget(int32_t id) { redis.Command({"ZREM", kRecentKey, std::to_string(id)}); }
 
 std::vector<int32_t> RedisPresence::MostRecentlySeen(size_t count) const {
   if (count == 0) return {};
