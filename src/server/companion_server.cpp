@@ -129,9 +129,13 @@ CompanionServer::CompanionServer(ServerOptions given)
   const auto contestWork = std::make_shared<server::game::Worker>();
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
-                                                    options.gameThreads,
-                                                    [this] { return files.GameCap(web.Connections()); });
+  game = std::make_unique<server::game::GameServer>(
+      std::move(zones), server::game::ConnectionLimits{}, options.gameThreads, [this](size_t open) {
+        // The web side's idle connections give way to players: the next request of theirs comes on a new one.
+        const size_t held = web.Connections(), idle = web.IdleConnections();
+        if (open + held >= files.connections) web.LetAnIdleOneGo();
+        return files.GameCap(held > idle ? held - idle : 0);
+      });
 
   web.Mount(
       kMatchMakingBase,

@@ -42,6 +42,8 @@ class ContentServer {
   int Port() const { return http.Port(); }
   /// Client connections open now.
   size_t Connections() const { return http.Connections(); }
+  size_t IdleConnections() const { return http.IdleConnections(); }
+  bool LetAnIdleOneGo() { return http.LetAnIdleOneGo(); }
 
  private:
   struct Mounted {

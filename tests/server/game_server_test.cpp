@@ -734,7 +734,7 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
 
 class CappedGameServerTest : public GameServerTest {
  protected:
-  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [] { return 3; }) {}
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 3; }) {}
 };
 
 // Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them

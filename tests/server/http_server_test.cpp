@@ -131,6 +131,12 @@ class HttpServerTest : public testing::Test {
   }
   int Port() const { return server->Port(); }
 
+  /// Whether the open connections rise to `count` within `patience`.
+  bool ConnectionsRiseTo(size_t count, Milliseconds patience) {
+    for (const auto until = Clock::now() + patience; Clock::now() < until; std::this_thread::sleep_for(10ms))
+      if (server->Connections() >= count) return true;
+    return false;
+  }
   /// Whether the open connections fall to `count` within `patience`.
   bool ConnectionsFallTo(size_t count, Milliseconds patience) {
     for (const auto until = Clock::now() + patience; Clock::now() < until; std::this_thread::sleep_for(10ms))
@@ -330,23 +336,37 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {
   EXPECT_EQ(again.Next()->body, "GET /again");
 }
 
+// Near the cap of connections an answer closes its connection rather than keep it, so that its file goes to the next
+// client at once.
+TEST_F(HttpServerTest, NearTheCapConnectionsAreNotKept) {
+  Serve({.mostConnections = 10});
+  Line asking(Port());
+  ASSERT_TRUE(asking.Send(Get("/kept")));
+  EXPECT_NE(asking.Next()->head.find("Connection: keep-alive"), std::string::npos);
+  std::vector<std::unique_ptr<Line>> others;
+  for (int i = 0; i < 9; ++i) others.push_back(std::make_unique<Line>(Port()));
+  ASSERT_TRUE(ConnectionsRiseTo(10, 1s));
+  ASSERT_TRUE(asking.Send(Get("/closed")));
+  const auto answer = asking.Next();
+  ASSERT_TRUE(answer);
+  EXPECT_NE(answer->head.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(asking.Closes(1s));
+}
+
 // At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two,
-// once it has been idle for a while; with none such it is told that the server is full, and closed.
-TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrAreRefused) {
+// once it has been idle for a while; while none has, it waits in the listen queue until one ends or has idled.
+TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrWait) {
   Serve({.mostConnections = 3});
+  const auto since = Clock::now();
   Line idleFirst(Port()), busy(Port()), kept(Port());
   ASSERT_TRUE(kept.Send(Get("/kept")));
   ASSERT_TRUE(kept.Next());
   ASSERT_TRUE(busy.Send("GET /busy HTTP/1.1\r\n"));
-  Line tooSoon(Port());
-  EXPECT_EQ(tooSoon.Next(1s)->status, 503) << "none idle for long enough";
-  std::this_thread::sleep_for(1s);
-
   Line second(Port());
-  EXPECT_TRUE(idleFirst.Closes(1s)) << "idle the longest, before its first request";
   ASSERT_TRUE(second.Send(Get("/second")));
   EXPECT_EQ(second.Next()->body, "GET /second");
-  std::this_thread::sleep_for(100ms);
+  EXPECT_GE(Clock::now() - since, 200ms) << "taken once one had been idle for a while";
+  EXPECT_TRUE(idleFirst.Closes(1s)) << "idle the longest, before its first request";
   Line third(Port());
   EXPECT_TRUE(kept.Closes(1s)) << "idle since its answer";
   ASSERT_TRUE(busy.Send("\r\n"));
@@ -356,11 +376,12 @@ TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrAreRefused) 
   ASSERT_TRUE(second.Send("GET /again HTTP/1.1\r\n"));
   ASSERT_TRUE(busy.Send("GET /again HTTP/1.1\r\n"));
   std::this_thread::sleep_for(50ms);
-  Line refused(Port());
-  const auto full = refused.Next(1s);
-  ASSERT_TRUE(full);
-  EXPECT_EQ(full->status, 503);
-  EXPECT_TRUE(refused.Closes(1s));
+  Line waiting(Port());
+  ASSERT_TRUE(waiting.Send(Get("/waiting")));
+  EXPECT_FALSE(waiting.Next(300ms));
+  ASSERT_TRUE(busy.Send("Connection: close\r\n\r\n"));
+  EXPECT_EQ(busy.Next()->body, "GET /again");
+  EXPECT_EQ(waiting.Next()->body, "GET /waiting") << "taken once one ended";
 }
 
 }  // namespace

@@ -409,15 +409,22 @@ class Player {
   /// Once every player is set up: a pair meets through match making.
   void Meet() {
     if (!partner || !setUp || !partner->setUp) return;
-    if (invites)
-      Get(fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", userName, partner->userName),
-          [this](int status, const std::string& body) {
-            const auto json = nlohmann::json::parse(body, nullptr, false);
-            if (status != 200 || !json.is_object() || json.value("success", false) != true)
-              tally.Error(fmt::format("an invitation answered {} {}", status, body));
-          });
+    // Each at a moment of its own within a poll's time, as players do, not all in one burst.
     const auto lobbyPoll = std::chrono::duration_cast<Clock::duration>(shared.lobbyPoll);
-    Every(polls, std::chrono::milliseconds((index * 7919) % 2000), lobbyPoll, [this] { PollToMeet(); });
+    const auto offset = lobbyPoll * ((index * 7919) % 1000) / 1000;
+    if (invites) {
+      frames.expires_after(offset);
+      frames.async_wait([this](const asio::error_code& error) {
+        if (error || stopped) return;
+        Get(fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", userName, partner->userName),
+            [this](int status, const std::string& body) {
+              const auto json = nlohmann::json::parse(body, nullptr, false);
+              if (status != 200 || !json.is_object() || json.value("success", false) != true)
+                tally.Error(fmt::format("an invitation answered {} {}", status, body));
+            });
+      });
+    }
+    Every(polls, offset + lobbyPoll / 2, lobbyPoll, [this] { PollToMeet(); });
   }
 
   void Start() {

@@ -74,7 +74,7 @@ void GameServer::Accept() {
     {
       const std::lock_guard lock(mutex);
       PassOverSettled();
-      if (mostConnections && connections.size() >= mostConnections() && !MakeRoom()) {
+      if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom()) {
         spdlog::warn("The game server is full: {} connections, all logged in or about to", connections.size());
         std::error_code ignored;
         socket.close(ignored);

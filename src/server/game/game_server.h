@@ -28,8 +28,8 @@ namespace taviq::server::game {
 /// the new one is closed at once.
 class GameServer {
  public:
-  /// The connections that it may hold as things stand; called as each comes.
-  using Cap = std::function<size_t()>;
+  /// The connections that it may hold as things stand, while it holds `open`; called as each comes.
+  using Cap = std::function<size_t(size_t open)>;
 
   /// Threads that serve the connections; 0 takes a share of the machine's cores. Without a cap it takes every
   /// connection.

@@ -32,10 +32,12 @@ constexpr size_t kMostDrainedBytes = 1024 * 1024;
 constexpr size_t kWriteSlice = 256 * 1024;
 /// Retried after the process runs out of files for new connections.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+/// Looked at again, while the connections are at their cap, for one that has ended or idled.
+constexpr auto kFullRetry = std::chrono::milliseconds(5);
 constexpr int kUnavailable = 503, kInternalError = 500;
 /// How long a connection must have been idle to give way to a newcomer at the cap: a new one's first request may be
-/// on its way still, and a kept one is about to be asked again.
-constexpr auto kIdleGrace = std::chrono::seconds(1);
+/// on its way still. A kept one that is asked again as it closes is asked again on a new one, as clients do.
+constexpr auto kIdleGrace = std::chrono::milliseconds(200);
 
 const char* Reason(int status) {
   switch (status) {
@@ -228,6 +230,8 @@ struct HttpServer::Serving {
   }
 
   void Accept();
+  /// The cap of connections as things stand.
+  size_t Most() const { return limits.mostConnectionsNow ? limits.mostConnectionsNow() : limits.mostConnections; }
   /// At the cap: lets the connection go that has been idle the longest, if for a while; false when none has.
   bool LetAnIdleOneGo();
 
@@ -242,7 +246,7 @@ struct HttpServer::Serving {
   const ServingLimits limits;
   std::atomic<size_t> open{0};
   std::atomic<uint64_t> accepted{0};
-  std::mutex idleMutex;
+  mutable std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
   std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
   uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
@@ -407,7 +411,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Expect(Phase::Answering);
     auto request = std::make_shared<httplib::Request>();
     Message& message = reader.Request();
-    const bool keepAlive = message.KeepsAlive();
+    // Near the cap a connection is not kept: its file is better spent on the next client than on waiting for this one.
+    const size_t most = serving.Most();
+    const bool keepAlive = message.KeepsAlive() && serving.open <= most - most / 10;
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
     const bool offered = serving.LaneFor(request->path).Offer([self = shared_from_this(), request, keepAlive] {
       httplib::Response response;
@@ -550,6 +556,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Serving::Accept() {
+  if (open >= Most() && !LetAnIdleOneGo()) {
+    // Every connection is at work, or new: the next waits in the listen queue until one ends or idles.
+    acceptRetry->expires_after(kFullRetry);
+    acceptRetry->async_wait([this](const asio::error_code& waited) {
+      if (!waited) Accept();
+    });
+    return;
+  }
   asio::io_context& context = *contexts[1 + nextContext++ % (contexts.size() - 1)];
   acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
@@ -562,21 +576,9 @@ void HttpServer::Serving::Accept() {
       return;
     }
     ++accepted;
-    const size_t most = limits.mostConnectionsNow ? limits.mostConnectionsNow() : limits.mostConnections;
-    if (open >= most && !LetAnIdleOneGo()) {
-      // Said before it closes, so that the client knows to come again rather than guess at a broken link.
-      static constexpr std::string_view kFull =
-          "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nRetry-After: 1\r\nConnection: close\r\n\r\n";
-      asio::error_code ignored;
-      socket.non_blocking(true, ignored);
-      socket.write_some(asio::buffer(kFull), ignored);
-      socket.shutdown(tcp::socket::shutdown_send, ignored);
-      socket.close(ignored);
-    } else {
-      // Started on the thread of its own context, which alone touches it from then on.
-      auto connection = std::make_shared<Connection>(*this, std::move(socket));
-      asio::post(context, [connection] { connection->Start(); });
-    }
+    // Started on the thread of its own context, which alone touches it from then on.
+    auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    asio::post(context, [connection] { connection->Start(); });
     Accept();
   });
 }
@@ -640,6 +642,13 @@ bool HttpServer::Start(const std::string& host, int port) {
 int HttpServer::Port() const { return serving->port; }
 
 size_t HttpServer::Connections() const { return serving->open; }
+
+size_t HttpServer::IdleConnections() const {
+  const std::lock_guard lock(serving->idleMutex);
+  return serving->idle.size();
+}
+
+bool HttpServer::LetAnIdleOneGo() { return serving->LetAnIdleOneGo(); }
 
 uint64_t HttpServer::ConnectionsAccepted() const { return serving->accepted; }
 

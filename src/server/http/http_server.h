@@ -22,7 +22,8 @@ struct ServingLimits {
   int workers = 4;            ///< Run the handlers: so many for each lane.
   size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
   /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
-  /// requests (for a second at least), or is answered 503 and closed when none has. Keep it below what the process
+  /// requests (for 200 ms at least), or waits in the listen queue while none has. Past nine tenths of it, connections
+  /// are closed after their answers rather than kept. Keep it below what the process
   /// may open, with room for its other files.
   size_t mostConnections = 50000;
   /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
@@ -65,7 +66,12 @@ class HttpServer {
   int Port() const;
   /// Connections open now.
   size_t Connections() const;
-  /// Connections taken since Start, those refused at the cap included.
+  /// Of those open, the ones idle between requests or before their first.
+  size_t IdleConnections() const;
+  /// Closes the connection that has been idle the longest, if for a while, to free its file for other work; false
+  /// when none has.
+  bool LetAnIdleOneGo();
+  /// Connections taken since Start.
   uint64_t ConnectionsAccepted() const;
 
   struct Serving;  ///< What the connections share.
