@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <asio/ip/address.hpp>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -150,8 +149,8 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
     const bool everyAddress = options.host == "0.0.0.0" || options.host == "::";
     const std::string host = !options.publicHost.empty() ? options.publicHost
-                             : everyAddress             ? LocalAddressOf(request, "127.0.0.1")
-                                                        : options.host;
+                             : everyAddress              ? LocalAddressOf(request, "127.0.0.1")
+                                                         : options.host;
     const nlohmann::ordered_json answer = {
         {"host", host},
         {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},

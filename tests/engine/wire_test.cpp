@@ -109,7 +109,9 @@ TEST(WireTest, MalformedPayloadsAreRefused) {
 // what its bytes do, not the square of its keys, and a repeated key among them is still found.
 TEST(WireTest, AFrameOfThousandsOfKeysReadsInTimeAndARepeatAmongThemIsRefused) {
   constexpr size_t kPayloadBytes = 64 * 1024;
-  const auto keyOf = [](size_t i) { return std::string{static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255)}; };
+  const auto keyOf = [](size_t i) {
+    return std::string{static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255)};
+  };
   // Written by hand, a message, a count and the entries: a key's length, the key, Null.
   const size_t keys = (kPayloadBytes - 3) / 4;
   std::string payload{static_cast<char>(Message::Extension), static_cast<char>(keys >> 8), static_cast<char>(keys)};

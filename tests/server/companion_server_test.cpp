@@ -32,7 +32,8 @@ TEST(CompanionServerTest, TheGameServersAddressIsNeverTheHostHeader) {
     const char* host;
   } cases[] = {
       {"on one address", {.host = "127.0.0.1", .webPort = 0, .gamePort = 0}, "127.0.0.1"},
-      {"with a public address", {.host = "127.0.0.1", .webPort = 0, .gamePort = 0, .publicHost = "play.taviq.invalid"},
+      {"with a public address",
+       {.host = "127.0.0.1", .webPort = 0, .gamePort = 0, .publicHost = "play.taviq.invalid"},
        "play.taviq.invalid"},
   };
   for (const auto& test : cases) {

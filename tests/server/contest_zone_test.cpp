@@ -784,8 +784,7 @@ TEST_P(ContestZoneTest, NamingAnothersSocialIdAsksHimToBeAFriend) {
   ASSERT_TRUE(name(*asha, socialId("Ben") + "," + socialId("Cal") + ",no-such-id,"));
   EXPECT_EQ(friends(*asha), computers);
   EXPECT_EQ(friends(*ben), std::vector<int32_t>());
-  const auto received =
-      *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
+  const auto received = *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
   ASSERT_EQ(received.size(), 2u);  // the welcome, and Asha's
   EXPECT_EQ(received[1].GetInt("userId"), asha->id);
 
@@ -825,8 +824,15 @@ TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
     for (const int32_t computer : computers) records->AddFriendRequest(fake.id, computer);
   }
   for (size_t i = 0; i < kChallenges; ++i)
-    records->AddChallenge({.senderId = asha->id, .receiverId = computers[0], .bet = 300, .target = 1, .overs = 3,
-                           .teamA = "India", .teamB = "Australia", .status = "SENT", .sentAt = now});
+    records->AddChallenge({.senderId = asha->id,
+                           .receiverId = computers[0],
+                           .bet = 300,
+                           .target = 1,
+                           .overs = 3,
+                           .teamA = "India",
+                           .teamB = "Australia",
+                           .status = "SENT",
+                           .sentAt = now});
   const double whileTakenUp = medianAsk();
   EXPECT_TRUE(Eventually([&] { return records->FriendsOf(computers.back()).size() == kFakes; }, 20s));
   const double after = medianAsk();

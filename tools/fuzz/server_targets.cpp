@@ -336,8 +336,7 @@ Texts GameSessions() {
 Texts Requests() {
   return {"GET /taviq/config.json HTTP/1.1\r\nHost: a\r\nRange: bytes=10-20\r\nAccept-Encoding: gzip",
           "GET /taviq/time.txt?a=1&b=%20 HTTP/1.1\r\nRange: bytes=0-5, 7-9, -3\r\nConnection: close",
-          "HEAD /Kestova.zip HTTP/1.0",
-          "GET /taviq/%2e%2e/../ProjectSettings.json HTTP/1.1",
+          "HEAD /Kestova.zip HTTP/1.0", "GET /taviq/%2e%2e/../ProjectSettings.json HTTP/1.1",
           "POST /taviq HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\nContent-Length: 4\r\n\r\n",
           "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0",
           "POST /matchmaking/RegisterUser HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -346,10 +345,8 @@ Texts Requests() {
           "GET /matchmaking/RespondToJoinRequest?userId=1&&clientUserId=2&&acceptStatus=1 HTTP/1.1",
           "POST /graph/login HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 18\r\n\r\n"
           "deviceId=d&name=n",
-          "GET /graph/me/apprequests?access_token=00 HTTP/1.1",
-          "DELETE /graph/1 HTTP/1.1",
-          "GET /graph/100000001/picture HTTP/1.1",
-          "GET /gameserver.json HTTP/1.1",
+          "GET /graph/me/apprequests?access_token=00 HTTP/1.1", "DELETE /graph/1 HTTP/1.1",
+          "GET /graph/100000001/picture HTTP/1.1", "GET /gameserver.json HTTP/1.1",
           "GET /matchmaking/GetJoinRequests?userId=$USER HTTP/1.1",
           "GET /matchmaking/GetServers?userId=$USER&&friendIds=100000001,-1 HTTP/1.1",
           "GET /matchmaking/JoinGame?userId=$USER&&hostUserId=1 HTTP/1.1",
@@ -379,13 +376,10 @@ Texts Requests() {
           "Content-Length: 1054\r\n\r\naccess_token=$TOKEN&to=&message=" +
               std::string(1024, 'm'),
           "GET /taviq/Contest/GetRank.php?email=fuzz@taviq.invalid HTTP/1.1",
-          "GET /taviq/Contest/GetDailyTopRank.php?email=a HTTP/1.1",
-          "GET /taviq/Contest/TopScores.php HTTP/1.1",
-          "GET /taviq/Contest/DailyTopScores.php HTTP/1.1",
-          "GET /taviq/Contest/CricketDetails.php HTTP/1.1",
+          "GET /taviq/Contest/GetDailyTopRank.php?email=a HTTP/1.1", "GET /taviq/Contest/TopScores.php HTTP/1.1",
+          "GET /taviq/Contest/DailyTopScores.php HTTP/1.1", "GET /taviq/Contest/CricketDetails.php HTTP/1.1",
           "GET /taviq/GameData/Contest.json HTTP/1.1",
-          "GET /taviq/Trivia/TriviaConfig.json HTTP/1.1\r\nIf-None-Match: \"x\"",
-          "GET /taviq/dragrace.zip HTTP/1.1"};
+          "GET /taviq/Trivia/TriviaConfig.json HTTP/1.1\r\nIf-None-Match: \"x\"", "GET /taviq/dragrace.zip HTTP/1.1"};
 }
 
 }  // namespace

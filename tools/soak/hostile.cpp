@@ -1,8 +1,8 @@
 #include "soak/hostile.h"
 
 #include <arpa/inet.h>
-#include <netinet/tcp.h>
 #include <fmt/core.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -357,40 +357,37 @@ Attack IdleConnections(const HostileOptions& options) {
 }
 
 Attack FakeUsers(const HostileOptions& options) {
-  return {.name = "1,100 invented users and 5,000 challenges to one computer user",
-          .prepare =
-              [options] {
-                int requests = 0, challenges = 0;
-                for (int i = 0; i < 1100; ++i) {
-                  WireLink link;
-                  const std::string id = fmt::format("hostile-fake-{}", i);
-                  if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
-                  for (int computer = 1; computer <= kComputerUsers; ++computer) {
-                    net::Object params;
-                    params.PutInt("friendId", computer);
-                    link.Send(net::Message::Extension, Extension("SendFriendRequest", "sendReq", params));
-                  }
-                  for (int computer = 1; computer <= kComputerUsers; ++computer)
-                    requests += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
-                }
-                for (int i = 0; i < 50; ++i) {
-                  WireLink link;
-                  const std::string id = fmt::format("hostile-fake-{}", i);
-                  if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
-                  net::Object params;
-                  params.PutInt("opponentId", 1);
-                  params.PutInt("score", 42);
-                  params.PutInt("overs", 3);
-                  params.PutInt("bet", 300);
-                  params.PutText("teamA", "India");
-                  params.PutText("teamB", "Australia");
-                  for (int c = 0; c < 100; ++c)
-                    link.Send(net::Message::Extension, Extension("SendChallenge", "sendChallenge", params));
-                  for (int c = 0; c < 100; ++c) challenges += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
-                }
-                return fmt::format("{} friend requests and {} challenges to the computer users", requests,
-                                   challenges);
-              }};
+  return {.name = "1,100 invented users and 5,000 challenges to one computer user", .prepare = [options] {
+            int requests = 0, challenges = 0;
+            for (int i = 0; i < 1100; ++i) {
+              WireLink link;
+              const std::string id = fmt::format("hostile-fake-{}", i);
+              if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
+              for (int computer = 1; computer <= kComputerUsers; ++computer) {
+                net::Object params;
+                params.PutInt("friendId", computer);
+                link.Send(net::Message::Extension, Extension("SendFriendRequest", "sendReq", params));
+              }
+              for (int computer = 1; computer <= kComputerUsers; ++computer)
+                requests += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
+            }
+            for (int i = 0; i < 50; ++i) {
+              WireLink link;
+              const std::string id = fmt::format("hostile-fake-{}", i);
+              if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
+              net::Object params;
+              params.PutInt("opponentId", 1);
+              params.PutInt("score", 42);
+              params.PutInt("overs", 3);
+              params.PutInt("bet", 300);
+              params.PutText("teamA", "India");
+              params.PutText("teamB", "Australia");
+              for (int c = 0; c < 100; ++c)
+                link.Send(net::Message::Extension, Extension("SendChallenge", "sendChallenge", params));
+              for (int c = 0; c < 100; ++c) challenges += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
+            }
+            return fmt::format("{} friend requests and {} challenges to the computer users", requests, challenges);
+          }};
 }
 
 Attack AimedMessages(const HostileOptions& options, const Trial& trial) {
@@ -473,8 +470,7 @@ Attack BigBodies(const HostileOptions& options) {
                   params.PutInt("taskId", -1);
                   params.PutInt("contestPoints", 50);
                   while (!done) {
-                    state->claimer.Send(net::Message::Extension,
-                                        Extension("AddCompletedTask", "addTask", params));
+                    state->claimer.Send(net::Message::Extension, Extension("AddCompletedTask", "addTask", params));
                     state->claimer.ReceiveA(net::Message::ExtensionAnswer);
                     std::this_thread::sleep_for(20ms);
                   }

@@ -23,10 +23,10 @@ struct HostileOptions {
 
 struct HostileReport {
   struct Span {
-    std::string attack;  ///< Empty for the span without one.
+    std::string attack;                                 ///< Empty for the span without one.
     double matchP99 = 0, lobbyP99 = 0, contestP99 = 0;  ///< Milliseconds of the ordinary players.
     int matchFrames = 0, polls = 0, contestRequests = 0;
-    int lost = 0;  ///< Match frames missing or out of order, polls and requests unanswered or failed.
+    int lost = 0;                ///< Match frames missing or out of order, polls and requests unanswered or failed.
     double serverMegabytes = 0;  ///< The server's resident memory at its most.
     std::string attackDid;       ///< What the attack managed, for the log.
   };

@@ -192,8 +192,8 @@ int Run(int argc, char** argv) {
     std::optional<HostileReport> attacked;
     std::thread attacking;
     if (beHostile) {
-      hostile = {.host = load.host, .webPort = load.webPort, .gamePort = load.gamePort,
-                 .serverProcess = load.serverProcess};
+      hostile = {
+          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
@@ -222,8 +222,8 @@ int Run(int argc, char** argv) {
         passed = false;
         return;
       }
-      const HostileReport report = RunHostile(
-          {.webPort = started->webPort, .gamePort = started->gamePort, .serverProcess = started->process});
+      const HostileReport report =
+          RunHostile({.webPort = started->webPort, .gamePort = started->gamePort, .serverProcess = started->process});
       fmt::print("{}", report.Text());
       passed = report.Passed();
       return;

@@ -423,7 +423,9 @@ class Writer {
     for (const server::ServedTask& task : served) points += task.earnsShareBonus ? 2 * task.reward : task.reward;
     return points;
   }
-  double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+  double Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
   bool Affords(int32_t points) const {
     const double rounds = static_cast<double>(points) / RoundPoints();
     // Two seconds short of the server's bound, whose clock counts whole seconds.

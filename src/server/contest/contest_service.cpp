@@ -215,14 +215,14 @@ std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, cons
       !IsName(offer.teamA) || !IsName(offer.teamB))
     return std::nullopt;
   const ContestChallenge sent = records.AddChallenge({.senderId = from,
-                                                     .receiverId = offer.opponentId,
-                                                     .bet = offer.bet,
-                                                     .target = offer.target,
-                                                     .overs = offer.overs,
-                                                     .teamA = offer.teamA,
-                                                     .teamB = offer.teamB,
-                                                     .status = kSent,
-                                                     .sentAt = clock()});
+                                                      .receiverId = offer.opponentId,
+                                                      .bet = offer.bet,
+                                                      .target = offer.target,
+                                                      .overs = offer.overs,
+                                                      .teamA = offer.teamA,
+                                                      .teamB = offer.teamB,
+                                                      .status = kSent,
+                                                      .sentAt = clock()});
   computers->HearChallenge(sent);
   return sent;
 }

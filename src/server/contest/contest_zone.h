@@ -1,12 +1,11 @@
 #pragma once
 
+#include <asio/steady_timer.hpp>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <asio/steady_timer.hpp>
 
 #include "server/game/zone.h"
 

@@ -1,7 +1,7 @@
 #include "server/game/connection.h"
 
-#include <spdlog/spdlog.h>
 #include <linux/sockios.h>
+#include <spdlog/spdlog.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 

@@ -35,15 +35,15 @@ void CricketZone::Inbox::Wrote(int32_t to) {
   const auto now = std::chrono::steady_clock::now();
   const std::lock_guard lock(mutex);
   auto slot = std::ranges::find_if(written, [to](const Written& one) { return one.to == to; });
-  if (slot == written.end())
-    slot = std::ranges::min_element(written, {}, [](const Written& one) { return one.at; });
+  if (slot == written.end()) slot = std::ranges::min_element(written, {}, [](const Written& one) { return one.at; });
   *slot = {to, now};
 }
 
 bool CricketZone::Inbox::IsCorrespondence(int32_t from, const std::string& text) {
   if (text.size() > limits.mostMatchFrameBytes || text.starts_with(kChatPrefix)) return false;
-  const auto oldest = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                            std::chrono::duration<double>(limits.correspondentSeconds));
+  const auto oldest =
+      std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(limits.correspondentSeconds));
   const std::lock_guard lock(mutex);
   return std::ranges::any_of(written, [&](const Written& one) { return one.to == from && one.at >= oldest; });
 }

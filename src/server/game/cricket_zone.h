@@ -1,7 +1,7 @@
 #pragma once
 
-#include <asio/steady_timer.hpp>
 #include <array>
+#include <asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
 #include <map>

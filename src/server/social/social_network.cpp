@@ -78,8 +78,7 @@ bool SocialNetwork::SetPicture(const SocialAccount& account, const std::string& 
 
 std::optional<std::vector<AppRequest>> SocialNetwork::SendRequests(const SocialAccount& from,
                                                                    const std::vector<std::string>& to,
-                                                                   const std::string& message,
-                                                                   const std::string& data,
+                                                                   const std::string& message, const std::string& data,
                                                                    const std::string& title) {
   if (message.size() > kMostMessageBytes || data.size() > kMostDataBytes || title.size() > kMostTitleBytes)
     return std::nullopt;

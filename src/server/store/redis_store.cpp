@@ -209,9 +209,10 @@ class RedisStore final : public Store {
       keys.push_back(kLinksOf + post.userId);
       args.push_back(std::to_string(post.createdTime));
     }
-    for (std::string field : std::initializer_list<std::string>{"user", post.userId, "kind", post.kind, "message", post.message, "link", post.link,
-                              "name", post.name, "caption", post.caption, "description", post.description, "image",
-                              post.image, "created", std::to_string(post.createdTime)})
+    for (std::string field : std::initializer_list<std::string>{
+             "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link, "name", post.name,
+             "caption", post.caption, "description", post.description, "image", post.image, "created",
+             std::to_string(post.createdTime)})
       args.push_back(std::move(field));
     return std::to_string(Number(Run(client, isLink ? kAddLink : kAdd, keys, args)));
   }
