@@ -20,6 +20,7 @@
 #include "engine/net/game_link.h"
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "soak/link_proxy.h"
 #include "support/local_redis.h"
 
 // Whole online matches between separate installations of the game, each a process of the driver with a data folder
@@ -518,10 +519,16 @@ TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftAr
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 
-TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
+/// Ann challenges Bea, who takes the challenge up and plays it. Over a slow link the contest's replies crawl, so that a
+/// tab's list comes long after the press that asked for it.
+void PlayACoinBet(bool overASlowLink) {
   Scratch scratch;
-  const StandaloneServer server(scratch);
+  LinkProxy proxy;
+  const StandaloneServer server(scratch, "server",
+                                overASlowLink ? "--public-game-port " + std::to_string(proxy.Port()) : "");
   ASSERT_FALSE(server.url.empty());
+  proxy.RelayTo(server.gamePort);
+  proxy.Slow(overASlowLink);
   const std::vector<std::string> options = PacedOn(server.url);
   // Ann challenges her friend Bea to beat her three overs for 300 coins, then looks at her sent challenges
   // once Bea has had the time to play.
@@ -532,11 +539,14 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
                        "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
                        "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
                    options);
-  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
+  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win. The friend request
+  // of the first computer user waits on her other tab, with an ACCEPT of its own, which must be gone once she leaves
+  // it.
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kToFriends +
                        "press ChallengeFriends\nwait 330\npress Friend\npress Received\nwait 40\n"
-                       "press Friend\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "press Friend\nuntil-text has sent you friend request\npress Received\nuntil-text ACCEPT\n"
+                       "pref TotalCoins\npress "
                        "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
                        "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
                    options);
@@ -561,6 +571,11 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
     EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
   }
 }
+
+TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) { PlayACoinBet(false); }
+
+// Each tab's rows go as the tab is left, so that a reply that comes late never lets ACCEPT take a friend request.
+TEST(Installations, ACoinBetIsTakenUpRightlyWhileTheContestsRepliesCrawl) { PlayACoinBet(true); }
 
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
   Scratch scratch;
