@@ -408,15 +408,18 @@ TEST(Installations, TheLobbyLogsInAgainByItselfWhenTheServerReturns) {
   StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   // Nobody presses RETRY.
-  constexpr const char* kLost = "wait 15\ndump\nuntil-text CONNECTION LOST\ndump\nuntil-text REFRESH\n";
+  // Each comes back at its own next attempt, up to half a minute apart; a list fetched before the other came back shows
+  // him offline until it is refreshed.
+  constexpr const char* kLost = "wait 15\ndump\nuntil-text CONNECTION LOST\ndump\nuntil-text REFRESH\nwait 35\n";
   Installation ann(scratch, "ann",
                    SignIn("Ann", "Ann XI") + kLost +
-                       "wait 15\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
+                       "press refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
                        "until-screen OnlinePlayersScreen 90\ndump\n",
                    PacedOn(server.url));
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kLost +
-                       "wait 10\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen "
+                       "press refreshBtn\nwait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen "
+                       "OnlinePlayersScreen "
                        "90\ndump\n",
                    PacedOn(server.url));
   // Both are in the lobby after 15 s of their time; the server is away for about 20 s of it.
