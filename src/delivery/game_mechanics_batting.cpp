@@ -267,13 +267,13 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
   shotTiming = judged.timing;
   shotDirectionAngle += DrawShotScatter() + ShotAngleOf(battingBallDir);
   swippedInRightTime = shotTiming != ShotTiming::MISS || play::IsComputer(play::Striker());
-  shot = DrawShotPower({.judged = judged,
-                        .isLofted = selectedShotType == ShotType::LOFT,
-                        .isDefensive = userSwipeInput == SwipeDirection::Up,
-                        .isHitSixer = IsMode(GameMode::HitSixer),
-                        .isSteered = userSwipeInput == SwipeDirection::UpRight ||
-                                     userSwipeInput == SwipeDirection::Upleft},
-                       ballSpeedForBatting, shot);
+  shot = DrawShotPower(
+      {.judged = judged,
+       .isLofted = selectedShotType == ShotType::LOFT,
+       .isDefensive = userSwipeInput == SwipeDirection::Up,
+       .isHitSixer = IsMode(GameMode::HitSixer),
+       .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft},
+      ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 
   if (!play::IsTutorial()) return;

@@ -39,8 +39,8 @@ Clips MakeAllClips() {
   };
   for (int i = 0; i < 8 * 3 * 3 * 2 * 2; ++i) {
     const int direction = i / 36, height = i / 12 % 3, line = i / 4 % 3, lofted = i / 2 % 2, variant = i % 2;
-    const std::string name = fmt::format("shot/{}/{}/{}/{}{}", kDirections[direction], kHeights[height],
-                                         kLines[line], variant, lofted ? "/loft" : "");
+    const std::string name = fmt::format("shot/{}/{}/{}/{}{}", kDirections[direction], kHeights[height], kLines[line],
+                                         variant, lofted ? "/loft" : "");
     ShotChoice shot{.direction = static_cast<SwipeDirection>(direction + 1),
                     .height = height,
                     .line = line,

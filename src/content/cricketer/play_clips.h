@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/clip.h"
 #include "delivery/shot_types.h"
+#include "engine/anim/clip.h"
 #include "engine/core/math.h"
 #include "framework/enums.h"
 
@@ -11,8 +11,8 @@ namespace taviq::content {
 /// A shot, in a right-hander's terms. A value out of range counts as the nearest one in range.
 struct ShotChoice {
   SwipeDirection direction = SwipeDirection::Up;
-  int height = 0;  ///< 0 short, 1 good, 2 full
-  int line = 0;    ///< 0 off, 1 straight, 2 leg
+  int height = 0;          ///< 0 short, 1 good, 2 full
+  int line = 0;            ///< 0 off, 1 straight, 2 leg
   bool isVariant = false;  ///< the showier stroke of the same kind
   bool isStar = false;
   ShotType type = ShotType::GROUNDED;  ///< a lofted shot plays a stroke that lifts the ball

@@ -256,8 +256,8 @@ TEST_F(CricketerTest, AStrokeKeepsEachFootWhereItIsPutDown) {
   const Vec3 ballOfFoot{0, -kAnkleHeight, 0.14f}, heel{0, -kAnkleHeight, -0.06f};
   for (int i = 0; i < 8 * 9 * 8; ++i) {
     const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
-    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, kind % 2 == 1, kind / 2 % 2 == 1,
-                                   kind >= 4 ? ShotType::LOFT : ShotType::GROUNDED});
+    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, kind % 2 == 1,
+                                   kind / 2 % 2 == 1, kind >= 4 ? ShotType::LOFT : ShotType::GROUNDED});
     for (const int side : kSides) {
       EXPECT_LT(std::max(MostSlide(*clip, ballOfFoot, side), MostSlide(*clip, heel, side)), kMostSlide)
           << clip->name << " " << direction << " " << height << " " << line << (side == kLeftSide ? " left" : " right");
@@ -364,16 +364,17 @@ TEST_F(CricketerTest, EachStrokeMeetsTheBallInItsOwnShape) {
 
 TEST_F(CricketerTest, LoftOrGroundChoosesTheStrokeAndTheShowierOneIsOfTheSameKind) {
   using enum SwipeDirection;
-  const std::set<std::string, std::less<>> inTheAir{"lofted_drive", "lofted_punch", "hook",      "upper_cut",
+  const std::set<std::string, std::less<>> inTheAir{"lofted_drive", "lofted_punch", "hook", "upper_cut",
                                                     "scoop",        "slog_sweep",   "whirl"};
-  const std::set<std::string, std::less<>> alongTheGround{"drive",  "punch", "cut",   "late_cut",        "flick",
-                                                          "glance", "sweep", "fend",  "forward_defence", "back_defence"};
+  const std::set<std::string, std::less<>> alongTheGround{"drive",  "punch", "cut",  "late_cut",        "flick",
+                                                          "glance", "sweep", "fend", "forward_defence", "back_defence"};
   for (int i = 0; i < 8 * 9 * 4; ++i) {
     const auto direction = static_cast<SwipeDirection>(1 + i % 8);
     const int height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
     for (const ShotType type : {ShotType::GROUNDED, ShotType::LOFT}) {
       const std::string name = ShotClip({direction, height, line, kind % 2 == 1, kind >= 2, type})->name;
-      SCOPED_TRACE(testing::Message() << name << " " << ToInt(direction) << " " << height << " " << line << " " << kind);
+      SCOPED_TRACE(testing::Message() << name << " " << ToInt(direction) << " " << height << " " << line << " "
+                                      << kind);
       if (direction == Up) {
         EXPECT_TRUE(alongTheGround.contains(name)) << "a block stays a block";
       } else if (type == ShotType::GROUNDED) {

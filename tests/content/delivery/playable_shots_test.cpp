@@ -1,7 +1,8 @@
+#include "delivery/batting/playable_shots.h"
+
 #include <gtest/gtest.h>
 
 #include "content/delivery/delivery_objects.h"
-#include "delivery/batting/playable_shots.h"
 #include "delivery/game_mechanics.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
@@ -32,7 +33,8 @@ TEST(PlayableShots, EveryStrokeMeetsTheBallsThatACricketerPlaysItTo) {
       {Right, {SHORT_STRAIGHT, SHORT_RIGHT, GOOD_RIGHT, FULL_RIGHT}, "the pull and the flick"},
   };
   for (const auto& [swipe, cells, strokes] : kStrokes) {
-    for (const GridPos cell : cells) EXPECT_TRUE(shots.IsShotAvailable(cell, swipe)) << strokes << " in cell " << ToInt(cell);
+    for (const GridPos cell : cells)
+      EXPECT_TRUE(shots.IsShotAvailable(cell, swipe)) << strokes << " in cell " << ToInt(cell);
   }
   // Whatever he swipes, some ball of each length can be met; and the computer, who never takes the last of a list,
   // has a stroke left in every cell.

@@ -36,10 +36,10 @@ TEST(BattingGrid, GuardIsATriggerStepThatLeavesTheLineOfTheBallAsItWas) {
     bool isLeftHanded;
     float guard;
     BallDirection line;  ///< in the batsman's own terms
-  } kBalls[] = {{-9.55f, false, -8.7f, BallDirection::OFF},     {-9.0f, false, -8.6f, BallDirection::STRAIGHT},
-                {-8.4f, false, -8.6f, BallDirection::LEG},      {-12, false, -8.7f, BallDirection::WIDE},
-                {-8.25f, true, -9.1f, BallDirection::OFF},      {-8.8f, true, -9.2f, BallDirection::STRAIGHT},
-                {-9.4f, true, -9.2f, BallDirection::LEG},       {-5, true, -9.1f, BallDirection::WIDE}};
+  } kBalls[] = {{-9.55f, false, -8.7f, BallDirection::OFF}, {-9.0f, false, -8.6f, BallDirection::STRAIGHT},
+                {-8.4f, false, -8.6f, BallDirection::LEG},  {-12, false, -8.7f, BallDirection::WIDE},
+                {-8.25f, true, -9.1f, BallDirection::OFF},  {-8.8f, true, -9.2f, BallDirection::STRAIGHT},
+                {-9.4f, true, -9.2f, BallDirection::LEG},   {-5, true, -9.1f, BallDirection::WIDE}};
   for (const auto& ball : kBalls) {
     const float guard = GuardX(ball.ballX, kStumps, ball.isLeftHanded);
     EXPECT_NEAR(guard, ball.guard, 1e-5f) << ball.ballX;
@@ -124,8 +124,8 @@ TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
                 {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
                 {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
   for (const auto& shot : kShots) {
-    const ShotRequest request{.judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive,
-                              .isSteered = true};
+    const ShotRequest request{
+        .judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive, .isSteered = true};
     EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
   }
 }
