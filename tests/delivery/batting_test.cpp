@@ -15,6 +15,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect.h"
 #include "hud/hud.h"
+#include "match/replay/replay_system.h"
 #include "multiplayer/network_event_manager.h"
 
 namespace taviq {
@@ -96,6 +97,35 @@ TEST_F(BattingTest, TheBallAndItsStreaksLeaveFromTheBatEvenOffALateStroke) {
     }
     Finish();
   }
+}
+
+TEST_F(BattingTest, AReplayedShotsTrailStartsWhereTheBallTurnedOffTheBat) {
+  StartBatting();
+  RunIn(kFullLength);
+  ClearField();
+  ASSERT_TRUE(game.Press("Loft")) << game.Failure();
+  StrokeAt(MiddleOfPerfect(), kDown);
+  ASSERT_TRUE(game.Until([] { return ReplaySystem::IsReplay(); }, 20)) << game.Failure();
+  const Ref<SceneObject> ball = ReplaySystem::GetChildByName("BowlingBall");
+  ASSERT_TRUE(ball && ball->Get<Trail>());
+  std::optional<Vec3> turn;
+  Vec3 last = ball->Position(), lastStep{0};
+  for (int frame = 0; frame < 400 && ReplaySystem::IsReplay(); ++frame) {
+    game.Step();
+    const Vec3 step = ball->Position() - last;
+    // Past the bowler's hand, the one place where the ball turns back is the bat.
+    if (!turn && last.z > 0 && glm::dot(step, lastStep) < 0) turn = last;
+    if (step != Vec3(0)) lastStep = step;
+    last = ball->Position();
+    if (turn && Distance(last, *turn) > 4) break;
+  }
+  ASSERT_TRUE(turn);
+  const std::optional<Vec3> tail = ball->Get<Trail>()->Tail();
+  ASSERT_TRUE(tail);
+  // On the line that the ball has flown since, and not back on the way it came in, under the lofted shot.
+  const Vec3 flight = Normalized(ball->Position() - *turn);
+  const Vec3 fromTurn = *tail - *turn;
+  EXPECT_LT(Length(fromTurn - flight * glm::dot(fromTurn, flight)), 0.15f);
 }
 
 TEST_F(BattingTest, FromBehindTheBatsmanTheTimingTextLeavesHimInSight) {
