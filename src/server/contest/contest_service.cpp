@@ -180,10 +180,11 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
     ++named;
     const std::optional<SocialAccount> account = accounts.FindSocialAccount(id);
     if (!account) continue;
-    // A social id is no secret: naming one asks its user, who becomes a friend once he asks back or accepts.
+    // The social network's friendship is the consent: the game names only its player's friends there. Two who meet
+    // in the contest at different times would otherwise wait for a request that the first can no longer send.
     std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
     if (!other) other = records.FindUserByDevice(account->deviceId);
-    if (other && other->id != userId) SendFriendRequest(userId, other->id);
+    if (other && other->id != userId) Befriend(userId, other->id);
   }
   return true;
 }
