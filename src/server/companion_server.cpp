@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <asio/ip/address.hpp>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -60,12 +61,15 @@ std::string ProcessName() {
   return fmt::format("{}-{}-{:06x}", host, getpid(), random() & 0xffffff);
 }
 
-/// The host name that a request reached the server by, without its port.
-std::string HostOf(const httplib::Request& request, const std::string& fallback) {
-  std::string host = request.get_header_value("Host");
-  if (host.empty()) return fallback;
-  if (host.front() == '[') return host.substr(0, host.find(']') + 1);
-  return host.substr(0, host.find(':'));
+/// The address that a request reached the server on, an IPv4 one in dotted form even over IPv6. Its Host header is
+/// the client's to write, and would be handed on to others as where to play.
+std::string LocalAddressOf(const httplib::Request& request, const std::string& fallback) {
+  std::error_code error;
+  asio::ip::address address = asio::ip::make_address(request.local_addr, error);
+  if (error || address.is_unspecified()) return fallback;
+  if (address.is_v6() && address.to_v6().is_v4_mapped())
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  return address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
 }
 
 /// The contest's task list as the content server would answer it at a moment.
@@ -160,9 +164,12 @@ CompanionServer::CompanionServer(ServerOptions given)
   web.Mount(
       "/gameserver.json",
       [this](const httplib::Request& request, httplib::Response& response) {
-        const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
+        const bool everyAddress = options.host == "0.0.0.0" || options.host == "::";
+        const std::string host = !options.publicHost.empty() ? options.publicHost
+                                 : everyAddress              ? LocalAddressOf(request, "127.0.0.1")
+                                                             : options.host;
         const nlohmann::ordered_json answer = {
-            {"host", HostOf(request, bound)},
+            {"host", host},
             {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
             {"zones",
              {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};

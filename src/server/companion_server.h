@@ -38,6 +38,9 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// The game server's port as the clients reach it, where a relay stands between them; 0 is its own.
   int publicGamePort = 0;
+  /// The game server's address as the clients reach it; empty is `host`, or, on every address, the one that a request
+  /// came in on. Never what a request's Host header says.
+  std::string publicHost;
   int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;

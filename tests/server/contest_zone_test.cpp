@@ -473,6 +473,28 @@ TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccoun
   EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
   EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
   EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
+
+  // The name and picture that the social network gives him reach his friends, by an update or a new registration.
+  const auto nameOf = [](Session& session, int32_t id) {
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      if (user.GetInt("userId") == id) return user.GetText("displayName").value_or("");
+    return std::string();
+  };
+  net::Object profile;
+  profile.PutText("displayName", "Bilal Qureshi");
+  profile.PutText("imageUrl", "http://pictures.invalid/bilal");
+  ASSERT_TRUE(bilal->Succeeds("UpdatePlayerInfo", "update", profile));
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Qureshi");
+  profile.PutText("displayName", "");
+  EXPECT_FALSE(bilal->Succeeds("UpdatePlayerInfo", "update", profile)) << "a name is never emptied";
+  EXPECT_EQ(gamesLogin("Asha")->id, asha->id) << "the same user, registered again";
+  Session renamed(server->Port());
+  net::Object login;
+  login.PutText("gamesServiceId", "local");
+  login.PutText("displayName", "Bilal Q");
+  ASSERT_EQ(renamed.LogIn("device-Bilal", login).type, Type::Login);
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Q");
 }
 
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
@@ -754,6 +776,74 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   EXPECT_TRUE(Eventually([&] {
     return asha->Ask("GetCurContestLeaderboard", "curLeaderboard").GetObjectArray("topLeaderboard")->size() >= 6u;
   }));
+}
+
+// A client that never plays adds every served task, clears them and goes round again: it earns one round of the list
+// at once, as a player who played it might, and then no faster than the list can be played.
+TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::pair<int32_t, int32_t> tasks[] = {{1, 50}, {2, 30}, {3, 40}, {4, 20}, {7, 60}};
+  const auto round = [&] {
+    int32_t earned = 0;
+    for (const auto& [task, points] : tasks) earned += AddTask(*asha, task, points) ? points : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 50) ? 50 : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 60) ? 60 : 0;
+    EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
+    return earned;
+  };
+  const auto total = [&] {
+    const std::string pieces = *asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned");
+    int32_t sum = 0;
+    for (size_t at = 0; at < pieces.size();) {
+      const size_t comma = std::min(pieces.find(',', at), pieces.size());
+      sum += std::stoi(pieces.substr(at, comma - at));
+      at = comma + 1;
+    }
+    return sum;
+  };
+  constexpr int32_t kRound = 200 + 50 + 60;  // the list, and a bonus after each of its two matches
+  EXPECT_EQ(round(), kRound);
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(total(), kRound);
+  // Half the time of a round earns about half of one.
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds / 2);
+  const int32_t half = round();
+  EXPECT_GE(half, kRound / 2 - 60);
+  EXPECT_LE(half, kRound / 2);
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds * 2);
+  EXPECT_EQ(round(), kRound);
+  EXPECT_EQ(total(), 2 * kRound + half);
+}
+
+// Social friends are friends in the contest, whichever of them came first; ids that name no account, and those past
+// the most that one request may name, make nobody a friend.
+TEST_P(ContestZoneTest, NamingSocialFriendsMakesThemFriendsUpToALimit) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  const auto socialId = [&](const std::string& name) {
+    return accounts->SocialAccountOf("device-" + name, name, name + "@taviq.invalid").id;
+  };
+  const auto name = [&](Session& session, const std::string& ids) {
+    net::Object params;
+    params.PutText("socialFriends", ids);
+    return session.Succeeds("AddSocialFriends", "addSocialFriends", params);
+  };
+  const auto friends = [](Session& session) {
+    std::vector<int32_t> ids;
+    const std::vector<net::Object> listed =
+        session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>());
+    for (const net::Object& user : listed) ids.push_back(*user.GetInt("userId"));
+    std::ranges::sort(ids);
+    return ids;
+  };
+  std::string past;
+  for (size_t i = 0; i < ContestService::kMostSocialFriends; ++i) past += "no-such-id,";
+  ASSERT_TRUE(name(*asha, past + socialId("Cal")));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>()) << "named past the limit";
+  ASSERT_TRUE(name(*asha, socialId("Ben") + ",no-such-id,"));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>{ben->id});
+  EXPECT_EQ(friends(*ben), std::vector<int32_t>{asha->id});
 }
 
 // Invented users by the thousand ask the computer users to be friends, and one of them is sent thousands of

@@ -101,9 +101,9 @@ class RawClient {
 
 class GameServerTest : public testing::Test {
  protected:
-  explicit GameServerTest(ConnectionLimits limits = {}, GameServer::Cap mostConnections = {}) {
+  explicit GameServerTest(ConnectionLimits limits = {}, MailLimits mail = {}, GameServer::Cap mostConnections = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
-    zones.push_back(std::make_unique<CricketZone>(presence, relay));
+    zones.push_back(std::make_unique<CricketZone>(presence, relay, mail));
     server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
     EXPECT_TRUE(server->Start(kLoopback, 0));
     presence.OnDisconnect([this](int32_t id) {
@@ -461,6 +461,93 @@ TEST_F(GameServerTest, WhatAConnectionMaySendBeforeItLogsInIsALoginsWorth) {
   }
 }
 
+// A player whose link reads 146 KiB/s is sent long messages and chat lines as fast as three others may send them,
+// while his opponent's frames come 13 a second: those reach him in order and on time, and of the rest no more than
+// his own budget for them.
+TEST_F(GameServerTest, MessagesAimedAtAPlayerLeaveHisMatchOnTime) {
+  constexpr int32_t kVictim = 121, kOpponent = 122, kFirstAttacker = 123, kAttackers = 3;
+  for (int32_t id = kVictim; id < kFirstAttacker + kAttackers; ++id) presence.Register(id, kLoopback);
+  Player opponent;
+  Enter(opponent, kOpponent);
+  std::vector<std::unique_ptr<Player>> attackers;
+  for (int i = 0; i < kAttackers; ++i) Enter(*attackers.emplace_back(std::make_unique<Player>()), kFirstAttacker + i);
+  RawClient victim(kLoopback, server->Port(), 16 * 1024);
+  net::Object login, join, reply;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", std::to_string(kVictim));
+  join.PutText("room", CricketZone::kRoom);
+  reply.PutInt("to", kOpponent);
+  reply.PutText("text", "ASK#0#1");
+  victim.Send(net::Message::Login, login);
+  victim.Send(net::Message::JoinRoom, join);
+  for (auto frame = victim.Receive(); frame && frame->first != net::Message::RoomJoined; frame = victim.Receive()) {
+  }
+  victim.Send(net::Message::PrivateMessage, reply);
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto micros = [start] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::atomic<bool> done = false;
+  // The victim's link: 1,460 bytes each 10 ms.
+  std::vector<int64_t> delays;
+  std::vector<std::string> fromOpponent;
+  size_t otherBytes = 0;
+  std::thread reader([&] {
+    std::string held;
+    std::array<char, 1460> chunk{};
+    victim.Socket().non_blocking(true);
+    while (!done) {
+      std::this_thread::sleep_for(10ms);
+      std::error_code error;
+      held.append(chunk.data(), victim.Socket().read_some(asio::buffer(chunk), error));
+      while (held.size() >= net::kHeaderBytes && held.size() >= net::kHeaderBytes + net::PayloadLength(held.data())) {
+        const size_t length = net::PayloadLength(held.data());
+        const auto frame = net::DecodePayload(std::string_view(held).substr(net::kHeaderBytes, length));
+        held.erase(0, net::kHeaderBytes + length);
+        if (!frame || frame->first != net::Message::MessageFrom) continue;
+        const std::string text = frame->second.GetText("text").value_or("");
+        if (frame->second.GetInt("from") == kOpponent) {
+          fromOpponent.push_back(text.substr(0, text.find(' ')));
+          delays.push_back(micros() - std::stoll(text.substr(text.find(' ') + 1)));
+        } else {
+          otherBytes += text.size();
+        }
+      }
+    }
+  });
+  std::vector<std::thread> flooders;
+  for (int i = 0; i < kAttackers; ++i) {
+    flooders.emplace_back([&, i] {
+      const std::string longText(60'000, 'x'), chat = "PMSG#0_1_hello_0.00";
+      // Within the sender's limits: 512 KiB and 100 frames a second.
+      for (int sent = 0; !done; ++sent) {
+        attackers[i]->client.SendPrivateMessage(kVictim, sent % 10 == 0 ? longText : chat);
+        std::this_thread::sleep_for(sent % 10 == 0 ? 120ms : 12ms);
+      }
+    });
+  }
+  constexpr int kFrames = 40;
+  for (int i = 0; i < kFrames; ++i) {
+    opponent.client.SendPrivateMessage(kVictim, fmt::format("{} {}", i, micros()));
+    std::this_thread::sleep_until(start + std::chrono::microseconds(77'000 * (i + 1)));
+  }
+  std::this_thread::sleep_for(500ms);
+  const double seconds = static_cast<double>(micros()) / 1e6;
+  done = true;
+  for (std::thread& flooder : flooders) flooder.join();
+  reader.join();
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < kFrames; ++i) expected.push_back(std::to_string(i));
+  EXPECT_EQ(fromOpponent, expected);
+  ASSERT_FALSE(delays.empty());
+  // Without a budget for the rest, the frames came seconds late behind the long messages.
+  EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
+  const MailLimits mail;
+  EXPECT_LE(static_cast<double>(otherBytes), mail.chatBurstBytes + mail.chatBytesPerSecond * seconds);
+}
+
 class RoomyGameServerTest : public GameServerTest {
  protected:
   RoomyGameServerTest()
@@ -468,7 +555,8 @@ class RoomyGameServerTest : public GameServerTest {
                         .frameBurst = 1e4,
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
-                        .mostQueuedBytes = 64 * 1024 * 1024}) {}
+                        .mostQueuedBytes = 64 * 1024 * 1024},
+                       {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
 // Frames to a client that reads slowly go to its socket as far as it takes them and wait for the rest: each arrives
@@ -487,6 +575,11 @@ TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
   reader.Send(net::Message::JoinRoom, join);
   for (auto frame = reader.Receive(); frame && frame->first != net::Message::RoomJoined; frame = reader.Receive()) {
   }
+  net::Object hello;
+  hello.PutInt("to", 71);
+  hello.PutText("text", "hello");
+  reader.Send(net::Message::PrivateMessage, hello);
+  ASSERT_TRUE(sender.WaitFor(Type::PrivateMessage));
 
   // Far more than the system holds for a connection on its way out: 10 MB.
   std::vector<std::string> texts;
@@ -511,7 +604,8 @@ class CrowdedGameServerTest : public GameServerTest {
                         .byteBurst = 1e9,
                         .mostQueuedBytes = 64 * 1024 * 1024,
                         .mostQueuedBytesInAll = 2 * 1024 * 1024,
-                        .mostQueuedBytesWhenFull = 256 * 1024}) {}
+                        .mostQueuedBytesWhenFull = 256 * 1024},
+                       {.mostMatchFrameBytes = 1 << 20}) {}
 };
 
 // Clients that never read are each sent less than a connection may hold, but together more than the server holds
@@ -535,6 +629,11 @@ TEST_F(CrowdedGameServerTest, ClientsThatNeverReadCannotTakeTheServersMemoryToge
     login.PutText("user", std::to_string(100 + i));
     silent.back()->Send(net::Message::Login, login);
     silent.back()->Send(net::Message::JoinRoom, join);
+    // A correspondent of the sender's, whose frames the sender's match would be.
+    net::Object hello;
+    hello.PutInt("to", 90);
+    hello.PutText("text", "hello");
+    silent.back()->Send(net::Message::PrivateMessage, hello);
   }
   std::this_thread::sleep_for(200ms);  // all in the room
 
@@ -635,7 +734,7 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
 
 class CappedGameServerTest : public GameServerTest {
  protected:
-  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, [](size_t) { return 3; }) {}
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 3; }) {}
 };
 
 // Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them

@@ -3,15 +3,19 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "engine/core/ranges.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
+#include "soak/hostile.h"
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
@@ -183,6 +187,10 @@ int Run(int argc, char** argv) {
   loading->add_option("--processes", processes, "Server processes on the Redis")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
+  HostileOptions hostile;
+  bool beHostile = false;
+  loading->add_flag("--hostile", beHostile,
+                    "Beside the clients, hostile ones attack in turn while ordinary players are timed");
   loading->callback([&] {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
@@ -210,9 +218,18 @@ int Run(int argc, char** argv) {
         load.servers.push_back({started.back()->webPort, started.back()->gamePort, started.back()->process});
       }
     }
+    std::optional<HostileReport> attacked;
+    std::thread attacking;
+    if (beHostile) {
+      hostile = {
+          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
+      attacking = std::thread([&] { attacked = RunHostile(hostile); });
+    }
     const LoadReport report = RunLoad(load);
+    if (attacking.joinable()) attacking.join();
     fmt::print("{}", report.Text());
-    passed = report.errors == 0;
+    if (attacked) fmt::print("{}", attacked->Text());
+    passed = report.errors == 0 && (!attacked || attacked->Passed());
   });
   SlowClientsOptions slow;
   CLI::App* slowing = app.add_subcommand(
@@ -220,15 +237,47 @@ int Run(int argc, char** argv) {
   slowing->add_option("count", slow.count, "Slow senders and stalled readers together")->capture_default_str();
   slowing->add_option("--seconds", slow.seconds, "With them connected")->capture_default_str();
   slowing->add_option("--web-port", slow.webPort, "Of a server already running; else one is started on loopback");
+  slowing->add_flag("--hostile", beHostile,
+                    "Hostile clients attack the game server and the web services in turn beside the slow ones");
   slowing->callback([&] {
     std::optional<StartedServer> started;
     if (slow.webPort == 0) {
       started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
       slow.webPort = started->webPort;
     }
+    if (beHostile) {
+      if (!started) {
+        fmt::print(stderr, "taviq-soak: the hostile trial starts a server of its own\n");
+        passed = false;
+        return;
+      }
+      const HostileReport report =
+          RunHostile({.webPort = started->webPort, .gamePort = started->gamePort, .serverProcess = started->process});
+      fmt::print("{}", report.Text());
+      passed = report.Passed();
+      return;
+    }
     const SlowClientsReport report = RunSlowClients(slow);
     fmt::print("{}", report.Text());
     passed = report.Passed();
+  });
+  BoardBenchOptions board;
+  CLI::App* boarding = app.add_subcommand(
+      "board", "Times the match maker's polls and lists under a crowd of registered players and live matches");
+  boarding->add_option("--players", board.players, "Registered, each with a picture")->capture_default_str();
+  boarding->add_option("--matches", board.matches, "Pairs made first, which poll no more")->capture_default_str();
+  boarding->add_option("--processes", board.processes, "0: one server alone; N: N sharing Redis")
+      ->capture_default_str();
+  boarding->add_option("--pollers", board.pollers, "Client threads")->capture_default_str();
+  boarding->add_option("--rate", board.rate, "Polls a second of all together; 0 as fast as answered")
+      ->capture_default_str();
+  boarding->add_option("--seconds", board.seconds, "Measured")->capture_default_str();
+  boarding->add_option("--list-every", board.listEvery, "One list in so many requests")->capture_default_str();
+  boarding->add_option("--web-port", board.webPorts, "Of servers already running");
+  boarding->callback([&] {
+    const BoardBenchReport report = RunBoardBench(board);
+    fmt::print("{}", report.Text());
+    passed = report.errors == 0;
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;

@@ -28,6 +28,7 @@
 #include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
 #include "server/contest/served_tasks.h"
+#include "server/web_contest/web_contest.h"
 #include "soak/child.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
@@ -336,7 +337,9 @@ class Writer {
         return true;
       }
       case 1: {
-        const int32_t score = std::max(bestScore, triedScore) + chance.Int(1, 100);
+        // Rising, and within what the game can score.
+        const int32_t score =
+            std::min(std::max(bestScore, triedScore) + chance.Int(1, 100), server::WebContest::kMostScore);
         triedScore = score;
         const std::string query = fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email={}&hash={}", name,
                                               score, email, SignScore(name, score, ServerOptions().webContestSalt));
@@ -384,6 +387,7 @@ class Writer {
         served, [&](const server::ServedTask& task) { return !Holds(contestWrites.listed, task.id); });
     const ContestWrite write =
         next == served.end() ? ContestWrite{.clears = true} : ContestWrite{.task = next->id, .points = next->reward};
+    if (!write.clears && !Affords(write.points)) return true;
     return Award(write, write.clears ? Ints({}) : Ints({{"taskId", write.task}, {"contestPoints", write.points}}));
   }
 
@@ -391,6 +395,7 @@ class Writer {
   bool ShareForABonus(int webPort) {
     if (contestWrites.bonuses < sharesMade) {
       const ContestWrite bonus{.task = server::ContestService::kShareBonusTask, .points = bonusPoints};
+      if (!Affords(bonus.points)) return true;
       return Award(bonus, Ints({{"taskId", bonus.task}, {"contestPoints", bonus.points}}));
     }
     const std::optional<Json> shared =
@@ -411,7 +416,30 @@ class Writer {
       return true;
     }
     contestWrites.Take(write);
+    if (!write.clears) Earn(write.points);
     return true;
+  }
+
+  // The server lets points come no faster than the served list can be played; a player who claims them as fast as
+  // it lets him keeps the same account, and claims only what it allows.
+  double RoundPoints() const {
+    double points = 0;
+    for (const server::ServedTask& task : served) points += task.earnsShareBonus ? 2 * task.reward : task.reward;
+    return points;
+  }
+  double Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  bool Affords(int32_t points) const {
+    const double rounds = static_cast<double>(points) / RoundPoints();
+    // Two seconds short of the server's bound, whose clock counts whole seconds.
+    constexpr double kMargin = 2;
+    return std::max(earnedBy, Now()) + rounds * server::ContestService::kLeastRoundSeconds <=
+           Now() + server::ContestService::kLeastRoundSeconds - kMargin;
+  }
+  void Earn(int32_t points) {
+    earnedBy = std::max(earnedBy, Now()) +
+               static_cast<double>(points) / RoundPoints() * server::ContestService::kLeastRoundSeconds;
   }
 
   /// Sends the partner a gift, or claims the one that he sent, when the ledger knows that this can be done.
@@ -448,6 +476,7 @@ class Writer {
   int32_t contestId = 0;
   std::vector<server::ServedTask> served;
   int32_t bonusPoints = 0;
+  double earnedBy = 0;  ///< Seconds of the steady clock by which the points claimed could have been earned.
   Writer* partner = nullptr;
 
   // What was written and answered, and what was written without an answer.

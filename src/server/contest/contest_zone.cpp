@@ -65,12 +65,13 @@ void ContestZone::Start(const asio::any_io_executor&) {
   // One zone of the two that share the service lets it tick.
   if (isPendro || ticker) return;
   ticker = std::make_unique<asio::steady_timer>(work->Executor());
-  TickLater();
+  // At once, so that a fresh server's computer users have their points by the first request.
+  TickLater(0);
 }
 
-void ContestZone::TickLater() {
+void ContestZone::TickLater(double seconds) {
   ticker->expires_after(
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(tickSeconds)));
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
   ticker->async_wait([this](std::error_code error) {
     if (error) return;
     try {
@@ -78,7 +79,7 @@ void ContestZone::TickLater() {
     } catch (const std::exception& failure) {
       spdlog::warn("The contest's computer users could not act: {}", failure.what());
     }
-    TickLater();
+    TickLater(tickSeconds);
   });
 }
 
@@ -220,6 +221,9 @@ void ContestZone::AddHandlers() {
     answer.PutBool("success", user.has_value());
   };
   handlers["update"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    // The game sends either an e-mail address, or its player's name and picture as the social network has them.
+    if (params.GetText("displayName"))
+      return success(answer, service.UpdateProfile(me, Text(params, "displayName"), Text(params, "imageUrl")));
     success(answer, service.UpdateEmail(me, Text(params, "emailId")));
   };
   handlers["pendingdReq"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {

@@ -62,7 +62,7 @@ class ContestZone : public game::Zone {
   void AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params);
   void AnswerRequest(game::Connection& connection, const net::Object& body);
   net::Object ContestInfo();
-  void TickLater();
+  void TickLater(double seconds);
 
   ContestService& service;
   const std::shared_ptr<game::Worker> work;

@@ -1,7 +1,9 @@
 #include "server/game/connection.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
 #include <spdlog/spdlog.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -179,17 +181,28 @@ void Connection::Send(net::Message message, const net::Object& body) {
   Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
 }
 
+bool Connection::SendUnlessBacklogged(net::Message message, const net::Object& body) {
+  return Queue({.own = net::EncodeFrame(message, body), .shared = nullptr}, true);
+}
+
 void Connection::Send(std::shared_ptr<const std::string> frames, size_t offset, size_t length) {
   if (!frames || offset >= frames->size()) return;
   length = std::min(length, frames->size() - offset);
   Queue({.own = {}, .shared = std::move(frames), .offset = offset, .length = length});
 }
 
-void Connection::Queue(Outgoing frame) {
+bool Connection::Queue(Outgoing frame, bool droppable) {
   bool overflowing = false;
   {
     const std::lock_guard lock(mutex);
-    if (closing || ended) return;
+    if (closing || ended) return false;
+    if (droppable) {
+      // What the system holds for the socket and has not sent counts too: on a slow link that is where a backlog
+      // grows, ahead of every frame sent after it.
+      int unsent = 0;
+      if (ioctl(socket.native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
+      if (queuedBytes + static_cast<size_t>(std::max(unsent, 0)) > kLongBacklogBytes) return false;
+    }
     // With nothing on its way out, the frame goes to the socket at once from the caller's thread, as far as the
     // system takes it now: a room's notices to thousands, or a relayed frame, then costs no hop to the connection's
     // strand and waits behind no other connection's work. The socket stays open while `mutex` is held and `ended` is
@@ -197,7 +210,7 @@ void Connection::Queue(Outgoing frame) {
     if (!writing && !frame.Bytes().empty()) {
       const std::string_view bytes = frame.Bytes();
       const ssize_t sent = ::send(socket.native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-      if (sent == static_cast<ssize_t>(bytes.size())) return;
+      if (sent == static_cast<ssize_t>(bytes.size())) return true;
       // The rest waits for the socket on the strand; a failure is found there too.
       if (sent > 0) {
         if (frame.shared) {
@@ -217,16 +230,17 @@ void Connection::Queue(Outgoing frame) {
       closing = true;
     } else {
       queued.push_back(std::move(frame));
-      if (std::exchange(writing, true)) return;
+      if (std::exchange(writing, true)) return true;
     }
   }
   if (overflowing) {
     spdlog::info("Game connection {} from {}: it does not read what it is sent", number, address);
     // Posted, never run here: the caller may be a zone in the middle of its work, which the end calls back.
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->End(""); });
-    return;
+    return false;
   }
   asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
+  return true;
 }
 
 void Connection::WriteQueued() {

@@ -57,6 +57,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
+  /// As Send, for a frame that may be dropped (chat, say): false, and nothing sent, while more than
+  /// `kLongBacklogBytes` wait to go out, in the queue or the system's buffer, so that a client on a slow link gets
+  /// what matters first.
+  bool SendUnlessBacklogged(net::Message message, const net::Object& body);
+  static constexpr size_t kLongBacklogBytes = 16 * 1024;
   /// Whole frames encoded once for all the connections that they go to: `length` bytes of `frames` from `offset`.
   void Send(std::shared_ptr<const std::string> frames, size_t offset = 0, size_t length = std::string::npos);
   /// Ends the connection once what is queued has gone out; `onClosed` follows.
@@ -88,7 +93,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
   };
 
-  void Queue(Outgoing frame);
+  /// False when `droppable` and the backlog is long; the frame is then dropped.
+  bool Queue(Outgoing frame, bool droppable = false);
   /// Takes what the socket holds, after the `peeked` bytes that the last wait brought.
   void ReadAvailable(size_t peeked);
   void WaitToRead();
