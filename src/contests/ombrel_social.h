@@ -45,6 +45,9 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   static constexpr const char* kSignInTemplate = "Popups/SOCIAL_SIGN_IN";
   static constexpr const char* kRequestTemplate = "Popups/SOCIAL_REQUEST";
   static constexpr const char* kFriendRowTemplate = "Popups/SOCIAL_FRIEND_ROW";
+  /// How the request dialog shows an invitation to the game.
+  static constexpr const char* kInvitationTitle = "INVITE A FRIEND";
+  static constexpr const char* kInvitationText = "Choose a friend: they get a link to the game.";
 
   static OmbrelSocial* GetInstance() { return Instance(); }
 
@@ -86,6 +89,8 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   void OpenAppRequestDialog(AppRequestArgs request, ResultCallback onResult);
 
   std::string lastResponse;
+  /// The ids of the friends of the last friends list that came.
+  std::vector<std::string> friendIds;
   std::string graphBase;  ///< Where the graph lies; set at creation.
   std::string storeLink;  ///< The shared link and the text of every invite.
   std::string appId;

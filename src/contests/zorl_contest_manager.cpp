@@ -241,6 +241,29 @@ void ZorlContestManager::Login(LoginCallback callback, bool asGuest) {
   }
 }
 
+void ZorlContestManager::OnSocialSignedIn() {
+  NetworkManager& network = *NetworkManager::Instance();
+  if (!network.IsLoggedIn() || network.isGuest) return Login();
+  // Logged in already, through the games service: its profile is the social network's now, and so are its friends.
+  if (const OmbrelGames* games = OmbrelGames::Instance(); games && games->IsLoggedIn()) {
+    MessageSyntax message = Message(Names::updatePlayerInfo, "update", true);
+    message.PutString("displayName", games->GetUserDisplayName());
+    message.PutString("imageUrl", games->GetProfilePicUrl());
+    Request(message, Handler(&ZorlContestManager::OnUpdateUserDetails));
+    userData.name = games->GetUserDisplayName();
+    userData.imageUrl = games->GetProfilePicUrl();
+  }
+  RequestSocialFriends();
+}
+
+void ZorlContestManager::RequestSocialFriends() {
+  // A request of its own: the lobby asks for the same list at the same moment, and would take the one callback.
+  OmbrelSocial::Instance()->GraphRequest("GET", "me/friends?limit=50", {},
+                                         [self = Ref<ZorlContestManager>(this)](const SocialResult& result) {
+                                           if (self && result.error.empty()) self->SendSocialFriends(result.raw);
+                                         });
+}
+
 void ZorlContestManager::SendLogin(const MessageSyntax& message, Attempt kind) {
   attempt = kind;
   ListenForLogin();
@@ -362,11 +385,7 @@ void ZorlContestManager::OnLoginSuccess(const MessageSyntax& reply) {
   }
   CallAll(onLogin, true, userData);
   secondsLeftLocal = static_cast<float>(std::max(0, secondsLeft));
-  if (OmbrelSocial::Instance()->IsLoggedIn()) {
-    OmbrelSocial::Instance()->GetSocialFriendsList([self = Ref<ZorlContestManager>(this)](const std::string& text) {
-      if (self) self->SendSocialFriends(text);
-    });
-  }
+  if (OmbrelSocial::Instance()->IsLoggedIn()) RequestSocialFriends();
   updateTimers = secondsLeft >= 0;
   CallMenuSceneEntered();
 }
@@ -745,20 +764,24 @@ void ZorlContestManager::UpdatePendingTasks() {
     if (std::ranges::find(completedTasks, task.taskId) == completedTasks.end()) pendingTasksList.push_back(task.taskId);
 }
 
-void ZorlContestManager::OnTaskComplete(bool succeeded) {
-  if (!isPlayingContestTask) return;
+void ZorlContestManager::OnTaskComplete(bool succeeded, SuccessCallback onReported) {
+  if (!isPlayingContestTask) {
+    if (onReported) onReported(false);
+    return;
+  }
   if (succeeded) {
-    SetCurrentTaskComplete();
+    SetCurrentTaskComplete(std::move(onReported));
   } else {
     SetCurrentTaskFailed();
+    if (onReported) onReported(false);
   }
 }
 
-void ZorlContestManager::SetCurrentTaskComplete() {
+void ZorlContestManager::SetCurrentTaskComplete(SuccessCallback onReported) {
   isPlayingContestTask = false;
   contestGiftSent = false;
   completedTasks.push_back(currentTask.taskId);
-  AddCompletedTask(currentTask.taskId, currentTask.reward);
+  AddCompletedTask(currentTask.taskId, currentTask.reward, std::move(onReported));
   UpdatePendingTasks();
 }
 

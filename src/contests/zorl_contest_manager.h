@@ -157,6 +157,8 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void Login(LoginCallback onLogin = {}, bool asGuest = false);
   /// Registers the device with the player's social or games-service identity, or logs in as a guest without one.
   void RegisterUser();
+  /// The player has just signed in to the social network: the contest hears his name, picture and friends from there.
+  void OnSocialSignedIn();
   void Request(const MessageSyntax& message, std::function<void(const MessageSyntax&)> onReply);
   /// A new list of the array's elements, in order.
   template <typename T>
@@ -204,9 +206,10 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   /// Pending = every task but those completed; once every task is completed the list starts afresh, here and on
   /// the server.
   void UpdatePendingTasks();
-  /// Reports the task being played, once.
-  void OnTaskComplete(bool succeeded);
-  void SetCurrentTaskComplete();
+  /// Reports the task being played, once. `onReported` hears whether the server counted a task done; a task not done
+  /// sends nothing, and is told false at once.
+  void OnTaskComplete(bool succeeded, SuccessCallback onReported = {});
+  void SetCurrentTaskComplete(SuccessCallback onReported = {});
   void SetCurrentTaskFailed();
 
   int contestClientVersion = 1;
@@ -294,6 +297,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void ReadContestInfo(const MessageSyntax& info);
   void UpdateCountdowns(float seconds);
   void CallMenuSceneEntered();
+  void RequestSocialFriends();
   void SendSocialFriends(const std::string& friendsReply);
   Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 

@@ -145,10 +145,13 @@ void InGameManager::OnFrame() {
 
 void InGameManager::WatchConnection() {
   NetworkEventManager& network = *NetworkEventManager::Instance();
+  // An opponent who gives up says so: the match ends at once, not once his silence runs out.
   const bool isDown = network.curentEvent == NetEvent::DISCONNECTED || network.opponentEvent == NetEvent::NONE ||
-                      network.opponentEvent == NetEvent::DISCONNECTED;
+                      network.opponentEvent == NetEvent::DISCONNECTED || network.isOpponentQuit;
   if (!isDown || isConnectionLost || IsShowing(UIScreenID::GameOver)) return;
   isConnectionLost = true;
+  log::Info("[Match] The match is over: {} here, {} there{}", EnumName(network.curentEvent),
+            EnumName(network.opponentEvent), network.isOpponentQuit ? ", given up" : "");
   network.StopClient(true);
   OpenScreen(UIScreenID::MultiplayerExit, true);
 }

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <asio/ip/address.hpp>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -60,12 +61,15 @@ std::string ProcessName() {
   return fmt::format("{}-{}-{:06x}", host, getpid(), random() & 0xffffff);
 }
 
-/// The host name that a request reached the server by, without its port.
-std::string HostOf(const httplib::Request& request, const std::string& fallback) {
-  std::string host = request.get_header_value("Host");
-  if (host.empty()) return fallback;
-  if (host.front() == '[') return host.substr(0, host.find(']') + 1);
-  return host.substr(0, host.find(':'));
+/// The address that a request reached the server on, an IPv4 one in dotted form even over IPv6. Its Host header is
+/// the client's to write, and would be handed on to others as where to play.
+std::string LocalAddressOf(const httplib::Request& request, const std::string& fallback) {
+  std::error_code error;
+  asio::ip::address address = asio::ip::make_address(request.local_addr, error);
+  if (error || address.is_unspecified()) return fallback;
+  if (address.is_v6() && address.to_v6().is_v4_mapped())
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  return address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
 }
 
 /// The contest's task list as the content server would answer it at a moment.
@@ -89,6 +93,7 @@ Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
+      files(server::RaiseOpenFiles()),
       redis(ConnectRedis(options.redis)),
       liveRedis(redis && !options.liveRedis.empty() ? ConnectRedis(options.liveRedis) : nullptr),
       presence(redis ? std::unique_ptr<server::Presence>(
@@ -116,15 +121,21 @@ CompanionServer::CompanionServer(ServerOptions given)
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
       scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
           options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
-      web(options.contentFolders, options.clock) {
+      web(options.contentFolders, options.clock,
+          {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
   // The contest's two zones share one service, and so one thread for its work.
   const auto contestWork = std::make_shared<server::game::Worker>();
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
-                                                    options.gameThreads);
+  game = std::make_unique<server::game::GameServer>(
+      std::move(zones), server::game::ConnectionLimits{}, options.gameThreads, [this](size_t open) {
+        // The web side's idle connections give way to players: the next request of theirs comes on a new one.
+        const size_t held = web.Connections(), idle = web.IdleConnections();
+        if (open + held >= files.connections) web.LetAnIdleOneGo();
+        return files.GameCap(held > idle ? held - idle : 0);
+      });
 
   web.Mount(
       kMatchMakingBase,
@@ -142,18 +153,30 @@ CompanionServer::CompanionServer(ServerOptions given)
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);
   });
-  web.Mount(server::ScoreFeedApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
-    scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request, response);
-  });
-  web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
-    const std::string bound = options.host == "0.0.0.0" || options.host == "::" ? "127.0.0.1" : options.host;
-    const nlohmann::ordered_json answer = {
-        {"host", HostOf(request, bound)},
-        {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
-        {"zones", {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
-    response.set_content(answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                         "application/json");
-  });
+  // These two keep no records, and answer from memory beside the content.
+  web.Mount(
+      server::ScoreFeedApi::kBase,
+      [this](const httplib::Request& request, httplib::Response& response) {
+        scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request,
+                             response);
+      },
+      ContentServer::kSmallBodyBytes, ContentServer::Pace::Quick);
+  web.Mount(
+      "/gameserver.json",
+      [this](const httplib::Request& request, httplib::Response& response) {
+        const bool everyAddress = options.host == "0.0.0.0" || options.host == "::";
+        const std::string host = !options.publicHost.empty() ? options.publicHost
+                                 : everyAddress              ? LocalAddressOf(request, "127.0.0.1")
+                                                             : options.host;
+        const nlohmann::ordered_json answer = {
+            {"host", host},
+            {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
+            {"zones",
+             {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
+        response.set_content(answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                             "application/json");
+      },
+      ContentServer::kSmallBodyBytes, ContentServer::Pace::Quick);
 }
 
 CompanionServer::~CompanionServer() = default;

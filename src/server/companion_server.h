@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/content_server.h"
+#include "server/open_files.h"
 
 namespace taviq {
 
@@ -37,6 +38,9 @@ struct ServerOptions {
   int gamePort = 9933;  ///< 0 takes any free one.
   /// The game server's port as the clients reach it, where a relay stands between them; 0 is its own.
   int publicGamePort = 0;
+  /// The game server's address as the clients reach it; empty is `host`, or, on every address, the one that a request
+  /// came in on. Never what a request's Host header says.
+  std::string publicHost;
   int gameThreads = 0;  ///< The game server's; 0 takes a share of the machine's cores.
   /// Where the records that outlive a restart are kept; empty keeps them in memory only.
   std::string dataFolder;
@@ -73,9 +77,12 @@ class CompanionServer {
   bool Start();
   int WebPort() const;
   int GamePort() const;
+  /// The open files it has, and the connections of each port that it holds at once.
+  const server::FileShares& Files() const { return files; }
 
  private:
   ServerOptions options;
+  const server::FileShares files;                ///< Before anything opens a file.
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
   /// Only with a Redis server of its own for presence, the board and the relay; else they use `redis`.
   std::unique_ptr<server::redis::Client> liveRedis;

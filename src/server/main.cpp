@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   app.add_option("--public-game-port", options.publicGamePort,
                  "The game server's port as the clients reach it, when a relay stands between them")
       ->check(CLI::Range(1, 65535));
+  app.add_option("--public-host", options.publicHost,
+                 "The game server's address as the clients reach it; by default the one they reached this server on");
   app.add_option("--game-threads", options.gameThreads, "Threads of the game server; 0 takes a share of the cores")
       ->capture_default_str()
       ->check(CLI::Range(0, 64));
@@ -92,6 +94,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("Serving on http://{}:{}, game server on port {}\n", options.host, server.WebPort(), server.GamePort());
+  const taviq::server::FileShares& files = server.Files();
+  fmt::print(
+      "With {} open files its ports hold {} connections between them, of which {} are kept for the web and {} "
+      "for the game server\n",
+      files.limit, files.connections, files.webFloor, files.gameFloor);
   std::fflush(stdout);
 
   int received = 0;

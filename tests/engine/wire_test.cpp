@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,32 @@ TEST(WireTest, MalformedPayloadsAreRefused) {
   for (int depth = 1; depth < kMostDepth; ++depth) deepest += payload({0, 1, 1, 'o', static_cast<int>(Kind::Object)});
   deepest += payload({0, 0});
   EXPECT_TRUE(DecodePayload(deepest));
+}
+
+// The largest frame a connection may send, made of as many distinct two-byte keys as it holds: reading it costs about
+// what its bytes do, not the square of its keys, and a repeated key among them is still found.
+TEST(WireTest, AFrameOfThousandsOfKeysReadsInTimeAndARepeatAmongThemIsRefused) {
+  constexpr size_t kPayloadBytes = 64 * 1024;
+  const auto keyOf = [](size_t i) {
+    return std::string{static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255)};
+  };
+  // Written by hand, a message, a count and the entries: a key's length, the key, Null.
+  const size_t keys = (kPayloadBytes - 3) / 4;
+  std::string payload{static_cast<char>(Message::Extension), static_cast<char>(keys >> 8), static_cast<char>(keys)};
+  for (size_t i = 0; i < keys; ++i) payload += '\2' + keyOf(i) + static_cast<char>(Kind::Null);
+
+  const auto started = std::chrono::steady_clock::now();
+  const auto decoded = DecodePayload(payload);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->second.Size(), keys);
+  EXPECT_EQ(decoded->second.Keys().back(), keyOf(keys - 1));
+  EXPECT_LT(seconds, 0.15);  // a search of the keys read so far took 1.3 s
+
+  // The last key made the same as the first: 2 + 3 bytes from the end, the last entry's key.
+  std::string repeated(payload);
+  repeated.replace(repeated.size() - 3, 2, keyOf(0));
+  EXPECT_FALSE(DecodePayload(repeated));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "server/contest/contest_zone.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -110,10 +112,21 @@ net::Object With(std::initializer_list<std::pair<const char*, int32_t>> ints) {
   return object;
 }
 
+/// Asks `holds` until it is true, for `patience` at most.
+template <class Condition>
+bool Eventually(Condition holds, std::chrono::seconds patience = 5s) {
+  for (const auto giveUp = std::chrono::steady_clock::now() + patience; !holds(); std::this_thread::sleep_for(5ms))
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+  return true;
+}
+
 /// The contest zone on a game server of its own, with records in either store that outlive the server, and a clock that
 /// the test sets.
 class ContestZoneTest : public testing::TestWithParam<StoreKind> {
  protected:
+  /// The computer users act often, so that a test waits little for what they do between requests.
+  static constexpr double kTickSeconds = 0.01;
+
   ContestZoneTest() {
     accounts = home.Open().records;
     Start();
@@ -133,8 +146,8 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
         });
     std::vector<std::unique_ptr<game::Zone>> zones;
     const auto work = std::make_shared<game::Worker>();
-    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName));
-    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kPendroName));
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName, kTickSeconds));
+    zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kPendroName, kTickSeconds));
     server = std::make_unique<game::GameServer>(std::move(zones));
     ASSERT_TRUE(server->Start(kLoopback, 0));
   }
@@ -427,6 +440,63 @@ TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "");
 }
 
+// A player of the games service is known by his device's social account: its friends are his, whichever way they
+// signed in to the contest, and without such an account he names none.
+TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccount) {
+  const auto gamesLogin = [&](const std::string& name) {
+    auto session = std::make_unique<Session>(server->Port());
+    net::Object login;
+    login.PutText("gamesServiceId", "local");
+    login.PutText("displayName", name);
+    EXPECT_EQ(session->LogIn("device-" + name, login).type, Type::Login) << name;
+    return session;
+  };
+  const auto friendIds = [](Session& session) {
+    std::vector<int32_t> found;
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      found.push_back(user.GetInt("userId").value_or(0));
+    return found;
+  };
+  const auto add = [](Session& session, const std::string& socialIds) {
+    net::Object params;
+    params.PutText("socialFriends", socialIds);
+    return session.Succeeds("AddSocialFriends", "addSocialFriends", params);
+  };
+  const SocialAccount ashaAccount = accounts->SocialAccountOf("device-Asha", "Asha", "");
+  const SocialAccount bilalAccount = accounts->SocialAccountOf("device-Bilal", "Bilal", "");
+  const std::unique_ptr<Session> asha = gamesLogin("Asha"), bilal = gamesLogin("Bilal"), dev = gamesLogin("Dev");
+  const std::unique_ptr<Session> cal = Register("Cal");
+  const std::string calAccount = accounts->SocialAccountOf("device-Cal", "", "").id;
+  ASSERT_TRUE(add(*asha, bilalAccount.id + "," + calAccount + ",nobody,"));
+  EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id, cal->id));
+  EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
+  EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
+  EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
+
+  // The name and picture that the social network gives him reach his friends, by an update or a new registration.
+  const auto nameOf = [](Session& session, int32_t id) {
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      if (user.GetInt("userId") == id) return user.GetText("displayName").value_or("");
+    return std::string();
+  };
+  net::Object profile;
+  profile.PutText("displayName", "Bilal Qureshi");
+  profile.PutText("imageUrl", "http://pictures.invalid/bilal");
+  ASSERT_TRUE(bilal->Succeeds("UpdatePlayerInfo", "update", profile));
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Qureshi");
+  profile.PutText("displayName", "");
+  EXPECT_FALSE(bilal->Succeeds("UpdatePlayerInfo", "update", profile)) << "a name is never emptied";
+  EXPECT_EQ(gamesLogin("Asha")->id, asha->id) << "the same user, registered again";
+  Session renamed(server->Port());
+  net::Object login;
+  login.PutText("gamesServiceId", "local");
+  login.PutText("displayName", "Bilal Q");
+  ASSERT_EQ(renamed.LogIn("device-Bilal", login).type, Type::Login);
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Q");
+}
+
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {
@@ -693,7 +763,8 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   now = now + kDaySeconds / 2;
   EXPECT_EQ(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 1u);  // a day apart
   now = now + kDaySeconds;
-  EXPECT_EQ(asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size(), 2u);
+  EXPECT_TRUE(Eventually(
+      [&] { return asha->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->size() == 2u; }));
 
   const int32_t easy = SendChallenge(*asha, computer, 300, 3);
   const std::vector<net::Object> sent = *asha->Ask("GetChallengeList", "getChallenges").GetObjectArray("challengeSent");
@@ -701,9 +772,126 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   EXPECT_EQ(sent[0].GetText("status"), "COMPLETED");
   EXPECT_EQ(sent[0].GetInt("winnerId"), ComputerUsers::RunsFor(easy, 3) >= 42 ? computer : asha->id);
 
-  const std::vector<net::Object> top =
-      *asha->Ask("GetCurContestLeaderboard", "curLeaderboard").GetObjectArray("topLeaderboard");
-  EXPECT_GE(top.size(), 6u);  // all of them have scored by Wednesday
+  // All of them have scored by Wednesday.
+  EXPECT_TRUE(Eventually([&] {
+    return asha->Ask("GetCurContestLeaderboard", "curLeaderboard").GetObjectArray("topLeaderboard")->size() >= 6u;
+  }));
+}
+
+// A client that never plays adds every served task, clears them and goes round again: it earns one round of the list
+// at once, as a player who played it might, and then no faster than the list can be played.
+TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const std::pair<int32_t, int32_t> tasks[] = {{1, 50}, {2, 30}, {3, 40}, {4, 20}, {7, 60}};
+  const auto round = [&] {
+    int32_t earned = 0;
+    for (const auto& [task, points] : tasks) earned += AddTask(*asha, task, points) ? points : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 50) ? 50 : 0;
+    Share("device-Asha");
+    earned += AddTask(*asha, ContestService::kShareBonusTask, 60) ? 60 : 0;
+    EXPECT_TRUE(asha->Succeeds("AddCompletedTask", "clearTasks"));
+    return earned;
+  };
+  const auto total = [&] {
+    const std::string pieces = *asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned");
+    int32_t sum = 0;
+    for (size_t at = 0; at < pieces.size();) {
+      const size_t comma = std::min(pieces.find(',', at), pieces.size());
+      sum += std::stoi(pieces.substr(at, comma - at));
+      at = comma + 1;
+    }
+    return sum;
+  };
+  constexpr int32_t kRound = 200 + 50 + 60;  // the list, and a bonus after each of its two matches
+  EXPECT_EQ(round(), kRound);
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(total(), kRound);
+  // Half the time of a round earns about half of one.
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds / 2);
+  const int32_t half = round();
+  EXPECT_GE(half, kRound / 2 - 60);
+  EXPECT_LE(half, kRound / 2);
+  now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds * 2);
+  EXPECT_EQ(round(), kRound);
+  EXPECT_EQ(total(), 2 * kRound + half);
+}
+
+// Social friends are friends in the contest, whichever of them came first; ids that name no account, and those past
+// the most that one request may name, make nobody a friend.
+TEST_P(ContestZoneTest, NamingSocialFriendsMakesThemFriendsUpToALimit) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
+  const auto socialId = [&](const std::string& name) {
+    return accounts->SocialAccountOf("device-" + name, name, name + "@taviq.invalid").id;
+  };
+  const auto name = [&](Session& session, const std::string& ids) {
+    net::Object params;
+    params.PutText("socialFriends", ids);
+    return session.Succeeds("AddSocialFriends", "addSocialFriends", params);
+  };
+  const auto friends = [](Session& session) {
+    std::vector<int32_t> ids;
+    const std::vector<net::Object> listed =
+        session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>());
+    for (const net::Object& user : listed) ids.push_back(*user.GetInt("userId"));
+    std::ranges::sort(ids);
+    return ids;
+  };
+  std::string past;
+  for (size_t i = 0; i < ContestService::kMostSocialFriends; ++i) past += "no-such-id,";
+  ASSERT_TRUE(name(*asha, past + socialId("Cal")));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>()) << "named past the limit";
+  ASSERT_TRUE(name(*asha, socialId("Ben") + ",no-such-id,"));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>{ben->id});
+  EXPECT_EQ(friends(*ben), std::vector<int32_t>{asha->id});
+}
+
+// Invented users by the thousand ask the computer users to be friends, and one of them is sent thousands of
+// challenges: the computer users take them all up in time, a batch between requests, and every request of an
+// ordinary player keeps its time meanwhile and after.
+TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
+  const std::unique_ptr<Session> asha = Register("Asha");
+  const auto medianAsk = [&] {
+    std::vector<double> seconds;
+    for (int i = 0; i < 40; ++i) {
+      const auto started = std::chrono::steady_clock::now();
+      asha->Ask("GetPlayerContestInfo", "playerContestInfo");
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    std::ranges::nth_element(seconds, seconds.begin() + 20);
+    return seconds[20];
+  };
+  const double ordinary = medianAsk();
+
+  std::vector<int32_t> computers;
+  for (const ContestUser& user : records->Users())
+    if (user.isComputer) computers.push_back(user.id);
+  ASSERT_FALSE(computers.empty());
+  constexpr size_t kFakes = 400, kChallenges = 5000;
+  for (size_t i = 0; i < kFakes; ++i) {
+    const ContestUser fake = records->AddUser(
+        {.identity = fmt::format("games:fake{}:device-fake{}", i, i), .displayName = fmt::format("Fake {}", i)});
+    for (const int32_t computer : computers) records->AddFriendRequest(fake.id, computer);
+  }
+  for (size_t i = 0; i < kChallenges; ++i)
+    records->AddChallenge({.senderId = asha->id,
+                           .receiverId = computers[0],
+                           .bet = 300,
+                           .target = 1,
+                           .overs = 3,
+                           .teamA = "India",
+                           .teamB = "Australia",
+                           .status = "SENT",
+                           .sentAt = now});
+  const double whileTakenUp = medianAsk();
+  EXPECT_TRUE(Eventually([&] { return records->FriendsOf(computers.back()).size() == kFakes; }, 20s));
+  const double after = medianAsk();
+  // A round trip on loopback takes a fraction of a millisecond; the computer users reading all they were ever sent
+  // took half a second of every request.
+  EXPECT_LT(whileTakenUp, 2 * ordinary + 0.02) << "ordinary " << ordinary;
+  EXPECT_LT(after, 2 * ordinary + 0.005) << "ordinary " << ordinary;
+  // The newest challenges are played in time; a backlog of thousands is not read again and again.
+  EXPECT_TRUE(Eventually([&] { return records->NewestChallengesTo(computers[0], 1).at(0).status == "COMPLETED"; }));
 }
 
 }  // namespace

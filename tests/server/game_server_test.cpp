@@ -8,6 +8,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -100,10 +101,10 @@ class RawClient {
 
 class GameServerTest : public testing::Test {
  protected:
-  explicit GameServerTest(ConnectionLimits limits = {}) {
+  explicit GameServerTest(ConnectionLimits limits = {}, MailLimits mail = {}, GameServer::Cap mostConnections = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
-    zones.push_back(std::make_unique<CricketZone>(presence, relay));
-    server = std::make_unique<GameServer>(std::move(zones), limits);
+    zones.push_back(std::make_unique<CricketZone>(presence, relay, mail));
+    server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
     EXPECT_TRUE(server->Start(kLoopback, 0));
     presence.OnDisconnect([this](int32_t id) {
       const std::lock_guard lock(mutex);
@@ -419,6 +420,134 @@ TEST_F(GameServerTest, FloodingClientsAreCutOffAndAMatchBesideThemIsUnaffected) 
   EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
 }
 
+// Before a login a connection may send a login's worth: a frame of a few KiB, a few of them. Once logged in, the
+// usual limits hold, and a frame far larger than a login goes through.
+TEST_F(GameServerTest, WhatAConnectionMaySendBeforeItLogsInIsALoginsWorth) {
+  const ConnectionLimits limits;
+  net::Object ping, large;
+  ping.PutText("command", CricketZone::kPing);
+  large.PutText("command", CricketZone::kPing);
+  large.PutText("padding", std::string(limits.mostFrameBytesBeforeLogin, 'x'));
+  const struct {
+    const char* what;
+    const net::Object& body;
+    uint32_t frames;
+    bool loggedIn;
+    uint32_t answers;  // before the server closes, if it does
+  } cases[] = {
+      {"a login's number of pings", ping, limits.mostFramesBeforeLogin, false, limits.mostFramesBeforeLogin},
+      {"one ping too many", ping, limits.mostFramesBeforeLogin + 1, false, limits.mostFramesBeforeLogin},
+      {"a frame larger than a login", large, 1, false, 0},
+      {"the same, logged in", large, 3, true, 3},
+      {"more pings, logged in", ping, 2 * limits.mostFramesBeforeLogin, true, 2 * limits.mostFramesBeforeLogin},
+  };
+  presence.Register(81, kLoopback);
+  for (const auto& test : cases) {
+    RawClient raw(kLoopback, server->Port());
+    if (test.loggedIn) {
+      net::Object login;
+      login.PutText("zone", CricketZone::kName);
+      login.PutText("user", "81");
+      raw.Send(net::Message::Login, login);
+      ASSERT_EQ(raw.Receive()->first, net::Message::LoginDone) << test.what;
+    }
+    std::string frames;
+    for (uint32_t i = 0; i < test.frames; ++i) frames += net::EncodeFrame(net::Message::Extension, test.body);
+    raw.SendBytes(frames);
+    uint32_t answers = 0;
+    while (answers < test.frames && raw.Receive()) ++answers;
+    EXPECT_EQ(answers, test.answers) << test.what;
+    EXPECT_EQ(raw.ClosedByServer(200ms), answers < test.frames) << test.what;
+  }
+}
+
+// A player whose link reads 146 KiB/s is sent long messages and chat lines as fast as three others may send them,
+// while his opponent's frames come 13 a second: those reach him in order and on time, and of the rest no more than
+// his own budget for them.
+TEST_F(GameServerTest, MessagesAimedAtAPlayerLeaveHisMatchOnTime) {
+  constexpr int32_t kVictim = 121, kOpponent = 122, kFirstAttacker = 123, kAttackers = 3;
+  for (int32_t id = kVictim; id < kFirstAttacker + kAttackers; ++id) presence.Register(id, kLoopback);
+  Player opponent;
+  Enter(opponent, kOpponent);
+  std::vector<std::unique_ptr<Player>> attackers;
+  for (int i = 0; i < kAttackers; ++i) Enter(*attackers.emplace_back(std::make_unique<Player>()), kFirstAttacker + i);
+  RawClient victim(kLoopback, server->Port(), 16 * 1024);
+  net::Object login, join, reply;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", std::to_string(kVictim));
+  join.PutText("room", CricketZone::kRoom);
+  reply.PutInt("to", kOpponent);
+  reply.PutText("text", "ASK#0#1");
+  victim.Send(net::Message::Login, login);
+  victim.Send(net::Message::JoinRoom, join);
+  for (auto frame = victim.Receive(); frame && frame->first != net::Message::RoomJoined; frame = victim.Receive()) {
+  }
+  victim.Send(net::Message::PrivateMessage, reply);
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto micros = [start] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::atomic<bool> done = false;
+  // The victim's link: 1,460 bytes each 10 ms.
+  std::vector<int64_t> delays;
+  std::vector<std::string> fromOpponent;
+  size_t otherBytes = 0;
+  std::thread reader([&] {
+    std::string held;
+    std::array<char, 1460> chunk{};
+    victim.Socket().non_blocking(true);
+    while (!done) {
+      std::this_thread::sleep_for(10ms);
+      std::error_code error;
+      held.append(chunk.data(), victim.Socket().read_some(asio::buffer(chunk), error));
+      while (held.size() >= net::kHeaderBytes && held.size() >= net::kHeaderBytes + net::PayloadLength(held.data())) {
+        const size_t length = net::PayloadLength(held.data());
+        const auto frame = net::DecodePayload(std::string_view(held).substr(net::kHeaderBytes, length));
+        held.erase(0, net::kHeaderBytes + length);
+        if (!frame || frame->first != net::Message::MessageFrom) continue;
+        const std::string text = frame->second.GetText("text").value_or("");
+        if (frame->second.GetInt("from") == kOpponent) {
+          fromOpponent.push_back(text.substr(0, text.find(' ')));
+          delays.push_back(micros() - std::stoll(text.substr(text.find(' ') + 1)));
+        } else {
+          otherBytes += text.size();
+        }
+      }
+    }
+  });
+  std::vector<std::thread> flooders;
+  for (int i = 0; i < kAttackers; ++i) {
+    flooders.emplace_back([&, i] {
+      const std::string longText(60'000, 'x'), chat = "PMSG#0_1_hello_0.00";
+      // Within the sender's limits: 512 KiB and 100 frames a second.
+      for (int sent = 0; !done; ++sent) {
+        attackers[i]->client.SendPrivateMessage(kVictim, sent % 10 == 0 ? longText : chat);
+        std::this_thread::sleep_for(sent % 10 == 0 ? 120ms : 12ms);
+      }
+    });
+  }
+  constexpr int kFrames = 40;
+  for (int i = 0; i < kFrames; ++i) {
+    opponent.client.SendPrivateMessage(kVictim, fmt::format("{} {}", i, micros()));
+    std::this_thread::sleep_until(start + std::chrono::microseconds(77'000 * (i + 1)));
+  }
+  std::this_thread::sleep_for(500ms);
+  const double seconds = static_cast<double>(micros()) / 1e6;
+  done = true;
+  for (std::thread& flooder : flooders) flooder.join();
+  reader.join();
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < kFrames; ++i) expected.push_back(std::to_string(i));
+  EXPECT_EQ(fromOpponent, expected);
+  ASSERT_FALSE(delays.empty());
+  // Without a budget for the rest, the frames came seconds late behind the long messages.
+  EXPECT_LT(*std::ranges::max_element(delays), 250'000) << "microseconds";
+  const MailLimits mail;
+  EXPECT_LE(static_cast<double>(otherBytes), mail.chatBurstBytes + mail.chatBytesPerSecond * seconds);
+}
+
 class RoomyGameServerTest : public GameServerTest {
  protected:
   RoomyGameServerTest()
@@ -426,7 +555,8 @@ class RoomyGameServerTest : public GameServerTest {
                         .frameBurst = 1e4,
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
-                        .mostQueuedBytes = 64 * 1024 * 1024}) {}
+                        .mostQueuedBytes = 64 * 1024 * 1024},
+                       {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
 // Frames to a client that reads slowly go to its socket as far as it takes them and wait for the rest: each arrives
@@ -445,6 +575,11 @@ TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
   reader.Send(net::Message::JoinRoom, join);
   for (auto frame = reader.Receive(); frame && frame->first != net::Message::RoomJoined; frame = reader.Receive()) {
   }
+  net::Object hello;
+  hello.PutInt("to", 71);
+  hello.PutText("text", "hello");
+  reader.Send(net::Message::PrivateMessage, hello);
+  ASSERT_TRUE(sender.WaitFor(Type::PrivateMessage));
 
   // Far more than the system holds for a connection on its way out: 10 MB.
   std::vector<std::string> texts;
@@ -458,6 +593,71 @@ TEST_F(RoomyGameServerTest, FramesToASlowReaderArriveWholeAndInOrder) {
     if (frame->first == net::Message::MessageFrom) got.push_back(frame->second.GetText("text").value_or(""));
   }
   EXPECT_EQ(got, texts);
+}
+
+class CrowdedGameServerTest : public GameServerTest {
+ protected:
+  CrowdedGameServerTest()
+      : GameServerTest({.framesPerSecond = 1e4,
+                        .frameBurst = 1e4,
+                        .bytesPerSecond = 1e9,
+                        .byteBurst = 1e9,
+                        .mostQueuedBytes = 64 * 1024 * 1024,
+                        .mostQueuedBytesInAll = 2 * 1024 * 1024,
+                        .mostQueuedBytesWhenFull = 256 * 1024},
+                       {.mostMatchFrameBytes = 1 << 20}) {}
+};
+
+// Clients that never read are each sent less than a connection may hold, but together more than the server holds
+// for all, past the 4 MiB that the system may take for each: they are dropped, what they held is given back, and one
+// who reads gets every frame.
+TEST_F(CrowdedGameServerTest, ClientsThatNeverReadCannotTakeTheServersMemoryTogether) {
+  constexpr int kSilent = 8, kFrames = 140;
+  presence.Register(90, kLoopback);
+  presence.Register(91, kLoopback);
+  Player sender, reader;
+  Enter(sender, 90);
+  Enter(reader, 91);
+  std::vector<std::unique_ptr<RawClient>> silent;
+  net::Object join;
+  join.PutText("room", CricketZone::kRoom);
+  for (int i = 0; i < kSilent; ++i) {
+    presence.Register(100 + i, kLoopback);
+    silent.push_back(std::make_unique<RawClient>(kLoopback, server->Port(), 4096));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(100 + i));
+    silent.back()->Send(net::Message::Login, login);
+    silent.back()->Send(net::Message::JoinRoom, join);
+    // A correspondent of the sender's, whose frames the sender's match would be.
+    net::Object hello;
+    hello.PutInt("to", 90);
+    hello.PutText("text", "hello");
+    silent.back()->Send(net::Message::PrivateMessage, hello);
+  }
+  std::this_thread::sleep_for(200ms);  // all in the room
+
+  const std::string text(60'000, 'c');
+  size_t mostQueued = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (int i = 0; i < kSilent; ++i) sender.client.SendPrivateMessage(100 + i, text);
+    sender.client.SendPrivateMessage(91, std::to_string(frame));
+    std::this_thread::sleep_for(2ms);
+    mostQueued = std::max(mostQueued, server->QueuedBytes());
+  }
+  // Only the two who read are left.
+  for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
+       server->Connections() > 2 && std::chrono::steady_clock::now() < giveUp;)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->Connections(), 2u);
+  // The bound, and the frames of a few that crossed it at once.
+  EXPECT_LT(mostQueued, 2 * 1024 * 1024 + kSilent * 256 * 1024 + kSilent * text.size());
+  ASSERT_TRUE(reader.WaitFor([](const net::Event& event) { return event.text == std::to_string(kFrames - 1); }));
+  EXPECT_EQ(reader.MessagesFrom(90).size(), size_t{kFrames});
+  EXPECT_FALSE(sender.WaitFor(Type::ConnectionLost, 0ms));
+  const auto giveUp = std::chrono::steady_clock::now() + 2s;
+  while (server->QueuedBytes() > 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(server->QueuedBytes(), 0u);
 }
 
 class LimitedGameServerTest : public GameServerTest {
@@ -532,6 +732,43 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
   EXPECT_TRUE(trickler.ClosedByServer());
 }
 
+class CappedGameServerTest : public GameServerTest {
+ protected:
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 3; }) {}
+};
+
+// Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them
+// once it has had a while to log in, and each is let go at its time; a quiet player who logged in is kept.
+TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
+  presence.Register(81, kLoopback);
+  presence.Register(82, kLoopback);
+  presence.Register(83, kLoopback);
+  Player first, second;
+  Enter(first, 81);
+  const auto idleSince = std::chrono::steady_clock::now();
+  RawClient older(kLoopback, server->Port()), newer(kLoopback, server->Port());
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(server->Connections(), 3U);
+
+  RawClient tooSoon(kLoopback, server->Port());
+  EXPECT_TRUE(tooSoon.ClosedByServer(1s)) << "the others are still new";
+
+  std::this_thread::sleep_until(idleSince + 2100ms);
+  Enter(second, 82);
+  EXPECT_TRUE(older.ClosedByServer(1s)) << "the oldest that never logged in gives way";
+  EXPECT_FALSE(newer.ClosedByServer(100ms));
+  EXPECT_TRUE(newer.ClosedByServer(2s)) << "let go at its time";
+  EXPECT_FALSE(first.WaitFor(Type::ConnectionLost, 300ms)) << "quiet, but logged in";
+  EXPECT_EQ(server->Connections(), 2U);
+
+  // With every place held by a player, a newcomer is refused.
+  Player third;
+  Enter(third, 83);
+  RawClient fourth(kLoopback, server->Port());
+  EXPECT_TRUE(fourth.ClosedByServer(1s));
+  EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
+}
+
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
   LocalPresence presence;
   LocalRelay relay;
@@ -598,6 +835,102 @@ TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
     ASSERT_EQ(events.size(), 1u + kOthers) << "join " << join;
     EXPECT_EQ(events[0].type, Type::RoomJoin);
     EXPECT_TRUE(client.FindUser(std::to_string(kOthers + 1))) << "join " << join;
+  }
+}
+
+// Whatever a relay's callbacks use may go once their connection is detached: a delivery that was under way is waited
+// for, whether it is a message or a room's notice, and one of an earlier connection of the same user too.
+TEST(LocalRelayTest, DetachWaitsForTheCallbacksUnderWay) {
+  struct Case {
+    const char* what;
+    bool hears;           ///< A room's notice from another process, not a message.
+    bool takenOverFirst;  ///< A later connection of the user took over while the delivery ran.
+  };
+  for (const Case& test : {Case{"message", false, false}, Case{"notice", true, false},
+                           Case{"message to a connection taken over", false, true}}) {
+    LocalRelay relay;
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> running = false;
+    const auto hold = [&] {
+      running = true;
+      entered.set_value();
+      released.wait();
+      running = false;
+    };
+    relay.Attach(
+        7, 1, [&](int32_t, const std::string&, const std::string&) { hold(); },
+        [&](const std::string&, const Relay::Member&, bool) { hold(); });
+    std::thread delivering([&] {
+      if (test.hears) {
+        relay.HearElsewhere("Game", {5, "Five"}, true);
+      } else {
+        relay.Send(5, "Five", 7, "hello");
+      }
+    });
+    entered.get_future().wait();
+    uint64_t detaching = 1;
+    if (test.takenOverFirst) {
+      relay.Attach(7, 2, [](int32_t, const std::string&, const std::string&) {});
+      detaching = 2;
+    }
+    std::atomic<bool> detached = false;
+    std::thread detach([&] {
+      relay.Detach(7, detaching);
+      detached = true;
+      EXPECT_FALSE(running) << test.what;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(detached) << test.what;
+    release.set_value();
+    detach.join();
+    delivering.join();
+    EXPECT_TRUE(detached) << test.what;
+    EXPECT_FALSE(relay.Send(5, "Five", 7, "again")) << test.what;
+  }
+}
+
+// A callback that detaches its own connection does not wait for itself.
+TEST(LocalRelayTest, ACallbackMayDetachItsOwnConnection) {
+  LocalRelay relay;
+  int heard = 0;
+  relay.Attach(7, 1, [&](int32_t, const std::string&, const std::string&) {
+    ++heard;
+    relay.Detach(7, 1);
+  });
+  EXPECT_TRUE(relay.Send(5, "Five", 7, "hello"));
+  EXPECT_FALSE(relay.Send(5, "Five", 7, "again"));
+  EXPECT_EQ(heard, 1);
+}
+
+// The relay may outlive the game server and go on delivering, as one between processes does from its own thread:
+// the server's end waits for the deliveries into its zone, and nothing reaches the zone after.
+TEST(LocalRelayTest, AGameServerEndsWhileTheRelayDeliversIntoItsZone) {
+  LocalPresence presence;
+  LocalRelay relay;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::unique_ptr<Zone>> zones;
+    zones.push_back(std::make_unique<CricketZone>(presence, relay));
+    auto server = std::make_unique<GameServer>(std::move(zones));
+    ASSERT_TRUE(server->Start(kLoopback, 0));
+    presence.Register(91, kLoopback);
+    Player player;
+    player.client.Connect(kLoopback, server->Port());
+    player.client.Login("91", "", CricketZone::kName);
+    player.client.JoinRoom(CricketZone::kRoom);
+    ASSERT_TRUE(player.WaitFor(Type::RoomJoin)) << round;
+    std::atomic<bool> stop = false;
+    std::atomic<int> delivered = 0;
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 3; ++i)
+      senders.emplace_back([&] {
+        while (!stop) delivered += relay.Send(92, "92", 91, "frame") ? 1 : 0;
+      });
+    while (delivered < 100) std::this_thread::yield();
+    server.reset();
+    EXPECT_FALSE(relay.Send(92, "92", 91, "after the end")) << round;
+    stop = true;
+    for (std::thread& sender : senders) sender.join();
   }
 }
 

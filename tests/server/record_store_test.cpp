@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -140,6 +141,24 @@ TEST_P(RecordStoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
   for (const auto& [since, links] : counts) EXPECT_EQ(records.LinksSharedSince("1", since), links) << since;
   EXPECT_EQ(records.LinksSharedSince("2", 30), 1);
   EXPECT_EQ(records.LinksSharedSince("3", 0), 0);
+
+  // Redis records written before a user's links were kept apart are read into their set at the first count.
+  if (LocalRedis* redis = home.Redis()) {
+    const auto raw = redis::Client::Connect(redis->Address());
+    raw->Command({"DEL", "rec:links:1"});
+    for (const auto& [since, links] : counts) EXPECT_EQ(records.LinksSharedSince("1", since), links) << since;
+  }
+}
+
+// A claim of the share bonus counts a player's links of the week; one who shared thousands is counted in a moment,
+// not by a read of every post he made.
+TEST_P(RecordStoreTest, LinksAreCountedWithoutReadingEveryPost) {
+  constexpr int kLinks = 10'000;
+  for (int i = 0; i < kLinks; ++i) records.AddPost({.userId = "1", .kind = "link", .createdTime = i});
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(records.LinksSharedSince("1", kLinks - 3), 3);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(seconds, 0.005);  // a read of every post took 25 ms in Redis
 }
 
 TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEveryWin) {

@@ -114,6 +114,19 @@ struct Inbox {
   std::vector<std::tuple<int32_t, std::string, std::string>> got;
 };
 
+/// A user attached to a relay as connection 1 until the end of the scope: the relay's listener may deliver to what the
+/// test holds on its stack until then.
+struct Attachment {
+  Attachment(Relay& relay, int32_t id, Relay::Deliver deliver, Relay::Hear hear = {}) : relay(relay), id(id) {
+    relay.Attach(id, 1, std::move(deliver), std::move(hear));
+  }
+  ~Attachment() { relay.Detach(id, 1); }
+  Attachment(const Attachment&) = delete;
+
+  Relay& relay;
+  const int32_t id;
+};
+
 class RedisLiveTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(redis.Port(), 0); }
@@ -235,7 +248,7 @@ TEST(LiveRedisTest, ThePlayersGoToTheLiveRedisAndTheRecordsStayInTheOther) {
 
 TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   Inbox inbox;
-  b.relay.Attach(7, 1, inbox.Deliver());
+  const Attachment attached(b.relay, 7, inbox.Deliver());
   b.presence.SetConnected(7, true);
   const std::string awkward("one\0two \r\n", 10);
   constexpr int kMessages = 200;
@@ -255,8 +268,8 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
 TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
   std::mutex mutex;
   std::vector<std::tuple<std::string, Relay::Member, bool>> heard;
-  b.relay.Attach(
-      7, 1, [](int32_t, const std::string&, const std::string&) {},
+  const Attachment attached(
+      b.relay, 7, [](int32_t, const std::string&, const std::string&) {},
       [&](const std::string& room, const Relay::Member& member, bool entered) {
         const std::lock_guard lock(mutex);
         heard.emplace_back(room, member, entered);
@@ -350,7 +363,7 @@ TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRela
   ASSERT_TRUE(b.rules.Invite(ben, ana));
   ASSERT_EQ(a.rules.Respond(ana, ben, true), Answer::Done);
   Inbox inbox;
-  b.relay.Attach(ben, 1, inbox.Deliver());
+  const Attachment attached(b.relay, ben, inbox.Deliver());
   b.presence.SetConnected(ben, true);
 
   redis.Kill();

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -6,6 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "server/companion_server.h"
 #include "server/social/social_network.h"
+#include "server/store/stores.h"
 #include "support/store_home.h"
 
 namespace taviq {
@@ -167,6 +169,41 @@ TEST_P(SocialTest, AppRequestsCarryTheirDataAndOnlyTheAddresseeDeletesThem) {
   EXPECT_EQ(Json::parse(Delete("/graph/" + id, ben)->body), Json::parse(R"({"success":true})"));
   EXPECT_EQ(Delete("/graph/" + id, ben)->status, 404);
   EXPECT_EQ(RequestIds(ben), std::vector<std::string>{before.back()});
+}
+
+// What one app request may make the records keep is bounded: each text by its limit, and the copies for all its
+// addressees together. A refused request stores nothing.
+TEST(SocialRequestsTest, OneRequestStoresABoundedAmountWhoeverItGoesTo) {
+  using server::SocialNetwork;
+  const server::Stores stores = server::OpenSqliteStores("");
+  SocialNetwork social(*stores.records, [] { return kNewYearsEve; });
+  const server::SocialAccount ana = social.SignIn("device-ana", "Ana");
+  const server::SocialAccount ben = social.SignIn("device-ben", "Ben");
+  constexpr size_t kOthers = 600;
+  for (size_t i = 0; i < kOthers; ++i) social.SignIn(fmt::format("device-{}", i), fmt::format("Player {}", i));
+  const std::string line = "Score 47 in 2 over(s).", longest(SocialNetwork::kMostDataBytes, 'd');
+  const struct {
+    const char* what;
+    bool toEverybody;
+    std::string message, data, title;
+    size_t sent;  // 0 when refused
+  } cases[] = {
+      {"the game's challenge to everybody", true, line, "{\"challenge_score\":\"47\"}", "Challenge a friend!",
+       kOthers + 1},
+      {"the longest data to one", false, line, longest, "", 1},
+      {"the longest data to everybody", true, line, longest, "", 0},
+      {"a message too long", false, std::string(SocialNetwork::kMostMessageBytes + 1, 'm'), "", "", 0},
+      {"data too long", false, "", longest + "d", "", 0},
+      {"a title too long", false, "", "", std::string(SocialNetwork::kMostTitleBytes + 1, 't'), 0},
+  };
+  size_t stored = 0;
+  for (const auto& test : cases) {
+    const auto sent = social.SendRequests(ana, test.toEverybody ? std::vector<std::string>() : std::vector{ben.id},
+                                          test.message, test.data, test.title);
+    EXPECT_EQ(sent ? sent->size() : 0, test.sent) << test.what;
+    stored += test.sent ? 1 : 0;
+  }
+  EXPECT_EQ(social.RequestsTo(ben).size(), stored);
 }
 
 TEST_P(SocialTest, PhotosAndSharesArePosted) {

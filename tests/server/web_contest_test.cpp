@@ -82,6 +82,38 @@ TEST_P(WebContestTest, OnlySignedScoresCountAndEachEmailKeepsItsBestOfTheDayAndO
   EXPECT_EQ(Script("GetRank.php", "cal@mail.invalid"), "-1\n0");
 }
 
+// The hash binds the name and the score together, but neither where one ends nor the e-mail: what the game cannot
+// send is refused, and a signed score filed under another's e-mail leaves her entry as it was.
+TEST_P(WebContestTest, ASignedScoreIsNeitherRecutNorFiledUnderAnothersEmail) {
+  ASSERT_EQ(Submit("Ana", 120, "ana@mail.invalid"), 200);
+  ASSERT_EQ(Submit("Rahul 99", 250, "rahul@mail.invalid"), 200);
+  const std::string signedAs = Md5Hex(std::string("Rahul 99") + "250" + kSalt);
+  const auto send = [&](const std::string& name, const std::string& score, const std::string& email,
+                        const std::string& hash = {}) {
+    const httplib::Params query{
+        {"name", name}, {"score", score}, {"email", email}, {"hash", hash.empty() ? signedAs : hash}};
+    return client->Get("/taviq/Contest/AddScore.php?" + httplib::detail::params_to_query_str(query))->status;
+  };
+  const struct {
+    const char* what;
+    const char* name;
+    const char* score;
+    const char* email;
+    int status;
+  } cases[] = {
+      {"cut to a score the game cannot make", "Rahul ", "99250", "rahul@mail.invalid", 400},
+      {"cut elsewhere, to a score the game can make", "Rahul 9", "9250", "new@mail.invalid", 200},  // what remains
+      {"under another name's e-mail", "Rahul 99", "250", "ana@mail.invalid", 403},
+  };
+  for (const auto& test : cases) EXPECT_EQ(send(test.name, test.score, test.email), test.status) << test.what;
+  EXPECT_EQ(Submit("Ana", 7, "ana@mail.invalid"), 200);  // her own name's lower score changes nothing
+  EXPECT_EQ(Submit("Ana", 300, "ana@mail.invalid"), 200);
+  EXPECT_EQ(Script("GetRank.php", "ana@mail.invalid"), "2\n300");
+  EXPECT_EQ(send("Ana", "0300", "ana@mail.invalid", Md5Hex(std::string("Ana") + "0300" + kSalt)), 400);
+  EXPECT_EQ(Submit("Cal", 10'001, "cal@mail.invalid"), 400);
+  EXPECT_EQ(send("Rahul 992", "50", "rahul@mail.invalid"), 403);  // a recut name is another name
+}
+
 TEST_P(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst) {
   for (int i = 0; i < 12; ++i) {
     now += 1;

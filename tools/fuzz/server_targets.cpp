@@ -140,6 +140,12 @@ Texts Frames() {
   for (const auto& [type, body] :
        {std::pair(net::Message::Login, login), std::pair(net::Message::PrivateMessage, message)})
     frames.push_back(net::EncodeFrame(type, body).substr(net::kHeaderBytes));
+  // Thousands of distinct keys, which a search of those read so far would read in the square of their count.
+  std::string keys{static_cast<char>(net::Message::Extension), static_cast<char>(2000 >> 8),
+                   static_cast<char>(2000 & 0xFF)};
+  for (int i = 0; i < 2000; ++i)
+    keys += std::string{'\2', static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255), '\0'};
+  frames.push_back(keys);
   return frames;
 }
 
@@ -175,8 +181,16 @@ Texts CricketZoneSessions() {
   message.PutText("text", "ASKTURN#0#3");
   ping.PutText("command", "CM_PING");
   ping.PutObject("params", {});
+  // A chat line, and a text longer than any match frame, which share the addressee's budget for such.
+  net::Object chat, longText;
+  chat.PutInt("to", 1);
+  chat.PutText("text", "PMSG#0_1_hello~there_1.50");
+  longText.PutInt("to", 1);
+  longText.PutText("text", std::string(5000, 'x'));
   return {WholeFrame(net::Message::PrivateMessage, message) + WholeFrame(net::Message::Extension, ping) + JoinFrame() +
-          WholeFrame(net::Message::Logout, {})};
+              WholeFrame(net::Message::Logout, {}),
+          JoinFrame() + WholeFrame(net::Message::PrivateMessage, chat) +
+              WholeFrame(net::Message::PrivateMessage, longText) + WholeFrame(net::Message::PrivateMessage, message)};
 }
 
 /// Typed requests of the contest, from a player who has logged in to its zone (and so registered) from this device.
@@ -242,6 +256,13 @@ Texts ContestZoneSessions() {
                                                                   {"currentContest", {}},
                                                                   {"serverTime", {}}})
     sessions[2] += ContestRequest(type, params);
+  // A client that never plays: every task, a clear, and round again, faster than the list can be played.
+  sessions.emplace_back();
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [id, points] : {std::pair{1, 50}, {2, 30}, {3, 40}})
+      sessions.back() += ContestRequest("addTask", WireObject({{"taskId", id}, {"contestPoints", points}}));
+    sessions.back() += ContestRequest("addTask", bonus) + ContestRequest("clearTasks", {});
+  }
   return sessions;
 }
 
@@ -303,6 +324,15 @@ Texts GameSessions() {
     session += header + frame;
   }
   sessions.push_back(session);
+  // More than a login's worth before a login: a frame larger than one, and one ping too many.
+  net::Object large, ping;
+  large.PutText("padding", std::string(9000, 'p'));
+  ping.PutText("command", "CM_PING");
+  std::string pings = WholeFrame(net::Message::Extension, large);
+  sessions.push_back(pings);
+  pings.clear();
+  for (int i = 0; i < 17; ++i) pings += WholeFrame(net::Message::Extension, ping);
+  sessions.push_back(pings);
   return sessions;
 }
 
@@ -339,6 +369,15 @@ Texts Requests() {
           "Content-Disposition: form-data; name=\"image\"; filename=\"a.png\"\r\n\r\n\x89PNG\r\n--b--",
           "GET /taviq/Contest/AddScore.php?name=Fuzz&score=120&email=fuzz@taviq.invalid&hash=" +
               SignScore("Fuzz", 120, ServerOptions().webContestSalt) + " HTTP/1.1",
+          // Recut where the signature does not tell: a score the game cannot make, and another's e-mail.
+          "GET /taviq/Contest/AddScore.php?name=Fuzz%201&score=20&email=fuzz@taviq.invalid&hash=" +
+              SignScore("Fuzz", 120, ServerOptions().webContestSalt) + " HTTP/1.1",
+          "GET /taviq/Contest/AddScore.php?name=Fuzz&score=0120&email=other@taviq.invalid&hash=" +
+              SignScore("Fuzz", 120, ServerOptions().webContestSalt) + " HTTP/1.1",
+          "GET /gameserver.json HTTP/1.1\r\nHost: attacker.invalid:80",
+          "POST /graph/apprequests HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 1054\r\n\r\naccess_token=$TOKEN&to=&message=" +
+              std::string(1024, 'm'),
           "GET /taviq/Contest/GetRank.php?email=fuzz@taviq.invalid HTTP/1.1",
           "GET /taviq/Contest/GetDailyTopRank.php?email=a HTTP/1.1", "GET /taviq/Contest/TopScores.php HTTP/1.1",
           "GET /taviq/Contest/DailyTopScores.php HTTP/1.1", "GET /taviq/Contest/CricketDetails.php HTTP/1.1",

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "server/contest/contest_service.h"
 #include "server/contest/contest_zone.h"
 #include "server/contest/served_tasks.h"
+#include "server/web_contest/web_contest.h"
 #include "soak/child.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
@@ -43,6 +45,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPatience = 5s;
 constexpr float kShortestLife = 0.2f, kLongestLife = 2.5f;  // seconds from the writers' start to the kill
 constexpr const char* kTaskList = "/taviq/GameData/Contest.json";
+/// For a server to end after SIGTERM, its requests, its game server and its relay in order.
+constexpr auto kStopPatience = 10s;
 
 /// A login to the contest zone, through the game's own client of the game server, asking and waiting in turn.
 class ContestLink {
@@ -333,12 +337,15 @@ class Writer {
         return true;
       }
       case 1: {
-        const int32_t score = std::max(bestScore, triedScore) + chance.Int(1, 100);
+        // Rising, and within what the game can score.
+        const int32_t score =
+            std::min(std::max(bestScore, triedScore) + chance.Int(1, 100), server::WebContest::kMostScore);
         triedScore = score;
         const std::string query = fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email={}&hash={}", name,
                                               score, email, SignScore(name, score, ServerOptions().webContestSalt));
         const std::optional<HttpAnswer> answer = Http(webPort, "GET", query);
-        if (!answer) return false;
+        // Answered while the records were out of reach, by a server that stops after its Redis went.
+        if (!answer || answer->status >= 500) return false;
         if (answer->body != "OK") ledger.Error(fmt::format("{}: a signed score was refused: {}", name, answer->body));
         bestScore = score;
         ++scoresKept;
@@ -352,7 +359,7 @@ class Writer {
         offer.PutText("teamA", "India");
         offer.PutText("teamB", "Australia");
         const std::optional<net::Object> answer = link->Ask("sendChallenge", offer);
-        if (!answer) return false;
+        if (!answer || answer->GetText("error") == "records unavailable") return false;
         if (!answer->GetBool("success").value_or(false)) ledger.Error(name + ": a challenge was refused");
         challengesSent.push_back(answer->GetInt("challengeId").value_or(-1));
         return true;
@@ -380,6 +387,7 @@ class Writer {
         served, [&](const server::ServedTask& task) { return !Holds(contestWrites.listed, task.id); });
     const ContestWrite write =
         next == served.end() ? ContestWrite{.clears = true} : ContestWrite{.task = next->id, .points = next->reward};
+    if (!write.clears && !Affords(write.points)) return true;
     return Award(write, write.clears ? Ints({}) : Ints({{"taskId", write.task}, {"contestPoints", write.points}}));
   }
 
@@ -387,6 +395,7 @@ class Writer {
   bool ShareForABonus(int webPort) {
     if (contestWrites.bonuses < sharesMade) {
       const ContestWrite bonus{.task = server::ContestService::kShareBonusTask, .points = bonusPoints};
+      if (!Affords(bonus.points)) return true;
       return Award(bonus, Ints({{"taskId", bonus.task}, {"contestPoints", bonus.points}}));
     }
     const std::optional<Json> shared =
@@ -407,7 +416,30 @@ class Writer {
       return true;
     }
     contestWrites.Take(write);
+    if (!write.clears) Earn(write.points);
     return true;
+  }
+
+  // The server lets points come no faster than the served list can be played; a player who claims them as fast as
+  // it lets him keeps the same account, and claims only what it allows.
+  double RoundPoints() const {
+    double points = 0;
+    for (const server::ServedTask& task : served) points += task.earnsShareBonus ? 2 * task.reward : task.reward;
+    return points;
+  }
+  double Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  bool Affords(int32_t points) const {
+    const double rounds = static_cast<double>(points) / RoundPoints();
+    // Two seconds short of the server's bound, whose clock counts whole seconds.
+    constexpr double kMargin = 2;
+    return std::max(earnedBy, Now()) + rounds * server::ContestService::kLeastRoundSeconds <=
+           Now() + server::ContestService::kLeastRoundSeconds - kMargin;
+  }
+  void Earn(int32_t points) {
+    earnedBy = std::max(earnedBy, Now()) +
+               static_cast<double>(points) / RoundPoints() * server::ContestService::kLeastRoundSeconds;
   }
 
   /// Sends the partner a gift, or claims the one that he sent, when the ledger knows that this can be done.
@@ -444,6 +476,7 @@ class Writer {
   int32_t contestId = 0;
   std::vector<server::ServedTask> served;
   int32_t bonusPoints = 0;
+  double earnedBy = 0;  ///< Seconds of the steady clock by which the points claimed could have been earned.
   Writer* partner = nullptr;
 
   // What was written and answered, and what was written without an answer.
@@ -474,6 +507,27 @@ class Restartable {
   void Kill() {
     if (started) started->Kill();
     started.reset();
+  }
+  /// SIGTERM; empty when the process ended by itself with status 0 within the patience, else how it ended.
+  std::string Stop() {
+    if (!started || started->process <= 0) return "was not running";
+    const pid_t process = std::exchange(started->process, 0);
+    started.reset();
+    kill(process, SIGTERM);
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+    while (waitpid(process, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > giveUp) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        return fmt::format("did not end within {} s of SIGTERM", kStopPatience.count());
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    if (WIFSIGNALED(status))
+      return fmt::format("ended by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    if (WEXITSTATUS(status) != 0) return fmt::format("ended with status {}", WEXITSTATUS(status));
+    return "";
   }
 
   int webPort = 0, gamePort = 0;
@@ -538,7 +592,12 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
     // Redis goes first, so that no answer comes from a server whose records were lost.
     const bool killsRedis = options.onRedis && kills % 2 == 1;
     if (killsRedis) redis.Kill();
-    server.Kill();
+    if (options.terminates) {
+      if (const std::string ended = server.Stop(); !ended.empty())
+        ledger.Error(fmt::format("at stop {} the server {}", kills + 1, ended));
+    } else {
+      server.Kill();
+    }
     stop = true;
     for (std::thread& thread : running) thread.join();
     if (load > 0) {
@@ -559,9 +618,10 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
     bonuses += writer->Bonuses();
   }
   fmt::print(
-      "server kills: {} after {} kills of a server{} with {} writers, {} answered writes ({} contest awards, {} "
+      "server kills: {} after {} {} of a server{} with {} writers, {} answered writes ({} contest awards, {} "
       "of them share bonuses){}\n",
-      errors.empty() ? "nothing lost" : "FAILED", kills,
+      errors.empty() ? options.terminates ? "nothing lost, every stop clean" : "nothing lost" : "FAILED", kills,
+      options.terminates ? "stops by SIGTERM" : "kills",
       options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(), answered,
       awards, bonuses, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
   for (const std::string& error : errors) fmt::print("  {}\n", error);

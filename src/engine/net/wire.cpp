@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <unordered_set>
 
 namespace taviq::net {
 namespace {
@@ -70,11 +71,13 @@ class Writer {
   std::string& out;
 };
 
+}  // namespace
+
 // Reading.
 
-class Reader {
+class WireReader {
  public:
-  explicit Reader(std::string_view in) : in(in) {}
+  explicit WireReader(std::string_view in) : in(in) {}
 
   bool AtEnd() const { return at == in.size(); }
 
@@ -152,14 +155,22 @@ class Reader {
     if (++depth > kMostDepth) return false;
     uint16_t count = 0;
     if (!Number(count)) return false;
+    // Each key is looked up once in a set of views into the frame, so that a frame of thousands of keys costs no
+    // more than its bytes: a search of the entries read so far would cost the square of their count.
+    // An entry takes a key's length, a key and a kind at least: room only for what the bytes left can hold.
+    constexpr size_t kLeastEntryBytes = 3;
+    const size_t room = std::min<size_t>(count, (in.size() - at) / kLeastEntryBytes);
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(room);
+    object.entries.reserve(room);
     for (uint16_t i = 0; i < count; ++i) {
       uint8_t keyLength = 0;
       if (!Number(keyLength) || keyLength == 0 || in.size() - at < keyLength) return false;
       const std::string_view key = in.substr(at, keyLength);
       at += keyLength;
       Value value;
-      if (object.Has(key) || !Read(value)) return false;
-      object.Put(key, std::move(value));
+      if (!keys.insert(key).second || !Read(value)) return false;
+      object.entries.emplace_back(std::string(key), std::move(value));
     }
     --depth;
     return true;
@@ -196,8 +207,6 @@ class Reader {
   size_t at = 0;
   int depth = 0;
 };
-
-}  // namespace
 
 // Object.
 
@@ -336,7 +345,7 @@ uint32_t PayloadLength(const char* header) {
 }
 
 std::optional<std::pair<Message, Object>> DecodePayload(std::string_view payload) {
-  Reader reader(payload);
+  WireReader reader(payload);
   uint8_t message = 0;
   Object body;
   if (!reader.Number(message) || !reader.Read(body) || !reader.AtEnd()) return std::nullopt;

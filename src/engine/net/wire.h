@@ -100,6 +100,8 @@ class Object {
   bool operator==(const Object& other) const;
 
  private:
+  friend class WireReader;  ///< Fills a decoded object's entries at once, its keys checked for repeats.
+
   template <class T>
   std::optional<T> GetAs(std::string_view key) const;
 

@@ -41,7 +41,7 @@ void ComputerUsers::Welcome(int32_t userId) {
 }
 
 void ComputerUsers::Act(std::time_t now) {
-  for (const Player& player : players) {
+  for (Player& player : players) {
     AcceptRequests(player);
     PlayChallenges(player);
     SendGifts(player, now);
@@ -49,9 +49,23 @@ void ComputerUsers::Act(std::time_t now) {
   }
 }
 
+void ComputerUsers::HearRequest(int32_t from, int32_t to) {
+  if (IsComputer(to)) service.RespondToFriendRequest(to, from, true);
+}
+
+void ComputerUsers::HearFriends(int32_t a, int32_t b, std::time_t now) {
+  if (IsComputer(a)) SendGift(a, b, now);
+  if (IsComputer(b)) SendGift(b, a, now);
+}
+
+void ComputerUsers::HearChallenge(const ContestChallenge& challenge) {
+  if (!IsComputer(challenge.receiverId) || challenge.status != "SENT") return;
+  service.SetChallengeWinner(challenge.receiverId, challenge.id,
+                             RunsFor(challenge.id, challenge.overs) >= challenge.target);
+}
+
 void ComputerUsers::AcceptRequests(const Player& player) {
-  for (const int32_t from : service.records.FriendRequestsTo(player.id))
-    service.RespondToFriendRequest(player.id, from, true);
+  for (const int32_t from : service.records.FirstFriendRequestsTo(player.id, kBatch)) HearRequest(from, player.id);
 }
 
 int32_t ComputerUsers::RunsFor(int32_t challengeId, int32_t overs) {
@@ -61,19 +75,25 @@ int32_t ComputerUsers::RunsFor(int32_t challengeId, int32_t overs) {
 }
 
 void ComputerUsers::PlayChallenges(const Player& player) {
-  for (const ContestChallenge& challenge : service.records.ChallengesTo(player.id)) {
-    if (challenge.status != "SENT") continue;
-    service.SetChallengeWinner(player.id, challenge.id, RunsFor(challenge.id, challenge.overs) >= challenge.target);
-  }
+  // Each is played as it comes; the newest few catch those that came while no server of theirs was up.
+  for (const ContestChallenge& challenge : service.records.NewestChallengesTo(player.id, kBatch))
+    HearChallenge(challenge);
 }
 
-void ComputerUsers::SendGifts(const Player& player, std::time_t now) {
-  for (const int32_t friendId : service.records.FriendsOf(player.id)) {
-    if (IsComputer(friendId)) continue;
-    const std::optional<int64_t> last = service.records.LastGiftAt(player.id, friendId);
-    if (last && now - *last < kDaySeconds) continue;
-    service.SendGift(player.id, friendId, ContestService::kGiftItem, ContestService::kGiftCoins);
+void ComputerUsers::SendGifts(Player& player, std::time_t now) {
+  if (player.nextFriend >= player.friends.size()) {
+    player.friends = service.records.FriendsOf(player.id);
+    player.nextFriend = 0;
   }
+  for (size_t looked = 0; looked < kBatch && player.nextFriend < player.friends.size(); ++looked)
+    SendGift(player.id, player.friends[player.nextFriend++], now);
+}
+
+void ComputerUsers::SendGift(int32_t from, int32_t to, std::time_t now) {
+  if (IsComputer(to)) return;
+  const std::optional<int64_t> last = service.records.LastGiftAt(from, to);
+  if (last && now - *last < kDaySeconds) return;
+  service.SendGift(from, to, ContestService::kGiftItem, ContestService::kGiftCoins);
 }
 
 void ComputerUsers::Score(const Player& player, std::time_t now) {

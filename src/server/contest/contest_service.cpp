@@ -48,7 +48,10 @@ ContestService::~ContestService() = default;
 
 void ContestService::Tick() {
   Archive();
-  computers->Act(clock());
+  const std::time_t now = clock();
+  computers->Act(now);
+  // A user who has earned all he claimed needs no account of it.
+  std::erase_if(earnedBy, [now](const auto& user) { return user.second <= static_cast<double>(now); });
 }
 
 // ---- Logins
@@ -67,10 +70,16 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
     return {};
   }
   if (std::optional<ContestUser> known = records.FindUserByIdentity(key)) {
-    if (known->deviceId != identity.deviceId) {
-      known->deviceId = identity.deviceId;
-      records.SaveUser(*known);
+    bool changed = known->deviceId != identity.deviceId;
+    known->deviceId = identity.deviceId;
+    // A registration of a known identity brings the profile as it is now: the name and picture that it names.
+    if (identity.displayName && IsName(*identity.displayName) && Fits(identity.imageUrl, kMostTextBytes) &&
+        (known->displayName != *identity.displayName || known->imageUrl != identity.imageUrl)) {
+      known->displayName = *identity.displayName;
+      known->imageUrl = identity.imageUrl;
+      changed = true;
     }
+    if (changed) records.SaveUser(*known);
     return {.user = known};
   }
   if (!identity.displayName) return {.refusal = kNotRegistered};
@@ -108,6 +117,15 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
   return true;
 }
 
+bool ContestService::UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl) {
+  std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user || !IsName(displayName) || !Fits(imageUrl, kMostTextBytes)) return false;
+  user->displayName = displayName;
+  user->imageUrl = imageUrl;
+  records.SaveUser(*user);
+  return true;
+}
+
 // ---- Friends
 
 std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) { return records.FindUsers(ids); }
@@ -124,6 +142,7 @@ bool ContestService::Befriend(int32_t a, int32_t b) {
   records.AddFriends(a, b);
   records.DeleteFriendRequest(a, b);
   records.DeleteFriendRequest(b, a);
+  computers->HearFriends(a, b, clock());
   return true;
 }
 
@@ -131,7 +150,9 @@ bool ContestService::SendFriendRequest(int32_t from, int32_t to) {
   if (from == to || !records.FindUser(from) || !records.FindUser(to) || records.AreFriends(from, to)) return false;
   // Two who ask each other are friends.
   if (records.DeleteFriendRequest(to, from)) return Befriend(from, to);
-  return records.AddFriendRequest(from, to);
+  if (!records.AddFriendRequest(from, to)) return false;
+  computers->HearRequest(from, to);
+  return true;
 }
 
 bool ContestService::SendFriendRequestByEmail(int32_t from, const std::string& email) {
@@ -141,17 +162,28 @@ bool ContestService::SendFriendRequestByEmail(int32_t from, const std::string& e
 
 bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool accepted) {
   if (!records.DeleteFriendRequest(from, userId)) return false;
-  if (accepted) records.AddFriends(userId, from);
+  if (!accepted) return true;
+  records.AddFriends(userId, from);
+  computers->HearFriends(userId, from, clock());
   return true;
 }
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  // Signed in to the contest through the games service, a user has the friends of his device's social account.
+  if (!user->identity.starts_with(kSocialIdentity) && !accounts.FindSocialAccountByDevice(user->deviceId)) return false;
   std::stringstream pieces(socialIds);
-  for (std::string id; std::getline(pieces, id, ',');) {
-    if (id.empty() || !accounts.FindSocialAccount(id)) continue;
-    const std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+  size_t named = 0;
+  for (std::string id; named < kMostSocialFriends && std::getline(pieces, id, ',');) {
+    if (id.empty()) continue;
+    ++named;
+    const std::optional<SocialAccount> account = accounts.FindSocialAccount(id);
+    if (!account) continue;
+    // The social network's friendship is the consent: the game names only its player's friends there. Two who meet
+    // in the contest at different times would otherwise wait for a request that the first can no longer send.
+    std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    if (!other) other = records.FindUserByDevice(account->deviceId);
     if (other && other->id != userId) Befriend(userId, other->id);
   }
   return true;
@@ -202,15 +234,17 @@ std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, cons
       offer.bet < kLeastBet || offer.bet > kMostBet || offer.target < 0 || offer.target > kMostTarget ||
       !IsName(offer.teamA) || !IsName(offer.teamB))
     return std::nullopt;
-  return records.AddChallenge({.senderId = from,
-                               .receiverId = offer.opponentId,
-                               .bet = offer.bet,
-                               .target = offer.target,
-                               .overs = offer.overs,
-                               .teamA = offer.teamA,
-                               .teamB = offer.teamB,
-                               .status = kSent,
-                               .sentAt = clock()});
+  const ContestChallenge sent = records.AddChallenge({.senderId = from,
+                                                      .receiverId = offer.opponentId,
+                                                      .bet = offer.bet,
+                                                      .target = offer.target,
+                                                      .overs = offer.overs,
+                                                      .teamA = offer.teamA,
+                                                      .teamB = offer.teamB,
+                                                      .status = kSent,
+                                                      .sentAt = clock()});
+  computers->HearChallenge(sent);
+  return sent;
 }
 
 bool ContestService::RejectChallenge(int32_t userId, int32_t challengeId) {
@@ -255,6 +289,8 @@ const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
   if (*text != taskText) {
     tasks = ReadServedTasks(*text);
     taskText = std::move(*text);
+    // What the last list let a player earn says nothing of the pace of this one: the week's new list starts afresh.
+    earnedBy.clear();
   }
   return tasks;
 }
@@ -291,12 +327,31 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
     // Each bonus is kept among the tasks, where no clear takes it away, to be counted against the week's shares.
     const auto claimed = std::ranges::count(entry.tasks, taskId);
     if (isBonus ? claimed >= shares : claimed > 0) return false;
+    const std::optional<double> earned = Earned(userId, points, now);
+    if (!earned) return false;
     entry.tasks.push_back(taskId);
     entry.pointPieces.push_back(points);
     entry.points += points;
     entry.updatedAt = now;
-    if (records.SaveEntry(entry, stored)) return true;
+    if (!records.SaveEntry(entry, stored)) continue;
+    earnedBy[userId] = *earned;
+    return true;
   }
+}
+
+std::optional<double> ContestService::Earned(int32_t userId, int32_t points, std::time_t now) {
+  int32_t roundPoints = 0;
+  for (const ServedTask& task : ServedTasks(now)) roundPoints += task.earnsShareBonus ? 2 * task.reward : task.reward;
+  if (roundPoints <= 0) return std::nullopt;
+  // A bucket as deep as one round of the list that fills at the pace of a round every kLeastRoundSeconds: kept as
+  // the time at which it would be full again.
+  const double at = static_cast<double>(now);
+  const auto known = earnedBy.find(userId);
+  const double by = std::max(known != earnedBy.end() ? known->second : at, at) +
+                    kLeastRoundSeconds * static_cast<double>(points) / static_cast<double>(roundPoints);
+  // A millisecond's slack for the sums of a whole round.
+  if (by > at + kLeastRoundSeconds + 1e-3) return std::nullopt;
+  return by;
 }
 
 bool ContestService::ClearCompletedTasks(int32_t userId) {

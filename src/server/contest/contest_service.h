@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/contest/contest_calendar.h"
@@ -39,6 +40,9 @@ class ContestService {
   static constexpr size_t kTopRows = 10;
   static constexpr size_t kRowsAround = 2;  ///< on either side of the user, in his own board
   static constexpr int32_t kShareBonusTask = -1;
+  /// The least time in which a player goes through the served list once, bonuses and all: its matches alone take
+  /// longer. Claims come no faster, after a first round at once.
+  static constexpr double kLeastRoundSeconds = 3600;
   static constexpr size_t kRandomPlayers = 10;
 
   /// Login error codes.
@@ -91,6 +95,7 @@ class ContestService {
 
   std::optional<ContestUser> User(int32_t id) { return records.FindUser(id); }
   bool UpdateEmail(int32_t userId, const std::string& email);
+  bool UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl);
 
   std::vector<ContestUser> Friends(int32_t userId);
   std::vector<ContestUser> RequestsFrom(int32_t userId);
@@ -98,8 +103,11 @@ class ContestService {
   bool SendFriendRequest(int32_t from, int32_t to);
   bool SendFriendRequestByEmail(int32_t from, const std::string& email);
   bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
-  /// Comma-separated social ids; each that belongs to a user becomes his friend.
+  /// Comma-separated social ids, the first kMostSocialFriends of them, of accounts on the social network: each user
+  /// among them (by that identity, or on that account's device) becomes his friend. A user of the games service has
+  /// the friends of his device's social account.
   bool AddSocialFriends(int32_t userId, const std::string& socialIds);
+  static constexpr size_t kMostSocialFriends = 100;  ///< The game names at most 50.
   /// Users who are not yet friends, the computer users first.
   std::vector<ContestUser> RandomPlayers(int32_t userId);
   /// Friends without a gift of the user's waiting.
@@ -127,7 +135,8 @@ class ContestService {
   int32_t Rank(int32_t userId);
   /// Only what the game can send: a task of the list served now, in the entry's week, with its reward, once until the
   /// tasks are cleared; or the share bonus (task kShareBonusTask), which is the reward of a task that offers it, once
-  /// for each link that the user shared on the social network this week.
+  /// for each link that the user shared on the social network this week. And only as fast as the game earns them:
+  /// the list's points, with its bonuses, once every kLeastRoundSeconds.
   bool AddCompletedTask(int32_t userId, int32_t taskId, int32_t points);
   /// The completed tasks start afresh; the points stay.
   bool ClearCompletedTasks(int32_t userId);
@@ -147,6 +156,8 @@ class ContestService {
   void Archive();
   const std::vector<ServedTask>& ServedTasks(std::time_t now);
   int32_t SharesSince(const ContestUser& user, std::time_t since);
+  /// When `points` more keep the user within what the game can earn, what his `earnedBy` becomes with them.
+  std::optional<double> Earned(int32_t userId, int32_t points, std::time_t now);
 
   ContestStore& records;
   Store& accounts;
@@ -157,6 +168,9 @@ class ContestService {
   std::vector<int32_t> prizeMoney;
   int32_t archivedBefore = 0;  ///< Weeks before this one are archived.
   std::unique_ptr<ComputerUsers> computers;
+  /// By user: the time by which the points claimed so far could have been earned, at the served list's pace; emptied
+  /// when another list is served. Kept by each server process; those that share the records each allow as much.
+  std::unordered_map<int32_t, double> earnedBy;
 };
 
 }  // namespace taviq::server

@@ -51,9 +51,36 @@ std::string ListText(const std::vector<int32_t>& numbers) {
 
 }  // namespace
 
-ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName)
-    : service(service), work(std::move(work)), name(std::move(zoneName)), isPendro(name == kPendroName) {
+ContestZone::ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName,
+                         double tickSeconds)
+    : service(service),
+      work(std::move(work)),
+      name(std::move(zoneName)),
+      isPendro(name == kPendroName),
+      tickSeconds(tickSeconds) {
   AddHandlers();
+}
+
+void ContestZone::Start(const asio::any_io_executor&) {
+  // One zone of the two that share the service lets it tick.
+  if (isPendro || ticker) return;
+  ticker = std::make_unique<asio::steady_timer>(work->Executor());
+  // At once, so that a fresh server's computer users have their points by the first request.
+  TickLater(0);
+}
+
+void ContestZone::TickLater(double seconds) {
+  ticker->expires_after(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+  ticker->async_wait([this](std::error_code error) {
+    if (error) return;
+    try {
+      service.Tick();
+    } catch (const std::exception& failure) {
+      spdlog::warn("The contest's computer users could not act: {}", failure.what());
+    }
+    TickLater(tickSeconds);
+  });
 }
 
 void ContestZone::Stop() { work->Stop(); }
@@ -97,7 +124,6 @@ void ContestZone::AnswerLogin(game::Connection& connection, const std::string& u
 }
 
 void ContestZone::LogIn(game::Connection& connection, const std::string& userName, const net::Object& params) {
-  service.Tick();
   ContestService::Identity identity{.deviceId = userName,
                                     .socialId = Text(params, "socialId"),
                                     .gamesServiceId = Text(params, "gamesServiceId"),
@@ -142,7 +168,6 @@ void ContestZone::AnswerRequest(game::Connection& connection, const net::Object&
   const std::string command = body.GetText("command").value_or("");
   net::Object params;
   try {
-    service.Tick();
     params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
   } catch (const std::exception& failure) {
     spdlog::warn("A contest request failed: {}", failure.what());
@@ -196,6 +221,9 @@ void ContestZone::AddHandlers() {
     answer.PutBool("success", user.has_value());
   };
   handlers["update"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    // The game sends either an e-mail address, or its player's name and picture as the social network has them.
+    if (params.GetText("displayName"))
+      return success(answer, service.UpdateProfile(me, Text(params, "displayName"), Text(params, "imageUrl")));
     success(answer, service.UpdateEmail(me, Text(params, "emailId")));
   };
   handlers["pendingdReq"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {

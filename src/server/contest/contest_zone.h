@@ -1,5 +1,6 @@
 #pragma once
 
+#include <asio/steady_timer.hpp>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,7 +26,9 @@ class Worker;
 /// answer without a "name".
 ///
 /// Logins and requests are answered on `work`, a thread beside the game server's, since each is the database's work;
-/// the connection reads nothing more until its answer is out. Zones of one service share one worker.
+/// the connection reads nothing more until its answer is out. Zones of one service share one worker. The first
+/// edition's zone lets the service's computer users act on the same worker every `tickSeconds`, between requests and
+/// never before one, so that what they do costs no request its time.
 class ContestZone : public game::Zone {
  public:
   static constexpr const char* kName = "Qrx";
@@ -35,13 +38,17 @@ class ContestZone : public game::Zone {
   /// The login refusal while the records cannot be reached.
   static constexpr int kRecordsAway = 9;
 
-  ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName = kName);
+  static constexpr double kTickSeconds = 1;
+
+  ContestZone(ContestService& service, std::shared_ptr<game::Worker> work, std::string zoneName = kName,
+              double tickSeconds = kTickSeconds);
 
   const std::string& Name() const override { return name; }
   void Login(game::Connection& connection, const std::string& userName, const std::string& password,
              const net::Object& params) override;
   void Request(game::Connection& connection, net::Message message, const net::Object& body) override;
   void Left(game::Connection&) override {}
+  void Start(const asio::any_io_executor& executor) override;
   void Stop() override;
 
   /// The answer to one extension request of user `me` (0 for a guest): its parameters, as they are sent back.
@@ -55,6 +62,7 @@ class ContestZone : public game::Zone {
   void AnswerLogin(game::Connection& connection, const std::string& userName, const net::Object& params);
   void AnswerRequest(game::Connection& connection, const net::Object& body);
   net::Object ContestInfo();
+  void TickLater(double seconds);
 
   ContestService& service;
   const std::shared_ptr<game::Worker> work;
@@ -62,6 +70,8 @@ class ContestZone : public game::Zone {
   const bool isPendro;
   std::map<std::string, Handler> handlers;  ///< By "request_type".
   int32_t guestsMade = 0;
+  const double tickSeconds;
+  std::unique_ptr<asio::steady_timer> ticker;  ///< On `work`; before it in the members' order, so gone first.
 };
 
 }  // namespace taviq::server

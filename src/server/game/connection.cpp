@@ -1,6 +1,9 @@
 #include "server/game/connection.h"
 
+#include <fmt/core.h>
+#include <linux/sockios.h>
 #include <spdlog/spdlog.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -17,13 +20,15 @@ constexpr size_t kKeptFrameSlots = 16;
 
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits)
+Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
+                       std::atomic<size_t>* queuedInAll)
     : socket(std::move(socket)),
       number(number),
       limits(limits),
       frameTokens(limits.frameBurst),
       byteTokens(limits.byteBurst),
-      refilledAt(std::chrono::steady_clock::now()) {
+      refilledAt(std::chrono::steady_clock::now()),
+      queuedInAll(queuedInAll) {
   std::error_code error;
   asio::ip::address peer = this->socket.remote_endpoint(error).address();
   if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
@@ -38,7 +43,19 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const Conn
 void Connection::Start(OnRequest request, OnClosed closed) {
   onRequest = std::move(request);
   onClosed = std::move(closed);
-  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
+  asio::dispatch(socket.get_executor(), [self = shared_from_this()] {
+    if (self->limits.secondsToLogIn > 0) {
+      self->loginDeadline = std::make_unique<asio::steady_timer>(self->socket.get_executor());
+      self->loginDeadline->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(self->limits.secondsToLogIn)));
+      self->loginDeadline->async_wait([weak = std::weak_ptr(self)](const std::error_code& error) {
+        const auto connection = weak.lock();
+        if (error || !connection || connection->loggedIn) return;
+        connection->End(fmt::format("no login within {} s", connection->limits.secondsToLogIn));
+      });
+    }
+    self->ReadAvailable(0);
+  });
 }
 
 void Connection::ReadAvailable(size_t peeked) {
@@ -90,11 +107,18 @@ bool Connection::TakeFrames(std::string_view bytes) {
   }
   while (bytes.size() >= net::kHeaderBytes && !paused && !closing && !ended) {
     const uint32_t length = net::PayloadLength(bytes.data());
-    if (length == 0 || length > limits.mostFrameBytes) {
+    // `zone` is set by a login, on this strand or while the connection waits for the zone's answer.
+    const bool outside = zone.empty();
+    if (!outside) framesOutside = 0;
+    if (length == 0 || length > (outside ? limits.mostFrameBytesBeforeLogin : limits.mostFrameBytes)) {
       End("a frame out of bounds");
       return false;
     }
     if (bytes.size() < net::kHeaderBytes + length) break;
+    if (outside && ++framesOutside > limits.mostFramesBeforeLogin) {
+      End("too many frames before a login");
+      return false;
+    }
     if (!Allow(net::kHeaderBytes + length)) {
       End("too many frames");
       return false;
@@ -152,7 +176,13 @@ void Connection::Resume() {
 }
 
 void Connection::Send(net::Message message, const net::Object& body) {
+  if (message == net::Message::LoginDone) loggedIn = true;
+  if (message == net::Message::LogoutDone) loggedIn = false;
   Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
+}
+
+bool Connection::SendUnlessBacklogged(net::Message message, const net::Object& body) {
+  return Queue({.own = net::EncodeFrame(message, body), .shared = nullptr}, true);
 }
 
 void Connection::Send(std::shared_ptr<const std::string> frames, size_t offset, size_t length) {
@@ -161,11 +191,18 @@ void Connection::Send(std::shared_ptr<const std::string> frames, size_t offset, 
   Queue({.own = {}, .shared = std::move(frames), .offset = offset, .length = length});
 }
 
-void Connection::Queue(Outgoing frame) {
+bool Connection::Queue(Outgoing frame, bool droppable) {
   bool overflowing = false;
   {
     const std::lock_guard lock(mutex);
-    if (closing || ended) return;
+    if (closing || ended) return false;
+    if (droppable) {
+      // What the system holds for the socket and has not sent counts too: on a slow link that is where a backlog
+      // grows, ahead of every frame sent after it.
+      int unsent = 0;
+      if (ioctl(socket.native_handle(), SIOCOUTQ, &unsent) != 0) unsent = 0;
+      if (queuedBytes + static_cast<size_t>(std::max(unsent, 0)) > kLongBacklogBytes) return false;
+    }
     // With nothing on its way out, the frame goes to the socket at once from the caller's thread, as far as the
     // system takes it now: a room's notices to thousands, or a relayed frame, then costs no hop to the connection's
     // strand and waits behind no other connection's work. The socket stays open while `mutex` is held and `ended` is
@@ -173,7 +210,7 @@ void Connection::Queue(Outgoing frame) {
     if (!writing && !frame.Bytes().empty()) {
       const std::string_view bytes = frame.Bytes();
       const ssize_t sent = ::send(socket.native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-      if (sent == static_cast<ssize_t>(bytes.size())) return;
+      if (sent == static_cast<ssize_t>(bytes.size())) return true;
       // The rest waits for the socket on the strand; a failure is found there too.
       if (sent > 0) {
         if (frame.shared) {
@@ -184,28 +221,38 @@ void Connection::Queue(Outgoing frame) {
         }
       }
     }
-    queuedBytes += frame.Bytes().size();
-    overflowing = queuedBytes > limits.mostQueuedBytes;
+    const size_t bytes = frame.Bytes().size();
+    queuedBytes += bytes;
+    const size_t inAll = queuedInAll ? queuedInAll->fetch_add(bytes) + bytes : 0;
+    overflowing = queuedBytes > limits.mostQueuedBytes ||
+                  (inAll > limits.mostQueuedBytesInAll && queuedBytes > limits.mostQueuedBytesWhenFull);
     if (overflowing) {
       closing = true;
     } else {
       queued.push_back(std::move(frame));
-      if (std::exchange(writing, true)) return;
+      if (std::exchange(writing, true)) return true;
     }
   }
   if (overflowing) {
     spdlog::info("Game connection {} from {}: it does not read what it is sent", number, address);
     // Posted, never run here: the caller may be a zone in the middle of its work, which the end calls back.
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->End(""); });
-    return;
+    return false;
   }
   asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
+  return true;
 }
 
 void Connection::WriteQueued() {
   {
     const std::lock_guard lock(mutex);
-    for (const Outgoing& frame : inFlight) queuedBytes -= frame.Bytes().size();
+    // An ended connection has given back all it held.
+    if (!ended) {
+      size_t written = 0;
+      for (const Outgoing& frame : inFlight) written += frame.Bytes().size();
+      queuedBytes -= written;
+      if (queuedInAll) queuedInAll->fetch_sub(written);
+    }
     inFlight.clear();
     if (!ended && !queued.empty()) {
       inFlight.swap(queued);
@@ -247,6 +294,8 @@ void Connection::End(const std::string& reason) {
     if (ended) return;
     ended = true;
     queued.clear();
+    if (queuedInAll) queuedInAll->fetch_sub(queuedBytes);
+    queuedBytes = 0;
   }
   // A client that closes its end says nothing worth a line.
   if (!closing && !reason.empty()) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);
@@ -254,6 +303,7 @@ void Connection::End(const std::string& reason) {
   socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket.close(ignored);
   if (frameDeadline) frameDeadline->cancel();
+  if (loginDeadline) loginDeadline->cancel();
   unread = std::string();
   // A write in flight still reads its frames until its handler runs.
   if (onClosed) std::exchange(onClosed, nullptr)(*this);

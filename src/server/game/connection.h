@@ -27,6 +27,17 @@ struct ConnectionLimits {
   double mostSecondsPerFrame = 10;
   /// Frames waiting to go out to a client that does not read them; past this it is dropped.
   size_t mostQueuedBytes = 8 * 1024 * 1024;
+  /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
+  double secondsToLogIn = 10;
+  /// Frames waiting to go out to all the connections of a server together. Past this, a connection that has more
+  /// than `mostQueuedBytesWhenFull` waiting is dropped, so that clients that never read cannot take the memory of
+  /// the process by 8 MiB each.
+  size_t mostQueuedBytesInAll = 64 * 1024 * 1024;
+  size_t mostQueuedBytesWhenFull = 1024 * 1024;
+  /// Until it is logged in, a connection may send a login's frame and a few tries, and no more: whatever it sends is
+  /// read before anybody vouches for it.
+  uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
+  uint32_t mostFramesBeforeLogin = 16;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -39,11 +50,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   using OnRequest = std::function<void(Connection&, net::Message, const net::Object&)>;
   using OnClosed = std::function<void(Connection&)>;
 
-  /// `socket` runs its handlers on a strand of its own.
-  Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits);
+  /// `socket` runs its handlers on a strand of its own. `queuedInAll`, when given, counts what waits to go out in all
+  /// the connections that share it, and must outlive them.
+  Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
+             std::atomic<size_t>* queuedInAll = nullptr);
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
+  /// As Send, for a frame that may be dropped (chat, say): false, and nothing sent, while more than
+  /// `kLongBacklogBytes` wait to go out, in the queue or the system's buffer, so that a client on a slow link gets
+  /// what matters first.
+  bool SendUnlessBacklogged(net::Message message, const net::Object& body);
+  static constexpr size_t kLongBacklogBytes = 16 * 1024;
   /// Whole frames encoded once for all the connections that they go to: `length` bytes of `frames` from `offset`.
   void Send(std::shared_ptr<const std::string> frames, size_t offset = 0, size_t length = std::string::npos);
   /// Ends the connection once what is queued has gone out; `onClosed` follows.
@@ -55,6 +73,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
+  /// Told that its login is done, and not logged out since; read from any thread.
+  bool LoggedIn() const { return loggedIn; }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
@@ -73,7 +93,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
   };
 
-  void Queue(Outgoing frame);
+  /// False when `droppable` and the backlog is long; the frame is then dropped.
+  bool Queue(Outgoing frame, bool droppable = false);
   /// Takes what the socket holds, after the `peeked` bytes that the last wait brought.
   void ReadAvailable(size_t peeked);
   void WaitToRead();
@@ -95,8 +116,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
   std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
+  uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
-  uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
+  std::unique_ptr<asio::steady_timer> loginDeadline;
+  uint64_t watchedFrame = 0;  ///< The count of frames taken when the deadline was set.
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
@@ -108,10 +131,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   std::mutex mutex;  ///< Over what Send and Close touch from other threads.
   std::vector<Outgoing> queued;
-  size_t queuedBytes = 0;
+  size_t queuedBytes = 0;  ///< Of `queued` and `inFlight`; added to and taken from `queuedInAll` with it.
+  std::atomic<size_t>* const queuedInAll;
   bool writing = false;  ///< A write is in flight or about to start; the queue follows it.
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;
+  std::atomic<bool> loggedIn = false;
 };
 
 }  // namespace taviq::server::game

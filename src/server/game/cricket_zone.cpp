@@ -1,5 +1,6 @@
 #include "server/game/cricket_zone.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <unordered_set>
@@ -27,7 +28,35 @@ void AppendNotice(std::string& out, net::Message message, int32_t id, const std:
 
 }  // namespace
 
-CricketZone::CricketZone(Presence& presence, server::Relay& relay) : presence(presence), relay(relay) {}
+CricketZone::CricketZone(Presence& presence, server::Relay& relay, MailLimits mail)
+    : mail(mail), presence(presence), relay(relay) {}
+
+void CricketZone::Inbox::Wrote(int32_t to) {
+  const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard lock(mutex);
+  auto slot = std::ranges::find_if(written, [to](const Written& one) { return one.to == to; });
+  if (slot == written.end()) slot = std::ranges::min_element(written, {}, [](const Written& one) { return one.at; });
+  *slot = {to, now};
+}
+
+bool CricketZone::Inbox::IsCorrespondence(int32_t from, const std::string& text) {
+  if (text.size() > limits.mostMatchFrameBytes || text.starts_with(kChatPrefix)) return false;
+  const auto oldest =
+      std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(limits.correspondentSeconds));
+  const std::lock_guard lock(mutex);
+  return std::ranges::any_of(written, [&](const Written& one) { return one.to == from && one.at >= oldest; });
+}
+
+bool CricketZone::Inbox::Admit(size_t bytes) {
+  const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard lock(mutex);
+  const double seconds = std::chrono::duration<double>(now - std::exchange(refilledAt, now)).count();
+  tokens = std::min(limits.chatBurstBytes, tokens + seconds * limits.chatBytesPerSecond);
+  if (tokens < static_cast<double>(bytes)) return false;
+  tokens -= static_cast<double>(bytes);
+  return true;
+}
 
 void CricketZone::Login(Connection& connection, const std::string& userName, const std::string&, const net::Object&) {
   const std::optional<int32_t> id = ParseUserId(userName);
@@ -50,19 +79,23 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
       LeaveRoom(member);
       member.connection->Close("logged in again from another connection");
     }
-    member = {.connection = &connection};
+    member = {.connection = &connection, .inbox = std::make_shared<Inbox>(mail)};
     // A message or a room's notice from a user of another process comes on the relay's thread.
     relay.Attach(
         *id, connection.Number(),
-        [this, weak = std::weak_ptr(connection.shared_from_this())](int32_t from, const std::string& fromName,
-                                                                    const std::string& text) {
+        [this, weak = std::weak_ptr(connection.shared_from_this()), inbox = member.inbox](
+            int32_t from, const std::string& fromName, const std::string& text) {
           const auto to = weak.lock();
           if (!to || !IsInRoom(*to)) return;
           net::Object message;
           message.PutInt("from", from);
           message.PutText("name", fromName);
           message.PutText("text", text);
-          to->Send(net::Message::MessageFrom, message);
+          if (inbox->IsCorrespondence(from, text)) return to->Send(net::Message::MessageFrom, message);
+          // The frame's own bytes count beside the text's, so that a stream of empty messages costs its share.
+          constexpr size_t kFrameBytes = 32;
+          if (inbox->Admit(kFrameBytes + fromName.size() + text.size()))
+            to->SendUnlessBacklogged(net::Message::MessageFrom, message);
         },
         [this, weak = std::weak_ptr(connection.shared_from_this())](const std::string& room,
                                                                     const server::Relay::Member& member, bool entered) {
@@ -127,7 +160,16 @@ void CricketZone::Forward(Connection& connection, const net::Object& body) {
   if (!to || !text) return;
   // Only between users of the room, which the addressee's end checks, wherever it is connected; the sender is the
   // connection's own user, whatever the frame holds.
-  if (IsInRoom(connection)) relay.Send(connection.userId, connection.userName, *to, *text);
+  std::shared_ptr<Inbox> inbox;
+  {
+    const std::shared_lock lock(mutex);
+    const Member* member = MemberOf(connection);
+    if (!member || !member->inRoom) return;
+    inbox = member->inbox;
+  }
+  // Who he writes to may write to him as they please.
+  inbox->Wrote(*to);
+  relay.Send(connection.userId, connection.userName, *to, *text);
 }
 
 void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {
@@ -174,9 +216,11 @@ void CricketZone::Left(Connection& connection) {
     if (found == users.end() || found->second.connection != &connection) return;
     LeaveRoom(found->second);
     users.erase(found);
-    relay.Detach(connection.userId, connection.Number());
     presence.SetConnected(connection.userId, false);
   }
+  // Outside the lock, which a delivery under way may wait for. A login of the same user meanwhile has taken the
+  // route over already, and keeps it.
+  relay.Detach(connection.userId, connection.Number());
   ApplyChanges();
 }
 
@@ -185,8 +229,13 @@ void CricketZone::Start(const asio::any_io_executor& executor) {
 }
 
 void CricketZone::Stop() {
-  const std::unique_lock lock(mutex);
-  for (const auto& [id, member] : users) relay.Detach(id, member.connection->Number());
+  std::vector<std::pair<int32_t, uint64_t>> routes;
+  {
+    const std::unique_lock lock(mutex);
+    for (const auto& [id, member] : users) routes.emplace_back(id, member.connection->Number());
+  }
+  // Each returns once no delivery into this zone runs for that user, so that the zone may go.
+  for (const auto& [id, number] : routes) relay.Detach(id, number);
 }
 
 void CricketZone::ApplyChanges() {

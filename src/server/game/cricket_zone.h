@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
@@ -23,16 +24,34 @@ class Relay;
 
 namespace taviq::server::game {
 
+/// What may reach one user of the match zone by private messages, beside his match.
+struct MailLimits {
+  /// Longer than any frame of a match, whose longest, a team sheet, is well under a kilobyte.
+  size_t mostMatchFrameBytes = 4096;
+  /// For each user, of chat and all but his match's frames: a few lines a second, more than anyone types.
+  double chatBytesPerSecond = 2048;
+  double chatBurstBytes = 8192;
+  /// How long one that a user wrote to stays his correspondent.
+  double correspondentSeconds = 60;
+};
+
 /// The match zone: a login is a user id that the match-making service issued to the connection's address; one room,
 /// "Game", tells its users who enters and leaves; private messages between its users are relayed as they are, with
 /// the sender set by the server; "CM_PING" is answered. A user's last connection going frees its pairing.
+///
+/// Anyone in the room may write to anyone, so what reaches one user is bounded too. A message from someone he wrote
+/// to lately, of a match frame's size and no chat line, goes to him as it comes: his match. Chat lines, long texts
+/// and messages from others share a budget of his own (`MailLimits`), whoever sends them, and are dropped past it or
+/// while his link is backlogged, ahead of his match's frames.
 class CricketZone : public Zone {
  public:
   static constexpr const char* kName = "CricketZone";
   static constexpr const char* kRoom = "Game";
   static constexpr const char* kPing = "CM_PING";
+  /// How the game's chat lines begin.
+  static constexpr std::string_view kChatPrefix = "PMSG#";
 
-  CricketZone(Presence& presence, Relay& relay);
+  CricketZone(Presence& presence, Relay& relay, MailLimits mail = {});
 
   const std::string& Name() const override { return name; }
   void Login(Connection& connection, const std::string& userName, const std::string& password,
@@ -40,12 +59,37 @@ class CricketZone : public Zone {
   void Request(Connection& connection, net::Message message, const net::Object& body) override;
   void Left(Connection& connection) override;
   void Start(const asio::any_io_executor& executor) override;
-  /// Takes the zone's users off the relay, which may outlive the zone.
+  /// Takes the zone's users off the relay, which may outlive the zone, and waits for the deliveries that were under
+  /// way: once it returns, the relay calls nothing of the zone.
   void Stop() override;
 
  private:
+  /// What reaches one user: whom he wrote to lately, and what is left of his budget for the rest. Shared with his
+  /// route on the relay, which delivers on any thread.
+  class Inbox {
+   public:
+    explicit Inbox(const MailLimits& limits) : limits(limits), tokens(limits.chatBurstBytes) {}
+    void Wrote(int32_t to);
+    /// Whether a message from `from` is one of his match's, which goes to him at once.
+    bool IsCorrespondence(int32_t from, const std::string& text);
+    /// Takes `bytes` from the budget for the rest, if it holds them.
+    bool Admit(size_t bytes);
+
+   private:
+    struct Written {
+      int32_t to = -1;
+      std::chrono::steady_clock::time_point at;
+    };
+    const MailLimits limits;
+    std::mutex mutex;
+    std::array<Written, 4> written{};  ///< The latest, by time.
+    double tokens;
+    std::chrono::steady_clock::time_point refilledAt = std::chrono::steady_clock::now();
+  };
+
   struct Member {
     Connection* connection = nullptr;
+    std::shared_ptr<Inbox> inbox;
     uint64_t seat = 0;    ///< Its place in the room's order once it asked to join; 0 while outside.
     bool inRoom = false;  ///< Its join is applied: frames may reach it and come from it.
   };
@@ -78,6 +122,7 @@ class CricketZone : public Zone {
   void Apply(std::vector<Change>& changes);
 
   const std::string name = kName;
+  const MailLimits mail;
   Presence& presence;
   server::Relay& relay;
   /// Shared by the relay of frames, which only reads; held alone by whatever changes who is in.

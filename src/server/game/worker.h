@@ -15,6 +15,8 @@ class Worker {
   Worker& operator=(const Worker&) = delete;
 
   void Post(std::function<void()> job) { asio::post(pool, std::move(job)); }
+  /// Where timers run their jobs in turn with the posted ones.
+  asio::thread_pool::executor_type Executor() { return pool.get_executor(); }
   /// Lets the job that runs finish and drops those that wait. Safe to call more than once.
   void Stop() {
     pool.stop();

@@ -108,12 +108,13 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
     return Reply(response, {{"id", caller->id + "_" + id}});
   }
   if (post && parts == std::vector<std::string>{"apprequests"}) {
-    const std::vector<AppRequest> sent =
+    const std::optional<std::vector<AppRequest>> sent =
         rules.SendRequests(*caller, SplitNonEmpty(Field(request, "to"), ','), Field(request, "message"),
                            Field(request, "data"), Field(request, "title"));
+    if (!sent) return Refuse(response, kBadRequest, "the request is too long for so many addressees");
     Json to = Json::array();
-    for (const AppRequest& one : sent) to.push_back(one.toId);
-    return Reply(response, {{"request", sent.empty() ? "" : sent.front().id}, {"to", to}});
+    for (const AppRequest& one : *sent) to.push_back(one.toId);
+    return Reply(response, {{"request", sent->empty() ? "" : sent->front().id}, {"to", to}});
   }
   if (get && parts == std::vector<std::string>{"me", "apprequests"}) {
     Json data = Json::array();

@@ -70,12 +70,17 @@ bool SocialNetwork::SetPicture(const SocialAccount& account, const std::string& 
   return true;
 }
 
-std::vector<AppRequest> SocialNetwork::SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
-                                                    const std::string& message, const std::string& data,
-                                                    const std::string& title) {
+std::optional<std::vector<AppRequest>> SocialNetwork::SendRequests(const SocialAccount& from,
+                                                                   const std::vector<std::string>& to,
+                                                                   const std::string& message, const std::string& data,
+                                                                   const std::string& title) {
+  if (message.size() > kMostMessageBytes || data.size() > kMostDataBytes || title.size() > kMostTitleBytes)
+    return std::nullopt;
   std::vector<std::string> addressees;
   for (const SocialAccount& other : FriendsOf(from, kMostFriends))
     if (to.empty() || std::ranges::find(to, other.id) != to.end()) addressees.push_back(other.id);
+  // Each addressee keeps a copy: one request to everybody must not make the records grow by thousands of its size.
+  if (addressees.size() * (message.size() + data.size() + title.size()) > kMostRequestBytes) return std::nullopt;
   std::vector<AppRequest> sent;
   for (const std::string& addressee : addressees)
     sent.push_back(store.AddAppRequest({.fromId = from.id,

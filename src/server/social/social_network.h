@@ -19,6 +19,12 @@ class SocialNetwork {
   static constexpr const char* kDefaultName = "Player";
   static constexpr size_t kMostNameBytes = 40;
   static constexpr size_t kMostFriends = 5000;
+  // An app request's texts: the game's challenge is a line of message, some 80 bytes of data and a short title.
+  static constexpr size_t kMostMessageBytes = 1024;
+  static constexpr size_t kMostDataBytes = 4096;
+  static constexpr size_t kMostTitleBytes = 256;
+  /// What one app request may store, a copy for each addressee: thousands of the game's, far fewer long ones.
+  static constexpr size_t kMostRequestBytes = 2 * 1024 * 1024;
 
   SocialNetwork(Store& store, Clock clock);
 
@@ -35,9 +41,11 @@ class SocialNetwork {
   bool SetPicture(const SocialAccount& account, const std::string& png);
 
   /// One request for each friend among `to`, or for every friend when `to` is empty; those that are no friend are left
-  /// out. Returns the requests made.
-  std::vector<AppRequest> SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
-                                       const std::string& message, const std::string& data, const std::string& title);
+  /// out. Returns the requests made; nothing, and none made, when a text is longer than its limit or the copies for
+  /// all the addressees would hold more than `kMostRequestBytes`.
+  std::optional<std::vector<AppRequest>> SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
+                                                      const std::string& message, const std::string& data,
+                                                      const std::string& title);
   std::vector<AppRequest> RequestsTo(const SocialAccount& account);
   /// Only the addressee deletes a request.
   bool DeleteRequest(const SocialAccount& caller, const std::string& requestId);

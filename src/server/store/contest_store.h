@@ -108,6 +108,8 @@ class ContestStore {
   virtual bool DeleteFriendRequest(int32_t from, int32_t to) = 0;
   virtual std::vector<int32_t> FriendRequestsFrom(int32_t id) = 0;
   virtual std::vector<int32_t> FriendRequestsTo(int32_t id) = 0;
+  /// The `most` that have waited longest for `id`, oldest first: a bounded read of a list that anyone can grow.
+  virtual std::vector<int32_t> FirstFriendRequestsTo(int32_t id, size_t most) = 0;
 
   /// Returns the gift with its id; nothing when an unclaimed gift from the same sender to the same receiver waits.
   virtual std::optional<ContestGift> AddGift(ContestGift gift) = 0;
@@ -130,6 +132,8 @@ class ContestStore {
   /// Newest first.
   virtual std::vector<ContestChallenge> ChallengesFrom(int32_t senderId) = 0;
   virtual std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) = 0;
+  /// The `most` newest of ChallengesTo, newest first.
+  virtual std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) = 0;
   virtual std::vector<ContestChallenge> ChallengesWithStatus(const std::string& status) = 0;
 
   /// An empty entry when the user has none that week.

@@ -298,6 +298,10 @@ class RedisContestStore final : public ContestStore {
   std::vector<int32_t> FriendRequestsTo(int32_t id) override {
     return IdsOf(Checked(client.Command({"ZRANGE", kRequestsTo + Id(id), "0", "-1"})));
   }
+  std::vector<int32_t> FirstFriendRequestsTo(int32_t id, size_t most) override {
+    if (most == 0) return {};
+    return IdsOf(Checked(client.Command({"ZRANGE", kRequestsTo + Id(id), "0", std::to_string(most - 1)})));
+  }
 
   std::optional<ContestGift> AddGift(ContestGift gift) override {
     const std::string pair = Pair(gift.senderId, gift.receiverId);
@@ -365,6 +369,10 @@ class RedisContestStore final : public ContestStore {
   }
   std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) override {
     return ChallengesIn({"ZREVRANGE", kChallengesTo + Id(receiverId), "0", "-1"});
+  }
+  std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) override {
+    if (most == 0) return {};
+    return ChallengesIn({"ZREVRANGE", kChallengesTo + Id(receiverId), "0", std::to_string(most - 1)});
   }
   std::vector<ContestChallenge> ChallengesWithStatus(const std::string& status) override {
     return ChallengesIn({"ZRANGE", kChallengesWith + status, "0", "-1"});

@@ -29,6 +29,9 @@ constexpr const char* kRequestsTo = "rec:requests:to:";  // + user id: sorted se
 constexpr const char* kPostNext = "rec:post:next";
 constexpr const char* kPost = "rec:post:";      // + id
 constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
+// + user id: sorted set of the ids of his links by the time they were shared, and a member "indexed" at -inf once the
+// set holds all of them.
+constexpr const char* kLinksOf = "rec:links:";
 
 // KEYS: by-device index, counter, and a by-token index if any. ARGV: device, record prefix, then the fields of a new
 // record after its device, as name, value, ... Returns the id, then the record's fields as stored.
@@ -68,14 +71,36 @@ redis.call('DEL', KEYS[1])
 redis.call('ZREM', KEYS[2], ARGV[1])
 return 1)";
 
-// KEYS: a user's sorted set of posts. ARGV: post prefix, Unix time. Counts the links shared from that time on.
-constexpr const char* kLinksSince = R"(
-local count = 0
-for _, id in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
-  local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
-  if post[1] == 'link' and tonumber(post[2]) >= tonumber(ARGV[2]) then count = count + 1 end
+// Both scripts below first read into a user's set of links those of his records written before links had a set of
+// their own.
+
+// KEYS: counter, the user's sorted set of posts, his links by time. ARGV: post prefix, Unix time, then field, value,
+// ... A link, added as kAdd adds a record, and to the user's links.
+constexpr const char* kAddLink = R"(
+if redis.call('EXISTS', KEYS[3]) == 0 then
+  redis.call('ZADD', KEYS[3], '-inf', 'indexed')
+  for _, id in ipairs(redis.call('ZRANGE', KEYS[2], 0, -1)) do
+    local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
+    if post[1] == 'link' then redis.call('ZADD', KEYS[3], tonumber(post[2]) or 0, id) end
+  end
 end
-return count)";
+local id = redis.call('INCR', KEYS[1])
+redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 3))
+redis.call('ZADD', KEYS[2], id, id)
+redis.call('ZADD', KEYS[3], tonumber(ARGV[2]), id)
+return id)";
+
+// KEYS: the user's sorted set of posts, his links by time. ARGV: post prefix, Unix time. Counts the links shared from
+// that time on.
+constexpr const char* kLinksSince = R"(
+if redis.call('EXISTS', KEYS[2]) == 0 then
+  redis.call('ZADD', KEYS[2], '-inf', 'indexed')
+  for _, id in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
+    local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
+    if post[1] == 'link' then redis.call('ZADD', KEYS[2], tonumber(post[2]) or 0, id) end
+  end
+end
+return redis.call('ZCOUNT', KEYS[2], tonumber(ARGV[2]), '+inf'))";
 
 const Args kMatchFields{"name", "social", "picture"};
 const Args kSocialFields{"name", "email", "gender", "token"};
@@ -178,11 +203,19 @@ class RedisStore final : public Store {
   }
 
   std::string AddPost(Post post) override {
-    const Reply id = Run(client, kAdd, {kPostNext, kPostsOf + post.userId},
-                         {kPost, "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link,
-                          "name", post.name, "caption", post.caption, "description", post.description, "image",
-                          post.image, "created", std::to_string(post.createdTime)});
-    return std::to_string(Number(id));
+    const bool isLink = post.kind == "link";
+    Args keys{kPostNext, kPostsOf + post.userId};
+    Args args{kPost};
+    if (isLink) {
+      keys.push_back(kLinksOf + post.userId);
+      args.push_back(std::to_string(post.createdTime));
+    }
+    for (std::string field : std::initializer_list<std::string>{
+             "user", post.userId, "kind", post.kind, "message", post.message, "link", post.link, "name", post.name,
+             "caption", post.caption, "description", post.description, "image", post.image, "created",
+             std::to_string(post.createdTime)})
+      args.push_back(std::move(field));
+    return std::to_string(Number(Run(client, isLink ? kAddLink : kAdd, keys, args)));
   }
 
   std::vector<Post> PostsOf(const std::string& userId) override {
@@ -193,7 +226,8 @@ class RedisStore final : public Store {
     });
   }
   int32_t LinksSharedSince(const std::string& userId, int64_t since) override {
-    return static_cast<int32_t>(Number(Run(client, kLinksSince, {kPostsOf + userId}, {kPost, std::to_string(since)})));
+    return static_cast<int32_t>(
+        Number(Run(client, kLinksSince, {kPostsOf + userId, kLinksOf + userId}, {kPost, std::to_string(since)})));
   }
 
  private:

@@ -26,10 +26,13 @@ CREATE TABLE IF NOT EXISTS gifts (
   id INTEGER PRIMARY KEY AUTOINCREMENT, sender_id INTEGER NOT NULL, receiver_id INTEGER NOT NULL,
   item_id INTEGER NOT NULL, quantity INTEGER NOT NULL, sent_at INTEGER NOT NULL, claimed INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS gifts_pair ON gifts (sender_id, receiver_id);
+CREATE INDEX IF NOT EXISTS friend_requests_to ON friend_requests (to_id);
 CREATE TABLE IF NOT EXISTS challenges (
   id INTEGER PRIMARY KEY AUTOINCREMENT, sender_id INTEGER NOT NULL, receiver_id INTEGER NOT NULL,
   bet INTEGER NOT NULL, target INTEGER NOT NULL, overs INTEGER NOT NULL, team_a TEXT NOT NULL, team_b TEXT NOT NULL,
   status TEXT NOT NULL, winner_id INTEGER NOT NULL, claimed INTEGER NOT NULL, sent_at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS challenges_sender ON challenges (sender_id);
+CREATE INDEX IF NOT EXISTS challenges_receiver ON challenges (receiver_id);
 CREATE TABLE IF NOT EXISTS contest_entries (
   week INTEGER NOT NULL, user_id INTEGER NOT NULL, points INTEGER NOT NULL, tasks TEXT NOT NULL,
   point_pieces TEXT NOT NULL, updated_at INTEGER NOT NULL, PRIMARY KEY (week, user_id));
@@ -205,6 +208,12 @@ class SqliteContestStore final : public ContestStore {
     const std::lock_guard lock(mutex);
     return Rows(database, "SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY rowid", ReadId, id);
   }
+  std::vector<int32_t> FirstFriendRequestsTo(int32_t id, size_t most) override {
+    const std::lock_guard lock(mutex);
+    return Rows(database,
+                fmt::format("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY rowid LIMIT {}", most),
+                ReadId, id);
+  }
 
   std::optional<ContestGift> AddGift(ContestGift gift) override {
     const std::lock_guard lock(mutex);
@@ -277,6 +286,9 @@ class SqliteContestStore final : public ContestStore {
   }
   std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) override {
     return Challenges("receiver_id = ? ORDER BY id DESC", receiverId);
+  }
+  std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) override {
+    return Challenges(fmt::format("receiver_id = ? ORDER BY id DESC LIMIT {}", most).c_str(), receiverId);
   }
   std::vector<ContestChallenge> ChallengesWithStatus(const std::string& status) override {
     return Challenges("status = ? ORDER BY id", status);

@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS posts (
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, kind TEXT NOT NULL, message TEXT NOT NULL,
   link TEXT NOT NULL, name TEXT NOT NULL, caption TEXT NOT NULL, description TEXT NOT NULL, image BLOB,
   created_time INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS posts_links ON posts (user_id, kind, created_time);
 )";
 
 constexpr const char* kMatchAccount = "SELECT id, device_id, display_name, social_id, picture FROM match_accounts ";

@@ -50,13 +50,17 @@ std::string WebContest::ListedName(const std::string& name) {
 WebContest::Verdict WebContest::AddScore(const std::string& name, const std::string& score, const std::string& email,
                                          const std::string& hash) {
   if (Lowered(hash) != Md5Hex(name + score + settings.salt)) return Verdict::WrongHash;
-  const std::optional<int> points =
-      score.find_first_not_of("0123456789") == std::string::npos && !score.empty() && score.size() <= 8
-          ? ParseInt(score)
-          : std::nullopt;
+  // The game writes a score in decimal, with no sign and no leading zero: "Rahul 9" with "9250" signs as "Rahul 99"
+  // with "250" does, and only a score it could not make tells them apart.
+  const bool isDecimal = score.find_first_not_of("0123456789") == std::string::npos && !score.empty() &&
+                         score.size() <= 8 && (score == "0" || score.front() != '0');
+  const std::optional<int> points = isDecimal ? ParseInt(score) : std::nullopt;
   if (!points || *points > kMostScore) return Verdict::BadScore;
   if (!IsPlausibleEmail(email)) return Verdict::BadEmail;
   const WebScore entry{.email = Lowered(email), .name = ListedName(name), .score = *points, .achievedAt = clock()};
+  // Anyone's signed score may be sent with any e-mail: one that holds another name's best keeps it.
+  if (const std::optional<WebScore> best = store.Best(entry.email, std::nullopt); best && best->name != entry.name)
+    return Verdict::AnothersEmail;
   store.Offer(entry, std::nullopt);
   store.Offer(entry, Today());
   return Verdict::Kept;

@@ -25,15 +25,18 @@ class WebContest {
  public:
   using Clock = std::function<std::time_t()>;
   static constexpr int kListed = 10;
-  static constexpr int32_t kMostScore = 10'000'000;
+  /// Runs of one innings of the contest's match, a hundred overs against the clock: more than it can ever hold.
+  static constexpr int32_t kMostScore = 10'000;
   static constexpr size_t kMostNameBytes = 40;
   static constexpr size_t kMostEmailBytes = 254;
 
-  enum class Verdict { Kept, WrongHash, BadScore, BadEmail };
+  enum class Verdict { Kept, WrongHash, BadScore, BadEmail, AnothersEmail };
 
   WebContest(ScoreStore& store, Clock clock, WebContestSettings settings);
 
-  /// Checks that `hash` is the MD5 of name + score + salt, as the texts came, before it keeps anything.
+  /// Checks that `hash` is the MD5 of name + score + salt, as the texts came, before it keeps anything. The hash
+  /// binds neither the e-mail nor where the name ends, so a score is also refused when the game could not have
+  /// written it (a sign, a leading zero, more than kMostScore), and under an e-mail whose best is another name's.
   Verdict AddScore(const std::string& name, const std::string& score, const std::string& email,
                    const std::string& hash);
   /// The rank and the score of the e-mail's best; -1 and 0 for one with none.

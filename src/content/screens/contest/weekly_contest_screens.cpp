@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 
 namespace taviq::content {
 namespace {
@@ -58,7 +59,10 @@ Node Side() {
                                  .FillWidth()})
                             .Gap(16),
                         TimerText("WeekTimer", true), Caption({}, "DAY OF THE WEEK"),
-                        Segments("Days", std::move(days)).FillWidth(),
+                        // The day is the contest's: the tiles show it and do not take a press.
+                        Segments("Days", std::move(days)).FillWidth().With<ui::InputGroup>([](ui::InputGroup& group) {
+                          group.interactable = false;
+                        }),
                         Row({Icon({}, "timer", 28).Tint(kSky), Caption({}, "TODAY ENDS IN"),
                              TimerText("DayTimer", false).Tint(kSky).FontSize(28)})
                             .Gap(10),
@@ -145,15 +149,16 @@ Node TaskEndLayout() {
   Node failed =
       Column("Failed", {Icon({}, "warning", 88).Tint(kRed), Banner({}, "TASK FAILED").FontSize(64)}).Gap(8).Hidden();
   Node social = Column("SocialShare", {Icon({}, "share", 88), Banner({}, "SHARE TO FINISH").FontSize(56),
-                                       Body({}, "Share the game with your friends to complete this task.")})
+                                       Body({}, "Share the game with your friends to complete this task."),
+                                       RewardButton("Share", "SHARE", "share")})
                     .Gap(8)
                     .Hidden();
   Node points =
       Column({Heading("PointsEarned", "Points Earned : 0"), Heading("TotalPoints", "Contest Points : 0").Tint(kGold)})
           .Gap(6);
-  Node share =
-      Row({Caption("ShareText", "Share now for the task's points again"), RewardButton("Share", "SHARE", "share")})
-          .Gap(16);
+  Node share = Row("ShareBonus", {Caption("ShareText", "Share now for the task's points again"),
+                                  RewardButton("Share", "SHARE", "share")})
+                   .Gap(16);
   return Shade("TaskEndScreen",
                {Panel({}, {completed, failed, social, points, share, PrimaryButton("Menu", "MENU", "home")})
                     .Width(760)
@@ -166,7 +171,8 @@ Node TaskEndLayout() {
         screen.Completed = Named(screen, "Completed");
         screen.Failed = Named(screen, "Failed");
         screen.socialShare = Named(screen, "SocialShare");
-        screen.shareButton = Named(screen, "Share");
+        // The bonus's own, beside its text; the share task's button sits on its panel.
+        screen.shareButton = Named(screen, "ShareBonus");
         screen.pointsEarned = Named(screen, "PointsEarned");
         screen.totalpointsText = Named(screen, "TotalPoints");
         screen.ShareText = Named(screen, "ShareText");

@@ -1,0 +1,536 @@
+#include "soak/hostile.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/net/wire.h"
+#include "soak/load.h"
+#include "soak/web_exchange.h"
+
+namespace taviq {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kCricketZone = "CricketZone";
+constexpr const char* kContestZone = "Qrx";
+constexpr auto kFrameEvery = 77ms;       ///< A match's frames, each way.
+constexpr auto kAskEvery = 20ms;         ///< The lobby's polls and the contest player's requests.
+constexpr auto kPatience = 5s;           ///< For one answer.
+constexpr size_t kSlowLinkBytes = 1460;  ///< Read by the player on the slow link each kSlowLinkTick: 146 KiB/s.
+constexpr auto kSlowLinkTick = 10ms;
+constexpr double kMostSlowdown = 2, kAlwaysFineMs = 5;
+constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
+
+/// A game-server connection that speaks the wire by hand, saying what the game would not.
+class WireLink {
+ public:
+  using Frame = std::pair<net::Message, net::Object>;
+
+  WireLink() = default;
+  WireLink(const WireLink&) = delete;
+  ~WireLink() { Close(); }
+
+  bool Connect(const std::string& host, int port, int receiveBuffer = 0) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return false;
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    if (receiveBuffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    // As the game's own client: a frame goes at once, not when the last is acknowledged.
+    const int noDelay = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    Close();
+    return false;
+  }
+  void Close() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  bool SendBytes(std::string_view bytes) {
+    const std::lock_guard lock(sending);
+    while (!bytes.empty()) {
+      const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+  }
+  bool Send(net::Message message, const net::Object& body) { return SendBytes(net::EncodeFrame(message, body)); }
+  /// Reads no more than kSlowLinkBytes each kSlowLinkTick from now on.
+  void Throttle() { throttled = true; }
+
+  /// The next frame within `patience`; none once the server has closed the connection or sent what does not read.
+  std::optional<Frame> Receive(Clock::duration patience = kPatience) {
+    const auto until = Clock::now() + patience;
+    for (;;) {
+      if (held.size() >= net::kHeaderBytes && held.size() >= net::kHeaderBytes + net::PayloadLength(held.data())) {
+        const size_t length = net::PayloadLength(held.data());
+        auto frame = net::DecodePayload(std::string_view(held).substr(net::kHeaderBytes, length));
+        held.erase(0, net::kHeaderBytes + length);
+        return frame;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+      pollfd line{.fd = fd, .events = POLLIN};
+      if (fd < 0 || left <= 0 || poll(&line, 1, static_cast<int>(left)) <= 0) return std::nullopt;
+      char piece[64 * 1024];
+      const ssize_t got = read(fd, piece, throttled ? kSlowLinkBytes : sizeof piece);
+      if (got <= 0) return std::nullopt;
+      held.append(piece, static_cast<size_t>(got));
+      // The time those bytes take on the slow link.
+      if (throttled) std::this_thread::sleep_for(kSlowLinkTick * got / static_cast<ssize_t>(kSlowLinkBytes));
+    }
+  }
+  /// The next frame of `message`, skipping others.
+  std::optional<Frame> ReceiveA(net::Message message, Clock::duration patience = kPatience) {
+    const auto until = Clock::now() + patience;
+    for (auto frame = Receive(patience); frame; frame = Receive(until - Clock::now()))
+      if (frame->first == message) return frame;
+    return std::nullopt;
+  }
+
+  int fd = -1;
+
+ private:
+  std::mutex sending;
+  std::string held;
+  bool throttled = false;
+};
+
+/// A user id that the match making issued to this address, as the lobby registers.
+std::string Issued(int webPort, const std::string& uniqueId) {
+  const auto json = HttpJson(webPort, "GET",
+                             fmt::format("/matchmaking/RegisterUser?uniqueId={}&&displayName=Hostile%20trial&&"
+                                         "privateIp=10.0.0.1&&portNum=8080",
+                                         uniqueId));
+  return json && json->contains("userId") && (*json)["userId"].is_string() ? (*json)["userId"].get<std::string>() : "";
+}
+
+bool EnterRoom(WireLink& link, const HostileOptions& options, const std::string& userId, int receiveBuffer = 0) {
+  if (userId.empty() || !link.Connect(options.host, options.gamePort, receiveBuffer)) return false;
+  net::Object login, join;
+  login.PutText("zone", kCricketZone);
+  login.PutText("user", userId);
+  join.PutText("room", "Game");
+  return link.Send(net::Message::Login, login) && link.ReceiveA(net::Message::LoginDone) &&
+         link.Send(net::Message::JoinRoom, join) && link.ReceiveA(net::Message::RoomJoined);
+}
+
+/// A contest login of a games-service player, who registers with his first.
+bool EnterContest(WireLink& link, const HostileOptions& options, const std::string& device, net::Object params) {
+  if (!link.Connect(options.host, options.gamePort)) return false;
+  net::Object login;
+  login.PutText("zone", kContestZone);
+  login.PutText("user", device);
+  login.PutObject("params", std::move(params));
+  return link.Send(net::Message::Login, login) && link.ReceiveA(net::Message::LoginDone);
+}
+
+net::Object GamesPlayer(const std::string& id) {
+  net::Object params;
+  params.PutText("gamesServiceId", id);
+  params.PutText("displayName", id);
+  return params;
+}
+
+net::Object Extension(const std::string& command, const std::string& requestType, net::Object params = {}) {
+  params.PutText("request_type", requestType);
+  net::Object body;
+  body.PutText("command", command);
+  body.PutObject("params", std::move(params));
+  return body;
+}
+
+void SendPrivate(WireLink& link, int32_t to, const std::string& text) {
+  net::Object message;
+  message.PutInt("to", to);
+  message.PutText("text", text);
+  link.Send(net::Message::PrivateMessage, message);
+}
+
+double P99(std::vector<double> took) {
+  if (took.empty()) return 0;
+  std::ranges::sort(took);
+  return took[static_cast<size_t>(0.99 * static_cast<double>(took.size() - 1))];
+}
+
+double MillisSince(Clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+/// What an attack does before the span (unmeasured), during it, and after it.
+struct Attack {
+  std::string name;
+  std::function<std::string()> prepare = [] { return std::string(); };
+  std::function<void(const std::atomic<bool>& done)> during = [](const std::atomic<bool>&) {};
+  std::function<void()> end = [] {};
+};
+
+/// A payload of `keys` distinct two-byte keys, each of Null: what a search of the keys read costs the square of.
+std::string KeyFrame(size_t keys) {
+  std::string payload{static_cast<char>(net::Message::Extension), static_cast<char>(keys >> 8),
+                      static_cast<char>(keys)};
+  for (size_t i = 0; i < keys; ++i)
+    payload += std::string{'\2', static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255), '\0'};
+  std::string frame(net::kHeaderBytes, '\0');
+  for (size_t i = 0; i < net::kHeaderBytes; ++i)
+    frame[i] = static_cast<char>((payload.size() >> (8 * (net::kHeaderBytes - 1 - i))) & 0xFF);
+  return frame + payload;
+}
+
+class Trial {
+ public:
+  explicit Trial(const HostileOptions& options) : options(options) {}
+
+  bool SetUp() {
+    const std::string a = Issued(options.webPort, "hostile-batter"), b = Issued(options.webPort, "hostile-bowler");
+    lobbyUser = Issued(options.webPort, "hostile-lobby");
+    if (a.empty() || b.empty() || lobbyUser.empty()) return false;
+    batterId = std::stoi(a);
+    bowlerId = std::stoi(b);
+    // The batter's link reads 146 KiB/s.
+    if (!EnterRoom(batter, options, a, 16 * 1024) || !EnterRoom(bowler, options, b)) return false;
+    batter.Throttle();
+    return EnterContest(contest, options, "hostile-contest-device", GamesPlayer("hostile-contest"));
+  }
+
+  HostileReport::Span Measure(Attack& attack) {
+    HostileReport::Span span{.attack = attack.name};
+    span.attackDid = attack.prepare();
+    std::atomic<bool> done = false;
+    std::thread attacking([&] { attack.during(done); });
+    const auto from = Clock::now();
+    const auto until = from + std::chrono::seconds(options.seconds);
+
+    std::mutex mutex;
+    std::vector<double> match, lobby, asks;
+    double mostBytes = 0;
+    int lost = 0;
+    // The match: each side sends "number micros" and reads the other's in order.
+    const auto micros = [from] {
+      return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count();
+    };
+    const int frames = static_cast<int>(std::chrono::seconds(options.seconds) / kFrameEvery);
+    const auto play = [&](WireLink& self, int32_t opponent) {
+      for (int i = 0; i < frames; ++i) {
+        SendPrivate(self, opponent, fmt::format("{} {}", i, micros()));
+        std::this_thread::sleep_until(from + kFrameEvery * (i + 1));
+      }
+    };
+    const auto watch = [&](WireLink& self, int32_t opponent) {
+      int next = 0;
+      const auto giveUp = until + 3s;
+      while (next < frames && Clock::now() < giveUp) {
+        const auto frame = self.Receive(giveUp - Clock::now());
+        if (!frame) break;
+        if (frame->first != net::Message::MessageFrom || frame->second.GetInt("from") != opponent) continue;
+        const std::string text = frame->second.GetText("text").value_or("");
+        const size_t blank = text.find(' ');
+        if (blank == std::string::npos || std::atoi(text.c_str()) != next) continue;  // another span's
+        ++next;
+        const double late = static_cast<double>(micros() - std::stoll(text.substr(blank + 1))) / 1000;
+        const std::lock_guard lock(mutex);
+        match.push_back(late);
+      }
+      const std::lock_guard lock(mutex);
+      lost += frames - next;
+    };
+    const auto poll = [&] {
+      while (Clock::now() < until) {
+        const auto asked = Clock::now();
+        const auto answer = Http(options.webPort, "GET", "/matchmaking/GetJoinRequests?userId=" + lobbyUser);
+        const double took = MillisSince(asked);
+        {
+          const std::lock_guard lock(mutex);
+          lobby.push_back(took);
+          if (!answer || answer->status != 200) ++lost;
+        }
+        std::this_thread::sleep_until(asked + kAskEvery);
+      }
+    };
+    const auto ask = [&] {
+      while (Clock::now() < until) {
+        const auto asked = Clock::now();
+        const bool answered =
+            contest.Send(net::Message::Extension, Extension("GetPlayerContestInfo", "playerContestInfo")) &&
+            contest.ReceiveA(net::Message::ExtensionAnswer);
+        const double took = MillisSince(asked);
+        {
+          const std::lock_guard lock(mutex);
+          asks.push_back(took);
+          if (!answered) ++lost;
+        }
+        std::this_thread::sleep_until(asked + kAskEvery);
+      }
+    };
+    const auto sample = [&] {
+      while (Clock::now() < until + 1s) {
+        if (options.serverProcess)
+          mostBytes = std::max(mostBytes, static_cast<double>(ResidentBytes(options.serverProcess)));
+        std::this_thread::sleep_for(100ms);
+      }
+    };
+    std::vector<std::thread> players;
+    players.emplace_back(play, std::ref(batter), bowlerId);
+    players.emplace_back(play, std::ref(bowler), batterId);
+    players.emplace_back(watch, std::ref(batter), bowlerId);
+    players.emplace_back(watch, std::ref(bowler), batterId);
+    players.emplace_back(poll);
+    players.emplace_back(ask);
+    players.emplace_back(sample);
+    for (std::thread& player : players) player.join();
+    done = true;
+    attacking.join();
+    attack.end();
+
+    span.matchP99 = P99(match);
+    span.lobbyP99 = P99(lobby);
+    span.contestP99 = P99(asks);
+    span.matchFrames = static_cast<int>(match.size());
+    span.polls = static_cast<int>(lobby.size());
+    span.contestRequests = static_cast<int>(asks.size());
+    span.lost = lost;
+    span.serverMegabytes = mostBytes / (1024 * 1024);
+    return span;
+  }
+
+  const HostileOptions options;
+  WireLink batter, bowler, contest;
+  int32_t batterId = 0, bowlerId = 0;
+  std::string lobbyUser;
+};
+
+// The attacks.
+
+Attack QuadraticFrames(const HostileOptions& options) {
+  auto sent = std::make_shared<std::atomic<int>>(0);
+  return {.name = "frames of thousands of keys, before a login",
+          .during =
+              [options, sent](const std::atomic<bool>& done) {
+                // A frame as large as a connection may send, and then those as large as a login may be.
+                const std::string largest = KeyFrame((64 * 1024 - 3) / 4), login = KeyFrame((8 * 1024 - 3) / 4);
+                std::vector<std::thread> connections;
+                for (int c = 0; c < 16; ++c)
+                  connections.emplace_back([&] {
+                    while (!done) {
+                      WireLink link;
+                      if (!link.Connect(options.host, options.gamePort)) return;
+                      link.SendBytes(largest);
+                      for (int i = 0; i < 16; ++i) link.SendBytes(login);
+                      *sent += 17;
+                      while (!done && link.Receive(200ms)) {
+                      }
+                    }
+                  });
+                for (std::thread& connection : connections) connection.join();
+              },
+          .end = [sent] { fmt::print("  {} frames of thousands of keys sent\n", sent->load()); }};
+}
+
+Attack IdleConnections(const HostileOptions& options) {
+  auto links = std::make_shared<std::vector<std::unique_ptr<WireLink>>>();
+  return {.name = "1,000 connections that never send",
+          .prepare =
+              [options, links] {
+                for (int i = 0; i < 1000; ++i) {
+                  auto link = std::make_unique<WireLink>();
+                  if (link->Connect(options.host, options.gamePort)) links->push_back(std::move(link));
+                }
+                return fmt::format("{} idle connections", links->size());
+              },
+          .end = [links] { links->clear(); }};
+}
+
+Attack FakeUsers(const HostileOptions& options) {
+  return {.name = "1,100 invented users and 5,000 challenges to one computer user", .prepare = [options] {
+            int requests = 0, challenges = 0;
+            for (int i = 0; i < 1100; ++i) {
+              WireLink link;
+              const std::string id = fmt::format("hostile-fake-{}", i);
+              if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
+              for (int computer = 1; computer <= kComputerUsers; ++computer) {
+                net::Object params;
+                params.PutInt("friendId", computer);
+                link.Send(net::Message::Extension, Extension("SendFriendRequest", "sendReq", params));
+              }
+              for (int computer = 1; computer <= kComputerUsers; ++computer)
+                requests += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
+            }
+            for (int i = 0; i < 50; ++i) {
+              WireLink link;
+              const std::string id = fmt::format("hostile-fake-{}", i);
+              if (!EnterContest(link, options, id, GamesPlayer(id))) continue;
+              net::Object params;
+              params.PutInt("opponentId", 1);
+              params.PutInt("score", 42);
+              params.PutInt("overs", 3);
+              params.PutInt("bet", 300);
+              params.PutText("teamA", "India");
+              params.PutText("teamB", "Australia");
+              for (int c = 0; c < 100; ++c)
+                link.Send(net::Message::Extension, Extension("SendChallenge", "sendChallenge", params));
+              for (int c = 0; c < 100; ++c) challenges += link.ReceiveA(net::Message::ExtensionAnswer) ? 1 : 0;
+            }
+            return fmt::format("{} friend requests and {} challenges to the computer users", requests, challenges);
+          }};
+}
+
+Attack AimedMessages(const HostileOptions& options, const Trial& trial) {
+  auto attackers = std::make_shared<std::vector<std::unique_ptr<WireLink>>>();
+  const int32_t victim = trial.batterId;
+  return {.name = "60 KB messages and chat aimed at the player on the slow link",
+          .prepare =
+              [options, attackers] {
+                for (int i = 0; i < 3; ++i) {
+                  auto link = std::make_unique<WireLink>();
+                  if (EnterRoom(*link, options, Issued(options.webPort, fmt::format("hostile-aimer-{}", i))))
+                    attackers->push_back(std::move(link));
+                }
+                return fmt::format("{} senders", attackers->size());
+              },
+          .during =
+              [attackers, victim](const std::atomic<bool>& done) {
+                std::vector<std::thread> senders;
+                for (auto& link : *attackers)
+                  senders.emplace_back([&done, &link, victim] {
+                    const std::string longText(60'000, 'x');
+                    // Within a sender's limits: 512 KiB and 100 frames a second.
+                    for (int sent = 0; !done; ++sent) {
+                      SendPrivate(*link, victim, sent % 10 == 0 ? longText : "PMSG#0_1_hello_0.00");
+                      std::this_thread::sleep_for(sent % 10 == 0 ? 120ms : 12ms);
+                    }
+                  });
+                for (std::thread& sender : senders) sender.join();
+              },
+          .end = [attackers] { attackers->clear(); }};
+}
+
+Attack BigBodies(const HostileOptions& options) {
+  struct State {
+    std::vector<std::unique_ptr<WireLink>> silent;
+    std::vector<int32_t> silentIds;
+    WireLink sender, claimer;
+    int32_t senderId = 0;
+  };
+  auto state = std::make_shared<State>();
+  return {.name = "an app request to everyone, 60 connections that never read, share-bonus claims over 5,000 links",
+          .prepare =
+              [options, state] {
+                const auto account =
+                    HttpJson(options.webPort, "POST", "/graph/login", "deviceId=hostile-poster&name=Poster");
+                if (!account) return std::string("no social account");
+                const std::string token = (*account)["access_token"].get<std::string>();
+                const std::string socialId = (*account)["id"].get<std::string>();
+                const auto request = Http(options.webPort, "POST", "/graph/apprequests?access_token=" + token,
+                                          "message=" + std::string(2'100'000, 'm'));
+                int shared = 0;
+                for (int i = 0; i < 5000; ++i) {
+                  const auto posted = Http(options.webPort, "POST", "/graph/me/feed?access_token=" + token,
+                                           "link=http%3A%2F%2Fstore.taviq.invalid&name=Taviq");
+                  shared += posted && posted->status == 200 ? 1 : 0;
+                }
+                net::Object params;
+                params.PutText("socialId", socialId);
+                params.PutText("displayName", "Poster");
+                EnterContest(state->claimer, options, "hostile-poster", params);
+                const std::string sender = Issued(options.webPort, "hostile-big-sender");
+                EnterRoom(state->sender, options, sender);
+                state->senderId = sender.empty() ? 0 : std::stoi(sender);
+                for (int i = 0; i < 60; ++i) {
+                  auto link = std::make_unique<WireLink>();
+                  const std::string id = Issued(options.webPort, fmt::format("hostile-silent-{}", i));
+                  if (!EnterRoom(*link, options, id, 4096)) continue;
+                  // A correspondent of the sender's, whose frames would be his match's.
+                  SendPrivate(*link, state->senderId, "ASK#0#1");
+                  state->silent.push_back(std::move(link));
+                  state->silentIds.push_back(std::stoi(id));
+                }
+                return fmt::format("an app request of 2.1 MB answered {}, {} links shared, {} silent connections",
+                                   request ? request->status : 0, shared, state->silent.size());
+              },
+          .during =
+              [state](const std::atomic<bool>& done) {
+                std::thread claiming([&] {
+                  net::Object params;
+                  params.PutInt("taskId", -1);
+                  params.PutInt("contestPoints", 50);
+                  while (!done) {
+                    state->claimer.Send(net::Message::Extension, Extension("AddCompletedTask", "addTask", params));
+                    state->claimer.ReceiveA(net::Message::ExtensionAnswer);
+                    std::this_thread::sleep_for(20ms);
+                  }
+                });
+                const std::string longText(60'000, 'y');
+                for (size_t sent = 0; !done && !state->silentIds.empty(); ++sent) {
+                  SendPrivate(state->sender, state->silentIds[sent % state->silentIds.size()], longText);
+                  std::this_thread::sleep_for(120ms);
+                }
+                claiming.join();
+              },
+          .end = [state] { state->silent.clear(); }};
+}
+
+}  // namespace
+
+bool HostileReport::Passed() const {
+  if (spans.size() < 2) return false;
+  const Span& alone = spans.front();
+  const auto within = [](double with, double without) {
+    return with <= std::max(kMostSlowdown * without, without + kAlwaysFineMs);
+  };
+  return std::ranges::all_of(spans, [&](const Span& span) {
+    return span.lost == 0 && span.matchFrames > 0 && span.polls > 0 && span.contestRequests > 0 &&
+           within(span.matchP99, alone.matchP99) && within(span.lobbyP99, alone.lobbyP99) &&
+           within(span.contestP99, alone.contestP99) && span.serverMegabytes <= kMostServerMegabytes;
+  });
+}
+
+std::string HostileReport::Text() const {
+  std::string text = "ordinary players' p99 in ms: match frames, lobby polls, contest requests; lost; server MB\n";
+  for (const Span& span : spans) {
+    text += fmt::format("{:>8.2f} {:>8.2f} {:>8.2f}  lost {}  {:.0f} MB  {}\n", span.matchP99, span.lobbyP99,
+                        span.contestP99, span.lost, span.serverMegabytes,
+                        span.attack.empty() ? "without an attack" : span.attack);
+    if (!span.attackDid.empty()) text += "  " + span.attackDid + "\n";
+  }
+  return text;
+}
+
+HostileReport RunHostile(const HostileOptions& options) {
+  HostileReport report;
+  RaiseFileLimit(4096);
+  Trial trial(options);
+  if (!trial.SetUp()) return report;
+  Attack none{.name = ""};
+  std::vector<Attack> attacks;
+  attacks.push_back(QuadraticFrames(options));
+  attacks.push_back(IdleConnections(options));
+  attacks.push_back(FakeUsers(options));
+  attacks.push_back(AimedMessages(options, trial));
+  attacks.push_back(BigBodies(options));
+  report.spans.push_back(trial.Measure(none));
+  for (Attack& attack : attacks) {
+    report.spans.push_back(trial.Measure(attack));
+    const HostileReport::Span& span = report.spans.back();
+    fmt::print("{:.2f} {:.2f} {:.2f} ms, lost {}, {:.0f} MB: {}; {}\n", span.matchP99, span.lobbyP99, span.contestP99,
+               span.lost, span.serverMegabytes, span.attack, span.attackDid);
+  }
+  return report;
+}
+
+}  // namespace taviq
