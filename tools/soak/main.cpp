@@ -182,6 +182,8 @@ int Run(int argc, char** argv) {
   int processes = 1;
   loading->add_flag("--redis", throughRedis,
                     "Start a redis-server and the server processes on it, and spread the clients over them");
+  loading->add_flag("--pairs-together", load.pairsTogether,
+                    "Both players of each pair on one process, so that no frame goes from one process to another");
   loading->add_option("--processes", processes, "Server processes on the Redis")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
