@@ -221,8 +221,13 @@ void OmbrelSocial::GetUserDetails(NameAndEmailCallback onNameAndEmail) {
 void OmbrelSocial::GetSocialFriendsList(TextCallback onFriends) {
   onFriendsList = std::move(onFriends);
   GraphRequest("GET", "me/friends?limit=" + std::to_string(kFriendsLimit), {}, [this](const SocialResult& result) {
-    if (!onFriendsList) return;
-    onFriendsList(result.error.empty() && !result.cancelled ? result.raw : "");
+    const std::string raw = result.error.empty() && !result.cancelled ? result.raw : "";
+    if (!raw.empty()) {
+      friendIds.clear();
+      for (const Json& friendOf : Json::Parse(raw)["data"].Items())
+        if (!friendOf["id"].String().empty()) friendIds.push_back(friendOf["id"].String());
+    }
+    if (onFriendsList) onFriendsList(raw);
   });
 }
 

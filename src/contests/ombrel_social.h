@@ -86,6 +86,8 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   void OpenAppRequestDialog(AppRequestArgs request, ResultCallback onResult);
 
   std::string lastResponse;
+  /// The ids of the friends of the last friends list that came.
+  std::vector<std::string> friendIds;
   std::string graphBase;  ///< Where the graph lies; set at creation.
   std::string storeLink;  ///< The shared link and the text of every invite.
   std::string appId;

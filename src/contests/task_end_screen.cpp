@@ -27,6 +27,9 @@ bool IsSeriesChallengeCompleted() {
   return series && IsCompleted(series->currentSeriesChallenges);
 }
 
+/// What the server takes as a share bonus.
+constexpr int kShareBonusTask = -1;
+
 bool ShowsShareBonus(ContestTaskType type) {
   return type == ContestTaskType::Gameplay || type == ContestTaskType::ChampionMode;
 }
@@ -90,33 +93,57 @@ bool TaskEndScreen::CheckUserWon() const {
   }
 }
 
-void TaskEndScreen::ShowPoints(int points, int total) {
-  ui::SetText(pointsEarned, "Points Earned : " + std::to_string(points));
-  ui::SetText(totalpointsText, "Contest Points : " + std::to_string(total));
+void TaskEndScreen::ShowPoints() {
+  const int earned = taskPoints + bonusPoints;
+  ui::SetText(pointsEarned, "Points Earned : " + std::to_string(earned));
+  ui::SetText(totalpointsText, "Contest Points : " + std::to_string(totalBefore + earned));
+}
+
+void TaskEndScreen::OfferBonus(bool isOffered) {
+  isBonusOffered = isOffered;
+  SetActive(shareButton, isOffered);
+  if (ShareText) SetActive(&ShareText->Object(), isOffered);
 }
 
 void TaskEndScreen::OnEnable() {
   UIScreen::OnEnable();
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   const ZorlContestManager::ContestTaskData task = contest.currentTask;
+  ++showing;
   totalBefore = contest.totalContestPointsEarned;
-  const bool bonus = ShowsShareBonus(task.type);
-  SetActive(shareButton, bonus);
-  if (ShareText) SetActive(&ShareText->Object(), bonus);
+  taskPoints = bonusPoints = 0;
+  hasShared = false;
+  OfferBonus(false);
   // The match is over, and so is its video.
   if (task.type == ContestTaskType::VideoShare) VideoRecordManager::Instance()->StopRecording();
   succeeded = CheckUserWon();
-  ShowPoints(task.reward, totalBefore + (succeeded ? task.reward : 0));
+  // Only a won match earns a share bonus, and only once the server has counted the match.
+  earnsBonus = succeeded && ShowsShareBonus(task.type);
+  if (succeeded) taskPoints = task.reward;
   if (task.type == ContestTaskType::SocialShare && socialShare) {
-    SetActive(socialShare, true);
+    // The share finishes a share task whose match was won; a lost match has nothing to share.
+    const bool canShare = IsSeriesChallengeCompleted();
+    SetActive(socialShare, canShare);
     SetActive(Completed, false);
-    SetActive(Failed, false);
+    SetActive(Failed, !canShare);
+    if (!canShare) contest.OnTaskComplete(false);
   } else {
     SetActive(socialShare, false);
     SetActive(Completed, succeeded);
     SetActive(Failed, !succeeded);
   }
-  if (ReportsOnOpening(task.type)) contest.OnTaskComplete(succeeded);
+  ShowPoints();
+  if (!ReportsOnOpening(task.type)) return;
+  if (!succeeded) return contest.OnTaskComplete(false);
+  contest.OnTaskComplete(true, [self = Ref<TaskEndScreen>(this), at = showing](bool granted) {
+    if (self && self->showing == at) self->OnTaskReported(granted);
+  });
+}
+
+void TaskEndScreen::OnTaskReported(bool granted) {
+  if (!granted) taskPoints = 0;
+  ShowPoints();
+  if (earnsBonus && granted && !hasShared) OfferBonus(true);
 }
 
 void TaskEndScreen::OnShare(bool success) {
@@ -124,18 +151,31 @@ void TaskEndScreen::OnShare(bool success) {
   ZorlContestManager& contest = *ZorlContestManager::Instance();
   const ZorlContestManager::ContestTaskData& task = contest.currentTask;
   if (task.type == ContestTaskType::SocialShare) {
+    if (!contest.isPlayingContestTask || !socialShare || !socialShare->IsActive()) return;
     succeeded = true;
-    contest.OnTaskComplete(true);
+    taskPoints = 0;
     SetActive(socialShare, false);
     SetActive(Completed, true);
+    contest.OnTaskComplete(true, [self = Ref<TaskEndScreen>(this), at = showing, reward = task.reward](bool granted) {
+      if (!self || self->showing != at) return;
+      self->taskPoints = granted ? reward : 0;
+      self->ShowPoints();
+    });
     return;
   }
-  contest.AddCompletedTask(-1, task.reward);
-  SetActive(shareButton, false);
-  if (ShareText) SetActive(&ShareText->Object(), false);
-  // What the server has now: the task's points when it was done, and the bonus either way.
-  const int earned = (succeeded ? task.reward : 0) + task.reward;
-  ShowPoints(earned, totalBefore + earned);
+  // One bonus for one won match, however often the player shares.
+  if (!isBonusOffered) return;
+  OfferBonus(false);
+  hasShared = true;
+  contest.AddCompletedTask(kShareBonusTask, task.reward,
+                           [self = Ref<TaskEndScreen>(this), at = showing, reward = task.reward](bool granted) {
+                             if (self && self->showing == at) self->OnBonusReported(granted ? reward : 0);
+                           });
+}
+
+void TaskEndScreen::OnBonusReported(int granted) {
+  bonusPoints = granted;
+  ShowPoints();
 }
 
 void TaskEndScreen::OnClick(ui::Button& button) {
@@ -146,6 +186,10 @@ void TaskEndScreen::OnClick(ui::Button& button) {
       social->SocialShare([self = Ref<TaskEndScreen>(this)](bool success) {
         if (self) self->OnShare(success);
       });
+    return;
+  }
+  if (name == "RewardShare") {
+    if (OmbrelSocial* social = OmbrelSocial::Instance()) social->SocialShare();
     return;
   }
   if (name != "Menu") return;

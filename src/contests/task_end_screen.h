@@ -27,10 +27,21 @@ class TaskEndScreen : public UIScreen {
 
  private:
   void OnEnable() override;
-  void ShowPoints(int points, int total);
+  /// What the server has granted of this task and of its bonus, and the contest points with them.
+  void ShowPoints();
+  void OfferBonus(bool isOffered);
+  void OnTaskReported(bool granted);
+  void OnBonusReported(int granted);
 
   bool succeeded = false;  ///< The judgement of this showing, which "Menu" reports too.
   int totalBefore = 0;
+  int taskPoints = 0;
+  int bonusPoints = 0;
+  /// A won match task earns a share bonus once, offered only after the server has counted the task.
+  bool earnsBonus = false;
+  bool isBonusOffered = false;
+  bool hasShared = false;
+  int showing = 0;  ///< Counts the showings, so that a late reply of an earlier one changes nothing.
 };
 
 }  // namespace taviq

@@ -745,20 +745,24 @@ void ZorlContestManager::UpdatePendingTasks() {
     if (std::ranges::find(completedTasks, task.taskId) == completedTasks.end()) pendingTasksList.push_back(task.taskId);
 }
 
-void ZorlContestManager::OnTaskComplete(bool succeeded) {
-  if (!isPlayingContestTask) return;
+void ZorlContestManager::OnTaskComplete(bool succeeded, SuccessCallback onReported) {
+  if (!isPlayingContestTask) {
+    if (onReported) onReported(false);
+    return;
+  }
   if (succeeded) {
-    SetCurrentTaskComplete();
+    SetCurrentTaskComplete(std::move(onReported));
   } else {
     SetCurrentTaskFailed();
+    if (onReported) onReported(false);
   }
 }
 
-void ZorlContestManager::SetCurrentTaskComplete() {
+void ZorlContestManager::SetCurrentTaskComplete(SuccessCallback onReported) {
   isPlayingContestTask = false;
   contestGiftSent = false;
   completedTasks.push_back(currentTask.taskId);
-  AddCompletedTask(currentTask.taskId, currentTask.reward);
+  AddCompletedTask(currentTask.taskId, currentTask.reward, std::move(onReported));
   UpdatePendingTasks();
 }
 

@@ -204,9 +204,10 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   /// Pending = every task but those completed; once every task is completed the list starts afresh, here and on
   /// the server.
   void UpdatePendingTasks();
-  /// Reports the task being played, once.
-  void OnTaskComplete(bool succeeded);
-  void SetCurrentTaskComplete();
+  /// Reports the task being played, once. `onReported` hears whether the server counted a task done; a task not done
+  /// sends nothing, and is told false at once.
+  void OnTaskComplete(bool succeeded, SuccessCallback onReported = {});
+  void SetCurrentTaskComplete(SuccessCallback onReported = {});
   void SetCurrentTaskFailed();
 
   int contestClientVersion = 1;

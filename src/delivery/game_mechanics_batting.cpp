@@ -320,7 +320,8 @@ void GameMechanics::EnableBattingBall() {
 }
 
 void GameMechanics::ShowTimingText() {
-  if (play::IsComputer(play::Striker())) return PlayAudio(SoundOf(shotTiming));
+  // The contact has already sounded the bat, for either striker; a second copy of the knock would only double it.
+  if (play::IsComputer(play::Striker())) return;
   if (HUD* hud = HUD::Instance()) hud->UpdateTimingText(TimingText(shotTiming));
   const bool isAttacking = battingBallDir != SwipeDirection::Up;
   if (isAttacking && IsWellTimed(shotTiming)) InitiateDeviceVibration();

@@ -145,8 +145,9 @@ void InGameManager::OnFrame() {
 
 void InGameManager::WatchConnection() {
   NetworkEventManager& network = *NetworkEventManager::Instance();
+  // An opponent who gives up says so: the match ends at once, not once his silence runs out.
   const bool isDown = network.curentEvent == NetEvent::DISCONNECTED || network.opponentEvent == NetEvent::NONE ||
-                      network.opponentEvent == NetEvent::DISCONNECTED;
+                      network.opponentEvent == NetEvent::DISCONNECTED || network.isOpponentQuit;
   if (!isDown || isConnectionLost || IsShowing(UIScreenID::GameOver)) return;
   isConnectionLost = true;
   network.StopClient(true);

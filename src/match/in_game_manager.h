@@ -60,6 +60,8 @@ class InGameManager : public Component {
   /// The scores are what a batsman who is new to the crease starts on.
   void OnBatsmanSelected(int batsmanID, int runnerID, int playerScore = 0, int runnerScore = 0);
   void OnBowlerSelected(int bowlerID);
+  /// Online, the bowling side has named the bowler of the ball: he bowls on this device too.
+  void NameBowler(int bowlerID) { SelectBowler(bowlerID); }
   /// `playerID`, or -1 when he is out.
   int ValidateBatsman(int playerID) const;
   void UpdateJersey();

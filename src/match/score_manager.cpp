@@ -10,10 +10,12 @@
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "hud/hud.h"
 #include "match/in_game_manager.h"
 #include "match/match_context.h"
+#include "multiplayer/network_event_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 
@@ -83,7 +85,9 @@ void ScoreManager::ShowSixDistance() {
   GameMechanics& mechanics = *GameMechanics::Instance();
   const MetreBand band =
       SixDistanceBand(Distance(mechanics.ballMovementScriptObj->GetPredictedGroundPos(), kScoringCenter));
-  mechanics.sixdistance = random::Int(band.shortest, band.longest + 1);
+  // The two devices of an online match announce the same length, from the shot that both fly.
+  mechanics.sixdistance = IsOnlineMatch() ? SixDistanceOfDraw(band, NetworkEventManager::Instance()->SharedBallSeed())
+                                          : random::Int(band.shortest, band.longest + 1);
   Tell(&HUD::UpdateTimingText, fmt::format("{} {}", mechanics.sixdistance, Locale::kMeters));
 }
 

@@ -1,5 +1,6 @@
 #include "multiplayer/match_maker.h"
 
+#include "contests/ombrel_server_link.h"
 #include "contests/ombrel_social.h"
 #include "engine/core/application.h"
 #include "engine/core/json.h"
@@ -56,7 +57,8 @@ std::optional<MatchMaker::UserDetails> ReadUserEntry(const Json& entry, UserStat
   return user;
 }
 
-MatchMaker::MatchMaker() : botClient(std::make_unique<BotClient>()) {}
+MatchMaker::MatchMaker()
+    : botClient(std::make_unique<BotClient>()), reconnectWait(OmbrelServerLink::kFirstRetrySeconds) {}
 MatchMaker::~MatchMaker() = default;
 
 // ---- Life cycle
@@ -79,11 +81,22 @@ void MatchMaker::OnStart() {
 
 void MatchMaker::OnFrame() {
   timer += time::RealDelta();
+  if (currentState == MMState::MMNETWORKERROR) WaitToReconnect(time::RealDelta());
   if (IsBot() && botClient) botClient->Step();
   const float period = IsMode(GameMode::MultiPlayer) ? pingTime : offlinePing;
   if (timer <= period) return;
   timer = 0;
   if (retry && currentState == MMState::MMPING) SetCurrentState(MMState::MMPING);
+}
+
+void MatchMaker::WaitToReconnect(float seconds) {
+  reconnectTimer += seconds;
+  if (reconnectTimer < reconnectWait) return;
+  log::Info("Match making: logging in again after {:.0f} s", reconnectWait);
+  reconnectTimer = 0;
+  reconnectWait = std::min(2 * reconnectWait, OmbrelServerLink::kLongestRetrySeconds);
+  isReconnecting = true;
+  SetCurrentState(MMState::MMLOGIN);
 }
 
 // ---- States
@@ -161,12 +174,7 @@ std::optional<MMState> MatchMaker::Enter(MMState state) {
     case MMState::ROOMSERVERCONNECTION: {
       const bool isOpening =
           NetworkEventManager::Instance()->CreateSocket(ownId, [self = Ref<MatchMaker>(this)](bool connected) {
-            if (!self || self->currentState != MMState::ROOMSERVERCONNECTION) return;
-            if (connected) {
-              self->SetCurrentState(MMState::MMPING);
-            } else {
-              self->SetState(MMState::MMLOGINFAILED);
-            }
+            if (self && self->currentState == MMState::ROOMSERVERCONNECTION) self->OnRoomServerConnection(connected);
           });
       if (!isOpening) SetState(MMState::MMLOGINFAILED);
       break;
@@ -175,6 +183,17 @@ std::optional<MMState> MatchMaker::Enter(MMState state) {
       break;
   }
   return std::nullopt;
+}
+
+void MatchMaker::OnRoomServerConnection(bool connected) {
+  if (connected) {
+    reconnectWait = OmbrelServerLink::kFirstRetrySeconds;
+    isReconnecting = false;
+    return SetCurrentState(MMState::MMPING);
+  }
+  // A game server that is still away after a lost connection is waited for again, not taken for a refused login.
+  if (std::exchange(isReconnecting, false)) return ShowConnectionLost();
+  SetState(MMState::MMLOGINFAILED);
 }
 
 bool MatchMaker::LoginCheck() {
@@ -506,11 +525,15 @@ void MatchMaker::RetryCurrentState() {
 
 void MatchMaker::ShowNetworkError() {
   prevState = currentState;
+  reconnectTimer = 0;
+  isReconnecting = false;
   SetState(MMState::MMNETWORKERROR);
 }
 
 void MatchMaker::ShowConnectionLost() {
   prevState = MMState::ROOMSERVERCONNECTION;
+  reconnectTimer = 0;
+  isReconnecting = false;
   SetState(MMState::MMNETWORKERROR);
 }
 

@@ -77,6 +77,9 @@ class MatchMaker : public SingleTon<MatchMaker> {
   void QuickStart(bool isBot);
   /// Enters again the state that a network error interrupted.
   void RetryCurrentState();
+  /// Seconds of real time before the next attempt to log in again after a network error; they double with each failed
+  /// attempt, up to the contest link's longest wait.
+  float ReconnectWaitSeconds() const { return reconnectWait; }
   void ShowNetworkError();
   /// The game-server connection was lost: the error panel's retry reconnects.
   void ShowConnectionLost();
@@ -131,6 +134,9 @@ class MatchMaker : public SingleTon<MatchMaker> {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  /// After a network error, logs in again by itself once the wait is over.
+  void WaitToReconnect(float seconds);
+  void OnRoomServerConnection(bool connected);
 
   /// Runs one state's entry action; gives the state that follows at once, if any.
   std::optional<MMState> Enter(MMState state);
@@ -156,6 +162,9 @@ class MatchMaker : public SingleTon<MatchMaker> {
   ListCallback friendsCallback;
   ListCallback globalCallback;
   bool isRegisteredThisRun = false;
+  float reconnectWait = 0;      ///< Real seconds; set when made
+  float reconnectTimer = 0;     ///< Real seconds spent waiting in the network error
+  bool isReconnecting = false;  ///< An attempt of its own is under way: a failure waits and tries again
 };
 
 /// A received invitation, request entry or list entry read into a user; none when it has no user id.

@@ -95,7 +95,9 @@ void MultiplayerScreen::StepBack() { OpenScreen(UIScreenID::MainMenu); }
 void OnlinePlayersUI::OnEnable() {
   showPopuP = hasOpponentSheet = false;
   SetActive(Find("upErrorPopUp"), false);
-  const std::vector<int> own = DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true);
+  const std::vector<int>& fielded = Network().myPlayers;
+  const std::vector<int> own =
+      fielded.empty() ? DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true) : fielded;
   if (auto* play = GetButton("playButton")) {
     ui::SetText(GlobalHelper::FindChild<ui::Text>(play->Object(), "Text"), "PLAY");
     play->SetInteractable(true);

@@ -69,6 +69,8 @@ bool NetworkEventManager::StartClient(const std::string& remoteId) {
     return false;
   }
   isOpponentQuit = false;
+  tossWaitSeconds = 0;
+  myPlayers = DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true);
   pacing.Clear();
   ResetRecords();
   previousData = {};
@@ -104,6 +106,7 @@ void NetworkEventManager::StopClient(bool destroy) {
     }
   }
   otherPlayers.clear();
+  myPlayers.clear();
   isTossSelected = isUserReady = isStarted = isMySessionOver = isOtherSessionOver = isOpponentReady = false;
   otherTeamName.clear();
   curentEvent = NetEvent::NONE;
@@ -218,10 +221,12 @@ void NetworkEventManager::OnFrame() {
     if (curentEvent == NetEvent::LOADING) {
       lastMessageTimeElapsed = 0;
     } else {
-      SetEventState(NetEvent::DISCONNECTED);
+      GiveUp();
     }
     return;
   }
+  WatchTossChoice(seconds);
+  if (curentEvent == NetEvent::DISCONNECTED) return;
   // What arrived is due once the players here get to it: a frame that was held up on the way and came before them
   // would otherwise pass unused, and the ball would wait for it for ever.
   if (hasRecords && isBatting && curentEvent == NetEvent::TAPTOCONTINUE) FollowTheBowler();
@@ -231,6 +236,24 @@ void NetworkEventManager::OnFrame() {
     Poll();
     pingTimer = 0;
   }
+}
+
+void NetworkEventManager::GiveUp() {
+  // The other side may still hear: its player learns at once that the match is over, rather than at its own limit.
+  PostMessage("DPK#" + std::to_string(ToInt(NetEvent::DISCONNECTED)));
+  SetEventState(NetEvent::DISCONNECTED);
+}
+
+void NetworkEventManager::WatchTossChoice(float seconds) {
+  // The other side keeps talking while its player sits at the toss, so silence alone never ends this wait.
+  if (!IsWaitingOnTossChoice(curentEvent, opponentEvent, isTossVariable)) {
+    tossWaitSeconds = 0;
+    return;
+  }
+  tossWaitSeconds += seconds;
+  if (tossWaitSeconds <= TossChoiceSeconds()) return;
+  log::Info("[Match] The opponent made no choice at the toss for {:.0f} s", tossWaitSeconds);
+  GiveUp();
 }
 
 void NetworkEventManager::Poll() {
@@ -418,7 +441,38 @@ void NetworkEventManager::ReadPlayers(const std::string& data) {
   if (!sheet) return log::Info("[Match] The opponent's team sheet does not name eleven known players");
   otherTeamName = sheet->teamName;
   otherPlayers = sheet->players;
+  SeparateElevens();
   Advance(NetEvent::PLAYERS);
+}
+
+void NetworkEventManager::SeparateElevens() {
+  const DataManager& data = *DataManager::Instance();
+  std::vector<int> pool;
+  for (const Nation nation : data.GetAvailableTeams(false))
+    for (const int id : data.GetPlayerIDsInTeam(nation, false))
+      if (std::ranges::find(pool, id) == pool.end()) pool.push_back(id);
+  const auto roleOf = [&data](int id) {
+    const PlayerData* player = data.GetPlayerData(id);
+    return player ? ToInt(player->playerType) : -1;
+  };
+  const int other = mClient ? mClient->OpponentChatId() : -1;
+  if (YieldsEleven(GetMyChatId(), other)) {
+    myPlayers = SeparateEleven(myPlayers, otherPlayers, pool, roleOf);
+  } else {
+    otherPlayers = SeparateEleven(otherPlayers, myPlayers, pool, roleOf);
+  }
+}
+
+uint32_t NetworkEventManager::SharedBallSeed() const {
+  // FNV-1a over what both sides hold alike: the shot travels with two decimals, and each side writes it so.
+  const BattingAttributes& shot = battingAttribs;
+  const std::string text =
+      fmt::format("{}_{}_{}_{}_{}_{}_{}", currentBallIndex, TwoDecimals(shot.position.x), TwoDecimals(shot.position.y),
+                  TwoDecimals(shot.position.z), TwoDecimals(shot.velocity.x), TwoDecimals(shot.velocity.y),
+                  TwoDecimals(shot.velocity.z));
+  uint32_t hash = 2166136261u;
+  for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return hash;
 }
 
 void NetworkEventManager::SetServer(const std::string& claim) {

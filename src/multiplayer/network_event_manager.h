@@ -77,6 +77,9 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   bool IsPoorConnection() const { return isStarted && poorConnectionTimer > 0; }
   /// The longest that the match client has gone without a frame from the other side, in seconds of unscaled time.
   float LongestSilenceSeconds() const { return longestSilence; }
+  /// A number that both devices draw alike for the ball under way: from its index and the shot as the batting side
+  /// sent it.
+  uint32_t SharedBallSeed() const;
 
   /// A frame from the transport.
   void OnMessageReceived(const std::string& name, const std::string& data, int index);
@@ -144,6 +147,9 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   std::array<int, 5> opponentStats{};  ///< Wins, fours, wickets, sixes, runs.
   std::string otherTeamName;
   std::vector<int> otherPlayers;
+  /// The player's own eleven as this match fields it: the custom eleven, where the opponent fields some of the same men
+  /// with others in their places on the side that gives way.
+  std::vector<int> myPlayers;
   std::string myteamname;
   Scenes randomStadium = Scenes::NONE;
   float runTimer = 0;  ///< Scaled seconds since the ball left the bat.
@@ -169,6 +175,14 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   /// barrier must not pass: setting the players up again would take back a ball that the other side has begun.
   bool IsReadyForTurn() const;
   void ReportState();
+  /// Ends the match client as a silence would, and says so to the other side first.
+  void GiveUp();
+  /// Gives the match up once the other player has kept this side waiting at the toss too long.
+  void WatchTossChoice(float seconds);
+  /// The bowling side's choice of bowler, as its answer to "ASKTURN" carries it.
+  void FollowTheBowlingSide(const std::string& data);
+  /// Where the two elevens share players, the side that gives way fields others.
+  void SeparateElevens();
   /// Sends an ask of the poll, unless a copy of it is still on its way to the other side.
   void Ask(const std::string& text);
   /// Answers `ask` with `text`, at this ball's index or at `index`, unless the same answer has just gone.
@@ -202,6 +216,7 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   float lastMessageTimeElapsed = 0;
   float poorConnectionTimer = 0;
   float longestSilence = 0;
+  float tossWaitSeconds = 0;              ///< Unscaled, spent waiting on the other player's choice at the toss.
   NetEvent tracedEvent = NetEvent::NONE;  ///< The state as the debug log last told it.
   bool hasRecords = false;
   bool isTurnPrepared = false;

@@ -11,6 +11,7 @@
 #include "framework/events/event_manager.h"
 #include "framework/events/game_events.h"
 #include "match/in_game_manager.h"
+#include "match/records/team_session.h"
 #include "match/session_manager.h"
 #include "multiplayer/i_client.h"
 #include "multiplayer/match_maker.h"
@@ -226,8 +227,10 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
     // other side is past the barrier too.
     const bool isBarrierOpen = curentEvent == WAIT_FOR_TURN || curentEvent == TAPTOCONTINUE ||
                                (!isBatting && curentEvent == BOWLING && battingAttribs.swipe <= 0);
+    const SessionManager* sessions = SessionManager::Instance();
+    const int bowler = sessions && !isBatting ? sessions->ActiveBowlerID() : -1;
     if (isCurrent && isBarrierOpen && IsReadyForTurn()) {
-      Reply(name, "TURNCOMPLETED#1");
+      Reply(name, bowler >= 0 ? "TURNCOMPLETED#" + TurnCompletedData(bowler) : "TURNCOMPLETED#1");
     } else if (isEarlier && isBatting) {
       Reply(name, "TURNCOMPLETED#1", index);
     }
@@ -236,6 +239,7 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
     // that ball, so it must not open this one's barrier.
     if (!isCurrent) return;
     isBallDataDone = false;
+    if (isBatting) FollowTheBowlingSide(data);
     if (curentEvent == WAIT_FOR_TURN && IsReadyForTurn()) curentEvent = TAPTOCONTINUE;
   } else if (name == "ASKBOWLATTRIB") {
     if (curentEvent > DISCONNECTED && isCurrent) Reply(name, "BOWLINGATTRIB#" + bowlingAtrributes.ToText());
@@ -284,6 +288,18 @@ void NetworkEventManager::AnswerBall(const std::string& name, const std::string&
     if (!isCurrent) return;
     if (const std::optional<RunParams> call = RunParams::Read(data)) runParameters.push_back(*call);
   }
+}
+
+void NetworkEventManager::FollowTheBowlingSide(const std::string& data) {
+  const std::optional<int> named = ReadTurnBowler(data);
+  const SessionManager* sessions = SessionManager::Instance();
+  InGameManager* match = InGameManager::Instance();
+  if (!named || !sessions || !match || sessions->ActiveBowlerID() == *named) return;
+  // Only a man of the side in the field bowls, whatever the other device says.
+  if (!sessions->BowlingSide() || !sessions->BowlingSide()->GetPlayerSession(*named)) {
+    return log::Info("[Match] The other side named bowler {}, who is not in the field", *named);
+  }
+  match->NameBowler(*named);
 }
 
 void NetworkEventManager::FollowTheBowler() {

@@ -93,17 +93,21 @@ Json ReadDocument(const std::vector<std::string>& folders, const char* name) {
 
 CompanionServer::CompanionServer(ServerOptions given)
     : options(std::move(given)),
+      files(server::RaiseOpenFiles()),
       redis(ConnectRedis(options.redis)),
-      presence(redis ? std::unique_ptr<server::Presence>(std::make_unique<server::RedisPresence>(*redis, ProcessName()))
+      liveRedis(redis && !options.liveRedis.empty() ? ConnectRedis(options.liveRedis) : nullptr),
+      presence(redis ? std::unique_ptr<server::Presence>(
+                           std::make_unique<server::RedisPresence>(liveRedis ? *liveRedis : *redis, ProcessName()))
                      : std::make_unique<server::LocalPresence>()),
-      relay(redis ? std::unique_ptr<server::Relay>(
-                        std::make_unique<server::RedisRelay>(*redis, static_cast<server::RedisPresence&>(*presence)))
+      relay(redis ? std::unique_ptr<server::Relay>(std::make_unique<server::RedisRelay>(
+                        liveRedis ? *liveRedis : *redis, static_cast<server::RedisPresence&>(*presence)))
                   : std::make_unique<server::LocalRelay>()),
-      board(redis ? std::unique_ptr<server::MatchBoard>(std::make_unique<server::RedisMatchBoard>(*redis))
+      board(redis ? std::unique_ptr<server::MatchBoard>(
+                        std::make_unique<server::RedisMatchBoard>(liveRedis ? *liveRedis : *redis))
                   : std::make_unique<server::LocalMatchBoard>()),
       stores(OpenStores(options, redis.get())),
       matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
-      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence)),
+      matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence, options.registrationsPerMinute)),
       contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock,
                                                        ServedTaskList(options.contentFolders))),
       social(std::make_unique<server::SocialNetwork>(
@@ -117,15 +121,21 @@ CompanionServer::CompanionServer(ServerOptions given)
       webContestApi(std::make_unique<server::WebContestApi>(*webContest)),
       scoreFeedApi(std::make_unique<server::ScoreFeedApi>(
           options.scoreFeedApiKey, ReadDocument(options.contentFolders, server::ScoreFeedApi::kDocument))),
-      web(options.contentFolders, options.clock) {
+      web(options.contentFolders, options.clock,
+          {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
   // The contest's two zones share one service, and so one thread for its work.
   const auto contestWork = std::make_shared<server::game::Worker>();
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kPendroName));
-  game = std::make_unique<server::game::GameServer>(std::move(zones), server::game::ConnectionLimits{},
-                                                    options.gameThreads);
+  game = std::make_unique<server::game::GameServer>(
+      std::move(zones), server::game::ConnectionLimits{}, options.gameThreads, [this](size_t open) {
+        // The web side's idle connections give way to players: the next request of theirs comes on a new one.
+        const size_t held = web.Connections(), idle = web.IdleConnections();
+        if (open + held >= files.connections) web.LetAnIdleOneGo();
+        return files.GameCap(held > idle ? held - idle : 0);
+      });
 
   web.Mount(
       kMatchMakingBase,
@@ -143,20 +153,30 @@ CompanionServer::CompanionServer(ServerOptions given)
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);
   });
-  web.Mount(server::ScoreFeedApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
-    scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request, response);
-  });
-  web.Mount("/gameserver.json", [this](const httplib::Request& request, httplib::Response& response) {
-    const bool everyAddress = options.host == "0.0.0.0" || options.host == "::";
-    const std::string host = !options.publicHost.empty() ? options.publicHost
-                             : everyAddress              ? LocalAddressOf(request, "127.0.0.1")
-                                                         : options.host;
-    const nlohmann::ordered_json answer = {
-        {"host", host},
-        {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
-        {"zones", {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
-    response.set_content(answer.dump(), "application/json");
-  });
+  // These two keep no records, and answer from memory beside the content.
+  web.Mount(
+      server::ScoreFeedApi::kBase,
+      [this](const httplib::Request& request, httplib::Response& response) {
+        scoreFeedApi->Answer(request.path.substr(std::string_view(server::ScoreFeedApi::kBase).size()), request,
+                             response);
+      },
+      ContentServer::kSmallBodyBytes, ContentServer::Pace::Quick);
+  web.Mount(
+      "/gameserver.json",
+      [this](const httplib::Request& request, httplib::Response& response) {
+        const bool everyAddress = options.host == "0.0.0.0" || options.host == "::";
+        const std::string host = !options.publicHost.empty() ? options.publicHost
+                                 : everyAddress              ? LocalAddressOf(request, "127.0.0.1")
+                                                             : options.host;
+        const nlohmann::ordered_json answer = {
+            {"host", host},
+            {"port", options.publicGamePort > 0 ? options.publicGamePort : game->Port()},
+            {"zones",
+             {server::game::CricketZone::kName, server::ContestZone::kName, server::ContestZone::kPendroName}}};
+        response.set_content(answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                             "application/json");
+      },
+      ContentServer::kSmallBodyBytes, ContentServer::Pace::Quick);
 }
 
 CompanionServer::~CompanionServer() = default;

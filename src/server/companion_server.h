@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/content_server.h"
+#include "server/open_files.h"
 
 namespace taviq {
 
@@ -47,6 +48,11 @@ struct ServerOptions {
   /// invitations, pairings and relay, which several server processes may share; empty keeps them in this process's
   /// own files and memory.
   std::string redis;
+  /// "HOST:PORT" of a Redis server for what lives only as long as a match (presence, invitations, pairings, the
+  /// relay), which need not wait for a disk; empty keeps them in `redis` with the records.
+  std::string liveRedis;
+  /// Registrations that one address may make at once, and again each minute after; 0 for no limit.
+  int registrationsPerMinute = 60;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";
   /// The web contest's signing salt, which the game holds too; a secret that is never logged.
@@ -71,10 +77,15 @@ class CompanionServer {
   bool Start();
   int WebPort() const;
   int GamePort() const;
+  /// The open files it has, and the connections of each port that it holds at once.
+  const server::FileShares& Files() const { return files; }
 
  private:
   ServerOptions options;
+  const server::FileShares files;                ///< Before anything opens a file.
   std::unique_ptr<server::redis::Client> redis;  ///< Only with a Redis server; first, for everything else uses it.
+  /// Only with a Redis server of its own for presence, the board and the relay; else they use `redis`.
+  std::unique_ptr<server::redis::Client> liveRedis;
   std::unique_ptr<server::Presence> presence;
   std::unique_ptr<server::Relay> relay;
   std::unique_ptr<server::MatchBoard> board;

@@ -18,12 +18,16 @@ ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clo
              const Mounted* mount = MountOf(path);
              return mount ? mount->mostBodyBytes : kSmallBodyBytes;
            },
-           limits) {}
+           limits,
+           [this](std::string_view path) {
+             const Mounted* mount = MountOf(path);
+             return mount ? mount->lane : 0;
+           }) {}
 
 ContentServer::~ContentServer() = default;
 
-void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBytes) {
-  mounted.push_back({std::move(prefix), std::move(handler), mostBodyBytes});
+void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBytes, Pace pace) {
+  mounted.push_back({std::move(prefix), std::move(handler), mostBodyBytes, pace == Pace::Waits ? http.AddLane() : 0});
 }
 
 bool ContentServer::Start(const std::string& host, int port) { return http.Start(host, port); }

@@ -28,21 +28,29 @@ class ContentServer {
 
   /// Answers a request of any method under a path prefix; it is called on the server's threads.
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  /// Whether a mount's handler may wait, on records in a Redis far away say.
+  enum class Pace {
+    Waits,  ///< It has workers of its own: while it waits, the content and the other mounts are answered.
+    Quick,  ///< It never waits, and shares the content's workers.
+  };
   /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
   /// to `mostBodyBytes` (larger ones are answered 413).
-  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes);
+  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes, Pace pace = Pace::Waits);
 
   /// Port 0 takes any free one. False when the address cannot be bound.
   bool Start(const std::string& host, int port = 0);
   int Port() const { return http.Port(); }
   /// Client connections open now.
   size_t Connections() const { return http.Connections(); }
+  size_t IdleConnections() const { return http.IdleConnections(); }
+  bool LetAnIdleOneGo() { return http.LetAnIdleOneGo(); }
 
  private:
   struct Mounted {
     std::string prefix;
     Handler handler;
     size_t mostBodyBytes;
+    size_t lane;  ///< Of the server's workers.
   };
   const Mounted* MountOf(std::string_view path) const;
   server::http::HttpServer::SharedBody Answer(const httplib::Request& request, httplib::Response& response) const;

@@ -38,6 +38,15 @@ int main(int argc, char** argv) {
                  "A Redis server that keeps the records and the players (presence, invitations, the relay), which "
                  "several taviq-server processes may share, in place of the data folder")
       ->type_name("HOST:PORT");
+  app.add_option("--live-redis", options.liveRedis,
+                 "With --redis, another Redis server for what lives only as long as a match (presence, invitations, "
+                 "pairings, the relay), which need not sync each write to disk; unless given, the same one")
+      ->type_name("HOST:PORT");
+  app.add_option("--registrations-per-minute", options.registrationsPerMinute,
+                 "Registrations with the match maker that one address may make at once, and again each minute; 0 "
+                 "for no limit")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--web-contest-salt", options.webContestSalt,
                  "The web contest's signing salt, which the game holds too")
       ->type_name("TEXT");
@@ -85,6 +94,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("Serving on http://{}:{}, game server on port {}\n", options.host, server.WebPort(), server.GamePort());
+  const taviq::server::FileShares& files = server.Files();
+  fmt::print(
+      "With {} open files its ports hold {} connections between them, of which {} are kept for the web and {} "
+      "for the game server\n",
+      files.limit, files.connections, files.webFloor, files.gameFloor);
   std::fflush(stdout);
 
   int received = 0;

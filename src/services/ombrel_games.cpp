@@ -1,5 +1,6 @@
 #include "services/ombrel_games.h"
 
+#include "contests/ombrel_social.h"
 #include "services/first_instance.h"
 #include "services/local/local_games_service.h"
 #include "services/local/service_overlay.h"
@@ -27,11 +28,26 @@ void OmbrelGames::Activate(std::function<void(bool)> onResult, bool isSilentAuth
 void OmbrelGames::SignOut() { local_games::SignOut(); }
 bool OmbrelGames::IsLoggedIn() const { return local_games::IsAuthenticated(); }
 
-// The local profile has no picture, e-mail address or friends.
+// The local profile is the player's on the social network of the server, while he is signed in there: his name, his
+// picture and his friends. Without it, a name of the device's own and no picture, e-mail address or friends.
 std::string OmbrelGames::GetUserId() const { return IsLoggedIn() ? local_games::UserId() : ""; }
-std::string OmbrelGames::GetUserDisplayName() const { return IsLoggedIn() ? local_games::DisplayName() : ""; }
-std::string OmbrelGames::GetProfilePicUrl() const { return {}; }
-std::vector<std::string> OmbrelGames::GetFriendsList() const { return {}; }
+
+std::string OmbrelGames::GetUserDisplayName() const {
+  if (!IsLoggedIn()) return "";
+  const OmbrelSocial* social = OmbrelSocial::Instance();
+  const std::string name = social ? social->UserName() : "";
+  return name.empty() ? local_games::DisplayName() : name;
+}
+
+std::string OmbrelGames::GetProfilePicUrl() const {
+  const OmbrelSocial* social = OmbrelSocial::Instance();
+  return IsLoggedIn() && social ? social->GetImageURl() : "";
+}
+
+std::vector<std::string> OmbrelGames::GetFriendsList() const {
+  const OmbrelSocial* social = OmbrelSocial::Instance();
+  return IsLoggedIn() && social && social->IsLoggedIn() ? social->friendIds : std::vector<std::string>{};
+}
 
 std::optional<std::string> OmbrelGames::GetUserEmail() const {
   return IsLoggedIn() ? std::optional(userMailid.value_or("")) : std::nullopt;

@@ -24,6 +24,7 @@
 #include "framework/downloads/content_links.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "frontend/main_menu/main_menu.h"
+#include "modes/series/series_mode_manager.h"
 #include "multiplayer/match_maker.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_calendar.h"
@@ -176,9 +177,10 @@ TEST_F(ContestPanelsTest, TheBoardsHighlightThePlayerAndANewWeekShowsLastWeeksWi
   EXPECT_FALSE(game->Shows("A NEW CONTEST WEEK"));  // once a week
 }
 
-// The bonus for a share after a match task, the whole way: the task-end screen's share goes to the social network, and
-// the contest server counts the bonus that the screen then reports, once for each share and never without one.
-TEST_F(ContestPanelsTest, EachShareFromTheTaskEndScreenEarnsOneBonusOfTheTasksReward) {
+// The bonus for a share after a match task, the whole way: the task-end screen of a won match offers the share once the
+// server has counted the match, the share goes to the social network, and the contest server counts the bonus that the
+// screen then reports. A match counted already, or lost, offers none, and the screen shows only what was granted.
+TEST_F(ContestPanelsTest, AShareAfterAWonMatchTaskEarnsOneBonusOfTheTasksReward) {
   Start();
   EnterContest();
   ZorlContestManager& contest = *ZorlContestManager::Instance();
@@ -191,29 +193,74 @@ TEST_F(ContestPanelsTest, EachShareFromTheTaskEndScreenEarnsOneBonusOfTheTasksRe
     EXPECT_TRUE(game->Until([&] { return pieces.has_value(); })) << game->Failure();
     return pieces.value_or(std::vector<int>{-1});
   };
-  std::vector<int> earned = points();
-  for (int share = 1; share <= 2; ++share) {
-    SCOPED_TRACE(share);
+  const auto end = [&](bool won) {
+    static Challenge match;
+    match.challengeStatus = won ? ChallengeStatus::Completed : ChallengeStatus::Failed;
+    SeriesModeManager::Instance()->currentSeriesChallenges = &match;
     contest.currentTask = *task;
-    contest.isPlayingContestTask = false;  // its match is over, and reported as lost: the share is all that counts
+    contest.isPlayingContestTask = true;
     OpenScreen(UIScreenID::TaskEndScreen);
     ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
-    ASSERT_TRUE(game->Press("Share")) << game->Failure();
-    game->Wait(0.5f);
-    if (game->CanPress("SignInOk")) {  // signed in to the contest through the games service alone, at first
-      ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
-    }
-    // The offer goes once the share went through.
-    ASSERT_TRUE(game->Until([&] { return !game->Shows("Share now for the task's points again"); })) << game->Failure();
-    earned.push_back(task->reward);
-    EXPECT_EQ(points(), earned);
+  };
+  std::vector<int> earned = points();
+  const std::string reward = std::to_string(task->reward);
+
+  end(true);
+  ASSERT_TRUE(game->Until([&] { return game->CanPress("Share"); })) << game->Failure();
+  earned.push_back(task->reward);
+  ASSERT_TRUE(game->Press("Share")) << game->Failure();
+  game->Wait(0.5f);
+  if (game->CanPress("SignInOk")) {  // signed in to the contest through the games service alone, at first
+    ASSERT_TRUE(game->Press("SignInOk")) << game->Failure();
+  }
+  ASSERT_TRUE(game->UntilText("Points Earned : " + std::to_string(2 * task->reward))) << game->Failure();
+  EXPECT_FALSE(game->CanPress("Share")) << "one bonus for one match";
+  earned.push_back(task->reward);
+  EXPECT_EQ(points(), earned);
+  ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "counted already" : "lost");
+    end(won);
+    ASSERT_TRUE(game->UntilText("Points Earned : 0")) << game->Failure();
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows("Points Earned : 0"));
+    EXPECT_FALSE(game->CanPress("Share"));
     ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
   }
   std::optional<bool> forged;
   contest.AddCompletedTask(-1, task->reward, [&](bool ok) { forged = ok; });  // as the screen reports a bonus
   ASSERT_TRUE(game->Until([&] { return forged.has_value(); })) << game->Failure();
-  EXPECT_FALSE(*forged) << "a bonus for a third share that was never made";
+  EXPECT_FALSE(*forged) << "a bonus for a second share that was never made";
   EXPECT_EQ(points(), earned);
+
+  // The share task: its lost match leaves nothing to share; a won one is finished by the share, and counted once.
+  const auto share =
+      std::ranges::find(contest.totalTasks, ContestTaskType::SocialShare, &ZorlContestManager::ContestTaskData::type);
+  ASSERT_NE(share, contest.totalTasks.end());
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "share task won" : "share task lost");
+    static Challenge match;
+    match.challengeStatus = won ? ChallengeStatus::Completed : ChallengeStatus::Failed;
+    SeriesModeManager::Instance()->currentSeriesChallenges = &match;
+    contest.currentTask = *share;
+    contest.isPlayingContestTask = true;
+    OpenScreen(UIScreenID::TaskEndScreen);
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
+    EXPECT_EQ(game->Shows("SHARE TO FINISH"), won);
+    EXPECT_EQ(game->Shows("TASK FAILED"), !won);
+    EXPECT_EQ(game->CanPress("Share"), won);
+    if (won) {
+      ASSERT_TRUE(game->Press("Share")) << game->Failure();
+      ASSERT_TRUE(game->UntilText("TASK COMPLETE")) << game->Failure();
+      ASSERT_TRUE(game->UntilText("Points Earned : " + std::to_string(share->reward))) << game->Failure();
+      EXPECT_FALSE(game->CanPress("Share"));
+      earned.push_back(share->reward);
+    }
+    ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  }
+  EXPECT_EQ(points(), earned) << "the share task's points, and no bonus for its share";
+  SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
 }
 
 TEST_F(ContestPanelsTest, TheSignInPopUpArmedOftenSignsInOnceStoresTheIdAndOpensTheContestWhoseRulesShowOnce) {

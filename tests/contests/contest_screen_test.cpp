@@ -158,31 +158,38 @@ TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerd
     bool matchWon;
     int overlayState;  ///< what the capture overlay last reported
     bool won;
-    const char* points;
+    const char* points;  ///< once the server has answered
     const char* total;
-    const char* pointsAfterShare;
-    const char* totalAfterShare;
+    bool offersShare;
   } cases[] = {
-      {ContestTaskType::Gameplay, true, 0, true, "Points Earned : 50", "Contest Points : 170", "Points Earned : 100",
-       "Contest Points : 220"},
-      {ContestTaskType::Gameplay, false, 0, false, "Points Earned : 50", "Contest Points : 120", "Points Earned : 50",
-       "Contest Points : 170"},
-      {ContestTaskType::VideoShare, false, 3, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
-      {ContestTaskType::VideoShare, true, 3, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
+      {ContestTaskType::Gameplay, true, 0, true, "Points Earned : 50", "Contest Points : 170", true},
+      // Counted once: the server refuses it again, and the screen then says what it did get.
+      {ContestTaskType::Gameplay, true, 0, true, "Points Earned : 0", "Contest Points : 120", false},
+      // A lost match earns nothing, and so offers no share for a bonus.
+      {ContestTaskType::Gameplay, false, 0, false, "Points Earned : 0", "Contest Points : 120", false},
+      {ContestTaskType::VideoShare, false, 3, false, "Points Earned : 0", "Contest Points : 120", false},
+      {ContestTaskType::VideoShare, true, 3, true, "Points Earned : 50", "Contest Points : 170", false},
       // A won match without a finished recording is no video task done, and "Menu" must not say otherwise.
-      {ContestTaskType::VideoShare, true, 2, false, "Points Earned : 50", "Contest Points : 120", nullptr, nullptr},
-      {ContestTaskType::VideoShare, true, 4, true, "Points Earned : 50", "Contest Points : 170", nullptr, nullptr},
+      {ContestTaskType::VideoShare, true, 2, false, "Points Earned : 0", "Contest Points : 120", false},
+      {ContestTaskType::VideoShare, true, 4, true, "Points Earned : 50", "Contest Points : 170", false},
   };
   game.emplace(options);
-  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  Enter();
+  ASSERT_TRUE(game->Press("Back") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  game->Wait(1);
   ZorlContestManager& contest = *ZorlContestManager::Instance();
+  const auto served = [&](ContestTaskType type) {
+    return *std::ranges::find(contest.totalTasks, type, &ZorlContestManager::ContestTaskData::type);
+  };
+  const Task gameplay = served(ContestTaskType::Gameplay);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << EnumName(c.type) << (c.won ? " won" : " lost"));
     Challenge match;
     match.challengeStatus = c.matchWon ? ChallengeStatus::Completed : ChallengeStatus::Failed;
     VideoRecordManager::Instance()->listener.OnCaptureOverlayStateChanged(c.overlayState);
     SeriesModeManager::Instance()->currentSeriesChallenges = &match;
-    contest.totalTasks = {Task{.type = c.type, .taskId = 7, .reward = 50, .challenge = {}},
+    // The served task's id and reward, which the server counts once.
+    contest.totalTasks = {Task{.type = c.type, .taskId = gameplay.taskId, .reward = 50, .challenge = {}},
                           Task{.type = ContestTaskType::SendGift, .taskId = 8, .reward = 20, .challenge = {}}};
     contest.completedTasks.clear();
     contest.currentTask = contest.totalTasks[0];
@@ -190,18 +197,14 @@ TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerd
     contest.totalContestPointsEarned = 120;
     OpenScreen(UIScreenID::TaskEndScreen);
     ASSERT_TRUE(game->UntilScreen(UIScreenID::TaskEndScreen)) << game->Failure();
+    EXPECT_TRUE(game->UntilText(c.points)) << game->Failure();
+    game->Wait(1);
     EXPECT_TRUE(game->Shows(c.points));
     EXPECT_TRUE(game->Shows(c.total));
     EXPECT_TRUE(game->Shows(c.won ? "TASK COMPLETE" : "TASK FAILED"));
-    EXPECT_EQ(game->CanPress("Share"), c.type == ContestTaskType::Gameplay);
-    if (c.pointsAfterShare) {
-      scenes::FindFirst<TaskEndScreen>()->OnShare(true);
-      EXPECT_TRUE(game->Shows(c.pointsAfterShare));
-      EXPECT_TRUE(game->Shows(c.totalAfterShare));
-      EXPECT_FALSE(game->CanPress("Share"));
-    }
+    EXPECT_EQ(game->CanPress("Share"), c.offersShare) << "the bonus is offered only for a won match the server counted";
     ASSERT_TRUE(game->Press("Menu") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
-    EXPECT_EQ(contest.completedTasks, c.won ? std::vector<int>{7} : std::vector<int>{});
+    EXPECT_EQ(contest.completedTasks, c.won ? std::vector<int>{gameplay.taskId} : std::vector<int>{});
     EXPECT_FALSE(contest.isPlayingContestTask);
     SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
   }

@@ -269,3 +269,84 @@ TEST_F(FriendChallengesTest, TheInviteTabCopiesTheInvitationWithTheStoreLinkAndS
 
 }  // namespace
 }  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(FriendChallengesTest, ATabSwitchTakesTheOldRowsAwayAtOnceSoThatAcceptNeverMeetsARowOfTheOtherTab) {
+  echo.zone->Put("GetPendingFriendRequest", [] {
+    net::Object requests = Players("sentRequests", {});
+    requests.PutObjectArray("receivedRequests", {Player(41, "Dev")});
+    return requests;
+  }());
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
+  ChallengeInbox& inbox = *scenes::FindFirst<ChallengeInbox>();
+  // Each switch is looked at before any frame passes, as on a link whose reply is still on its way.
+  inbox.ShowFriendInbox();
+  EXPECT_THAT(Rows(), testing::IsEmpty());
+  EXPECT_FALSE(game.CanPress("Accept"));
+  ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Request41"}; })) << game.Failure();
+  inbox.ShowReceivedInbox();
+  EXPECT_THAT(Rows(), testing::IsEmpty());
+  EXPECT_FALSE(game.CanPress("Accept")) << "the friend request's ACCEPT is gone with its row";
+  ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
+  EXPECT_TRUE(Shown("Challenge21", "Accept"));
+}
+
+// The stake and the payout are kept with the coins: a match taken up again after the game was killed, or a result
+// screen shown again before the server heard, neither stakes nor pays a second time, and the server hears the verdict
+// until it has it.
+TEST_F(FriendChallengesTest, ABetIsStakedAndPaidOutOnceHoweverOftenTheGameIsKilled) {
+  // As after a restart: the stage again, with what the preference store holds.
+  const auto BackOnTheStage = [&] {
+    scenes::Load("FriendStage");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Until([&] { return game.Dump().scene == "FriendStage" && UIScreenManager::Instance(); }))
+        << game.Failure();
+  };
+  const auto inbox = [&] {
+    BackOnTheStage();
+    OpenScreen(UIScreenID::ChallengeFriends);
+    EXPECT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
+    return scenes::FindFirst<ChallengeInbox>()->Object().Find("Challenge21")->Get<ChallengeInboxItem>();
+  };
+  const int before = Coins();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ChallengeInboxItem* row = inbox();
+    ASSERT_NE(row, nullptr);
+    row->OnAcceptButtonClicked();  // the match starts, and is killed before its end
+    EXPECT_EQ(Coins(), before - 300);
+    ASSERT_TRUE(game.Until([&] { return game.Dump().scene != "FriendStage"; })) << game.Failure();
+  }
+
+  taviq::Challenge played(ChallengeKind::Series);
+  played.challengeStatus = ChallengeStatus::Completed;
+  SeriesModeManager::Instance()->currentSeriesChallenges = &played;
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    holder.currentChallenge = {21, 9, "Ben", 300, 40, 3, Status::Pending, Nation::India, Nation::Australia, false};
+    BackOnTheStage();
+    OpenScreen(UIScreenID::ChallengeFriendGameOver);
+    ASSERT_TRUE(game.UntilText("You Won the Challenge")) << game.Failure();
+    ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SetChallengeWinner") == showing; })) << game.Failure();
+    EXPECT_EQ(Coins(), before - 300 + 600);
+  }
+  SeriesModeManager::Instance()->currentSeriesChallenges = nullptr;
+
+  // The server still lists it as sent: the inbox offers it no more, and tells the server again until it answers yes.
+  ChallengeInboxItem* row = inbox();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(Shown("Challenge21", "Accept"));
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SetChallengeWinner") == 3; })) << game.Failure();
+  EXPECT_TRUE(echo.zone->Last("SetChallengeWinner").GetBool("hasWon").value_or(false));
+  echo.zone->Put("SetChallengeWinner", Success(true));
+  ASSERT_NE(inbox(), nullptr);
+  ASSERT_TRUE(game.Until([&] { return echo.zone->Asked("SetChallengeWinner") == 4; })) << game.Failure();
+  game.Wait(0.5f);
+  EXPECT_EQ(Coins(), before - 300 + 600);
+}
+
+}  // namespace
+}  // namespace taviq

@@ -1,6 +1,7 @@
 #include "data/player_stats.h"
 #include "data/reward_system.h"
 #include "data/store_manager.h"
+#include "engine/core/text.h"
 #include "engine/ui/slider.h"
 #include "frontend/main_menu/match_starts.h"
 #include "frontend/menu_fixture.h"
@@ -11,6 +12,7 @@
 #include "modes/daily/daily_task_manager.h"
 #include "modes/dominator/dominator_mode_manager.h"
 #include "modes/super_sixes/super_sixes_mode_manager.h"
+#include "modes/tutorial/tutorial_manager.h"
 
 namespace taviq {
 namespace {
@@ -23,9 +25,12 @@ TEST_F(PagesTest, OptionsAreStoredAtOnceAndHindiNeedsItsDownload) {
   for (const auto& [key, value] :
        {std::pair{"InputControl", 2}, {"GameDifficulty", 1}, {"CameraView", 1}, {"MuteSFX", 1}, {"deviceVibration", 0}})
     EXPECT_EQ(prefs::GetInt(key, -1), value) << key;
-  EXPECT_TRUE(prefs::Has("TutorialStatus"));
+  // Off skips every lesson, the one left to take as well.
+  EXPECT_EQ(Split(prefs::GetString("TutorialStatus"), '_'), std::vector<std::string>(ToInt(TutorialType::MAX), "1"));
+  EXPECT_EQ(Page().Find<ui::Slider>("TutorialToggle")->Value(), 1);
   Press({"Tutorial_On", "LanguageHindi"});
   EXPECT_FALSE(prefs::Has("TutorialStatus"));
+  EXPECT_EQ(Page().Find<ui::Slider>("TutorialToggle")->Value(), 0);
   EXPECT_TRUE(game.Shows("You are offline."));
   EXPECT_EQ(Settings().GameLanguage(), Language::English);
 

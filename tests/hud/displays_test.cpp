@@ -64,19 +64,25 @@ class OnlineExitTest : public HudTest {
   OnlineExitTest() : HudTest(false) {}
 };
 
-TEST_F(OnlineExitTest, AnOpponentWhoLeavesForfeitsOnlyTheSecondInnings) {
+// An opponent who gives up concedes the match in either innings; one who only falls silent forfeits it in the second
+// (and in the first, the client-kill trial sees that he does not).
+TEST_F(OnlineExitTest, AnOpponentWhoGivesUpConcedesAndOneWhoFallsSilentForfeitsOnlyTheSecondInnings) {
   const int coins = Store().GetCoins();
-  NetworkEventManager::Instance()->isOpponentQuit = true;
+  NetworkEventManager& network = *NetworkEventManager::Instance();
+  network.isOpponentQuit = true;
   Start(GameMode::Exibition, 1, true);
   UIScreenManager::Instance()->GoToScreen(UIScreenID::MultiplayerExit);
   EXPECT_SHOWN("OPPONENT HAS LEFT THE GAME.");
-  EXPECT_TRUE(Offers("quitB") && !Offers("ClaimReward"));
+  EXPECT_SHOWN("YOU HAVE WON THE MATCH.");
+  EXPECT_TRUE(Offers("ClaimReward") && !Offers("quitB")) << "given up in the first innings";
 
+  network.isOpponentQuit = false;
   UIScreenManager::Instance()->GoToScreen(UIScreenID::HUD);
   Play("0 0 0 0 0 1");
   DO(Press("GO_Continue"));
   Settle();
   UIScreenManager::Instance()->GoToScreen(UIScreenID::MultiplayerExit);
+  EXPECT_SHOWN("NETWORK PROBLEM!");
   EXPECT_SHOWN("YOU HAVE WON THE MATCH.");
   DO(Press("ClaimReward"));
   EXPECT_EQ(Store().GetCoins(), coins + 50);

@@ -157,6 +157,44 @@ TEST_F(Broadcast, TheCommentatorSurvivesMissingLinesAndKeepsToTheMode) {
   EXPECT_EQ(audio::TimesPlayed("commentary/FOUR_1"), 1);
 }
 
+TEST_F(Broadcast, EachContactOfTheComputersBatSoundsOnce) {
+  Start(GameMode::QuickPlay, 2, false);
+  Autoplay player(game, Skill::novice);
+  const GameMechanics& mechanics = *GameMechanics::Instance();
+  const auto knocks = [] {
+    int count = 0;
+    for (const char* name : {"sounds/bat_perfect", "sounds/bat_normal", "sounds/bat_defence", "sounds/bat_mistimed"})
+      count += audio::TimesPlayed(name);
+    return count;
+  };
+  int contacts = 0;
+  bool wasConnected = false;
+  game.afterFrame = [&] { contacts += !std::exchange(wasConnected, mechanics.isConnectedWithBat) && wasConnected; };
+  ASSERT_TRUE(player.Play(12)) << game.Failure();
+  EXPECT_GT(contacts, 3);
+  EXPECT_EQ(knocks(), contacts);
+}
+
+TEST_F(Broadcast, ALineJustSaidGivesWayToAnotherOfItsVariantsAndThenToSilenceUntilItsWaitIsOver) {
+  Start(GameMode::Exibition, 5, false);
+  Commentator& voice = *Match().CommentatorVO();
+  const auto dive = [&] {
+    voice.Play(CommentType::FIELDING_DIVE_1, 3, true);
+    return audio::TimesPlayed("commentary/FIELDING_DIVE_1") + audio::TimesPlayed("commentary/FIELDING_DIVE_2");
+  };
+  EXPECT_EQ(dive(), 1);
+  game.Wait(5);
+  EXPECT_EQ(dive(), 2);  // the other variant
+  EXPECT_EQ(audio::TimesPlayed("commentary/FIELDING_DIVE_1"), 1);
+  game.Wait(5);
+  EXPECT_EQ(dive(), 2);  // both were said just now
+  voice.Play(CommentType::BallMiss, true);
+  voice.Play(CommentType::BallMiss, true);
+  EXPECT_EQ(audio::TimesPlayed("commentary/BallMiss"), 1);
+  game.Wait(180);
+  EXPECT_EQ(dive(), 3);
+}
+
 TEST_F(Broadcast, EveryEditionGetsFromItsTossToAResult) {
   for (GameType edition : {GameType::Taviq, GameType::Pendro, GameType::Corvane}) {
     Game().projectSettings.gameType = edition;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "match/commentary/commentary_variants.h"
 #include "match/records/squads.h"
 #include "match/rules/boundary.h"
@@ -46,6 +48,15 @@ TEST(Boundary, RunsGoByWhereTheBallEndedAndFirstLanded) {
   EXPECT_EQ(SixDistanceBand(180.9f).longest, 99);
   EXPECT_EQ(SixDistanceBand(181).shortest, 100);
   EXPECT_EQ(SixDistanceBand(351).longest, 149);
+  // A draw that two devices share gives a length in the band, and the draws cover it.
+  std::set<int> lengths;
+  for (uint32_t draw = 0; draw < 200; ++draw) {
+    const int metres = SixDistanceOfDraw({100, 124}, draw * 7919u);
+    EXPECT_GE(metres, 100);
+    EXPECT_LE(metres, 124);
+    lengths.insert(metres);
+  }
+  EXPECT_EQ(lengths.size(), 25u) << "the whole band is drawn";
 }
 
 TEST(MadeUpInnings, SpreadsTheWicketsOverWhatIsLeft) {

@@ -6,6 +6,7 @@
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
+#include "drive/race_play.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/bundle.h"
@@ -15,6 +16,7 @@
 #include "framework/downloads/asset_bundle_manager.h"
 #include "framework/game_consts.h"
 #include "minigames/drag_race_bikes_menu.h"
+#include "minigames/drag_race_director.h"
 #include "minigames/drag_race_rules.h"
 #include "minigames/drag_race_strip.h"
 #include "server/content_server.h"
@@ -193,6 +195,36 @@ TEST_F(DragRaceTest, ABikeIsBoughtWithExactlyItsPriceAndTheRaceLoadsAndComesBack
   ASSERT_TRUE(game->Until([] { return scenes::Current() == SceneNames::kMainMenu; }, 10));
   ASSERT_TRUE(game->Until([&] { return game->CanPress("BikePlay"); }, 10)) << game->Failure();
   EXPECT_TRUE(game->Shows("ZIKE 500CC"));  // the chosen bike again, from the bundle already loaded
+}
+
+TEST_F(DragRaceTest, ARaceRiddenByTouchEndsWithTheRankItEarnedInTheMenusRanking) {
+  ServeConfiguration();
+  ServeBundle({{"DragRace.json", StripDocument()}});
+  OpenBikes();
+  ASSERT_TRUE(Downloads()) << game->Failure();
+  game->Wait(1);
+  ASSERT_TRUE(game->Press("BikePlay"));
+  ASSERT_TRUE(game->Until([] { return RacePlay::IsInRace(); }, 10)) << game->Failure();
+  EXPECT_TRUE(game->UntilText("COMET", 1)) << "the next racer up the ranking is in the other lane";
+
+  RacePlay rider(*game, Skill::expert, 3);
+  std::vector<GearChange> changes;
+  rider.onShift = [&](const GearChange& change) { changes.push_back(change); };
+  ASSERT_TRUE(rider.Play()) << game->Failure();
+  EXPECT_EQ(rider.result, "won");
+  EXPECT_EQ(rider.place, 1);
+  EXPECT_GT(rider.seconds, 5);
+  ASSERT_EQ(changes.size(), drag_race::kGears - 1u);
+  for (const GearChange& change : changes) EXPECT_NE(change.shift, drag_race::Shift::Early);
+  EXPECT_EQ(SaveManager::GetInt(Prefs::kDragRaceRank), 9);
+
+  // Back on the menu, the player's row of the ranking is the one that was won.
+  ASSERT_TRUE(game->Until([&] { return game->CanPress("BikePlay"); }, 10)) << game->Failure();
+  const auto rowColour = [](int row) {
+    return scenes::Find("Canvas")->Find("BotsPanel")->Find(std::to_string(row))->Find("Name")->Get<ui::Text>()->color;
+  };
+  EXPECT_NE(rowColour(9), colors::kWhite);
+  EXPECT_EQ(rowColour(10), colors::kWhite);
 }
 
 TEST_F(DragRaceTest, TheProgressShowsAsAPercentageAndTheRankingMarksThePlayersRow) {

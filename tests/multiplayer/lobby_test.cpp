@@ -175,6 +175,30 @@ TEST_F(LobbyTest, TheRetryAfterALostConnectionConnectsAgain) {
   EXPECT_TRUE(game.CanPress("refreshBtn"));
 }
 
+// While the server is away every attempt fails; the lobby tries again by itself after 1, 2, 4, 8... s, as the contest
+// link does, and once the server is back it registers, logs in to the game server and lists the friends again.
+TEST_F(LobbyTest, AfterALostConnectionTheLobbyLogsInAgainByItselfWithWaitsThatDouble) {
+  EnterLobby();
+  services.Answer("/matchmaking/RegisterUser", "<html>502</html>");
+  const size_t registeredBefore = services.Requests("/RegisterUser").size();
+  link->Close();
+  ASSERT_TRUE(game.UntilText("CONNECTION LOST", 5)) << game.Failure();
+  const auto attempts = [&] { return services.Requests("/RegisterUser").size() - registeredBefore; };
+  const std::pair<float, size_t> seen[] = {{0.8f, 0}, {0.4f, 1}, {1.8f, 1}, {0.4f, 2}, {3.6f, 2}, {0.4f, 3}};
+  for (const auto& [seconds, count] : seen) {
+    game.Wait(seconds);
+    EXPECT_EQ(attempts(), count) << "after " << seconds << " s more";
+  }
+  EXPECT_EQ(Maker().currentState, MMState::MMNETWORKERROR);
+  EXPECT_FLOAT_EQ(Maker().ReconnectWaitSeconds(), 8);
+
+  services.Answer("/matchmaking/RegisterUser", R"({"userId":"7","publicIp":"127.0.0.1"})");
+  ASSERT_TRUE(game.Until([] { return Maker().currentState == MMState::MMPING; }, 9)) << game.Failure();
+  EXPECT_TRUE(link->IsRoomSucces()) << "logged in to the game server again";
+  EXPECT_FLOAT_EQ(Maker().ReconnectWaitSeconds(), 1) << "the next loss starts from the shortest wait";
+  EXPECT_TRUE(game.UntilText("Ravi", 5)) << game.Failure();
+}
+
 TEST_F(LobbyTest, EachComputerOpponentSlidesInWithHisFigures) {
   services.Answer("/matchmaking/GetServers", "[]");
   EnterLobby();

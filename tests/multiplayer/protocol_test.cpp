@@ -15,6 +15,7 @@
 #include "multiplayer/match_maker.h"
 #include "multiplayer/network_event_manager.h"
 #include "multiplayer/rules/link_pacing.h"
+#include "multiplayer/rules/team_sheet.h"
 
 namespace taviq {
 namespace {
@@ -170,6 +171,81 @@ TEST_F(ProtocolTest, GivesUpAfterTheSilenceOfItsStateButNeverWhileLoading) {
   EXPECT_TRUE(network.IsPoorConnection()) << "for a second after the next frame";
   game.Wait(0.2f);
   EXPECT_FALSE(network.IsPoorConnection());
+}
+
+// The host's device keeps reporting while its player sits at the call: silence never comes, and the other player once
+// waited for ever. A wait on the other player's choice ends after as long as silence at the toss would take, and the
+// other side hears at once that it is over.
+TEST_F(ProtocolTest, AWaitOnTheOtherPlayersTossChoiceEndsAsASilenceAtTheTossWould) {
+  struct Case {
+    const char* what;
+    NetEvent own;
+    bool hasWonToss;
+    const char* report;
+    bool givesUp;
+  };
+  const Case cases[] = {
+      {"the host never calls", WAITTOSS, false, "DPK#7#0", true},
+      {"the winner never chooses", BATBALLWAIT, false, "DPK#12#0", true},
+      {"this side's own choice", BATBALLWAIT, true, "DPK#12#0", false},
+      {"the host still loads", WAITTOSS, false, "ASKLOADING#1#0", false},
+  };
+  for (const Case& c : cases) {
+    network.StopClient(true);
+    link->Initialize({});
+    StartAt(c.own);
+    network.isTossVariable = c.hasWonToss;
+    for (int second = 0; second < 24; ++second) {
+      Receive(c.report);
+      game.Wait(1);
+    }
+    EXPECT_EQ(network.curentEvent, c.own) << c.what << ": not yet";
+    Sent();
+    for (int second = 0; second < 3; ++second) {
+      Receive(c.report);
+      game.Wait(1);
+    }
+    EXPECT_EQ(network.curentEvent == DISCONNECTED, c.givesUp) << c.what;
+    if (c.givesUp) {
+      EXPECT_THAT(Sent(), testing::Contains("DPK#14#0")) << c.what << ": the other side is told";
+    }
+  }
+}
+
+// Where both elevens hold the same men (two players who kept the default team), the side with the higher id fields
+// others in their places, and both devices work out the same two elevens.
+TEST_F(ProtocolTest, TheTwoElevensShareNoPlayerAndTheHigherIdGivesWay) {
+  const std::vector<int> custom = DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true);
+  ASSERT_EQ(custom.size(), 11);
+  const std::string sameEleven = TeamSheet{"Them", custom}.ToText();
+  const auto roles = [](const std::vector<int>& eleven) {
+    std::multiset<PlayerType> kinds;
+    for (const int id : eleven) kinds.insert(DataManager::Instance()->GetPlayerData(id)->playerType);
+    return kinds;
+  };
+  const auto shared = [](const std::vector<int>& a, const std::vector<int>& b) {
+    return std::ranges::count_if(a, [&](int id) { return std::ranges::find(b, id) != b.end(); });
+  };
+  for (const bool isHigher : {false, true}) {
+    StartAt(GUID);
+    if (isHigher) link->roomServerId = LoopbackClient::kOpponentId + 1;
+    Receive("PLAYERS#" + sameEleven + "#0");
+    ASSERT_EQ(network.curentEvent, PLAYERS);
+    ASSERT_EQ(network.myPlayers.size(), 11);
+    ASSERT_EQ(network.otherPlayers.size(), 11);
+    EXPECT_EQ(shared(network.myPlayers, network.otherPlayers), 0) << isHigher;
+    EXPECT_EQ(isHigher ? network.otherPlayers : network.myPlayers, custom) << "the lower id keeps his eleven";
+    EXPECT_EQ(roles(network.myPlayers), roles(network.otherPlayers)) << "each man gives way to one of his role";
+  }
+}
+
+// The bowling side names its bowler after its answer to the barrier; a peer that sends the bare answer still opens it.
+TEST_F(ProtocolTest, TheBarrierOpensOnTheAnswerWhateverFollowsIt) {
+  for (const char* answer : {"TURNCOMPLETED#1#3", "TURNCOMPLETED#1_57#3"}) {
+    StartAt(WAIT_FOR_TURN, 3, true);
+    Receive(answer);
+    EXPECT_EQ(network.curentEvent, TAPTOCONTINUE) << answer;
+  }
 }
 
 TEST_F(ProtocolTest, DisconnectsWhenTheTransportGoesDownAndIgnoresFramesAfterwards) {

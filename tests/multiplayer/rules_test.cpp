@@ -165,6 +165,60 @@ TEST(MatchFrames, TheHostIsTheFirstReadyAndCrossingClaimsGoToTheLowerId) {
   }
 }
 
+// A player may sit at the toss for ever while his device keeps answering: the other side's wait is bounded only where
+// the choice is the other player's alone.
+TEST(MatchFrames, ASideWaitsOnTheTossOnlyForAChoiceThatIsTheOtherPlayers) {
+  using enum NetEvent;
+  struct Case {
+    NetEvent own, other;
+    bool hasWonToss, isWaiting;
+  };
+  const Case cases[] = {
+      {WAITTOSS, TOSS, false, true},               // the host may call, and does not
+      {WAITTOSS, LOADING, false, false},           // the host is still loading: loading never times out
+      {WAITTOSS, SCENELOADED, false, false},       //
+      {TOSS, WAITTOSS, false, false},              // the host's own call
+      {BATBALLWAIT, BATBALLWAIT, false, true},     // the winner has yet to choose
+      {BATBALLWAIT, BATBALLWAIT, true, false},     // this side won: the choice is its own
+      {BATBALLWAIT, TOSSSELCTED, false, false},    // the other side's coin is still in the air
+      {TOSSSELCTED, TOSSSELCTED, false, false},    //
+      {WAIT_FOR_TURN, BATBALLWAIT, false, false},  // past the toss
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsWaitingOnTossChoice(c.own, c.other, c.hasWonToss), c.isWaiting)
+        << EnumName(c.own) << " " << EnumName(c.other) << " " << c.hasWonToss;
+  EXPECT_EQ(TossChoiceSeconds(), SilenceLimitSeconds(WAITTOSS));
+}
+
+// The bowling side's answer names its bowler after the answer itself, which is all that a peer without it reads.
+TEST(MatchFrames, TheTurnAnswerCarriesTheBowlerAfterTheAnswer) {
+  EXPECT_EQ(TurnCompletedData(57), "1_57");
+  EXPECT_EQ(ReadTurnBowler(TurnCompletedData(57)), 57);
+  for (const char* bare : {"1", "", "1_", "1_x", "1_-3"}) EXPECT_EQ(ReadTurnBowler(bare), std::nullopt) << bare;
+  const std::optional<MatchFrame> frame = ParseMatchFrame(MatchFrameText("TURNCOMPLETED#" + TurnCompletedData(57), 4));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->name, "TURNCOMPLETED");
+  EXPECT_EQ(frame->index, 4);
+}
+
+TEST(TeamSheets, TheSideThatGivesWayFieldsOthersOfTheSameRoleAndBothSidesAgree) {
+  // Roles by tens: 1x batsmen, 2x bowlers, 3x keepers.
+  const auto roleOf = [](int id) { return id / 10; };
+  const std::vector<int> pool = {10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 30, 31};
+  const std::vector<int> mine = {10, 11, 12, 13, 30, 20, 21, 22, 23, 24, 14};
+  EXPECT_EQ(SeparateEleven(mine, {15, 25, 31}, pool, roleOf), mine) << "nobody in common";
+  EXPECT_EQ(SeparateEleven(mine, {12, 40, 21, 41, 30}, pool, roleOf),
+            (std::vector<int>{10, 11, 15, 13, 31, 20, 25, 22, 23, 24, 14}))
+      << "each shared man gives way to the first free one of his role, in his place";
+  EXPECT_EQ(SeparateEleven(mine, mine, pool, roleOf), (std::vector<int>{15, 25, 31, 13, 30, 20, 21, 22, 23, 24, 14}))
+      << "with no one of his role left any free man comes, and with no one at all he stays";
+  EXPECT_TRUE(YieldsEleven(9, 4));
+  EXPECT_FALSE(YieldsEleven(4, 9));
+  EXPECT_FALSE(YieldsEleven(4, -100)) << "the computer opponent gives way";
+  EXPECT_TRUE(YieldsEleven(-1, 4));
+  EXPECT_NE(YieldsEleven(4, 9), YieldsEleven(9, 4)) << "exactly one side gives way";
+}
+
 TEST(BallRecords, FreshRecordsTravelInTheirFixedForm) {
   EXPECT_EQ(BowlingAttributes{}.ToText(), "0.00_0.00_0.00_-1.00_-1.00_-1_-1");
   EXPECT_EQ(BattingAttributes{}.ToText(),

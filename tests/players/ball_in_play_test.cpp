@@ -3,6 +3,7 @@
 #include "delivery/bowling/bowling_marker.h"
 #include "engine/anim/animator.h"
 #include "hud/hud.h"
+#include "players/umpire/umpire.h"
 #include "support/pitch_fixture.h"
 
 namespace taviq {
@@ -21,7 +22,14 @@ class BallInPlay : public PitchTest {
     ASSERT_TRUE(ball.wicketInfo);
     EXPECT_EQ(EnumName(ball.wicketInfo->wicketType), EnumName(type));
     EXPECT_EQ(ball.wicketInfo->batsmanID, batsmanId);
-    EXPECT_TRUE(UmpireShows("Score", kOutSignal));
+    if (type != WicketType::Bowled) {
+      EXPECT_TRUE(UmpireShows("Score", kOutSignal));
+      return;
+    }
+    // The broken stumps say it all: the umpire gives no signal.
+    EXPECT_TRUE(game.UntilText("Bowled", 5)) << game.Failure();
+    game.Wait(1);
+    EXPECT_NE(Players().umpire->Object().Get<Animator>()->GetInt("Score"), kOutSignal);
   }
 
   /// Hits the ball along the ground to a lone fielder at `place`.

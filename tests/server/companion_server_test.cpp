@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
+
+#include "support/local_redis.h"
 
 namespace taviq {
 namespace {
@@ -51,6 +58,54 @@ TEST(CompanionServerTest, RefusesToStartWhenTheGamePortIsTaken) {
   ASSERT_TRUE(first.Start());
   CompanionServer second({.webPort = 0, .gamePort = first.GamePort()});
   EXPECT_FALSE(second.Start());
+}
+
+// A download needs no Redis: while Redis stalls, more requests that need it than there are workers wait for it, and
+// a download is answered as ever. Once Redis is back, the requests that waited are answered too.
+TEST(CompanionServerTest, ADownloadWaitsForNoStalledRedis) {
+  using namespace std::chrono_literals;
+  LocalRedis redis;
+  ASSERT_NE(redis.Port(), 0);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("taviq-stalled-redis-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "pack.txt") << "downloaded";
+  CompanionServer server({.contentFolders = {folder.string()}, .webPort = 0, .gamePort = 0, .redis = redis.Address()});
+  ASSERT_TRUE(server.Start());
+
+  redis.Pause();
+  constexpr int kWaiting = 12;  // three times the workers that all services shared
+  std::vector<int> registered(kWaiting, 0);
+  std::vector<std::thread> registering;
+  for (int i = 0; i < kWaiting; ++i)
+    registering.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", server.WebPort());
+      client.set_read_timeout(60s);
+      const auto answer = client.Post("/matchmaking/RegisterUser", fmt::format("uniqueId=d{}&displayName=P{}", i, i),
+                                      "application/x-www-form-urlencoded");
+      registered[i] = answer ? answer->status : -1;
+    });
+  std::this_thread::sleep_for(300ms);  // they all wait for Redis by now
+
+  std::chrono::steady_clock::duration slowest{};
+  for (int i = 0; i < 20; ++i) {
+    httplib::Client client("127.0.0.1", server.WebPort());
+    client.set_read_timeout(5s);
+    const auto asked = std::chrono::steady_clock::now();
+    const auto answer = client.Get("/pack.txt");
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - asked);
+    if (!answer) {
+      ADD_FAILURE() << "download " << i << " was not answered";
+      break;
+    }
+    EXPECT_EQ(answer->body, "downloaded");
+    EXPECT_EQ(client.Get("/gameserver.json")->status, 200);
+  }
+  redis.Resume();
+  for (std::thread& thread : registering) thread.join();
+  EXPECT_LT(slowest, 500ms);
+  EXPECT_EQ(registered, std::vector<int>(kWaiting, 200));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -440,6 +440,44 @@ TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
   EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetText("contestPointsEarned"), "");
 }
 
+// A player of the games service is known by his device's social account: its friends are his, whichever way they
+// signed in to the contest, and without such an account he names none.
+TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccount) {
+  const auto gamesLogin = [&](const std::string& name) {
+    auto session = std::make_unique<Session>(server->Port());
+    net::Object login;
+    login.PutText("gamesServiceId", "local");
+    login.PutText("displayName", name);
+    EXPECT_EQ(session->LogIn("device-" + name, login).type, Type::Login) << name;
+    return session;
+  };
+  const auto friendIds = [](Session& session) {
+    std::vector<int32_t> found;
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      found.push_back(user.GetInt("userId").value_or(0));
+    return found;
+  };
+  const auto add = [](Session& session, const std::string& socialIds) {
+    net::Object params;
+    params.PutText("socialFriends", socialIds);
+    return session.Succeeds("AddSocialFriends", "addSocialFriends", params);
+  };
+  const SocialAccount ashaAccount = accounts->SocialAccountOf("device-Asha", "Asha", "");
+  const SocialAccount bilalAccount = accounts->SocialAccountOf("device-Bilal", "Bilal", "");
+  const std::unique_ptr<Session> asha = gamesLogin("Asha"), bilal = gamesLogin("Bilal"), dev = gamesLogin("Dev");
+  const std::unique_ptr<Session> cal = Register("Cal");
+  const std::string calAccount = accounts->SocialAccountOf("device-Cal", "", "").id;
+  ASSERT_TRUE(add(*asha, bilalAccount.id + "," + calAccount + ",nobody,"));
+  EXPECT_THAT(friendIds(*asha), testing::Not(testing::Contains(bilal->id)));  // asked, until they name her back
+  ASSERT_TRUE(add(*bilal, ashaAccount.id));
+  ASSERT_TRUE(add(*cal, ashaAccount.id));
+  EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id, cal->id));
+  EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
+  EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
+  EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
+}
+
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto gift = [](Session& from, int32_t to, int32_t quantity = 500, int32_t item = 0) {

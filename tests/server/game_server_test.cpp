@@ -8,6 +8,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -100,10 +101,10 @@ class RawClient {
 
 class GameServerTest : public testing::Test {
  protected:
-  explicit GameServerTest(ConnectionLimits limits = {}, MailLimits mail = {}) {
+  explicit GameServerTest(ConnectionLimits limits = {}, GameServer::Cap mostConnections = {}, MailLimits mail = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
     zones.push_back(std::make_unique<CricketZone>(presence, relay, mail));
-    server = std::make_unique<GameServer>(std::move(zones), limits);
+    server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
     EXPECT_TRUE(server->Start(kLoopback, 0));
     presence.OnDisconnect([this](int32_t id) {
       const std::lock_guard lock(mutex);
@@ -555,7 +556,7 @@ class RoomyGameServerTest : public GameServerTest {
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
                         .mostQueuedBytes = 64 * 1024 * 1024},
-                       {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
+                       {}, {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
 // Frames to a client that reads slowly go to its socket as far as it takes them and wait for the rest: each arrives
@@ -604,7 +605,7 @@ class CrowdedGameServerTest : public GameServerTest {
                         .mostQueuedBytes = 64 * 1024 * 1024,
                         .mostQueuedBytesInAll = 2 * 1024 * 1024,
                         .mostQueuedBytesWhenFull = 256 * 1024},
-                       {.mostMatchFrameBytes = 1 << 20}) {}
+                       {}, {.mostMatchFrameBytes = 1 << 20}) {}
 };
 
 // Clients that never read are each sent less than a connection may hold, but together more than the server holds
@@ -731,6 +732,43 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
   EXPECT_TRUE(trickler.ClosedByServer());
 }
 
+class CappedGameServerTest : public GameServerTest {
+ protected:
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, [](size_t) { return 3; }) {}
+};
+
+// Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them
+// once it has had a while to log in, and each is let go at its time; a quiet player who logged in is kept.
+TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
+  presence.Register(81, kLoopback);
+  presence.Register(82, kLoopback);
+  presence.Register(83, kLoopback);
+  Player first, second;
+  Enter(first, 81);
+  const auto idleSince = std::chrono::steady_clock::now();
+  RawClient older(kLoopback, server->Port()), newer(kLoopback, server->Port());
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(server->Connections(), 3U);
+
+  RawClient tooSoon(kLoopback, server->Port());
+  EXPECT_TRUE(tooSoon.ClosedByServer(1s)) << "the others are still new";
+
+  std::this_thread::sleep_until(idleSince + 2100ms);
+  Enter(second, 82);
+  EXPECT_TRUE(older.ClosedByServer(1s)) << "the oldest that never logged in gives way";
+  EXPECT_FALSE(newer.ClosedByServer(100ms));
+  EXPECT_TRUE(newer.ClosedByServer(2s)) << "let go at its time";
+  EXPECT_FALSE(first.WaitFor(Type::ConnectionLost, 300ms)) << "quiet, but logged in";
+  EXPECT_EQ(server->Connections(), 2U);
+
+  // With every place held by a player, a newcomer is refused.
+  Player third;
+  Enter(third, 83);
+  RawClient fourth(kLoopback, server->Port());
+  EXPECT_TRUE(fourth.ClosedByServer(1s));
+  EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
+}
+
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
   LocalPresence presence;
   LocalRelay relay;
@@ -797,6 +835,102 @@ TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
     ASSERT_EQ(events.size(), 1u + kOthers) << "join " << join;
     EXPECT_EQ(events[0].type, Type::RoomJoin);
     EXPECT_TRUE(client.FindUser(std::to_string(kOthers + 1))) << "join " << join;
+  }
+}
+
+// Whatever a relay's callbacks use may go once their connection is detached: a delivery that was under way is waited
+// for, whether it is a message or a room's notice, and one of an earlier connection of the same user too.
+TEST(LocalRelayTest, DetachWaitsForTheCallbacksUnderWay) {
+  struct Case {
+    const char* what;
+    bool hears;           ///< A room's notice from another process, not a message.
+    bool takenOverFirst;  ///< A later connection of the user took over while the delivery ran.
+  };
+  for (const Case& test : {Case{"message", false, false}, Case{"notice", true, false},
+                           Case{"message to a connection taken over", false, true}}) {
+    LocalRelay relay;
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> running = false;
+    const auto hold = [&] {
+      running = true;
+      entered.set_value();
+      released.wait();
+      running = false;
+    };
+    relay.Attach(
+        7, 1, [&](int32_t, const std::string&, const std::string&) { hold(); },
+        [&](const std::string&, const Relay::Member&, bool) { hold(); });
+    std::thread delivering([&] {
+      if (test.hears) {
+        relay.HearElsewhere("Game", {5, "Five"}, true);
+      } else {
+        relay.Send(5, "Five", 7, "hello");
+      }
+    });
+    entered.get_future().wait();
+    uint64_t detaching = 1;
+    if (test.takenOverFirst) {
+      relay.Attach(7, 2, [](int32_t, const std::string&, const std::string&) {});
+      detaching = 2;
+    }
+    std::atomic<bool> detached = false;
+    std::thread detach([&] {
+      relay.Detach(7, detaching);
+      detached = true;
+      EXPECT_FALSE(running) << test.what;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(detached) << test.what;
+    release.set_value();
+    detach.join();
+    delivering.join();
+    EXPECT_TRUE(detached) << test.what;
+    EXPECT_FALSE(relay.Send(5, "Five", 7, "again")) << test.what;
+  }
+}
+
+// A callback that detaches its own connection does not wait for itself.
+TEST(LocalRelayTest, ACallbackMayDetachItsOwnConnection) {
+  LocalRelay relay;
+  int heard = 0;
+  relay.Attach(7, 1, [&](int32_t, const std::string&, const std::string&) {
+    ++heard;
+    relay.Detach(7, 1);
+  });
+  EXPECT_TRUE(relay.Send(5, "Five", 7, "hello"));
+  EXPECT_FALSE(relay.Send(5, "Five", 7, "again"));
+  EXPECT_EQ(heard, 1);
+}
+
+// The relay may outlive the game server and go on delivering, as one between processes does from its own thread:
+// the server's end waits for the deliveries into its zone, and nothing reaches the zone after.
+TEST(LocalRelayTest, AGameServerEndsWhileTheRelayDeliversIntoItsZone) {
+  LocalPresence presence;
+  LocalRelay relay;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::unique_ptr<Zone>> zones;
+    zones.push_back(std::make_unique<CricketZone>(presence, relay));
+    auto server = std::make_unique<GameServer>(std::move(zones));
+    ASSERT_TRUE(server->Start(kLoopback, 0));
+    presence.Register(91, kLoopback);
+    Player player;
+    player.client.Connect(kLoopback, server->Port());
+    player.client.Login("91", "", CricketZone::kName);
+    player.client.JoinRoom(CricketZone::kRoom);
+    ASSERT_TRUE(player.WaitFor(Type::RoomJoin)) << round;
+    std::atomic<bool> stop = false;
+    std::atomic<int> delivered = 0;
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 3; ++i)
+      senders.emplace_back([&] {
+        while (!stop) delivered += relay.Send(92, "92", 91, "frame") ? 1 : 0;
+      });
+    while (delivered < 100) std::this_thread::yield();
+    server.reset();
+    EXPECT_FALSE(relay.Send(92, "92", 91, "after the end")) << round;
+    stop = true;
+    for (std::thread& sender : senders) sender.join();
   }
 }
 

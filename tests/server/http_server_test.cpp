@@ -7,7 +7,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include "engine/net/http.h"
 
 namespace taviq::server::http {
 namespace {
@@ -127,6 +131,12 @@ class HttpServerTest : public testing::Test {
   }
   int Port() const { return server->Port(); }
 
+  /// Whether the open connections rise to `count` within `patience`.
+  bool ConnectionsRiseTo(size_t count, Milliseconds patience) {
+    for (const auto until = Clock::now() + patience; Clock::now() < until; std::this_thread::sleep_for(10ms))
+      if (server->Connections() >= count) return true;
+    return false;
+  }
   /// Whether the open connections fall to `count` within `patience`.
   bool ConnectionsFallTo(size_t count, Milliseconds patience) {
     for (const auto until = Clock::now() + patience; Clock::now() < until; std::this_thread::sleep_for(10ms))
@@ -248,8 +258,66 @@ TEST_F(HttpServerTest, SlowSendersAndClientsThatNeverReadHoldUpNoOneElse) {
   EXPECT_GE(server->Connections(), 16U) << "the slow ones are still waited on";
 }
 
-TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOverTheCap) {
-  Serve({.mostConnections = 6, .idle = 300ms, .head = 300ms, .body = 300ms, .writeStall = 300ms});
+// Handlers that wait, on a store that does not answer say, take only their own lane's workers and queue: the other
+// lanes answer as ever, and once the waiting ends, every request that waited is answered.
+TEST(HttpServerLanesTest, HandlersThatWaitHoldUpOnlyTheirOwnLane) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  int waiting = 0;
+  const auto handler = [&](const httplib::Request& request, httplib::Response& response) -> HttpServer::SharedBody {
+    if (request.path.starts_with("/stalled")) {
+      std::unique_lock lock(mutex);
+      ++waiting;
+      changed.notify_all();
+      changed.wait(lock, [&] { return released; });
+    }
+    response.set_content(request.path, "text/plain");
+    return nullptr;
+  };
+  size_t stalledLane = 0, otherLane = 0;
+  HttpServer server(handler, BodyLimit, {.workers = 2}, [&](std::string_view path) {
+    if (path.starts_with("/stalled")) return stalledLane;
+    return path.starts_with("/other") ? otherLane : size_t{0};
+  });
+  stalledLane = server.AddLane();
+  otherLane = server.AddLane();
+  EXPECT_EQ(stalledLane, 1U);
+  EXPECT_EQ(otherLane, 2U);
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+  EXPECT_EQ(server.AddLane(), 0U) << "no lane is added once the workers run";
+
+  std::vector<std::unique_ptr<Line>> stalled;
+  for (int i = 0; i < 6; ++i) {
+    stalled.push_back(std::make_unique<Line>(server.Port()));
+    ASSERT_TRUE(stalled.back()->Send(Get(fmt::format("/stalled/{}", i))));
+  }
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return waiting == 2; })) << "both of its workers are taken";
+  }
+  for (const char* path : {"/content", "/other/x", "/content/again"}) {
+    Line line(server.Port());
+    ASSERT_TRUE(line.Send(Get(path)));
+    const auto answer = line.Next(1s);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->body, path);
+  }
+  {
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(waiting, 2) << "the rest of its requests wait in its own queue";
+    released = true;
+  }
+  changed.notify_all();
+  for (int i = 0; i < 6; ++i) {
+    const auto answer = stalled[i]->Next();
+    ASSERT_TRUE(answer) << i;
+    EXPECT_EQ(answer->body, fmt::format("/stalled/{}", i));
+  }
+}
+
+TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {
+  Serve({.idle = 300ms, .head = 300ms, .body = 300ms, .writeStall = 300ms});
   Line slowHead(Port()), slowBody(Port()), idle(Port()), stalled(Port(), 4096), quick(Port());
   ASSERT_TRUE(slowHead.Send("GET / HTTP/1.1\r\n"));
   ASSERT_TRUE(slowBody.Send("POST /form HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"));
@@ -257,9 +325,6 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOver
   ASSERT_TRUE(quick.Send(Get("/quick")));
   ASSERT_TRUE(quick.Next());
 
-  // The sixth connection is taken, the seventh closed at once.
-  Line sixth(Port()), seventh(Port());
-  EXPECT_TRUE(seventh.Closes(1s));
   EXPECT_EQ(slowHead.Next(2s)->status, 408);
   EXPECT_EQ(slowBody.Next(2s)->status, 408);
   EXPECT_TRUE(idle.Closes(2s));
@@ -269,6 +334,88 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlinesAndConnectionsOver
   Line again(Port());
   ASSERT_TRUE(again.Send(Get("/again")));
   EXPECT_EQ(again.Next()->body, "GET /again");
+}
+
+// Near the cap of connections an answer closes its connection rather than keep it, so that its file goes to the next
+// client at once.
+TEST_F(HttpServerTest, NearTheCapConnectionsAreNotKept) {
+  Serve({.mostConnections = 10});
+  Line asking(Port());
+  ASSERT_TRUE(asking.Send(Get("/kept")));
+  EXPECT_NE(asking.Next()->head.find("Connection: keep-alive"), std::string::npos);
+  std::vector<std::unique_ptr<Line>> others;
+  for (int i = 0; i < 9; ++i) others.push_back(std::make_unique<Line>(Port()));
+  ASSERT_TRUE(ConnectionsRiseTo(10, 1s));
+  ASSERT_TRUE(asking.Send(Get("/closed")));
+  const auto answer = asking.Next();
+  ASSERT_TRUE(answer);
+  EXPECT_NE(answer->head.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(asking.Closes(1s));
+}
+
+// At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two,
+// once it has been idle for a while; while none has, it waits in the listen queue until one ends or has idled.
+TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrWait) {
+  Serve({.mostConnections = 3});
+  const auto since = Clock::now();
+  Line idleFirst(Port()), busy(Port()), kept(Port());
+  ASSERT_TRUE(kept.Send(Get("/kept")));
+  ASSERT_TRUE(kept.Next());
+  ASSERT_TRUE(busy.Send("GET /busy HTTP/1.1\r\n"));
+  Line second(Port());
+  ASSERT_TRUE(second.Send(Get("/second")));
+  EXPECT_EQ(second.Next()->body, "GET /second");
+  EXPECT_GE(Clock::now() - since, 200ms) << "taken once one had been idle for a while";
+  EXPECT_TRUE(idleFirst.Closes(1s)) << "idle the longest, before its first request";
+  Line third(Port());
+  EXPECT_TRUE(kept.Closes(1s)) << "idle since its answer";
+  ASSERT_TRUE(busy.Send("\r\n"));
+  EXPECT_EQ(busy.Next()->body, "GET /busy") << "a request begun is never cut short";
+
+  ASSERT_TRUE(third.Send("GET /third HTTP/1.1\r\n"));
+  ASSERT_TRUE(second.Send("GET /again HTTP/1.1\r\n"));
+  ASSERT_TRUE(busy.Send("GET /again HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(50ms);
+  Line waiting(Port());
+  ASSERT_TRUE(waiting.Send(Get("/waiting")));
+  EXPECT_FALSE(waiting.Next(300ms));
+  ASSERT_TRUE(busy.Send("Connection: close\r\n\r\n"));
+  EXPECT_EQ(busy.Next()->body, "GET /again");
+  EXPECT_EQ(waiting.Next()->body, "GET /waiting") << "taken once one ended";
+}
+
+}  // namespace
+}  // namespace taviq::server::http
+
+namespace taviq::server::http {
+namespace {
+
+/// The answer of the game's own HTTP client, waited for in real time.
+std::optional<std::string> AskAsTheGameDoes(int port, const std::string& target, bool post = false) {
+  const std::string url = fmt::format("http://127.0.0.1:{}{}", port, target);
+  const taviq::http::Request request = post ? taviq::http::PostForm(url, {{"a", "1"}}) : taviq::http::Get(url);
+  for (const auto until = Clock::now() + 5s; !request.IsDone() && Clock::now() < until;) {
+    taviq::http::Poll(false);
+    std::this_thread::sleep_for(1ms);
+  }
+  if (!request.Ok()) return std::nullopt;
+  return request.Body();
+}
+
+// A lobby polls every 2 s: the game's client asks over one connection that it keeps between requests, until the
+// server lets it go for idling, and then opens another.
+TEST_F(HttpServerTest, TheGamesClientKeepsItsConnectionUntilTheServerLetsItGo) {
+  Serve({.idle = 400ms});
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/one"), "GET /one");
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/form", true), "POST /form\na=1");
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/two"), "GET /two");
+  EXPECT_EQ(server->ConnectionsAccepted(), 1U);
+  EXPECT_EQ(server->Connections(), 1U);
+
+  EXPECT_TRUE(ConnectionsFallTo(0, 2s));
+  EXPECT_EQ(AskAsTheGameDoes(Port(), "/three"), "GET /three") << "on a new connection, the old one being closed";
+  EXPECT_EQ(server->ConnectionsAccepted(), 2U);
 }
 
 }  // namespace

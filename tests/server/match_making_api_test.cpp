@@ -10,6 +10,8 @@
 
 #include "engine/net/game_link.h"
 #include "server/companion_server.h"
+#include "server/matchmaking/match_making.h"
+#include "server/store/stores.h"
 #include "support/store_home.h"
 
 namespace taviq {
@@ -90,9 +92,10 @@ TEST_P(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
   EXPECT_EQ(Get("/GetServers?userId=" + ana + "&&friendIds=-1").Read(), Json::array());
 
   EXPECT_EQ(Get("/JoinGame?userId=" + ben + "&&hostUserId=" + ana).Read(), Json::parse(R"({"success":true})"));
-  const Json entry = {{"userId", ben},           {"displayName", "Player ben"},
-                      {"publicIp", "127.0.0.1"}, {"privateIp", "10.0.0.5"},
-                      {"portNum", 8080},         {"acceptStatus", 0}};
+  // The game reads the fields, but needs nobody's addresses: matches go through the game server.
+  const Json entry = {{"userId", ben},   {"displayName", "Player ben"},
+                      {"publicIp", ""},  {"privateIp", ""},
+                      {"portNum", 8080}, {"acceptStatus", 0}};
   EXPECT_EQ(Get("/GetJoinRequests?userId=" + ana).Read(), (Json{{"received", {entry}}, {"sent", Json::array()}}));
 
   EXPECT_EQ(Get("/RespondToJoinRequest?userId=" + ana + "&&clientUserId=" + ben + "&&acceptStatus=1").Read(),
@@ -198,6 +201,92 @@ TEST_P(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
 TEST_P(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefused) {
   EXPECT_EQ(Get("/Nothing").status, 404);
   EXPECT_EQ(Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "displayName=x").status, 400);
+}
+
+/// A name that is not UTF-8, sent once to match making and to the social sign-in, or already in the records from
+/// before texts were checked, breaks no answer to anybody, before a restart or after.
+TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
+  const Reply poisoned = Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser",
+                               "uniqueId=bad%FF&displayName=%FF%C3&socialId=%FE");
+  ASSERT_EQ(poisoned.status, 200) << poisoned.body;
+  const std::string bad = poisoned.Read().value("userId", "");
+  ASSERT_EQ(Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=bad%FF&name=%FFRahul%80").status, 200);
+  {
+    // Records written before, by hand: a social account and a match account whose names are broken bytes.
+    server::Stores records = home.Open();
+    records.records->SocialAccountOf("old-device", "Old\xC3(", "old@players.taviq.invalid");
+    server::MatchAccount old = records.records->MatchAccountOf("old-device");
+    old.displayName = "Old\xE2\x82";
+    records.records->SaveMatchAccount(old);
+  }
+  const std::string old = Register("old-device");
+  const std::string ana = Register("ana");
+  ASSERT_EQ(Get("/JoinGame?userId=" + bad + "&&hostUserId=" + ana).Read()["success"], true);
+  const auto token =
+      Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=ana&name=Ana").Read()["access_token"];
+
+  for (int run = 0; run < 2; ++run) {
+    const Reply everybody = Get("/GetServers?userId=" + ana + "&&friendIds=");
+    EXPECT_EQ(everybody.status, 200) << everybody.body;
+    EXPECT_TRUE(everybody.Read().is_array()) << everybody.body;
+    const Reply friends = Get("/GetServers?userId=" + ana + "&&friendIds=%EF%BF%BD,sold-device");
+    EXPECT_EQ(friends.status, 200) << friends.body;
+    const Reply polled = Get("/GetJoinRequests?userId=" + ana);
+    EXPECT_EQ(polled.status, 200) << polled.body;
+    if (run == 0) {
+      EXPECT_EQ(polled.Read()["received"][0]["displayName"], "\uFFFD\uFFFD");
+    }
+    const Reply graph =
+        Fetch(kHome, server->WebPort(), "GET", "/graph/me/friends?limit=50&access_token=" + token.get<std::string>());
+    EXPECT_EQ(graph.status, 200) << graph.body;
+    const Json names = graph.Read()["data"];
+    EXPECT_EQ(names.size(), 2u) << graph.body;
+    for (const Json& one : names) EXPECT_TRUE(one["name"] == "\uFFFDRahul\uFFFD" || one["name"] == "Old\uFFFD(") << one;
+
+    server = Restart();
+    ASSERT_TRUE(server->Start());
+    Register("ana");
+    Register("old-device");
+    Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "uniqueId=bad%FF&displayName=%FF%C3");
+  }
+}
+
+TEST_P(MatchMakingApiTest, RegistrationsAreBoundedAndThrottledWithAClearAnswer) {
+  server.reset();
+  server =
+      std::make_unique<CompanionServer>(home.WithRecords({.webPort = 0, .gamePort = 0, .registrationsPerMinute = 3}));
+  ASSERT_TRUE(server->Start());
+  const auto post = [&](const std::string& form, const std::string& from = kHome) {
+    return Fetch(from, server->WebPort(), "POST", "/matchmaking/RegisterUser", form);
+  };
+  const std::string longName = std::string(39, 'a') + "%C3%A9zz";  // "é" would end past 40 bytes
+  const Reply named = post("uniqueId=long&displayName=" + longName);
+  ASSERT_EQ(named.status, 200) << named.body;
+  const std::string picture(5464, 'A');
+  const std::pair<std::string, std::string> refused[] = {
+      {"uniqueId=big&imageString=5%23" + std::string(server::MatchMaking::kMostPictureBytes, 'A'),
+       "imageString is at most"},
+      {"uniqueId=odd&imageString=5%23AA%22A", "imageString is not a picture"},
+      {"uniqueId=nohash&imageString=AAAA", "imageString is not a picture"},
+      {"uniqueId=" + std::string(200, 'd'), "at most 128 bytes"},
+  };
+  for (const auto& [form, why] : refused) {
+    const Reply reply = post(form);
+    EXPECT_EQ(reply.status, 400) << form.substr(0, 40);
+    EXPECT_NE(reply.Read().value("error", "").find(why), std::string::npos) << reply.body;
+  }
+  EXPECT_EQ(post("uniqueId=fine&imageString=5%23" + picture).status, 200);
+  EXPECT_EQ(post("uniqueId=third").status, 200);
+  // The fourth within the minute from this address is refused, saying when to come back; another address is not.
+  const Reply throttled = post("uniqueId=fourth");
+  EXPECT_EQ(throttled.status, 429);
+  EXPECT_NE(throttled.Read().value("error", "").find("try again in 20 s"), std::string::npos) << throttled.body;
+  EXPECT_EQ(post("uniqueId=fourth", kNeighbour).status, 200);
+
+  const std::string other = post("uniqueId=other", kNeighbour).Read().value("userId", "");
+  const Json listed = Get("/GetServers?userId=" + other + "&&friendIds=", kNeighbour).Read();
+  EXPECT_TRUE(std::ranges::any_of(listed, [](const Json& user) { return user["displayName"] == std::string(39, 'a'); }))
+      << listed;
 }
 
 }  // namespace

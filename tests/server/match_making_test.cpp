@@ -1,6 +1,9 @@
 #include "server/matchmaking/match_making.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "server/matchmaking/redis_match_board.h"
 #include "server/presence/local_presence.h"
@@ -83,10 +86,14 @@ TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_FALSE(presence->IsIssuedTo(ana, "127.0.0.2"));
 }
 
-TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
+TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeLastSeenFirst) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev");
   EXPECT_EQ(Listed(ana), (std::vector<int32_t>{dev, cal, ben}));
-  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{dev, ben}));
+  now += 1;
+  Poll({ben});
+  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{ben, dev, cal}));
+  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sdev", "sben"}), (std::vector<int32_t>{ben, dev}));
+  EXPECT_EQ(Listed(ana, std::vector<std::string>{"sben", "sdev", "snobody"}), (std::vector<int32_t>{ben, dev}));
   EXPECT_EQ(Listed(ana, std::vector<std::string>{}), std::vector<int32_t>());  // "-1": no friends
 
   // Ben plays Cal; Dev logs out.
@@ -101,17 +108,25 @@ TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeNewestFirst) {
   now += MatchMaking::kSilenceSeconds + 1;
   EXPECT_EQ(Listed(ana), std::vector<int32_t>{fay});
   Poll({eve});
-  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{fay, eve}));
+  EXPECT_EQ(Listed(ana), (std::vector<int32_t>{eve, fay}));
 }
 
-TEST_P(MatchMakingTest, OneWhomPresenceForgotIsListedAgainOnlyAfterARegistration) {
+TEST_P(MatchMakingTest, OneWhoLoggedOutIsListedAgainOnlyAfterARegistration) {
   const int32_t ana = Register("ana"), ben = Register("ben");
-  presence->Forget(ana);  // as a shared presence does some minutes after the last poll
+  rules->Logout(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>());
   presence->Seen(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>()) << "gone from the board";
   EXPECT_FALSE(rules->Invite(ana, ben));
+  EXPECT_FALSE(rules->Invite(ben, ana));
   Register("ana");
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
+
+  // Presence alone forgetting a player (as a shared one does some minutes after the last poll) takes it off the list
+  // until it polls again.
+  presence->Forget(ana);
+  EXPECT_EQ(Listed(ben), std::vector<int32_t>());
+  presence->Seen(ana);
   EXPECT_EQ(Listed(ben), std::vector<int32_t>{ana});
 }
 
@@ -210,6 +225,115 @@ TEST_P(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {
     EXPECT_EQ(Sent(ana), (std::vector<std::pair<int32_t, Status>>{})) << how;
     EXPECT_EQ(Listed(Register("cal")).size(), 2u) << how;  // both free again
   }
+}
+
+/// Presence and board as the rules see them, telling which users each request asked about.
+struct Watching : Presence, MatchBoard {
+  Watching(Presence& presence, MatchBoard& board) : presence(presence), board(board) {}
+
+  void Register(int32_t id, std::string address) override { presence.Register(id, std::move(address)); }
+  bool IsIssuedTo(int32_t id, std::string_view address) const override { return presence.IsIssuedTo(id, address); }
+  void Seen(int32_t id) override { presence.Seen(id); }
+  std::optional<double> SecondsSinceSeen(int32_t id) const override { return presence.SecondsSinceSeen(id); }
+  void Forget(int32_t id) override { presence.Forget(id); }
+  void SetConnected(int32_t id, bool connected) override { presence.SetConnected(id, connected); }
+  bool IsConnected(int32_t id) const override { return presence.IsConnected(id); }
+  void OnDisconnect(std::function<void(int32_t)> listener) override { presence.OnDisconnect(std::move(listener)); }
+  std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const override {
+    asked.insert(ids.begin(), ids.end());
+    return presence.ActivityOf(ids);
+  }
+  std::vector<int32_t> MostRecentlySeen(size_t count) const override { return presence.MostRecentlySeen(count); }
+  double Now() const override { return presence.Now(); }
+
+  void Apply(const Change& change) override {
+    board.Apply([&](Users& users) {
+      struct Told : Users {
+        Told(Users& users, std::set<int32_t>& touched) : users(users), touched(touched) {}
+        MatchUser& operator[](int32_t id) override {
+          touched.insert(id);
+          return users[id];
+        }
+        Users& users;
+        std::set<int32_t>& touched;
+      } told(users, touched);
+      change(told);
+    });
+  }
+  MatchUser Read(int32_t id) override {
+    touched.insert(id);
+    return board.Read(id);
+  }
+  std::vector<Listing> Listings(const std::vector<int32_t>& ids) override {
+    touched.insert(ids.begin(), ids.end());
+    return board.Listings(ids);
+  }
+  std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override {
+    return board.WithSocialIds(socialIds);
+  }
+
+  void Clear() { asked.clear(), touched.clear(); }
+
+  Presence& presence;
+  MatchBoard& board;
+  mutable std::set<int32_t> asked;  ///< Of presence.
+  std::set<int32_t> touched;        ///< Of the board.
+};
+
+TEST_P(MatchMakingTest, APollReadsOnlyThePollersOwnAndAListOnlyThoseItMayShow) {
+  Watching watching(*presence, *board);
+  MatchMaking watched(*store, watching, watching);
+  const auto enrol = [&](const std::string& device) {
+    return watched.Register({.deviceId = device, .displayName = device, .socialId = "s" + device}, kHome);
+  };
+  // A crowd: 150 live pairings and 60 more in the lobby, each of whom invited somebody.
+  std::vector<int32_t> lobby;
+  for (int pair = 0; pair < 150; ++pair) {
+    const int32_t one = enrol(fmt::format("p{}a", pair)), two = enrol(fmt::format("p{}b", pair));
+    ASSERT_TRUE(watched.Invite(one, two));
+    ASSERT_EQ(watched.Respond(two, one, true), Answer::Done);
+  }
+  for (int player = 0; player < 60; ++player) lobby.push_back(enrol(fmt::format("l{}", player)));
+  for (size_t i = 0; i + 1 < lobby.size(); i += 2) ASSERT_TRUE(watched.Invite(lobby[i], lobby[i + 1]));
+  const int32_t ana = enrol("ana");
+  ASSERT_TRUE(watched.Invite(lobby[0], ana));
+  ASSERT_TRUE(watched.Invite(ana, lobby[3]));
+
+  watching.Clear();
+  const MatchMaking::Invitations own = watched.InvitationsOf(ana);
+  EXPECT_EQ(own.received.size(), 1u);
+  EXPECT_EQ(own.sent.size(), 1u);
+  EXPECT_EQ(watching.touched, (std::set<int32_t>{ana}));
+  EXPECT_EQ(watching.asked, (std::set<int32_t>{ana, lobby[0], lobby[3]}));
+
+  // A paired player's poll reads its own pairing, and nobody else.
+  watching.Clear();
+  EXPECT_EQ(watched.InvitationsOf(1).sent.size(), 1u);
+  EXPECT_EQ(watching.touched, (std::set<int32_t>{1}));
+
+  // Everybody: the 100 seen last, of no more than a page of candidates, never the 300 paired.
+  watching.Clear();
+  const std::vector<MatchMaking::Listed> everybody = watched.List(ana, std::nullopt);
+  ASSERT_EQ(everybody.size(), lobby.size());
+  EXPECT_EQ(everybody.front().id, lobby.back());
+  EXPECT_LE(watching.touched.size(), 2 * MatchMaking::kMostListed + 1);
+  // An invitation reads and writes its two ends, and tidies no more than a few of theirs.
+  watching.Clear();
+  ASSERT_TRUE(watched.Invite(lobby[5], ana));
+  EXPECT_LE(watching.touched.size(), 2 + 2 * MatchMaking::kMostTidiedAtOnce);
+  EXPECT_TRUE(watching.touched.contains(ana) && watching.touched.contains(lobby[5]));
+}
+
+TEST_P(MatchMakingTest, EverybodyIsTheHundredSeenLast) {
+  std::vector<int32_t> ids;
+  for (int player = 0; player < 130; ++player, now += 0.01) ids.push_back(Register(fmt::format("p{}", player)));
+  now += 1;
+  Poll({ids[7]});
+  const std::vector<int32_t> listed = Listed(ids.back());
+  ASSERT_EQ(listed.size(), MatchMaking::kMostListed);
+  EXPECT_EQ(listed[0], ids[7]);
+  EXPECT_EQ(listed[1], ids[128]);
+  EXPECT_EQ(std::ranges::count(listed, ids[0]), 0) << "seen before the hundred others";
 }
 
 }  // namespace

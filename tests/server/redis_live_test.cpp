@@ -111,6 +111,19 @@ struct Inbox {
   std::vector<std::tuple<int32_t, std::string, std::string>> got;
 };
 
+/// A user attached to a relay as connection 1 until the end of the scope: the relay's listener may deliver to what the
+/// test holds on its stack until then.
+struct Attachment {
+  Attachment(Relay& relay, int32_t id, Relay::Deliver deliver, Relay::Hear hear = {}) : relay(relay), id(id) {
+    relay.Attach(id, 1, std::move(deliver), std::move(hear));
+  }
+  ~Attachment() { relay.Detach(id, 1); }
+  Attachment(const Attachment&) = delete;
+
+  Relay& relay;
+  const int32_t id;
+};
+
 class RedisLiveTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(redis.Port(), 0); }
@@ -171,9 +184,39 @@ TEST_F(RedisLiveTest, AcceptsRacingInTwoProcessesMakeOnePairing) {
   }
 }
 
+/// No lock: a change that another process's change cuts into runs again on what that one wrote, and one that dies
+/// halfway leaves nothing behind and holds nobody up.
+TEST_F(RedisLiveTest, ChangesOfTheSameUsersInTwoProcessesTakeTurnsWithoutALock) {
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  int runs = 0;
+  a.board.Apply([&](MatchBoard::Users& users) {
+    MatchUser& user = users[ana];
+    if (runs++ == 0) {
+      ASSERT_TRUE(b.rules.Invite(ben, ana));  // written between this change's reading and its writing
+    }
+    user.profile->displayName = "Ana again";
+  });
+  EXPECT_EQ(runs, 2);
+  const MatchUser now = b.board.Read(ana);
+  EXPECT_EQ(now.profile->displayName, "Ana again");
+  EXPECT_EQ(now.received.count(ben), 1u);
+
+  EXPECT_THROW(a.board.Apply([&](MatchBoard::Users& users) {
+    users[ana].partner = ben;
+    users[ben].partner = ana;
+    throw std::runtime_error("the process dies here");
+  }),
+               std::runtime_error);
+  EXPECT_FALSE(b.rules.PartnerOf(ana));
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(b.rules.Respond(ana, ben, true), Answer::Done);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+  EXPECT_EQ(a.rules.PartnerOf(ben), ana);
+}
+
 TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   Inbox inbox;
-  b.relay.Attach(7, 1, inbox.Deliver());
+  const Attachment attached(b.relay, 7, inbox.Deliver());
   b.presence.SetConnected(7, true);
   const std::string awkward("one\0two \r\n", 10);
   constexpr int kMessages = 200;
@@ -193,8 +236,8 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
 TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
   std::mutex mutex;
   std::vector<std::tuple<std::string, Relay::Member, bool>> heard;
-  b.relay.Attach(
-      7, 1, [](int32_t, const std::string&, const std::string&) {},
+  const Attachment attached(
+      b.relay, 7, [](int32_t, const std::string&, const std::string&) {},
       [&](const std::string& room, const Relay::Member& member, bool entered) {
         const std::lock_guard lock(mutex);
         heard.emplace_back(room, member, entered);
@@ -288,7 +331,7 @@ TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRela
   ASSERT_TRUE(b.rules.Invite(ben, ana));
   ASSERT_EQ(a.rules.Respond(ana, ben, true), Answer::Done);
   Inbox inbox;
-  b.relay.Attach(ben, 1, inbox.Deliver());
+  const Attachment attached(b.relay, ben, inbox.Deliver());
   b.presence.SetConnected(ben, true);
 
   redis.Kill();

@@ -7,15 +7,18 @@
 
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "soak/child.h"
 #include "soak/client_kills.h"
+#include "soak/redis_process.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
 namespace taviq {
 namespace {
 
-// A short load against the server in this process: every client set up and held, every relayed frame delivered in
-// order (an early or late one counts as an error), and each kind of traffic answered.
+// A short load against the server in this process: every client set up and held, every pair met through match making,
+// every relayed frame delivered in order (an early or late one counts as an error), each kind of traffic answered, and
+// the web requests asked over the connections kept from the setting up.
 TEST(LoadTest, HundredsOfClientsLoseNothing) {
   CompanionServer server({.contentFolders = {resources::Folders().front() + "/server"}, .webPort = 0, .gamePort = 0});
   ASSERT_TRUE(server.Start());
@@ -25,6 +28,9 @@ TEST(LoadTest, HundredsOfClientsLoseNothing) {
   SCOPED_TRACE(report.Text());
   EXPECT_EQ(report.errors, 0U);
   EXPECT_EQ(report.connectionsHeld, 2 * options.clients);
+  EXPECT_EQ(report.matchesFormed, options.pairs);
+  EXPECT_EQ(report.webConnectionsHeld, options.clients);
+  EXPECT_EQ(report.webConnectionsOpened, 0U);
   EXPECT_EQ(report.framesDelivered, report.framesSent);
   // 13 frames a second each way in each match.
   EXPECT_GE(static_cast<double>(report.framesSent), 0.9 * 13 * 2 * options.pairs * options.seconds);
@@ -86,6 +92,28 @@ TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {
   EXPECT_EQ(report.errors, 0U) << report.Text();
   EXPECT_EQ(report.connectionsHeld, 200);
   EXPECT_GT(report.serverBytesPerClient, 0);
+}
+
+// Two processes on one Redis, the players spread over them and every other pair split between them: each pair meets
+// through match making and plays across, losing nothing.
+TEST(LoadTest, PlayersOfTwoProcessesOnOneRedisMeetAndPlay) {
+  const ScratchFolder folder;
+  RedisProcess redis(folder.path);
+  ASSERT_TRUE(redis.Start());
+  StartedServer first(TAVIQ_SERVER_PROGRAM, "", 0, 0, redis.Address()),
+      second(TAVIQ_SERVER_PROGRAM, "", 0, 0, redis.Address());
+  ASSERT_TRUE(first.Serving() && second.Serving());
+  LoadOptions options{.clients = 80, .seconds = 3, .pairs = 10, .contestShare = 0.5};
+  for (const StartedServer* server : {&first, &second})
+    options.servers.push_back({server->webPort, server->gamePort, server->process});
+  const LoadReport report = RunLoad(options);
+  SCOPED_TRACE(report.Text());
+  EXPECT_EQ(report.errors, 0U);
+  EXPECT_EQ(report.processes, 2);
+  EXPECT_EQ(report.matchesFormed, options.pairs);
+  EXPECT_EQ(report.framesDelivered, report.framesSent);
+  EXPECT_GE(static_cast<double>(report.framesSent), 0.9 * 13 * 2 * options.pairs * options.seconds);
+  EXPECT_GT(report.polls, 0U);
 }
 
 // The short form of the slow clients' trial: a few that send their headers slowly or never read their download, while

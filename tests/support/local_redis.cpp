@@ -27,6 +27,14 @@ void LocalRedis::Kill() {
   if (redis) redis->Kill();
 }
 
+void LocalRedis::Pause() {
+  if (redis) redis->Pause();
+}
+
+void LocalRedis::Resume() {
+  if (redis) redis->Resume();
+}
+
 bool LocalRedis::Restart() { return redis && redis->Start(); }
 
 }  // namespace taviq

@@ -23,6 +23,9 @@ class LocalRedis {
   std::string Address() const { return redis ? redis->Address() : ""; }
   /// SIGKILL, as a crash would; the folder stays.
   void Kill();
+  /// SIGSTOP and SIGCONT: while paused it keeps its connections and answers nothing.
+  void Pause();
+  void Resume();
   /// Starts it again on the same port and the same append-only file, after Kill. False when it did not come up.
   bool Restart();
 

@@ -12,6 +12,7 @@
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/quiz_play.h"
+#include "drive/race_play.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
@@ -132,6 +133,23 @@ bool PlayQuiz(const Call& call, Skill skill, std::optional<int> answers) {
                         .dump());
 }
 
+/// To the finish of the drag race and back to the menu.
+bool PlayRace(const Call& call, Skill skill) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const float start = time::RealNow();
+  RacePlay rider(call.driver, skill, call.seed + time::Frame());
+  rider.onShift = [&](const GearChange& change) { call.Print(change.ToJson()); };
+  if (!rider.Play()) return false;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+  return call.Print(Document{{"result", rider.result},
+                             {"place", rider.place},
+                             {"seconds", RoundToInt(rider.seconds * 100) / 100.0},
+                             {"rank", rider.rank},
+                             {"simulated_s", RoundToInt(time::RealNow() - start)},
+                             {"wall_s", RoundToInt(wall.count() * 100) / 100.0}}
+                        .dump());
+}
+
 bool PlayMatch(const Call& call) {
   const auto balls = call.Numbers(0, 1, 1);
   const auto skill = call.words.empty() ? std::nullopt : ParseEnum<Skill>(call.words[0]);
@@ -139,6 +157,7 @@ bool PlayMatch(const Call& call) {
   const auto wallStart = std::chrono::steady_clock::now();
   const float start = time::RealNow();
 
+  if (RacePlay::IsInRace()) return PlayRace(call, *skill);
   if (QuizPlay::IsInQuiz())
     return PlayQuiz(call, *skill, balls->empty() ? std::nullopt : std::optional(RoundToInt(balls->front())));
 

@@ -94,8 +94,11 @@ FuzzedServer& Fuzzed() {
 
 CompanionServer& Server() { return Fuzzed().server; }
 
+/// No request may reach the settings beside the server's folder, and none may break an answer (to it, or to the
+/// requests after it that read what it stored).
 void Request(Input input) {
-  if (Contains(Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n", true), kSecret)) std::abort();
+  const std::string answer = Exchange(Server().WebPort(), Fuzzed().Filled(input) + "\r\n\r\n", true);
+  if (Contains(answer, kSecret) || answer.starts_with("HTTP/1.1 500")) std::abort();
 }
 
 /// The web server's reader of requests alone, and of the forms and multipart bodies that it hands on.
@@ -379,7 +382,19 @@ Texts Requests() {
           "GET /taviq/Contest/GetDailyTopRank.php?email=a HTTP/1.1", "GET /taviq/Contest/TopScores.php HTTP/1.1",
           "GET /taviq/Contest/DailyTopScores.php HTTP/1.1", "GET /taviq/Contest/CricketDetails.php HTTP/1.1",
           "GET /taviq/GameData/Contest.json HTTP/1.1",
-          "GET /taviq/Trivia/TriviaConfig.json HTTP/1.1\r\nIf-None-Match: \"x\"", "GET /taviq/dragrace.zip HTTP/1.1"};
+          "GET /taviq/Trivia/TriviaConfig.json HTTP/1.1\r\nIf-None-Match: \"x\"", "GET /taviq/dragrace.zip HTTP/1.1",
+          // Texts that are not UTF-8, where they come in and where they are read back.
+          "POST /matchmaking/RegisterUser HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 65\r\n\r\nuniqueId=%FF&displayName=%FF%C3%28&socialId=%FE&imageString=5%23A",
+          "GET /matchmaking/GetServers?userId=$USER&&friendIds=%FE,%FF HTTP/1.1",
+          "GET /matchmaking/GetServers?userId=$USER&&friendIds= HTTP/1.1",
+          "GET /matchmaking/JoinGame?userId=$USER&&hostUserId=%FF1 HTTP/1.1",
+          "POST /graph/login HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 32\r\n\r\n"
+          "deviceId=%FF%FE&name=%FFRahul%80",
+          "POST /graph/apprequests HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 61\r\n\r\naccess_token=$TOKEN&to=&message=%FF&data=%C3&title=%E2%82",
+          "POST /graph/me/feed HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: 62\r\n\r\naccess_token=$TOKEN&link=%FF&name=%C0%AF&caption=%ED%A0%80"};
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct Tally {
   std::atomic<uint64_t> notices = 0;                   ///< The room's comings and goings, read by the main thread too.
   uint64_t noticeBytes = 0;
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
+  uint64_t webConnections = 0, webConnectionsMeasured = 0;  ///< Opened, in all and in the measured span.
   std::vector<std::string> firstErrors;
   bool measuring = false;
   int64_t measuredFrom = 0;
@@ -216,136 +217,225 @@ class Link {
   bool open = false;
 };
 
-/// One kept-alive web connection, as a browser or the game's HTTP library holds it: requests one after another,
-/// each sent once the last is answered.
+/// One player's web connection as the game's HTTP client holds it: requests one after another, each sent once the
+/// last is answered, over a connection kept open between them. A connection that the server closed while it idled is
+/// found out at the next request, which goes again on a new one.
 class WebLink {
  public:
   using Done = std::function<void(int status, const std::string& body)>;
   using OnFail = std::function<void(const std::string&)>;
 
-  explicit WebLink(asio::io_context& io) : socket(io) {}
+  WebLink(asio::io_context& io, Tally& tally, bool keepAlive) : socket(io), tally(tally), keepAlive(keepAlive) {}
 
   void Ask(const asio::ip::address& source, const tcp::endpoint& server, std::string request, Done done, OnFail fail) {
-    asked.push_back({std::move(request), std::move(done)});
+    from = source;
+    to = server;
     onFail = std::move(fail);
-    if (asked.size() > 1) return;
-    if (open) return SendNext();
-    asio::error_code failed;
-    socket.open(tcp::v4(), failed);
-    if (!failed) socket.bind({source, 0}, failed);
-    if (failed) return Fail("cannot open a web socket: " + failed.message());
-    socket.async_connect(server, [this](const asio::error_code& error) {
-      if (error) return Fail("cannot connect to the web server: " + error.message());
-      open = true;
-      socket.set_option(tcp::no_delay(true));
-      SendNext();
-    });
+    asked.push_back({std::move(request), std::move(done)});
+    if (!busy) Begin();
   }
 
   void Close() {
-    open = false;
+    closed = true;
     asked.clear();
-    asio::error_code ignored;
-    socket.close(ignored);
+    Drop();
   }
   bool IsOpen() const { return open; }
 
  private:
-  void SendNext() {
-    asio::async_write(socket, asio::buffer(asked.front().first), [this](const asio::error_code& error, size_t) {
-      if (error) return Fail("cannot send a web request: " + error.message());
-      asio::async_read_until(
-          socket, asio::dynamic_buffer(in), "\r\n\r\n", [this](const asio::error_code& error, size_t headBytes) {
-            if (error) return Fail("a web answer broke off: " + error.message());
-            int status = 0;
-            if (headBytes > 12) std::from_chars(in.data() + 9, in.data() + 12, status);
-            size_t length = 0;
-            const std::string_view head(in.data(), headBytes);
-            if (const size_t at = head.find("Content-Length: "); at != std::string_view::npos)
-              std::from_chars(head.data() + at + 16, head.data() + head.size(), length);
-            const bool closing = head.find("Connection: close") != std::string_view::npos;
-            const size_t missing = headBytes + length > in.size() ? headBytes + length - in.size() : 0;
-            asio::async_read(socket, asio::dynamic_buffer(in), asio::transfer_exactly(missing),
-                             [this, status, headBytes, length, closing](const asio::error_code& error, size_t) {
-                               if (error) return Fail("a web answer broke off: " + error.message());
-                               const std::string body = in.substr(headBytes, length);
-                               in.erase(0, headBytes + length);
-                               Done done = std::move(asked.front().second);
-                               asked.pop_front();
-                               if (closing) Close();
-                               done(status, body);
-                               if (closing) return Fail("the web server closed a kept-alive connection");
-                               if (!asked.empty()) SendNext();
-                             });
-          });
+  void Begin() {
+    busy = true;
+    if (open) return SendNext();
+    in.clear();
+    answeredHere = 0;
+    asio::error_code failed;
+    socket.open(tcp::v4(), failed);
+    if (!failed) socket.bind({from, 0}, failed);
+    if (failed) return Fail("cannot open a web socket: " + failed.message());
+    ++tally.webConnections;
+    if (tally.measuring) ++tally.webConnectionsMeasured;
+    socket.async_connect(to, [this](const asio::error_code& error) {
+      if (error) return Fail("cannot connect to the web server: " + error.message());
+      open = true;
+      asio::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      SendNext();
     });
   }
 
+  void SendNext() {
+    const std::string& request = asked.front().first;
+    if (!keepAlive) {
+      // "HTTP/1.1\r\n" ends the request line: the connection is asked to close after the answer.
+      const size_t at = request.find("\r\n") + 2;
+      sending = request.substr(0, at) + "Connection: close\r\n" + request.substr(at);
+    }
+    asio::async_write(
+        socket, asio::buffer(keepAlive ? request : sending), [this](const asio::error_code& error, size_t) {
+          if (error) return Broken("cannot send a web request: " + error.message());
+          asio::async_read_until(
+              socket, asio::dynamic_buffer(in), "\r\n\r\n", [this](const asio::error_code& error, size_t headBytes) {
+                if (error) return Broken("a web answer broke off: " + error.message());
+                int status = 0;
+                if (headBytes > 12) std::from_chars(in.data() + 9, in.data() + 12, status);
+                size_t length = 0;
+                const std::string_view head(in.data(), headBytes);
+                if (const size_t at = head.find("Content-Length: "); at != std::string_view::npos)
+                  std::from_chars(head.data() + at + 16, head.data() + head.size(), length);
+                const bool closing = head.find("Connection: close") != std::string_view::npos;
+                const size_t missing = headBytes + length > in.size() ? headBytes + length - in.size() : 0;
+                asio::async_read(socket, asio::dynamic_buffer(in), asio::transfer_exactly(missing),
+                                 [this, status, headBytes, length, closing](const asio::error_code& error, size_t) {
+                                   if (error) return Fail("a web answer broke off: " + error.message());
+                                   const std::string body = in.substr(headBytes, length);
+                                   in.erase(0, headBytes + length);
+                                   ++answeredHere;
+                                   Done done = std::move(asked.front().second);
+                                   asked.pop_front();
+                                   busy = false;
+                                   if (closing) Drop();
+                                   done(status, body);
+                                   if (!closed && !busy && !asked.empty()) Begin();
+                                 });
+              });
+        });
+  }
+
+  /// A connection that answered before and now breaks before a byte of the next answer was closed by the server
+  /// while it idled: the request goes again on a new connection, as the game's client does.
+  void Broken(const std::string& reason) {
+    if (closed) return;
+    if (answeredHere > 0 && in.empty()) {
+      Drop();
+      return Begin();
+    }
+    Fail(reason);
+  }
+
   void Fail(const std::string& reason) {
-    if (!socket.is_open()) return;  // closed on purpose
-    Close();
+    if (closed) return;
+    Drop();
+    asked.clear();
+    busy = false;
     onFail(reason);
   }
 
+  void Drop() {
+    open = false;
+    asio::error_code ignored;
+    socket.close(ignored);
+  }
+
   tcp::socket socket;
+  Tally& tally;
+  const bool keepAlive;
+  asio::ip::address from;
+  tcp::endpoint to;
   std::deque<std::pair<std::string, Done>> asked;
-  std::string in;
+  std::string in, sending;
   OnFail onFail;
-  bool open = false;
+  int answeredHere = 0;  ///< On the connection open now.
+  bool open = false, closed = false;
+  bool busy = false;  ///< A request is on its way, or its answer.
+};
+
+/// Where one player's requests go: a server process's web and game ports.
+struct Endpoints {
+  tcp::endpoint web, game;
 };
 
 struct Shared {
-  tcp::endpoint web, game;
+  std::vector<Endpoints> servers;
   std::string host;
-  bool keepWebAlive = false, webOnly = false, decodeNotices = false;
+  bool keepWebAlive = true, webOnly = false, decodeNotices = false;
   std::chrono::duration<double> lobbyPoll{2};
   std::vector<server::ServedTask> tasks;  ///< the week's, as the server serves them to the game
   std::atomic<int> ready{0}, failed{0};
+  std::atomic<int> formed{0};  ///< Pairs both of whose players are in the room, through match making.
 };
 
-/// One simulated player.
+/// A form's value as the game's HTTP client escapes it.
+std::string FormValue(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return escaped;
+}
+
+/// One simulated player, as the game plays: it signs in to the social network, registers with match making, logs in
+/// to the cricket and the contest zones and pings; in the lobby it polls its invitations, and a pair meets through
+/// match making (one invites, the other accepts) before both join the room and play.
 class Player {
  public:
-  Player(int index, asio::io_context& io, Tally& tally, Shared& shared, bool inLobby, bool inContest)
+  Player(int index, asio::io_context& io, Tally& tally, Shared& shared, const Endpoints& server, bool inLobby,
+         bool inContest)
       : index(index),
         io(io),
         tally(tally),
         shared(shared),
+        server(server),
         source(asio::ip::make_address_v4(0x7F000002u + static_cast<uint32_t>(index % kAddresses))),
         inLobby(inLobby),
         inContest(inContest),
         cricket(io, tally, shared.decodeNotices),
         contest(io, tally, shared.decodeNotices),
-        web(io),
+        web(io, tally, shared.keepWebAlive),
         frames(io),
         polls(io),
         contests(io) {}
 
   Player* partner = nullptr;
-  std::function<void()> onSetUp;  ///< Called once, set up or not.
+  bool invites = false;                      ///< Of a pair, the one who invites; the other accepts.
+  std::atomic<int>* inRoomOfPair = nullptr;  ///< How many of its pair are in the room, on any thread.
+  std::function<void()> onSetUp;             ///< Called once, set up or not.
 
   void SetUp() {
-    Get(fmt::format(
-            "/matchmaking/RegisterUser?uniqueId=load-{}&&displayName=Load%20{}&&privateIp=10.0.0.1&&portNum=8080",
-            index, index),
-        [this](int status, const std::string& body) {
-          const auto json = nlohmann::json::parse(body, nullptr, false);
-          if (status != 200 || !json.is_object() || !json.contains("userId") || !json["userId"].is_string())
-            return SetUpFailed(fmt::format("registration answered {}", status));
-          userName = json["userId"].get<std::string>();
-          if (!shared.webOnly) return OpenCricket();
-          setUp = true;
-          onSetUp();
-        });
+    const std::string name = fmt::format("Load {}", index);
+    Post("/graph/login", fmt::format("deviceId=load-{}&name={}", index, FormValue(name)),
+         [this, name](int status, const std::string& body) {
+           const auto json = nlohmann::json::parse(body, nullptr, false);
+           if (status != 200 || !json.is_object() || !json.contains("id") || !json["id"].is_string())
+             return SetUpFailed(fmt::format("the social sign-in answered {}", status));
+           socialId = json["id"].get<std::string>();
+           Register(name);
+         });
+  }
+
+  /// Once every player is set up: a pair meets through match making.
+  void Meet() {
+    if (!partner || !setUp || !partner->setUp) return;
+    // Each at a moment of its own within a poll's time, as players do, not all in one burst.
+    const auto lobbyPoll = std::chrono::duration_cast<Clock::duration>(shared.lobbyPoll);
+    const auto offset = lobbyPoll * ((index * 7919) % 1000) / 1000;
+    if (invites) {
+      frames.expires_after(offset);
+      frames.async_wait([this](const asio::error_code& error) {
+        if (error || stopped) return;
+        Get(fmt::format("/matchmaking/JoinGame?userId={}&&hostUserId={}", userName, partner->userName),
+            [this](int status, const std::string& body) {
+              const auto json = nlohmann::json::parse(body, nullptr, false);
+              if (status != 200 || !json.is_object() || json.value("success", false) != true)
+                tally.Error(fmt::format("an invitation answered {} {}", status, body));
+            });
+      });
+    }
+    Every(polls, offset + lobbyPoll / 2, lobbyPoll, [this] { PollToMeet(); });
   }
 
   void Start() {
     if (!setUp) return;
+    polls.cancel();
     const auto offset = std::chrono::milliseconds((index * 7919) % 2000);
     const auto lobbyPoll = std::chrono::duration_cast<Clock::duration>(shared.lobbyPoll);
     Every(polls, offset, inLobby && !partner ? lobbyPoll : kOtherPoll, [this] { Poll(); });
     if (inContest && !shared.webOnly) Every(contests, offset * 5, kContestPeriod, [this] { AskContest(); });
-    if (partner) Every(frames, std::chrono::milliseconds(index % 77), kFramePeriod, [this] { SendFrame(); });
+    if (partner && inRoomOfPair && *inRoomOfPair == 2)
+      Every(frames, std::chrono::milliseconds(index % 77), kFramePeriod, [this] { SendFrame(); });
   }
 
   void Stop() {
@@ -367,9 +457,26 @@ class Player {
   int32_t UserId() const { return userId; }
 
  private:
+  void Register(const std::string& name) {
+    // As the game registers after a full login: its fields in its order.
+    Post("/matchmaking/RegisterUser",
+         fmt::format("uniqueId=load-{}&displayName={}&privateIp=10.0.0.1&socialId={}&portNum=8080&currentVersion=5&"
+                     "minVersion=5&imageString=",
+                     index, FormValue(name), FormValue(socialId)),
+         [this](int status, const std::string& body) {
+           const auto json = nlohmann::json::parse(body, nullptr, false);
+           if (status != 200 || !json.is_object() || !json.contains("userId") || !json["userId"].is_string())
+             return SetUpFailed(fmt::format("registration answered {}", status));
+           userName = json["userId"].get<std::string>();
+           if (!shared.webOnly) return OpenCricket();
+           setUp = true;
+           onSetUp();
+         });
+  }
+
   void OpenCricket() {
     cricket.Open(
-        source, shared.game, [this](net::Message message, const net::Object& body) { OnCricket(message, body); },
+        source, server.game, [this](net::Message message, const net::Object& body) { OnCricket(message, body); },
         [this](const std::string& reason) { Lost(reason); },
         [this] {
           net::Object login;
@@ -387,10 +494,11 @@ class Player {
       return onSetUp();
     }
     contest.Open(
-        source, shared.game, [this](net::Message message, const net::Object& body) { OnContest(message, body); },
+        source, server.game, [this](net::Message message, const net::Object& body) { OnContest(message, body); },
         [this](const std::string& reason) { Lost(reason); },
         [this] {
           net::Object login, params;
+          params.PutText("socialId", socialId);
           params.PutText("gamesServiceId", fmt::format("load-games-{}", index));
           params.PutText("displayName", fmt::format("Load {}", index));
           login.PutText("zone", "Qrx");
@@ -405,15 +513,9 @@ class Player {
     switch (message) {
       case net::Message::LoginDone:
         userId = body.GetInt("id").value_or(-1);
-        if (!partner) return OpenContest();
-        {
-          net::Object join;
-          join.PutText("room", "Game");
-          cricket.Send(net::Message::JoinRoom, join);
-        }
-        return;
+        return OpenContest();
       case net::Message::RoomJoined:
-        if (!setUp) OpenContest();
+        if (!std::exchange(inRoom, true) && inRoomOfPair) ++*inRoomOfPair;
         return;
       case net::Message::LoginRefused:
       case net::Message::RoomRefused:
@@ -445,6 +547,41 @@ class Player {
       tally.Error(fmt::format("the contest refused {}", body.GetText("command").value_or("")));
     else if (tally.measuring)
       ++tally.contest;
+  }
+
+  /// In the lobby before the match: the host accepts the partner's invitation once it is listed, and the one who
+  /// invited joins the room once the answer is; then neither polls to meet again.
+  void PollToMeet() {
+    Get(fmt::format("/matchmaking/GetJoinRequests?userId={}", userName), [this](int status, const std::string& body) {
+      if (meeting || inRoom) return;
+      const auto json = nlohmann::json::parse(body, nullptr, false);
+      if (status != 200 || !json.is_object()) return tally.Error(fmt::format("a poll answered {}", status));
+      const std::string partnerId = std::to_string(partner->userId);
+      for (const auto& entry : json.value(invites ? "sent" : "received", nlohmann::json::array())) {
+        if (!entry.is_object() || entry.value("userId", "") != partnerId) continue;
+        const int answer = entry.value("acceptStatus", 0);
+        if (invites && answer == 2) return tally.Error("an invitation was refused");
+        if (invites && answer == 1) return JoinRoom();
+        if (invites) return;
+        meeting = true;
+        return Get(fmt::format("/matchmaking/RespondToJoinRequest?userId={}&&clientUserId={}&&acceptStatus=1", userName,
+                               partnerId),
+                   [this](int status, const std::string& body) {
+                     const auto json = nlohmann::json::parse(body, nullptr, false);
+                     if (status != 200 || !json.is_object() || json.value("success", false) != true)
+                       return tally.Error(fmt::format("an acceptance answered {} {}", status, body));
+                     JoinRoom();
+                   });
+      }
+    });
+  }
+
+  void JoinRoom() {
+    meeting = true;
+    polls.cancel();
+    net::Object join;
+    join.PutText("room", "Game");
+    cricket.Send(net::Message::JoinRoom, join);
   }
 
   void Received(const net::Object& body) {
@@ -521,44 +658,21 @@ class Player {
     });
   }
 
-  /// One request on the kept-alive connection, or on a connection of its own that the server closes after the
-  /// answer.
-  void Get(const std::string& target, std::function<void(int, const std::string&)> done) {
-    if (shared.keepWebAlive) {
-      ++tally.web;
-      return web.Ask(source, shared.web, fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", target, shared.host),
-                     std::move(done), [this](const std::string& reason) { Lost(reason); });
-    }
-    struct Exchange {
-      explicit Exchange(asio::io_context& io) : socket(io) {}
-      tcp::socket socket;
-      std::string request, response;
-    };
-    auto exchange = std::make_shared<Exchange>(io);
-    exchange->request = fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", target, shared.host);
+  /// One request on the player's web connection.
+  void Get(const std::string& target, WebLink::Done done) {
+    Ask(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", target, shared.host), std::move(done));
+  }
+  /// A form, as the game's HTTP client posts it.
+  void Post(const std::string& target, const std::string& form, WebLink::Done done) {
+    Ask(fmt::format("POST {} HTTP/1.1\r\nHost: {}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    target, shared.host, form.size(), form),
+        std::move(done));
+  }
+  void Ask(std::string request, WebLink::Done done) {
     ++tally.web;
-    asio::error_code failed;
-    exchange->socket.open(tcp::v4(), failed);
-    if (!failed) exchange->socket.bind({source, 0}, failed);
-    if (failed) return tally.Error("cannot open a web socket: " + failed.message());
-    exchange->socket.async_connect(shared.web, [this, exchange, done](const asio::error_code& error) {
-      if (error) return tally.Error("cannot connect to the web server: " + error.message());
-      asio::async_write(exchange->socket, asio::buffer(exchange->request),
-                        [this, exchange, done](const asio::error_code& error, size_t) {
-                          if (error) return tally.Error("cannot send a web request: " + error.message());
-                          asio::async_read(exchange->socket, asio::dynamic_buffer(exchange->response),
-                                           [this, exchange, done](const asio::error_code& error, size_t) {
-                                             if (error && error != asio::error::eof)
-                                               return tally.Error("a web answer broke off: " + error.message());
-                                             const std::string& response = exchange->response;
-                                             int status = 0;
-                                             if (response.size() > 12)
-                                               std::from_chars(response.data() + 9, response.data() + 12, status);
-                                             const size_t body = response.find("\r\n\r\n");
-                                             done(status, body == std::string::npos ? "" : response.substr(body + 4));
-                                           });
-                        });
-    });
+    web.Ask(source, server.web, std::move(request), std::move(done),
+            [this](const std::string& reason) { Lost(reason); });
   }
 
   void SetUpFailed(const std::string& reason) {
@@ -579,14 +693,16 @@ class Player {
   asio::io_context& io;
   Tally& tally;
   Shared& shared;
+  const Endpoints server;
   const asio::ip::address source;
   const bool inLobby, inContest;
-  std::string userName;
+  std::string userName, socialId;
   int32_t userId = -1;
   Link cricket, contest;
   WebLink web;
   asio::steady_timer frames, polls, contests;
   bool setUp = false, failedSetUp = false, stopped = false, closing = false;
+  bool meeting = false, inRoom = false;
   uint64_t sent = 0, expected = 0, ticks = 0, contestAsked = 0;
   int64_t pingSentAt = 0;
 };
@@ -622,9 +738,17 @@ bool RaiseFileLimit(uint64_t files) {
 }
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
-                             const std::string& redis, int publicGame) {
-  std::vector<std::string> arguments = {
-      program, "--host", "127.0.0.1", "--port", std::to_string(web), "--game-port", std::to_string(game)};
+                             const std::string& redis, int publicGame, uint64_t openFiles) {
+  // The trials register far more devices from loopback than one address may in play.
+  std::vector<std::string> arguments = {program,
+                                        "--host",
+                                        "127.0.0.1",
+                                        "--port",
+                                        std::to_string(web),
+                                        "--game-port",
+                                        std::to_string(game),
+                                        "--registrations-per-minute",
+                                        "0"};
   if (!redis.empty()) {
     arguments.insert(arguments.end(), {"--redis", redis});
   } else if (!dataFolder.empty()) {
@@ -641,6 +765,10 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
+    if (openFiles > 0) {
+      const rlimit files{.rlim_cur = openFiles, .rlim_max = openFiles};
+      if (setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(126);
+    }
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -680,7 +808,9 @@ uint64_t ResidentBytes(pid_t process) {
 
 std::string LoadReport::Text() const {
   return fmt::format(
-      "{} clients, {} game and {} kept-alive web connections held, {:.1f} s measured after {:.1f} s of setting up\n"
+      "{} clients on {} server process{}, {} game and {} kept-alive web connections held, {:.1f} s measured after "
+      "{:.1f} s of setting up\n"
+      "matches: {} of {} formed through match making, in {:.1f} s\n"
       "relay: {} frames sent, {} delivered, {:.0f} a second; latency p50 {:.2f} ms, p99 {:.2f} ms\n"
       "  while users joined ({} frames in {:.1f} s with {} notices): p50 {:.2f} ms, p99 {:.2f} ms; the clients' "
       "threads ran late by p99 {:.2f} ms\n"
@@ -688,16 +818,18 @@ std::string LoadReport::Text() const {
       "threads ran late by p99 {:.2f} ms\n"
       "  the rest ({} frames): p50 {:.2f} ms, p99 {:.2f} ms\n"
       "the clients' own threads ran late by p99 {:.2f} ms, most {:.2f} ms; the room's notices: {:.0f} bytes a client\n"
-      "web: {:.0f} requests a second; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 {:.2f} ms\n"
+      "web: {:.0f} requests a second over {} connections opened; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 "
+      "{:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
-      "server memory per connected client: {:.0f} bytes\n"
+      "servers' memory per connected client: {:.0f} bytes\n"
       "errors: {}{}{}\n",
-      clients, connectionsHeld, webConnectionsHeld, seconds, setupSeconds, framesSent, framesDelivered,
-      framesDelivered / seconds, relayP50, relayP99, joining.frames, joining.seconds, joining.notices, joining.p50,
-      joining.p99, joining.lagP99, leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99,
-      leaving.lagP99, steady.frames, steady.p50, steady.p99, lagP99, lagMost,
-      clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0, webRequests / seconds, polls, polls / seconds,
-      pollP50, pollP99, pings, pingP99, contestRequests / seconds, serverBytesPerClient, errors,
+      clients, processes, processes == 1 ? "" : "es", connectionsHeld, webConnectionsHeld, seconds, setupSeconds,
+      matchesFormed, matchesAsked, meetingSeconds, framesSent, framesDelivered, framesDelivered / seconds, relayP50,
+      relayP99, joining.frames, joining.seconds, joining.notices, joining.p50, joining.p99, joining.lagP99,
+      leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99, leaving.lagP99, steady.frames,
+      steady.p50, steady.p99, lagP99, lagMost, clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0,
+      webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
+      contestRequests / seconds, serverBytesPerClient, errors,
       firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
@@ -713,11 +845,22 @@ LoadReport RunLoad(const LoadOptions& options) {
   shared.webOnly = options.webOnly;
   shared.decodeNotices = options.decodeNotices;
   shared.lobbyPoll = std::chrono::duration<double>(options.lobbyPollSeconds);
-  const asio::ip::address server = asio::ip::make_address(options.host);
-  shared.web = {server, static_cast<asio::ip::port_type>(options.webPort)};
-  shared.game = {server, static_cast<asio::ip::port_type>(options.gamePort)};
-  if (const std::optional<HttpAnswer> list = Http(options.webPort, "GET", kTaskList); list && list->status == 200)
+  const asio::ip::address host = asio::ip::make_address(options.host);
+  const std::vector<LoadServer> servers =
+      options.servers.empty() ? std::vector<LoadServer>{{options.webPort, options.gamePort, options.serverProcess}}
+                              : options.servers;
+  report.processes = static_cast<int>(servers.size());
+  for (const LoadServer& each : servers)
+    shared.servers.push_back({.web = {host, static_cast<asio::ip::port_type>(each.webPort)},
+                              .game = {host, static_cast<asio::ip::port_type>(each.gamePort)}});
+  if (const std::optional<HttpAnswer> list = Http(servers.front().webPort, "GET", kTaskList);
+      list && list->status == 200)
     shared.tasks = server::ReadServedTasks(list->body);
+  const auto serversMemory = [&servers] {
+    uint64_t bytes = 0;
+    for (const LoadServer& each : servers) bytes += each.process ? ResidentBytes(each.process) : 0;
+    return bytes;
+  };
 
   const size_t threadCount = static_cast<size_t>(std::max(1, options.threads));
   std::vector<std::unique_ptr<asio::io_context>> contexts;
@@ -727,19 +870,30 @@ LoadReport RunLoad(const LoadOptions& options) {
   for (auto& context : contexts) guards.push_back(asio::make_work_guard(*context));
 
   std::vector<std::unique_ptr<Player>> players;
-  const int pairs = std::clamp(options.pairs, 0, options.clients / 2);
+  // Without a game connection no pair can meet in the room.
+  const int pairs = options.webOnly ? 0 : std::clamp(options.pairs, 0, options.clients / 2);
   const int idle = options.clients - 2 * pairs;
+  const size_t processes = shared.servers.size();
   for (int index = 0; index < options.clients; ++index) {
     const size_t thread = static_cast<size_t>(index) % threadCount;
     const bool inLobby = index >= 2 * pairs && (index - 2 * pairs) < static_cast<int>(idle * options.lobbyShare);
     const bool inContest = index < static_cast<int>(options.clients * options.contestShare);
+    // Of a pair, the second player is on the first one's process, or on the next for every other pair.
+    const size_t pair = static_cast<size_t>(index / 2);
+    const size_t process =
+        index < 2 * pairs ? (pair + (index % 2) * (pair % 2)) % processes : static_cast<size_t>(index) % processes;
     players.push_back(std::make_unique<Player>(options.first + index, *contexts[thread], tallies[thread], shared,
-                                               inLobby, inContest));
+                                               shared.servers[process], inLobby, inContest));
   }
+  std::vector<std::atomic<int>> inRoomOfPair(static_cast<size_t>(pairs));
   for (int pair = 0; pair < pairs; ++pair) {
-    players[2 * pair]->partner = players[2 * pair + 1].get();
-    players[2 * pair + 1]->partner = players[2 * pair].get();
+    Player &inviter = *players[2 * pair], &host = *players[2 * pair + 1];
+    inviter.partner = &host;
+    host.partner = &inviter;
+    inviter.invites = true;
+    inviter.inRoomOfPair = host.inRoomOfPair = &inRoomOfPair[static_cast<size_t>(pair)];
   }
+  report.matchesAsked = pairs;
   // Each thread sets its players up a few at a time, the next as one finishes.
   std::vector<size_t> nextToSetUp(threadCount);
   for (size_t thread = 0; thread < threadCount; ++thread) nextToSetUp[thread] = thread;
@@ -755,7 +909,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     player.SetUp();
   };
 
-  const uint64_t memoryBefore = options.serverProcess ? ResidentBytes(options.serverProcess) : 0;
+  const uint64_t memoryBefore = serversMemory();
   const auto setUpFrom = Clock::now();
   std::vector<std::thread> threads;
   for (size_t thread = 0; thread < threadCount; ++thread)
@@ -768,6 +922,19 @@ LoadReport RunLoad(const LoadOptions& options) {
   while (shared.ready < options.clients && Clock::now() < setUpBy)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   report.setupSeconds = std::chrono::duration<double>(Clock::now() - setUpFrom).count();
+  // The pairs meet through match making, polling as from the lobby, and join the room.
+  const auto meetingFrom = Clock::now();
+  OnEach(contexts, [&](size_t thread) {
+    for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Meet();
+  });
+  const auto formed = [&inRoomOfPair] {
+    return std::ranges::count_if(inRoomOfPair, [](const std::atomic<int>& players) { return players == 2; });
+  };
+  const auto meetBy = meetingFrom + std::chrono::duration_cast<Clock::duration>(shared.lobbyPoll * 4) +
+                      std::chrono::seconds(10 + pairs / 200);
+  while (formed() < pairs && Clock::now() < meetBy) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  report.matchesFormed = static_cast<int>(formed());
+  report.meetingSeconds = std::chrono::duration<double>(Clock::now() - meetingFrom).count();
   // Settle, so that the server's answers to the setting up have gone out before its memory is read and the
   // measuring begins: each join to the room is told to everybody in it.
   for (uint64_t before = 1, now = 0; now != before;) {
@@ -776,7 +943,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     now = 0;
     for (const Tally& tally : tallies) now += tally.notices;
   }
-  const uint64_t memoryAfter = options.serverProcess ? ResidentBytes(options.serverProcess) : 0;
+  const uint64_t memoryAfter = serversMemory();
   if (memoryAfter > memoryBefore && options.clients > 0)
     report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
 
@@ -881,6 +1048,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.framesSent += tally.sent;
     report.framesDelivered += tally.delivered;
     report.webRequests += tally.web;
+    report.webConnectionsOpened += tally.webConnectionsMeasured;
     report.polls += tally.polls;
     report.pings += tally.pings;
     report.contestRequests += tally.contest;
@@ -894,6 +1062,11 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.firstErrors.push_back(fmt::format("{} frames never arrived", report.framesSent - report.framesDelivered));
   }
   if (shared.ready < options.clients) report.firstErrors.push_back("not every client was set up in time");
+  if (report.matchesFormed < report.matchesAsked) {
+    report.errors += static_cast<uint64_t>(report.matchesAsked - report.matchesFormed);
+    report.firstErrors.push_back(
+        fmt::format("{} of {} pairs did not meet in time", report.matchesAsked - report.matchesFormed, pairs));
+  }
   report.relayP50 = Percentile(relay, 0.5);
   report.relayP99 = Percentile(relay, 0.99);
   for (size_t span = 0; span < 3; ++span) {

@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
-// Many simulated players against one server on this machine, speaking the game's own protocols: they register and
-// poll match making over HTTP, log in to the cricket and the contest zones of the game server, play matches in pairs
-// and make contest requests.
+// Many simulated players against the server processes on this machine, speaking the game's own protocols as the game
+// does: they sign in to the social network, register with match making and poll it over HTTP on a connection kept
+// between requests, log in to the cricket and the contest zones of the game server, meet in pairs through match making
+// to play matches, and make contest requests.
 namespace taviq {
+
+/// A server process that the players are spread over.
+struct LoadServer {
+  int webPort = 0;
+  int gamePort = 0;
+  pid_t process = 0;  ///< Whose memory is read; 0 reads none.
+};
 
 struct LoadOptions {
   int clients = 200;
@@ -20,21 +28,29 @@ struct LoadOptions {
   double contestShare = 1;      ///< Of all clients, those who hold a contest-zone connection beside the cricket one.
   int first = 0;                ///< The first client's number, so that several runs at one server never share a device.
   int threads = 3;
-  bool keepWebAlive = false;  ///< Each client keeps one web connection open and asks over it; else one a request.
-  bool webOnly = false;       ///< Clients only register and poll, over kept-alive connections, with no game server.
+  /// Each client keeps its web connection open between requests, as the game's client does; else one a request.
+  bool keepWebAlive = true;
+  bool webOnly = false;  ///< Clients only register and poll, over kept-alive connections, with no game server.
   /// Clients read the room's notices of users coming and going as the game does; else they only count them.
   bool decodeNotices = false;
   std::string host = "127.0.0.1";
   int webPort = 0;
   int gamePort = 0;
   pid_t serverProcess = 0;  ///< The server's process, whose memory is read; 0 reads none.
+  /// Several processes that share one Redis, in place of the ports above: the clients are spread over them, and of
+  /// two pairs, one has its players on two processes.
+  std::vector<LoadServer> servers;
 };
 
 struct LoadReport {
   int clients = 0;
-  int connectionsHeld = 0;     ///< Game-server connections logged in and still open at the end.
-  int webConnectionsHeld = 0;  ///< Kept-alive web connections still open at the end.
-  double seconds = 0;          ///< Of the measured span.
+  int processes = 1;
+  int connectionsHeld = 0;                  ///< Game-server connections logged in and still open at the end.
+  int webConnectionsHeld = 0;               ///< Kept-alive web connections still open at the end.
+  uint64_t webConnectionsOpened = 0;        ///< In the measured span.
+  int matchesAsked = 0, matchesFormed = 0;  ///< Pairs that met through match making and joined the room.
+  double meetingSeconds = 0;
+  double seconds = 0;  ///< Of the measured span.
   uint64_t framesSent = 0, framesDelivered = 0;
   uint64_t webRequests = 0, polls = 0, pings = 0, contestRequests = 0;
   double relayP50 = 0, relayP99 = 0, pollP50 = 0, pollP99 = 0, pingP99 = 0;  ///< Milliseconds.
@@ -55,7 +71,7 @@ struct LoadReport {
   double setupSeconds = 0;
   uint64_t errors = 0;
   std::vector<std::string> firstErrors;  ///< A few, for the log.
-  double serverBytesPerClient = 0;       ///< The server's resident memory grown by the clients, over the clients.
+  double serverBytesPerClient = 0;       ///< The servers' resident memory grown by the clients, over the clients.
 
   std::string Text() const;
 };
@@ -72,9 +88,10 @@ class StartedServer {
  public:
   /// Starts `program` (a taviq-server) and waits until it serves; check Serving(). With a data folder it keeps its
   /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones. A public game
-  /// port is the one that it tells its clients.
+  /// port is the one that it tells its clients. Open files of other than 0 start it with that limit, soft and hard.
   explicit StartedServer(const std::string& program, const std::string& dataFolder = {}, int webPort = 0,
-                         int gamePort = 0, const std::string& redis = {}, int publicGamePort = 0);
+                         int gamePort = 0, const std::string& redis = {}, int publicGamePort = 0,
+                         uint64_t openFiles = 0);
   StartedServer(const StartedServer&) = delete;
   ~StartedServer();
 

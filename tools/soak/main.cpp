@@ -11,12 +11,14 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/child.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
 #include "soak/hostile.h"
 #include "soak/kills.h"
 #include "soak/load.h"
 #include "soak/matches.h"
+#include "soak/redis_process.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
@@ -92,6 +94,8 @@ int Run(int argc, char** argv) {
   killing->add_flag(
       "--redis", serverKills.onRedis,
       "Keep the records in a redis-server of the trial's own, and kill it with the server every other time");
+  killing->add_flag("--term", serverKills.terminates,
+                    "Stop the server with SIGTERM in place of SIGKILL, and fail unless every stop ends it cleanly");
   killing->callback([&] {
     serverKills.seed = seed;
     serverKills.program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
@@ -164,7 +168,9 @@ int Run(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   loading->add_flag("--decode-notices", load.decodeNotices,
                     "Clients read the room's notices of users coming and going as the game does, not only count them");
-  loading->add_flag("--keep-web-alive", load.keepWebAlive, "Each client asks over one kept-alive web connection");
+  loading->add_flag_callback(
+      "--connection-per-request", [&] { load.keepWebAlive = false; },
+      "Each web request on a connection of its own, as the game asked before it kept its connection");
   loading->add_flag("--web-only", load.webOnly,
                     "Clients only register and poll, over kept-alive web connections, with no game connection");
   loading->add_option("--host", load.host)->capture_default_str();
@@ -175,25 +181,48 @@ int Run(int argc, char** argv) {
   bool beHostile = false;
   loading->add_flag("--hostile", beHostile,
                     "Beside the clients, hostile ones attack in turn while ordinary players are timed");
+  bool throughRedis = false;
+  int processes = 1;
+  loading->add_flag("--redis", throughRedis,
+                    "Start a redis-server and the server processes on it, and spread the clients over them");
+  loading->add_option("--processes", processes, "Server processes on the Redis")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   loading->callback([&] {
-    std::optional<StartedServer> started;
-    if (load.webPort == 0 || load.gamePort == 0) {
-      RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);  // for the server too
-      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
-      if (!started->Serving()) {
-        fmt::print(stderr, "taviq-soak: the server did not start\n");
+    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+    // For the servers too, which take the limit that they are started with.
+    RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);
+    std::optional<ScratchFolder> folder;
+    std::optional<RedisProcess> redis;
+    std::vector<std::unique_ptr<StartedServer>> started;
+    if (throughRedis) {
+      folder.emplace();
+      redis.emplace(folder->path);
+      if (!redis->Start()) {
+        fmt::print(stderr, "taviq-soak: redis-server did not start\n");
         passed = false;
         return;
       }
-      load.webPort = started->webPort;
-      load.gamePort = started->gamePort;
-      load.serverProcess = started->process;
+    }
+    if (throughRedis || load.webPort == 0 || load.gamePort == 0) {
+      for (int process = 0; process < (throughRedis ? processes : 1); ++process) {
+        started.push_back(std::make_unique<StartedServer>(program, "", 0, 0, redis ? redis->Address() : ""));
+        if (!started.back()->Serving()) {
+          fmt::print(stderr, "taviq-soak: the server did not start\n");
+          passed = false;
+          return;
+        }
+        load.servers.push_back({started.back()->webPort, started.back()->gamePort, started.back()->process});
+      }
     }
     std::optional<HostileReport> attacked;
     std::thread attacking;
     if (beHostile) {
+      // At the first server, beside the load's players on all of them.
+      const LoadServer first =
+          load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
       hostile = {
-          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
+          .host = load.host, .webPort = first.webPort, .gamePort = first.gamePort, .serverProcess = first.process};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);

@@ -62,6 +62,14 @@ void RedisProcess::Kill() {
   process = -1;
 }
 
+void RedisProcess::Pause() {
+  if (process > 0) ::kill(process, SIGSTOP);
+}
+
+void RedisProcess::Resume() {
+  if (process > 0) ::kill(process, SIGCONT);
+}
+
 bool RedisProcess::Launch() {
   const std::string portText = std::to_string(port);
   const std::string log = folder + "/redis.log";

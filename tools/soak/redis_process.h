@@ -19,6 +19,9 @@ class RedisProcess {
   bool Start();
   /// SIGKILL, as a crash would, and waits for it to end; the folder stays.
   void Kill();
+  /// SIGSTOP, as a machine that stalls: its connections stay open and nothing is answered until Resume (SIGCONT).
+  void Pause();
+  void Resume();
   bool IsRunning() const { return process > 0; }
 
   int Port() const { return port; }

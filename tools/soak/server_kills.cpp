@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr auto kPatience = 5s;
 constexpr float kShortestLife = 0.2f, kLongestLife = 2.5f;  // seconds from the writers' start to the kill
 constexpr const char* kTaskList = "/taviq/GameData/Contest.json";
+/// For a server to end after SIGTERM, its requests, its game server and its relay in order.
+constexpr auto kStopPatience = 10s;
 
 /// A login to the contest zone, through the game's own client of the game server, asking and waiting in turn.
 class ContestLink {
@@ -341,7 +344,8 @@ class Writer {
         const std::string query = fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email={}&hash={}", name,
                                               score, email, SignScore(name, score, ServerOptions().webContestSalt));
         const std::optional<HttpAnswer> answer = Http(webPort, "GET", query);
-        if (!answer) return false;
+        // Answered while the records were out of reach, by a server that stops after its Redis went.
+        if (!answer || answer->status >= 500) return false;
         if (answer->body != "OK") ledger.Error(fmt::format("{}: a signed score was refused: {}", name, answer->body));
         bestScore = score;
         ++scoresKept;
@@ -355,7 +359,7 @@ class Writer {
         offer.PutText("teamA", "India");
         offer.PutText("teamB", "Australia");
         const std::optional<net::Object> answer = link->Ask("sendChallenge", offer);
-        if (!answer) return false;
+        if (!answer || answer->GetText("error") == "records unavailable") return false;
         if (!answer->GetBool("success").value_or(false)) ledger.Error(name + ": a challenge was refused");
         challengesSent.push_back(answer->GetInt("challengeId").value_or(-1));
         return true;
@@ -504,6 +508,27 @@ class Restartable {
     if (started) started->Kill();
     started.reset();
   }
+  /// SIGTERM; empty when the process ended by itself with status 0 within the patience, else how it ended.
+  std::string Stop() {
+    if (!started || started->process <= 0) return "was not running";
+    const pid_t process = std::exchange(started->process, 0);
+    started.reset();
+    kill(process, SIGTERM);
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+    while (waitpid(process, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > giveUp) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        return fmt::format("did not end within {} s of SIGTERM", kStopPatience.count());
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    if (WIFSIGNALED(status))
+      return fmt::format("ended by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    if (WEXITSTATUS(status) != 0) return fmt::format("ended with status {}", WEXITSTATUS(status));
+    return "";
+  }
 
   int webPort = 0, gamePort = 0;
 
@@ -567,7 +592,12 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
     // Redis goes first, so that no answer comes from a server whose records were lost.
     const bool killsRedis = options.onRedis && kills % 2 == 1;
     if (killsRedis) redis.Kill();
-    server.Kill();
+    if (options.terminates) {
+      if (const std::string ended = server.Stop(); !ended.empty())
+        ledger.Error(fmt::format("at stop {} the server {}", kills + 1, ended));
+    } else {
+      server.Kill();
+    }
     stop = true;
     for (std::thread& thread : running) thread.join();
     if (load > 0) {
@@ -588,9 +618,10 @@ bool SurvivesServerKills(const ServerKillOptions& options) {
     bonuses += writer->Bonuses();
   }
   fmt::print(
-      "server kills: {} after {} kills of a server{} with {} writers, {} answered writes ({} contest awards, {} "
+      "server kills: {} after {} {} of a server{} with {} writers, {} answered writes ({} contest awards, {} "
       "of them share bonuses){}\n",
-      errors.empty() ? "nothing lost" : "FAILED", kills,
+      errors.empty() ? options.terminates ? "nothing lost, every stop clean" : "nothing lost" : "FAILED", kills,
+      options.terminates ? "stops by SIGTERM" : "kills",
       options.onRedis ? fmt::format(" on Redis, {} of them with Redis", kills / 2) : "", everybody.size(), answered,
       awards, bonuses, options.loadClients > 0 ? fmt::format(" and {} players of the load", options.loadClients) : "");
   for (const std::string& error : errors) fmt::print("  {}\n", error);

@@ -14,6 +14,9 @@ struct ServerKillOptions {
   /// Keeps the records in a redis-server of the trial's own in place of a data folder, and kills it together with the
   /// server at every other kill.
   bool onRedis = false;
+  /// Stops the server with SIGTERM, as a rolling restart does, in place of SIGKILL: each stop must end the process by
+  /// itself, with status 0, within a few seconds.
+  bool terminates = false;
 };
 
 /// Starts a standalone server on a data folder of its own and kills it at random moments (SIGKILL) while clients write

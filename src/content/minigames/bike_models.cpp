@@ -111,7 +111,38 @@ void Build(Geometry& g, const Look& look) {
          0.016f, 6);
 }
 
+void Rider(Geometry& g, Color suit, Color helmet) {
+  const Vec3 hip{0, 0.9f, -0.3f}, shoulders{0, 1.2f, 0.1f}, head{0, 1.33f, 0.24f};
+  Paint(g, suit);
+  g.Tube(hip, shoulders, 0.16f, 0.18f, 12);
+  g.Ellipsoid(hip, {0.17f, 0.1f, 0.14f}, 12, 8);
+  g.Ellipsoid(shoulders, {0.2f, 0.1f, 0.12f}, 12, 8);
+  for (const float side : {-1.f, 1.f}) {
+    // Elbows out, hands on the bars; knees against the tank, boots on the pegs.
+    const Vec3 shoulder = shoulders + Vec3(side * 0.17f, -0.02f, 0), elbow{side * 0.27f, 1.05f, 0.2f},
+               hand{side * 0.25f, 0.97f, 0.33f};
+    g.Tube(shoulder, elbow, 0.055f, 0.05f, 8);
+    g.Tube(elbow, hand, 0.05f, 0.045f, 8);
+    const Vec3 thigh = hip + Vec3(side * 0.11f, -0.03f, 0), knee{side * 0.19f, 0.74f, 0.04f},
+               foot{side * 0.17f, 0.36f, -0.22f};
+    g.Tube(thigh, knee, 0.08f, 0.065f, 8);
+    g.Tube(knee, foot, 0.06f, 0.05f, 8);
+    Paint(g, kSeat);
+    g.Ellipsoid(hand, {0.045f, 0.04f, 0.05f}, 8, 6);
+    g.Box(foot + Vec3(0, -0.02f, 0.06f), {0.09f, 0.08f, 0.22f});
+    Paint(g, suit);
+  }
+  Paint(g, helmet);
+  g.Ellipsoid(head, {0.135f, 0.135f, 0.15f}, 16, 12);
+  Paint(g, Color::Hex(0x15171c));
+  g.Ellipsoid(head + Vec3(0, 0.0f, 0.07f), {0.11f, 0.06f, 0.1f}, 12, 8);
+}
+
 }  // namespace
+
+MeshPtr RiderMesh(Color suit, Color helmet) {
+  return Mesh::Make([suit, helmet](Geometry& g) { Rider(g, suit, helmet); });
+}
 
 MeshPtr BikeMesh(int index) {
   const Look look = kLooks[std::clamp(index, 0, static_cast<int>(kLooks.size()) - 1)];

@@ -8,4 +8,7 @@ namespace taviq::content {
 /// faces +z with its wheels on the ground at y = 0, about 2 m long, and carries its colours in its vertices.
 MeshPtr BikeMesh(int index);
 
+/// A rider tucked in on any of the bikes, in leathers of `suit` with a helmet of `helmet`, in the bike's space.
+MeshPtr RiderMesh(Color suit, Color helmet);
+
 }  // namespace taviq::content

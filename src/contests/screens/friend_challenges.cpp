@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "contests/challenge_stakes.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
 #include "data/data_manager.h"
@@ -26,6 +27,7 @@ namespace {
 using Status = FriendChallengeStatus;
 using Inbox = FriendInboxType;
 using ChallengeData = ChallengeInboxManager::ChallengeData;
+using challenge_stakes::Stake;
 
 constexpr const char* kMatchState = "TS-0, PS-0, RS-0, W-0, O-0";
 
@@ -191,6 +193,7 @@ void ChallengeInbox::OnCreate() {
 
 void ChallengeInbox::OnEnable() {
   ShowNotEnoughCoins(false);
+  resentVerdicts.clear();
   if (auto* received = GlobalHelper::FindChild<ui::Toggle>(Object(), "Received"); received && !received->IsOn())
     received->SetOn(true);  // which loads the tab
   else
@@ -208,18 +211,25 @@ void ChallengeInbox::OnValueChanged(ui::Toggle& toggle, bool isOn) {
 }
 
 void ChallengeInbox::ShowSentInbox() {
-  currentTabType = Inbox::Sent;
+  SwitchTab(Inbox::Sent);
   PopulateChallengeData();
 }
 
 void ChallengeInbox::ShowReceivedInbox() {
-  currentTabType = Inbox::Received;
+  SwitchTab(Inbox::Received);
   PopulateChallengeData();
 }
 
 void ChallengeInbox::ShowFriendInbox() {
-  currentTabType = Inbox::Friends;
+  SwitchTab(Inbox::Friends);
   PopulateFriendsRequests();
+}
+
+void ChallengeInbox::SwitchTab(FriendInboxType tab) {
+  currentTabType = tab;
+  // The rows of the tab left behind go at once: until its own list comes, a press must find nothing to accept.
+  if (SceneObject* content = Content()) ClearList(*content);
+  SetWarning("", false);
 }
 
 void ChallengeInbox::PopulateChallengeData() {
@@ -243,6 +253,19 @@ void ChallengeInbox::OnChallengesListReceived(FriendInboxType tab, const std::ve
                                               const std::vector<ChallengeData>& received) {
   sentDataList = sent;
   receivedDataList = received;
+  for (const ChallengeData& data : received) {
+    const Stake stake = challenge_stakes::Of(data.challengeId);
+    if (stake == Stake::None) continue;
+    if (data.status != Status::Pending) {
+      challenge_stakes::Forget(data.challengeId);  // over on the server too
+    } else if (stake != Stake::Paid && !resentVerdicts.contains(data.challengeId)) {
+      // Played and paid out here, but the server never heard: it hears now, once a showing of the inbox.
+      resentVerdicts.insert(data.challengeId);
+      Contest().SetChallengeWinner(data.challengeId, stake == Stake::Won, [id = data.challengeId](bool success) {
+        if (success) challenge_stakes::Forget(id);
+      });
+    }
+  }
   if (tab != currentTabType) return;  // the tab now shown has asked for its own rows
   SceneObject* content = Content();
   if (!content || !rowTemplate) return;
@@ -314,7 +337,9 @@ void ChallengeInboxItem::UpdateData(const ChallengeData& data, FriendInboxType t
   const bool isLost = data.status == Status::Lost;
   const bool canClaim =
       tab == Inbox::Sent && (data.status == Status::Rejected || data.status == Status::Won) && !rewardClaimed;
-  const bool canAnswer = tab == Inbox::Received && data.status == Status::Pending;
+  const Stake stake = challenge_stakes::Of(data.challengeId);
+  const bool canAnswer =
+      tab == Inbox::Received && data.status == Status::Pending && stake != Stake::Won && stake != Stake::Lost;
   ShowButtons(canAnswer, canAnswer, isLost && tab != Inbox::Friends, canClaim);
 }
 
@@ -345,12 +370,25 @@ void ChallengeInboxItem::OnAcceptButtonClicked() {
     Contest().RespondToFriendRequest(friendData.userId, true);
     return ShowButtons(false, false, false, false);
   }
-  StoreManager& store = *StoreManager::Instance();
-  if (store.GetCoins() < currentData.betValue) {
-    if (inbox) inbox->ShowNotEnoughCoins(true);
-    return;
+  const int32_t id = currentData.challengeId;
+  const Stake stake = challenge_stakes::Of(id);
+  if (stake == Stake::Won || stake == Stake::Lost) {
+    // Played to its end here already: only the server is still to hear how it went.
+    Contest().SetChallengeWinner(id, stake == Stake::Won, [id](bool success) {
+      if (success) challenge_stakes::Forget(id);
+    });
+    return ShowButtons(false, false, false, false);
   }
-  store.AddCoins(-currentData.betValue, false);
+  if (stake == Stake::None) {
+    StoreManager& store = *StoreManager::Instance();
+    if (store.GetCoins() < currentData.betValue) {
+      if (inbox) inbox->ShowNotEnoughCoins(true);
+      return;
+    }
+    // Both in one frame, so that the disk has both or neither: a match killed half-way is taken up again unpaid.
+    store.AddCoins(-currentData.betValue, false);
+    challenge_stakes::Record(id, Stake::Paid);
+  }
   ChallengeData accepted = currentData;
   accepted.status = Status::Pending;
   Holder().currentChallenge = accepted;
@@ -363,6 +401,11 @@ void ChallengeInboxItem::OnRejectButtonClicked() {
     return ShowButtons(false, false, false, false);
   }
   Contest().RejectChallenge(currentData.challengeId);
+  // A bet staked on a match that was never finished comes back with the refusal.
+  if (challenge_stakes::Of(currentData.challengeId) == Stake::Paid) {
+    StoreManager::Instance()->AddCoins(currentData.betValue, false);
+    challenge_stakes::Forget(currentData.challengeId);
+  }
   currentData.status = Status::Rejected;
   ShowButtons(false, false, false, false);
   WriteText(this, "Status", "Rejected");
@@ -629,15 +672,24 @@ void ChallengeFriendGameOver::OnEnable() {
     });
     return;
   }
-  const Challenge* played = SeriesModeManager::Instance()->currentSeriesChallenges;
-  const bool hasWon = played && played->challengeStatus == ChallengeStatus::Completed;
+  const int32_t id = challenge.challengeId;
+  const Stake stake = challenge_stakes::Of(id);
+  bool hasWon = stake == Stake::Won;
+  if (stake != Stake::Won && stake != Stake::Lost) {
+    const Challenge* played = SeriesModeManager::Instance()->currentSeriesChallenges;
+    hasWon = played && played->challengeStatus == ChallengeStatus::Completed;
+    // Paid out and recorded in one frame: the same challenge never pays twice, whenever the game is killed.
+    if (hasWon) StoreManager::Instance()->AddCoins(2 * bet, false);
+    challenge_stakes::Record(id, hasWon ? Stake::Won : Stake::Lost);
+  }
   if (hasWon) {
     SetTexts("You Won the Challenge", "Bet Won " + std::to_string(bet));
-    StoreManager::Instance()->AddCoins(2 * bet, false);
   } else {
     SetTexts("You Lost the Challenge", "Bet Lost " + std::to_string(bet));
   }
-  Contest().SetChallengeWinner(challenge.challengeId, hasWon);
+  Contest().SetChallengeWinner(id, hasWon, [id](bool success) {
+    if (success) challenge_stakes::Forget(id);
+  });
 }
 
 void ChallengeFriendGameOver::OnChallengeSent(bool success) {

@@ -69,10 +69,13 @@ class ChallengeInbox : public ChallengeInboxManager {
   Ref<SceneObject> rowTemplate;
   /// Challenges whose bet came back on this device, so that a rebuilt list offers no second claim.
   std::set<int32_t> claimedChallenges;
+  /// Challenges whose outcome, paid out here before the server heard it, went to the server again.
+  std::set<int32_t> resentVerdicts;
 
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void SwitchTab(FriendInboxType tab);
   void PopulateChallengeData();
   void PopulateFriendsRequests();
   SceneObject* Content() const { return Object().Find("InboxContent"); }

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -17,6 +19,10 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr float kSilentDecibels = -80;
+/// The loudest the summed output may be, about -1 dBFS, so that no sample reaches full scale.
+constexpr float kCeiling = 0.89f;
+/// How long the limiter takes to give back most of what it took, in seconds.
+constexpr float kReleaseSeconds = 0.25f;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
@@ -48,6 +54,70 @@ struct Mixer {
   bool open = false;
 } mixer;
 
+/// What the device's thread plays: one slot a channel. Every voice is summed at full precision and the sum goes
+/// through a peak limiter, because a sum of loud one-shots would otherwise clip.
+struct Bus {
+  struct Slot {
+    Chunk chunk{};
+    size_t frame = 0;  ///< Stereo frames already played.
+    float gain = 0;
+    bool loops = false;
+    bool paused = false;
+  };
+  std::mutex lock;
+  std::array<Slot, kChannels> slots{};
+  float limiterGain = 1;
+  std::vector<float> sum;
+} bus;
+
+/// Fills `len` bytes of interleaved signed 16-bit stereo, on the device's thread.
+void MixBus(void*, Uint8* stream, int len) {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const size_t samples = static_cast<size_t>(len) / sizeof *out;
+  std::lock_guard held(bus.lock);
+  bus.sum.assign(samples, 0);
+  for (Bus::Slot& slot : bus.slots) {
+    if (!slot.chunk || slot.paused) continue;
+    const auto* from = reinterpret_cast<const int16_t*>(slot.chunk->abuf);
+    const size_t frames = slot.chunk->alen / (2 * sizeof *from);
+    if (frames == 0) continue;
+    for (size_t at = 0; at < samples; at += 2) {
+      if (slot.frame >= frames) {
+        if (!slot.loops) break;
+        slot.frame = 0;
+      }
+      bus.sum[at] += static_cast<float>(from[2 * slot.frame]) * slot.gain;
+      bus.sum[at + 1] += static_cast<float>(from[2 * slot.frame + 1]) * slot.gain;
+      ++slot.frame;
+    }
+  }
+  const float ceiling = kCeiling * 32767;
+  const float release = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));
+  for (size_t at = 0; at + 1 < samples; at += 2) {
+    const float peak = std::max(std::abs(bus.sum[at]), std::abs(bus.sum[at + 1]));
+    bus.limiterGain += (1 - bus.limiterGain) * release;
+    if (peak * bus.limiterGain > ceiling) bus.limiterGain = ceiling / peak;
+    out[at] = static_cast<int16_t>(std::lround(bus.sum[at] * bus.limiterGain));
+    out[at + 1] = static_cast<int16_t>(std::lround(bus.sum[at + 1] * bus.limiterGain));
+  }
+}
+
+void PlaySlot(int channel, const Chunk& chunk, bool loops) {
+  std::lock_guard held(bus.lock);
+  bus.slots[channel] = {.chunk = chunk, .loops = loops};
+}
+
+void SetSlotLevel(int channel, float gain, bool paused) {
+  std::lock_guard held(bus.lock);
+  bus.slots[channel].gain = gain;
+  bus.slots[channel].paused = paused;
+}
+
+void HaltSlot(int channel) {
+  std::lock_guard held(bus.lock);
+  bus.slots[channel] = {};
+}
+
 /// Plays the stereo samples `pitch` times as fast.
 void Repitch(Mix_Chunk& chunk, float pitch) {
   const auto* from = reinterpret_cast<const uint32_t*>(chunk.abuf);
@@ -77,8 +147,8 @@ void ApplyLevel(const Voice& voice) {
   const AudioSource& source = *voice.source;
   const float decibels = audio::GroupDecibels(source.group);
   const float gain = source.mute || decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
-  Mix_Volume(voice.channel, RoundToInt(Clamp01(gain * voice.volume * source.volume * mixer.volume) * MIX_MAX_VOLUME));
-  voice.paused || mixer.paused ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
+  SetSlotLevel(voice.channel, Clamp01(gain * voice.volume * source.volume * mixer.volume),
+               voice.paused || mixer.paused);
 }
 
 int VacantChannel() {
@@ -94,8 +164,8 @@ void StartVoice(const AudioSource& source, const SoundPtr& sound, float volume, 
   Voice voice{&source, volume, sound->Seconds() / pitch, isClip, isClip && source.loop};
   if (mixer.open && voice.secondsLeft > 0) voice.chunk = Decode(sound, pitch);
   if (voice.chunk) voice.channel = VacantChannel();
+  if (voice.channel >= 0) PlaySlot(voice.channel, voice.chunk, voice.loops);
   ApplyLevel(voice);
-  if (voice.channel >= 0) Mix_PlayChannel(voice.channel, voice.chunk.get(), voice.loops ? -1 : 0);
   mixer.voices.push_back(std::move(voice));
 }
 
@@ -103,7 +173,7 @@ template <class Which>
 void EndVoices(Which which) {
   std::erase_if(mixer.voices, [&](const Voice& voice) {
     const bool ends = which(voice);
-    if (ends && voice.channel >= 0) Mix_HaltChannel(voice.channel);
+    if (ends && voice.channel >= 0) HaltSlot(voice.channel);
     return ends;
   });
 }
@@ -161,7 +231,8 @@ void OpenDevice() {
   mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (mixer.open) {
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(MixBus, nullptr);
   } else {
     log::Warn("Playing without sound: {}", SDL_GetError());
   }
@@ -169,8 +240,14 @@ void OpenDevice() {
 
 void CloseDevice() {
   const bool wasOpen = mixer.open;
+  if (wasOpen) {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+  }
   mixer = {};
-  if (wasOpen) Mix_CloseAudio();
+  std::lock_guard held(bus.lock);
+  bus.slots = {};
+  bus.limiterGain = 1;
 }
 
 void Update() {

@@ -19,11 +19,19 @@ constexpr auto kSimulatedPatience = std::chrono::seconds(3);
 constexpr long kProbeMilliseconds = 400;
 constexpr float kProbeEverySeconds = 10;
 constexpr long kMostRedirects = 5;
+/// Connections kept open between requests, one for each server asked of late: the match maker, the social network,
+/// the downloads.
+constexpr long kKeptConnections = 8;
+/// A kept connection idle for longer is not used again, for the server would soon close it: ours does after 60 s.
+constexpr long kMostIdleSeconds = 50;
 
 struct Client {
   Client() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
+    // The multi handle keeps the connections of finished transfers for the next request to the same server, so that
+    // a poll every 2 s is one connection and not one a poll.
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kKeptConnections);
   }
 
   CURLM* multi;
@@ -87,8 +95,7 @@ struct Transfer {
     easy = NewHandle(routed);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    // An idle connection would keep the in-process server from stopping promptly.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_multi_add_handle(TheClient().multi, easy);

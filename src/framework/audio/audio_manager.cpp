@@ -111,12 +111,13 @@ void AudioManager::StopAudioClip(SceneObject& emitter) {
 
 bool AudioManager::IsClipPlaying(const SoundPtr& clip) const { return clip && scenes::Find(HolderName(*clip)); }
 
-void AudioManager::PlayCommentary(const SoundPtr& clip, bool playFirst, float vol) {
-  if (!clip || (commentaryAudio->IsPlaying() && !playFirst)) return;
+bool AudioManager::PlayCommentary(const SoundPtr& clip, bool playFirst, float vol) {
+  if (!clip || (commentaryAudio->IsPlaying() && !playFirst)) return false;
   StopCommentary();
   commentaryAudio->PlayOneShot(clip, vol);
   commentaryLeft = clip->Seconds();
   hasCommented = true;
+  return true;
 }
 
 void AudioManager::StopCommentary() { commentaryAudio->Stop(); }

@@ -33,7 +33,8 @@ class AudioManager : public SingleTon<AudioManager> {
   bool IsClipPlaying(const SoundPtr& clip) const;
 
   /// While another line is being spoken the new one is dropped, unless `playFirst`.
-  void PlayCommentary(const SoundPtr& clip, bool playFirst, float vol = 1);
+  /// False when the clip is missing, or dropped because another is being spoken.
+  bool PlayCommentary(const SoundPtr& clip, bool playFirst, float vol = 1);
   void StopCommentary();
   // The commentary and the ticking of the timed modes.
   void PauseAudio();

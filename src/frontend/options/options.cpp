@@ -82,7 +82,8 @@ void Options::ChangeSetting(std::string_view name) {
   if (name == "LanguageEnglish") game.SetGameLanguage(Language::English);
   if (name == "LanguageHindi") ChooseHindi();
   if (name == "Tutorial_On" || name == "Tutorial") TutorialManager::ResetTutorials();
-  if (name == "Tutorial_On" || name == "Tutorial_Off") SetSwitch(tutorialToggle, name == "Tutorial_Off");
+  // Off means off: the lessons are marked as done until the switch is turned on again.
+  if (name == "Tutorial_Off") TutorialManager::SkipTutorials();
 }
 
 void Options::ShowSettings() {
@@ -93,6 +94,7 @@ void Options::ShowSettings() {
   SetSwitch(musicToggle, AudioManager::Instance()->muteSFX);
   SetSwitch(commentatorToggle, game.GameLanguage() == Language::Hindi);
   SetSwitch(vibrationToggle, !game.DeviceVibration());
+  SetSwitch(tutorialToggle, TutorialManager::AreTutorialsSkipped());
 }
 
 void Options::StepBack() {

@@ -4,6 +4,7 @@
 #include "framework/game_mode.h"
 #include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
+#include "multiplayer/network_event_manager.h"
 #include "services/ad_manager.h"
 
 namespace taviq {
@@ -21,8 +22,18 @@ void DefaultUI::EnableInsufficentCoinsPopUp(bool on) { ShowChild(this, "Insuffic
 void DefaultUI::YesPopUp() {
   // A finished tournament match counts, whichever way the player leaves it.
   ReportTournamentResult();
+  if (!IsOnlineMatch()) return QuitToMainMenu();
+  // The opponent hears that the player gave up; the connection closes once that is on its way.
+  NetworkEventManager::Instance()->QuitMatch();
+  EnableExitPopUp(false);
+  StartRoutine(LeaveOnlineMatch());
+}
+
+Routine DefaultUI::LeaveOnlineMatch() {
+  // Real time: the toss may hold the game's clock still.
+  co_await RealSeconds(kGiveUpSeconds);
   QuitToMainMenu();
-  if (IsOnlineMatch()) AdManager::Instance()->ShowInterstitial();
+  AdManager::Instance()->ShowInterstitial();
 }
 
 }  // namespace taviq

@@ -18,6 +18,12 @@ class DefaultUI : public Component {
   // The answers to the exit question.
   void YesPopUp();
   void NoPopUp() { EnableExitPopUp(false); }
+
+ private:
+  /// Seconds between telling the opponent and closing the connection, as the match's own quit button.
+  static constexpr float kGiveUpSeconds = 0.2f;
+
+  Routine LeaveOnlineMatch();
 };
 
 }  // namespace taviq

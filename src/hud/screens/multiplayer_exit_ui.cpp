@@ -15,10 +15,11 @@ namespace taviq {
 
 void MultiplayerExitUI::OnEnable() {
   const SessionManager* session = SessionManager::Instance();
-  const bool hasWon = http::IsOnline() && session && session->IsSecondSession();
+  const bool hasQuit = NetworkEventManager::Instance()->isOpponentQuit;
+  // An opponent who gives up concedes the match, in either innings; one who only falls silent loses it in the second.
+  const bool hasWon = http::IsOnline() && (hasQuit || (session && session->IsSecondSession()));
   std::string message = http::IsOnline() ? Locale::kMpExitOppLeft : Locale::kMpExitConnectionLost;
   if (hasWon) {
-    const bool hasQuit = NetworkEventManager::Instance()->isOpponentQuit;
     message =
         fmt::format("{}\n{}", hasQuit ? Locale::kMpExitOppLeft : Locale::kMpExitNetworkProblem, Locale::kMpExitYouWon);
   }

@@ -11,6 +11,7 @@
 #include "framework/game_mode.h"
 #include "framework/locale.h"
 #include "framework/ui/children.h"
+#include "hud/screens/default_ui.h"
 #include "hud/screens/match_exits.h"
 #include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
@@ -46,6 +47,8 @@ void AnnounceDecision(bool winnerBats) {
 TossUI::TossUI() : MatchScreen(UIScreenID::Toss) { onEscape = nullptr; }
 
 void TossUI::OnEnable() {
+  // Online the other player may never choose: the back key offers the way out that every other match screen offers.
+  onEscape = IsOnlineMatch() ? std::function<void()>(&DefaultUI::ToggleExitPopUp) : nullptr;
   const GameManager& game = *GameManager::Instance();
   const SessionManager* session = SessionManager::Instance();
   ShowFlag(Find("FlagA"), game.teamA);

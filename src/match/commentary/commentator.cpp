@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/ranges.h"
+#include "engine/core/time.h"
 #include "engine/storage/bundle.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/downloads/asset_bundle_manager.h"
@@ -11,6 +12,9 @@
 
 namespace taviq {
 namespace {
+
+/// How long a line waits before it may be said again; more than an over of play.
+constexpr float kRepeatWaitSeconds = 180;
 
 bool BelongsToHitSixer(CommentType type) {
   return type == CommentType::bowler_CrowdNoice || type >= CommentType::HitSixerIntro_1;
@@ -46,12 +50,29 @@ void Commentator::Play(const SoundPtr& clip, bool interrupt) {
   if (clip) AudioManager::Instance()->PlayCommentary(clip, interrupt);
 }
 
-void Commentator::Play(CommentType type, bool interrupt) { Play(AudibleClip(type), interrupt); }
+bool Commentator::IsFresh(CommentType type) const {
+  const auto said = lastSaid.find(type);
+  return said == lastSaid.end() || time::RealNow() - said->second >= kRepeatWaitSeconds;
+}
+
+void Commentator::Say(CommentType type, bool interrupt) {
+  if (!IsFresh(type)) return;
+  const SoundPtr clip = AudibleClip(type);
+  if (clip && AudioManager::Instance()->PlayCommentary(clip, interrupt)) lastSaid[type] = time::RealNow();
+}
+
+void Commentator::Play(CommentType type, bool interrupt) { Say(type, interrupt); }
 
 void Commentator::Play(CommentType type, int maxVal, bool interrupt) {
   GameManager& game = *GameManager::Instance();
-  Play(variants.Choose(type, maxVal, random::Int(0, 100), {game.inGameIntroIndex, game.inGameHitSixesIndex}),
-       interrupt);
+  const CommentType chosen =
+      variants.Choose(type, maxVal, random::Int(0, 100), {game.inGameIntroIndex, game.inGameHitSixesIndex});
+  const int count = std::max(1, maxVal - 1);
+  const int first = static_cast<int>(chosen) - static_cast<int>(type);
+  for (int step = 0; step < count; ++step) {
+    const CommentType variant = Variant(type, (first + step) % count);
+    if (IsFresh(variant)) return Say(variant, interrupt);
+  }
 }
 
 void Commentator::PlayWithTImeGap(CommentType type, bool interrupt, float seconds) {

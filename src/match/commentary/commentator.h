@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -10,7 +11,8 @@
 namespace taviq {
 
 /// The voice of the broadcast. Silent during tutorials and in the timer and dominator modes. Wherever `interrupt` is
-/// false, a line is dropped while another is being spoken.
+/// false, a line is dropped while another is being spoken. A line just said is not said again for a while: another of
+/// its variants comes instead, or nothing.
 class Commentator : public Component {
  public:
   using CommentType = taviq::CommentType;
@@ -36,8 +38,12 @@ class Commentator : public Component {
  private:
   void LoadLanguageBundle();
   SoundPtr AudibleClip(CommentType type) const;
+  bool IsFresh(CommentType type) const;
+  void Say(CommentType type, bool interrupt);
 
   CommentaryVariants variants;
+  /// When each line was last said, in seconds of real time.
+  std::map<CommentType, float> lastSaid;
 };
 
 }  // namespace taviq

@@ -35,7 +35,11 @@ std::vector<int> UserEleven(Nation nation) {
     const TournamentType type = IsMode(GameMode::Tournament) ? WorldCup::currentTournament : TournamentType::WorldCup;
     if (!data.LoadCustomTeam(type)) data.SetDefaultCustomTeam(type);
   }
-  std::vector<int> squad = WithStandIns(data.GetPlayerIDsInTeam(nation, true), nation);
+  // Online, the eleven are those that the match fields, which may differ from the custom team where the opponent
+  // fields some of the same men.
+  const std::vector<int>& fielded = NetworkEventManager::Instance()->myPlayers;
+  const bool isFielded = IsOnlineMatch() && nation == Nation::Custom && Count(fielded) == kPlayersPerSide;
+  std::vector<int> squad = WithStandIns(isFielded ? fielded : data.GetPlayerIDsInTeam(nation, true), nation);
   if (const Challenge* challenge = isChallenge ? CurrentChallenge() : nullptr) {
     ApplyChallengeOrder(squad, challenge->playerOrderList, challenge->IsBattingChallenge());
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace taviq {
 
 /// Metres from the scoring centre.
@@ -21,5 +23,7 @@ struct MetreBand {
 
 /// The band from which the announced length of a six is drawn.
 MetreBand SixDistanceBand(float predictedLandingDistance);
+/// The length of a six within `band` for a draw that two devices share, so that both announce the same.
+int SixDistanceOfDraw(MetreBand band, uint32_t draw);
 
 }  // namespace taviq

@@ -27,6 +27,8 @@ constexpr int kReplaySound = 6;
 constexpr int kLeadIn = 20;
 constexpr int kOverstepLeadIn = 15;
 constexpr int kHoldAfterShot = 20;
+/// After the ball has crossed the rope: long enough to see it land, too short for a shot of empty grass.
+constexpr int kHoldAfterBoundary = 15;
 
 constexpr float kRunUpDollySpeed = 2;  ///< m/s
 constexpr Vec3 kChaseOffset{10, 0, -15};
@@ -78,6 +80,10 @@ void IGS_Replay::SetUp() {
   replaySpeed = 0;
   replayStartFrame = FramesBefore(ReplayType::NoBall, kLeadIn);
   replayEndFrame = -1;
+  if (const int boundary = ReplaySystem::GetCriticalPointPosition(ReplayType::Boundary);
+      view == View::Sequence && boundary != ReplaySystem::kNotMarked) {
+    replayEndFrame = boundary + kHoldAfterBoundary;
+  }
   if (view == View::Stumps) {
     camera.SetPose({-10.42f, 1.7f, 10.86f}, {8.64f, 173.25f, 0}, 45);
   } else if (view == View::Overstep) {

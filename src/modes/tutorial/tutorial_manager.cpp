@@ -1,5 +1,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "data/data_text.h"
 #include "data/save_manager.h"
 #include "engine/core/ranges.h"
@@ -81,6 +83,15 @@ void TutorialManager::ResetTutorials() {
   if (!IsInstatiated() || Instance()->IsTutorialActive()) return;
   Instance()->statesVisited.clear();
   Instance()->canShowRunButton = false;
+}
+
+void TutorialManager::SkipTutorials() {
+  StoreStatus(std::vector<int>(ToInt(TutorialType::MAX), 1));
+  if (IsInstatiated() && Instance()->IsTutorialActive()) Instance()->EndTutorial();
+}
+
+bool TutorialManager::AreTutorialsSkipped() {
+  return std::ranges::all_of(StoredStatus(), [](int flag) { return flag != 0; });
 }
 
 void TutorialManager::StartTutorial(TutorialType type) {

@@ -34,6 +34,10 @@ class TutorialManager : public SingleTon<TutorialManager> {
 
   /// Makes every tutorial run again, also when called in the middle of a match.
   static void ResetTutorials();
+  /// Marks every tutorial as finished, so that none starts until they are reset.
+  static void SkipTutorials();
+  /// Whether no tutorial is left to start.
+  static bool AreTutorialsSkipped();
 
   void StartTutorial(TutorialType type);
   void StartTutorialAfter(TutorialType type, float seconds);

@@ -64,6 +64,28 @@ float SilenceLimitSeconds(NetEvent state) {
 
 bool IsBallInPlay(NetEvent state) { return state >= NetEvent::TAPTOCONTINUE && state <= NetEvent::BALLDATADONE; }
 
+float TossChoiceSeconds() { return kLoadingSilenceSeconds; }
+
+bool IsWaitingOnTossChoice(NetEvent own, NetEvent other, bool hasWonToss) {
+  if (own == NetEvent::WAITTOSS) return other == NetEvent::TOSS;
+  return own == NetEvent::BATBALLWAIT && !hasWonToss && other == NetEvent::BATBALLWAIT;
+}
+
+std::string TurnCompletedData(int bowlerId) { return fmt::format("1_{}", bowlerId); }
+
+std::optional<int> ReadTurnBowler(std::string_view data) {
+  const std::vector<std::string> fields = Split(data, '_');
+  if (fields.size() < 2) return std::nullopt;
+  const std::optional<int> id = ParseInt(fields[1]);
+  if (!id || *id < 0) return std::nullopt;
+  return id;
+}
+
+bool YieldsEleven(int ownUserId, int otherUserId) {
+  if (otherUserId < 0) return false;
+  return ownUserId < 0 || ownUserId > otherUserId;
+}
+
 int SettleServer(int own, int claim, bool isUserReady, int ownUserId, int otherUserId) {
   if (claim < -1 || claim > 1) claim = -1;
   if (own != -1 && own != claim) return own;

@@ -44,6 +44,23 @@ float SilenceLimitSeconds(NetEvent state);
 /// The states of a ball, in which silence warns of a poor connection.
 bool IsBallInPlay(NetEvent state);
 
+/// Seconds that a side waits for the other player's choice at the toss before it gives the match up: as long as it
+/// would wait through silence at the toss.
+float TossChoiceSeconds();
+/// This side waits on a choice that only the other side's player can make: the host's call of the coin, or the toss
+/// winner's choice to bat or bowl. `other` is the state that the other side last reported; `hasWonToss` is this side's.
+bool IsWaitingOnTossChoice(NetEvent own, NetEvent other, bool hasWonToss);
+
+/// The data of the bowling side's "TURNCOMPLETED": the answer "1", and after it the bowler of the ball, so that both
+/// devices name the same man. A peer that reads only the answer ignores the rest.
+std::string TurnCompletedData(int bowlerId);
+/// The bowler that such data names; none for the bare answer or an id that does not read.
+std::optional<int> ReadTurnBowler(std::string_view data);
+
+/// Whether this side's eleven gives way where the two elevens of an online match share players, as both sides work it
+/// out alike: the computer opponent's (and any side whose id is unknown, below 0) always does, else the higher id's.
+bool YieldsEleven(int ownUserId, int otherUserId);
+
 /// Who hosts the match, as one side decides it from the other's claim. `own` and `claim` are 1 for the host, 0 for
 /// the other and -1 for undecided. The side that was ready first hosts; when the claims cross (both undecided and
 /// both ready, or both the same), the side with the lower user id hosts, which both sides work out alike. Ids below 0

@@ -21,4 +21,10 @@ struct TeamSheet {
   static std::optional<TeamSheet> Read(std::string_view text, const std::function<bool(int)>& isKnown);
 };
 
+/// `eleven` with each player whom `other` fields too replaced by the first player of `pool` in the same role (as
+/// `roleOf` gives it) who plays for neither side, or where that role has nobody left, by the first of any role. The
+/// order of the eleven is kept, so that two devices that know the same pool make the same eleven.
+std::vector<int> SeparateEleven(const std::vector<int>& eleven, const std::vector<int>& other,
+                                const std::vector<int>& pool, const std::function<int(int)>& roleOf);
+
 }  // namespace taviq

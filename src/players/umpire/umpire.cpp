@@ -93,6 +93,8 @@ void Umpire::SignalScore() {
         Mechanics().PlayAudio(AudioStates::CaughtOut, 0.5f);
         Announce(EnumName(wicketType));
       }
+      // Broken stumps need no verdict: no umpire raises his finger to a bowled batsman.
+      if (wicketType == WicketType::Bowled) return;
       return animator->SetInt("Score", kOut);
     case ScoreAction::NOTOUT:
       Mechanics().PlayAudio(AudioStates::CrowdApalause);

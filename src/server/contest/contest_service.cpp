@@ -155,15 +155,19 @@ bool ContestService::RespondToFriendRequest(int32_t userId, int32_t from, bool a
 
 bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialIds) {
   const std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !user->identity.starts_with(kSocialIdentity) || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  if (!user || !Fits(socialIds, 64 * kMostTextBytes)) return false;
+  // Signed in to the contest through the games service, a user has the friends of his device's social account.
+  if (!user->identity.starts_with(kSocialIdentity) && !accounts.FindSocialAccountByDevice(user->deviceId)) return false;
   std::stringstream pieces(socialIds);
   size_t named = 0;
   for (std::string id; named < kMostSocialFriends && std::getline(pieces, id, ',');) {
     if (id.empty()) continue;
     ++named;
-    if (!accounts.FindSocialAccount(id)) continue;
+    const std::optional<SocialAccount> account = accounts.FindSocialAccount(id);
+    if (!account) continue;
+    std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
+    if (!other) other = records.FindUserByDevice(account->deviceId);
     // A social id is no secret: naming one asks its user, who becomes a friend once he asks back or accepts.
-    const std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
     if (other && other->id != userId) SendFriendRequest(userId, other->id);
   }
   return true;

@@ -102,8 +102,10 @@ class ContestService {
   bool SendFriendRequest(int32_t from, int32_t to);
   bool SendFriendRequestByEmail(int32_t from, const std::string& email);
   bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
-  /// Comma-separated social ids, the first kMostSocialFriends of them: each user among them is sent a friend request,
-  /// and becomes a friend at once only when he asked first (say, by naming this user among his own social friends).
+  /// Comma-separated social ids, the first kMostSocialFriends of them: the user of each, by that identity or on that
+  /// account's device, is sent a friend request, and becomes a friend at once only when he asked first (say, by naming
+  /// this user among his own social friends). A user of the games service names the friends of his device's social
+  /// account.
   bool AddSocialFriends(int32_t userId, const std::string& socialIds);
   static constexpr size_t kMostSocialFriends = 100;  ///< The game names at most 50.
   /// Users who are not yet friends, the computer users first.

@@ -1,5 +1,6 @@
 #include "server/game/connection.h"
 
+#include <fmt/core.h>
 #include <linux/sockios.h>
 #include <spdlog/spdlog.h>
 #include <sys/ioctl.h>
@@ -42,7 +43,19 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const Conn
 void Connection::Start(OnRequest request, OnClosed closed) {
   onRequest = std::move(request);
   onClosed = std::move(closed);
-  asio::dispatch(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
+  asio::dispatch(socket.get_executor(), [self = shared_from_this()] {
+    if (self->limits.secondsToLogIn > 0) {
+      self->loginDeadline = std::make_unique<asio::steady_timer>(self->socket.get_executor());
+      self->loginDeadline->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(self->limits.secondsToLogIn)));
+      self->loginDeadline->async_wait([weak = std::weak_ptr(self)](const std::error_code& error) {
+        const auto connection = weak.lock();
+        if (error || !connection || connection->loggedIn) return;
+        connection->End(fmt::format("no login within {} s", connection->limits.secondsToLogIn));
+      });
+    }
+    self->ReadAvailable(0);
+  });
 }
 
 void Connection::ReadAvailable(size_t peeked) {
@@ -163,6 +176,8 @@ void Connection::Resume() {
 }
 
 void Connection::Send(net::Message message, const net::Object& body) {
+  if (message == net::Message::LoginDone) loggedIn = true;
+  if (message == net::Message::LogoutDone) loggedIn = false;
   Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
 }
 
@@ -288,6 +303,7 @@ void Connection::End(const std::string& reason) {
   socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket.close(ignored);
   if (frameDeadline) frameDeadline->cancel();
+  if (loginDeadline) loginDeadline->cancel();
   unread = std::string();
   // A write in flight still reads its frames until its handler runs.
   if (onClosed) std::exchange(onClosed, nullptr)(*this);

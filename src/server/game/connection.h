@@ -27,6 +27,8 @@ struct ConnectionLimits {
   double mostSecondsPerFrame = 10;
   /// Frames waiting to go out to a client that does not read them; past this it is dropped.
   size_t mostQueuedBytes = 8 * 1024 * 1024;
+  /// Seconds from the connection to a login that is done: a connection that never logs in holds a file for no one.
+  double secondsToLogIn = 10;
   /// Frames waiting to go out to all the connections of a server together. Past this, a connection that has more
   /// than `mostQueuedBytesWhenFull` waiting is dropped, so that clients that never read cannot take the memory of
   /// the process by 8 MiB each.
@@ -71,6 +73,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
+  /// Told that its login is done, and not logged out since; read from any thread.
+  bool LoggedIn() const { return loggedIn; }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
@@ -114,7 +118,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t framesTaken = 0;
   uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
-  uint64_t watchedFrame = 0;                          ///< The count of frames taken when the deadline was set.
+  std::unique_ptr<asio::steady_timer> loginDeadline;
+  uint64_t watchedFrame = 0;  ///< The count of frames taken when the deadline was set.
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
@@ -131,6 +136,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool writing = false;  ///< A write is in flight or about to start; the queue follows it.
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;
+  std::atomic<bool> loggedIn = false;
 };
 
 }  // namespace taviq::server::game

@@ -216,9 +216,11 @@ void CricketZone::Left(Connection& connection) {
     if (found == users.end() || found->second.connection != &connection) return;
     LeaveRoom(found->second);
     users.erase(found);
-    relay.Detach(connection.userId, connection.Number());
     presence.SetConnected(connection.userId, false);
   }
+  // Outside the lock, which a delivery under way may wait for. A login of the same user meanwhile has taken the
+  // route over already, and keeps it.
+  relay.Detach(connection.userId, connection.Number());
   ApplyChanges();
 }
 
@@ -227,8 +229,13 @@ void CricketZone::Start(const asio::any_io_executor& executor) {
 }
 
 void CricketZone::Stop() {
-  const std::unique_lock lock(mutex);
-  for (const auto& [id, member] : users) relay.Detach(id, member.connection->Number());
+  std::vector<std::pair<int32_t, uint64_t>> routes;
+  {
+    const std::unique_lock lock(mutex);
+    for (const auto& [id, member] : users) routes.emplace_back(id, member.connection->Number());
+  }
+  // Each returns once no delivery into this zone runs for that user, so that the zone may go.
+  for (const auto& [id, number] : routes) relay.Detach(id, number);
 }
 
 void CricketZone::ApplyChanges() {

@@ -59,7 +59,8 @@ class CricketZone : public Zone {
   void Request(Connection& connection, net::Message message, const net::Object& body) override;
   void Left(Connection& connection) override;
   void Start(const asio::any_io_executor& executor) override;
-  /// Takes the zone's users off the relay, which may outlive the zone.
+  /// Takes the zone's users off the relay, which may outlive the zone, and waits for the deliveries that were under
+  /// way: once it returns, the relay calls nothing of the zone.
   void Stop() override;
 
  private:

@@ -11,15 +11,20 @@ namespace {
 /// leave the machine's other services their cores.
 int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4); }
 
+/// How long a connection may be on its way to a login before a newcomer at the cap may take its place.
+constexpr auto kLoginGrace = std::chrono::seconds(2);
+
 }  // namespace
 
-GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits, int threads)
+GameServer::GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits, int threads,
+                       Cap mostConnections)
     : acceptor(io),
       acceptPause(io),
       leaving(asio::make_strand(io)),
       zones(std::move(zones)),
       limits(limits),
-      threadCount(threads > 0 ? threads : DefaultThreads()) {}
+      threadCount(threads > 0 ? threads : DefaultThreads()),
+      mostConnections(std::move(mostConnections)) {}
 
 GameServer::~GameServer() {
   io.stop();
@@ -65,16 +70,41 @@ void GameServer::Accept() {
       });
       return;
     }
-    auto connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
+    std::shared_ptr<Connection> connection;
     {
       const std::lock_guard lock(mutex);
+      PassOverSettled();
+      if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom()) {
+        spdlog::warn("The game server is full: {} connections, all logged in or about to", connections.size());
+        std::error_code ignored;
+        socket.close(ignored);
+        return Accept();
+      }
+      connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
       connections[connection->Number()] = connection;
+      strangers.emplace_back(connection->Number(), std::chrono::steady_clock::now());
     }
     connection->Start(
         [this](Connection& from, net::Message message, const net::Object& body) { OnRequest(from, message, body); },
         [this](Connection& closed) { OnClosed(closed); });
     Accept();
   });
+}
+
+void GameServer::PassOverSettled() {
+  while (!strangers.empty()) {
+    const auto found = connections.find(strangers.front().first);
+    if (found != connections.end() && !found->second->LoggedIn()) return;
+    strangers.pop_front();
+  }
+}
+
+bool GameServer::MakeRoom() {
+  if (strangers.empty() || strangers.front().second > std::chrono::steady_clock::now() - kLoginGrace) return false;
+  connections.at(strangers.front().first)->Close("not logged in, and the server is full");
+  strangers.pop_front();
+  PassOverSettled();
+  return true;
 }
 
 Zone* GameServer::ZoneOf(const Connection& connection) const {

@@ -2,7 +2,10 @@
 
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,11 +20,21 @@ namespace taviq::server::game {
 
 /// The game server's requests: accepts connections, answers logins and logouts, and hands every other request of a
 /// logged-in connection to its zone. Several threads share the connections, each of which keeps to a strand of its
-/// own, so that a busy or slow connection holds up no other. A quiet connection is never dropped.
+/// own, so that a busy or slow connection holds up no other. A quiet connection that is logged in is never dropped;
+/// one that does not log in within its limit is.
+///
+/// It holds at most so many connections. A new one past that takes the place of the oldest that has not logged in
+/// for a while, so that connections that never log in cannot keep a player out; when every one is logged in or new,
+/// the new one is closed at once.
 class GameServer {
  public:
-  /// Threads that serve the connections; 0 takes a share of the machine's cores.
-  explicit GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits = {}, int threads = 0);
+  /// The connections that it may hold as things stand, while it holds `open`; called as each comes.
+  using Cap = std::function<size_t(size_t open)>;
+
+  /// Threads that serve the connections; 0 takes a share of the machine's cores. Without a cap it takes every
+  /// connection.
+  explicit GameServer(std::vector<std::unique_ptr<Zone>> zones, ConnectionLimits limits = {}, int threads = 0,
+                      Cap mostConnections = {});
   ~GameServer();
 
   /// Port 0 takes any free one. False when the address cannot be bound.
@@ -37,6 +50,11 @@ class GameServer {
   void OnRequest(Connection& connection, net::Message message, const net::Object& body);
   void OnClosed(Connection& connection);
   Zone* ZoneOf(const Connection& connection) const;
+  /// Under `mutex`: drops the front of `strangers` while it is gone or logged in.
+  void PassOverSettled();
+  /// Under `mutex`, at the cap: closes the oldest connection that has been waiting to log in for a while; false when
+  /// there is none.
+  bool MakeRoom();
 
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor;
@@ -45,9 +63,13 @@ class GameServer {
   std::vector<std::unique_ptr<Zone>> zones;
   const ConnectionLimits limits;
   const int threadCount;
+  const Cap mostConnections;
   mutable std::mutex mutex;
   std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections;  ///< Under `mutex`.
-  uint64_t connectionsMade = 0;                                           ///< By the accepting handler only.
+  /// Under `mutex`: connections in the order they came, from before their login; those gone or logged in are
+  /// passed over as they come to the front.
+  std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> strangers;
+  uint64_t connectionsMade = 0;  ///< By the accepting handler only.
   std::atomic<size_t> queuedInAll = 0;
   std::vector<std::thread> threads;
   int boundPort = 0;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -31,7 +32,12 @@ constexpr size_t kMostDrainedBytes = 1024 * 1024;
 constexpr size_t kWriteSlice = 256 * 1024;
 /// Retried after the process runs out of files for new connections.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+/// Looked at again, while the connections are at their cap, for one that has ended or idled.
+constexpr auto kFullRetry = std::chrono::milliseconds(5);
 constexpr int kUnavailable = 503, kInternalError = 500;
+/// How long a connection must have been idle to give way to a newcomer at the cap: a new one's first request may be
+/// on its way still. A kept one that is asked again as it closes is asked again on a new one, as clients do.
+constexpr auto kIdleGrace = std::chrono::milliseconds(200);
 
 const char* Reason(int status) {
   switch (status) {
@@ -208,11 +214,14 @@ class WorkerPool {
   std::vector<std::thread> workers;
 };
 
+class Connection;
+
 }  // namespace
 
 struct HttpServer::Serving {
-  Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
-      : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), limits(limits) {
+  Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
+      : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), laneOf(std::move(laneOf)), limits(limits) {
+    lanes.push_back(std::make_unique<WorkerPool>(limits.workers, limits.mostWaiting));
     // The first accepts, so that a busy connection never keeps a new one waiting; the others hold the connections.
     for (int i = 0; i < std::max(limits.ioThreads, 1) + 1; ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
@@ -221,12 +230,27 @@ struct HttpServer::Serving {
   }
 
   void Accept();
+  /// The cap of connections as things stand.
+  size_t Most() const { return limits.mostConnectionsNow ? limits.mostConnectionsNow() : limits.mostConnections; }
+  /// At the cap: lets the connection go that has been idle the longest, if for a while; false when none has.
+  bool LetAnIdleOneGo();
+
+  WorkerPool& LaneFor(std::string_view path) const {
+    const size_t lane = laneOf ? laneOf(path) : 0;
+    return *lanes[lane < lanes.size() ? lane : 0];
+  }
 
   const Handler handler;
   const BodyLimit bodyLimit;
+  const LaneOf laneOf;
   const ServingLimits limits;
   std::atomic<size_t> open{0};
-  WorkerPool pool{limits.workers, limits.mostWaiting};
+  std::atomic<uint64_t> accepted{0};
+  mutable std::mutex idleMutex;
+  /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
+  std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
+  uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
+  std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
@@ -248,7 +272,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
         reader(serving.limits.mostHeadBytes) {
     ++serving.open;
   }
-  ~Connection() { --serving.open; }
+  ~Connection() {
+    Unlist();
+    --serving.open;
+  }
+
+  /// From any thread: closes it if it is still idle once its thread comes to it.
+  void LetGoIfIdle() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] {
+      if (self->phase == Phase::Idle) self->Close();
+    });
+  }
 
   void Start() {
     asio::error_code ignored;
@@ -256,6 +290,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     socket.non_blocking(true, ignored);
     remote = socket.remote_endpoint(ignored);
     local = socket.local_endpoint(ignored);
+    List();
     Expect(Phase::Idle);
     WaitToRead();
   }
@@ -265,6 +300,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Enters `next`, whose deadline counts from now.
   void Expect(Phase next) {
+    if (phase == Phase::Idle && next != Phase::Idle) Unlist();
+    if (next == Phase::Idle && phase != Phase::Idle) List();
     phase = next;
     const auto& limits = serving.limits;
     switch (next) {
@@ -374,9 +411,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Expect(Phase::Answering);
     auto request = std::make_shared<httplib::Request>();
     Message& message = reader.Request();
-    const bool keepAlive = message.KeepsAlive();
+    // Near the cap a connection is not kept: its file is better spent on the next client than on waiting for this one.
+    const size_t most = serving.Most();
+    const bool keepAlive = message.KeepsAlive() && serving.open <= most - most / 10;
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
-    const bool offered = serving.pool.Offer([self = shared_from_this(), request, keepAlive] {
+    const bool offered = serving.LaneFor(request->path).Offer([self = shared_from_this(), request, keepAlive] {
       httplib::Response response;
       HttpServer::SharedBody body;
       try {
@@ -472,8 +511,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Consume();  // the next request came with the last one
   }
 
+  /// Among the idle ones, which give way to newcomers at the cap.
+  void List() {
+    const std::lock_guard lock(serving.idleMutex);
+    idleTicket = ++serving.idleTickets;
+    serving.idle.emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
+  }
+  void Unlist() {
+    if (idleTicket == 0) return;
+    const std::lock_guard lock(serving.idleMutex);
+    serving.idle.erase(std::exchange(idleTicket, 0));
+  }
+
   void Close() {
     if (phase == Phase::Closed) return;
+    Unlist();
     phase = Phase::Closed;
     ++arming;
     deadline.cancel();
@@ -491,6 +543,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool waitingToRead = false;
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
+  uint64_t idleTicket = 0;  ///< Its place among the idle ones; 0 when it is not idle.
   RequestReader reader;
   std::string pending;  ///< Arrived and not yet read.
   std::string outHead;  ///< Of the answer being written.
@@ -503,6 +556,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Serving::Accept() {
+  if (open >= Most() && !LetAnIdleOneGo()) {
+    // Every connection is at work, or new: the next waits in the listen queue until one ends or idles.
+    acceptRetry->expires_after(kFullRetry);
+    acceptRetry->async_wait([this](const asio::error_code& waited) {
+      if (!waited) Accept();
+    });
+    return;
+  }
   asio::io_context& context = *contexts[1 + nextContext++ % (contexts.size() - 1)];
   acceptor->async_accept(context, [this, &context](const asio::error_code& error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
@@ -514,26 +575,43 @@ void HttpServer::Serving::Accept() {
       });
       return;
     }
-    if (open >= limits.mostConnections) {
-      asio::error_code ignored;
-      socket.close(ignored);
-    } else {
-      // Started on the thread of its own context, which alone touches it from then on.
-      auto connection = std::make_shared<Connection>(*this, std::move(socket));
-      asio::post(context, [connection] { connection->Start(); });
-    }
+    ++accepted;
+    // Started on the thread of its own context, which alone touches it from then on.
+    auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    asio::post(context, [connection] { connection->Start(); });
     Accept();
   });
 }
 
-HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits)
-    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits)) {}
+bool HttpServer::Serving::LetAnIdleOneGo() {
+  std::shared_ptr<Connection> oldest;
+  {
+    const std::lock_guard lock(idleMutex);
+    const auto idleSince = Clock::now() - kIdleGrace;
+    while (!idle.empty() && !oldest && idle.begin()->second.first <= idleSince) {
+      oldest = idle.begin()->second.second.lock();
+      idle.erase(idle.begin());
+    }
+  }
+  if (!oldest) return false;
+  oldest->LetGoIfIdle();
+  return true;
+}
+
+HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
+    : serving(std::make_unique<Serving>(std::move(handler), std::move(bodyLimit), limits, std::move(laneOf))) {}
+
+size_t HttpServer::AddLane() {
+  if (serving->acceptor) return 0;  // the workers read the lanes from the start on
+  serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
+  return serving->lanes.size() - 1;
+}
 
 HttpServer::~HttpServer() {
   for (auto& context : serving->contexts) context->stop();
   for (std::thread& thread : serving->threads) thread.join();
   // The handlers that run end before what they use goes; the connections go with their contexts.
-  serving->pool.Stop();
+  for (const auto& lane : serving->lanes) lane->Stop();
   serving->acceptor.reset();
   serving->acceptRetry.reset();
   serving->guards.clear();
@@ -564,5 +642,14 @@ bool HttpServer::Start(const std::string& host, int port) {
 int HttpServer::Port() const { return serving->port; }
 
 size_t HttpServer::Connections() const { return serving->open; }
+
+size_t HttpServer::IdleConnections() const {
+  const std::lock_guard lock(serving->idleMutex);
+  return serving->idle.size();
+}
+
+bool HttpServer::LetAnIdleOneGo() { return serving->LetAnIdleOneGo(); }
+
+uint64_t HttpServer::ConnectionsAccepted() const { return serving->accepted; }
 
 }  // namespace taviq::server::http

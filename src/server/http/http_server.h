@@ -18,20 +18,28 @@ namespace taviq::server::http {
 struct ServingLimits {
   using Duration = std::chrono::milliseconds;
 
-  int ioThreads = 2;                 ///< Read, write and keep the connections; one more accepts them.
-  int workers = 4;                   ///< Run the handlers.
-  size_t mostWaiting = 8192;         ///< Requests waiting for a worker; past that a request is answered 503 at once.
-  size_t mostConnections = 50000;    ///< Open at once; past that a new connection is closed as it comes.
-  size_t mostHeadBytes = 16 * 1024;  ///< Request line and headers; past that the answer is 431.
+  int ioThreads = 2;          ///< Read, write and keep the connections; one more accepts them.
+  int workers = 4;            ///< Run the handlers: so many for each lane.
+  size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
+  /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
+  /// requests (for 200 ms at least), or waits in the listen queue while none has. Past nine tenths of it, connections
+  /// are closed after their answers rather than kept. Keep it below what the process
+  /// may open, with room for its other files.
+  size_t mostConnections = 50000;
+  /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
+  std::function<size_t()> mostConnectionsNow;
+  size_t mostHeadBytes = 16 * 1024;                ///< Request line and headers; past that the answer is 431.
   Duration idle = std::chrono::seconds(60);        ///< A connection kept alive with no request begun.
   Duration head = std::chrono::seconds(10);        ///< From a request's first byte to the end of its headers.
   Duration body = std::chrono::seconds(30);        ///< From the end of the headers to the end of the body.
   Duration writeStall = std::chrono::seconds(10);  ///< An answer that the client takes no byte of for so long.
 };
 
-/// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by a bounded
-/// pool of workers: an idle or slow connection costs memory, never a thread. Requests that break a limit are
-/// answered 408, 413 or 431 and their connection closed.
+/// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by bounded
+/// pools of workers, the lanes: an idle or slow connection costs memory, never a thread, and requests whose handlers
+/// wait hold up only their own lane. Requests that break a limit are answered 408, 413 or 431 and their connection
+/// closed. At the cap of connections the idle ones give way to newcomers, so that many clients that keep their
+/// connections open between requests are all served.
 class HttpServer {
  public:
   /// A body that several answers share, such as an archive: many slow downloads of it cost one copy.
@@ -42,14 +50,29 @@ class HttpServer {
   /// How large a body a request for `path` (unescaped, without its query) may carry.
   using BodyLimit = std::function<size_t(std::string_view path)>;
 
-  HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits = {});
+  /// Which lane answers a request for `path` (unescaped, without its query); one that AddLane did not make is 0's.
+  using LaneOf = std::function<size_t(std::string_view path)>;
+
+  /// Without `laneOf` every request is lane 0's.
+  HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits = {}, LaneOf laneOf = {});
   ~HttpServer();
+
+  /// Before Start: a lane of workers of its own and a queue of its own, as the limits say; returns its number. Lane 0
+  /// is there from the first.
+  size_t AddLane();
 
   /// Port 0 takes any free one. False when the address cannot be bound, or when already started.
   bool Start(const std::string& host, int port);
   int Port() const;
   /// Connections open now.
   size_t Connections() const;
+  /// Of those open, the ones idle between requests or before their first.
+  size_t IdleConnections() const;
+  /// Closes the connection that has been idle the longest, if for a while, to free its file for other work; false
+  /// when none has.
+  bool LetAnIdleOneGo();
+  /// Connections taken since Start.
+  uint64_t ConnectionsAccepted() const;
 
   struct Serving;  ///< What the connections share.
 

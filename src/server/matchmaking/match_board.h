@@ -4,69 +4,93 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace taviq::server {
 
-/// Whether an invitation waits for its answer, or how it was answered; the numbers are those that the game reads.
-enum class InvitationStatus { Open = 0, Accepted = 1, Refused = 2 };
+/// Whether an invitation waits for its answer, or how it was answered; the numbers up to 2 are those that the game
+/// reads. A withdrawn invitation (one side was paired with somebody else) is shown to nobody, and an answer to it
+/// hears "occupied".
+enum class InvitationStatus { Open = 0, Accepted = 1, Refused = 2, Withdrawn = 3 };
 
-/// What the match maker holds between requests: who registered and how to reach them, the invitations, their answers
-/// and the pairings they made.
-struct MatchState {
-  struct Online {
+/// What the match maker holds of one user: how the others see it, its pairing, and the invitations that it sent and
+/// was sent. An invitation is kept at both of its ends, so that each end reads its own alone.
+struct MatchUser {
+  struct Profile {
     std::string displayName;
     std::string socialId;
-    std::string picture;  ///< Empty on a board that leaves pictures with the accounts.
-    std::string publicIp;
-    std::string privateIp;
+    std::string picture;  ///< Kept apart on a shared board: a change reads it as empty and writes it when not.
     int port = 8080;
-    uint64_t registeredOrder = 0;
+    bool operator==(const Profile&) const = default;
   };
   struct Invitation {
-    int32_t from;
-    int32_t to;
-    InvitationStatus status;
+    InvitationStatus status = InvitationStatus::Open;
+    uint64_t order = 0;     ///< Among the invitations of this end, oldest lowest.
+    double changedAt = 0;   ///< Presence's clock, in seconds.
+    std::string otherName;  ///< The other end's display name when it was made.
+    bool operator==(const Invitation&) const = default;
   };
 
-  std::map<int32_t, Online> online;
-  std::vector<Invitation> invitations;  ///< Oldest first.
-  /// Invitations withdrawn because one side was paired, (from, to): an answer to one of them hears "occupied".
-  std::vector<std::pair<int32_t, int32_t>> withdrawn;
-  std::map<int32_t, int32_t> pairings;  ///< Both ways.
-  uint64_t registrations = 0;
+  std::optional<Profile> profile;  ///< None until it registers, and once it logs out.
+  std::optional<int32_t> partner;
+  std::map<int32_t, Invitation> sent;      ///< By addressee.
+  std::map<int32_t, Invitation> received;  ///< By sender.
+
+  bool IsEmpty() const { return !profile && !partner && sent.empty() && received.empty(); }
+  bool operator==(const MatchUser&) const = default;
 };
 
-/// Where the match maker's state lives. Every change sees the state alone: nothing else changes it, in this process
-/// or any other that shares the board, between the change's reading and its writing.
+/// Where the match maker's users live. A change names the users it reads and writes as it goes, and nothing else:
+/// no change reads the whole board, and changes of users apart do not wait for each other.
 class MatchBoard {
  public:
-  using Change = std::function<void(MatchState&)>;
-  /// The registered users that a change reads or writes: every one, or only those named and the two ends of each
-  /// invitation. A board may leave the others out of `MatchState::online`, and keeps them as they are.
-  struct Reach {
-    bool everyone = false;
-    std::vector<int32_t> ids;
+  /// The users of one change, each read when first asked for; a user never seen reads as empty.
+  class Users {
+   public:
+    virtual MatchUser& operator[](int32_t id) = 0;
+
+   protected:
+    ~Users() = default;
   };
-  static Reach Everyone() { return {true, {}}; }
+  using Change = std::function<void(Users&)>;
+
+  /// Of one user, what a list of players shows.
+  struct Listing {
+    std::optional<MatchUser::Profile> profile;  ///< With its picture.
+    bool paired = false;
+  };
 
   virtual ~MatchBoard() = default;
-  virtual void Apply(const Change& change, const Reach& reach) = 0;
+  /// Runs `change` on the users it asks for, as no other change leaves them halfway, and writes back what it changed
+  /// all at once. On a shared board it may run again when another change came between, so it should have no effect
+  /// beyond the users and what it hands back.
+  virtual void Apply(const Change& change) = 0;
+  /// One user as it is now, reading nothing of any other.
+  virtual MatchUser Read(int32_t id) = 0;
+  /// Of each id, in their order.
+  virtual std::vector<Listing> Listings(const std::vector<int32_t>& ids) = 0;
+  /// The ids that registered with any of these social ids, in no order.
+  virtual std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) = 0;
 };
 
 /// The board of one server process, in memory.
 class LocalMatchBoard : public MatchBoard {
  public:
-  void Apply(const Change& change, const Reach&) override {
-    const std::lock_guard lock(mutex);
-    change(state);
-  }
+  void Apply(const Change& change) override;
+  MatchUser Read(int32_t id) override;
+  std::vector<Listing> Listings(const std::vector<int32_t>& ids) override;
+  std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
  private:
+  class Touched;
+
   std::mutex mutex;
-  MatchState state;
+  std::unordered_map<int32_t, MatchUser> users;
+  std::unordered_map<std::string, std::set<int32_t>> bySocialId;
 };
 
 }  // namespace taviq::server

@@ -8,10 +8,96 @@
 #include "server/store/store.h"
 
 namespace taviq::server {
+namespace {
+
+using Invitation = MatchUser::Invitation;
+
+uint64_t NextOrder(const std::map<int32_t, Invitation>& invitations) {
+  uint64_t last = 0;
+  for (const auto& [other, invitation] : invitations) last = std::max(last, invitation.order);
+  return last + 1;
+}
+
+template <typename Entry>
+void OldestFirst(std::vector<std::pair<uint64_t, Entry>>& entries, std::vector<Entry>& into) {
+  std::ranges::sort(entries, {}, &std::pair<uint64_t, Entry>::first);
+  for (auto& [order, entry] : entries) into.push_back(std::move(entry));
+}
+
+}  // namespace
 
 MatchMaking::MatchMaking(Store& store, Presence& presence, MatchBoard& board)
     : store(store), presence(presence), board(board) {
   presence.OnDisconnect([this](int32_t id) { Disconnected(id); });
+}
+
+MatchMaking::Sight MatchMaking::Look(std::vector<int32_t> ids) const {
+  std::ranges::sort(ids);
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  const std::vector<Presence::Activity> activity = presence.ActivityOf(ids);
+  Sight sight;
+  for (size_t i = 0; i < ids.size() && i < activity.size(); ++i) sight[ids[i]] = activity[i];
+  return sight;
+}
+
+bool MatchMaking::Polls(const Sight& sight, int32_t id) {
+  const auto found = sight.find(id);
+  return found != sight.end() && found->second.secondsSinceSeen && *found->second.secondsSinceSeen < kSilenceSeconds;
+}
+
+bool MatchMaking::IsAbout(const Sight& sight, int32_t id) {
+  const auto found = sight.find(id);
+  return Polls(sight, id) || (found != sight.end() && found->second.connected);
+}
+
+bool MatchMaking::HasLapsed(const Invitation& invitation, int32_t from, int32_t to, const MatchUser& end,
+                            const Sight& sight, double now) const {
+  switch (invitation.status) {
+    case Status::Accepted:  // lives as long as the pairing it made
+      return !end.partner || (*end.partner != from && *end.partner != to);
+    case Status::Withdrawn:
+      return now - invitation.changedAt > kInvitationSeconds;
+    default:
+      return now - invitation.changedAt > kInvitationSeconds || !Polls(sight, from) || !IsAbout(sight, to);
+  }
+}
+
+void MatchMaking::Tidy(Users& users, int32_t id) const {
+  const MatchUser& user = users[id];
+  std::vector<int32_t> others;
+  for (const auto& [other, invitation] : user.sent) others.push_back(other);
+  for (const auto& [other, invitation] : user.received) others.push_back(other);
+  if (others.empty()) return;
+  others.push_back(id);
+  const Sight sight = Look(others);
+  const double now = presence.Now();
+  std::vector<std::pair<int32_t, int32_t>> lapsed;
+  for (const auto& [to, invitation] : user.sent)
+    if (lapsed.size() < kMostTidiedAtOnce && HasLapsed(invitation, id, to, user, sight, now))
+      lapsed.emplace_back(id, to);
+  for (const auto& [from, invitation] : user.received)
+    if (lapsed.size() < kMostTidiedAtOnce && HasLapsed(invitation, from, id, user, sight, now))
+      lapsed.emplace_back(from, id);
+  for (const auto& [from, to] : lapsed) {
+    users[from].sent.erase(to);
+    users[to].received.erase(from);
+  }
+}
+
+void MatchMaking::SetInvitation(Users& users, int32_t from, int32_t to, Status status, double now) {
+  MatchUser& sender = users[from];
+  MatchUser& addressee = users[to];
+  const auto write = [&](std::map<int32_t, Invitation>& at, int32_t other, const MatchUser& otherUser) {
+    const auto [held, made] = at.try_emplace(other);
+    if (made) {
+      held->second.order = NextOrder(at);
+      held->second.otherName = otherUser.profile ? otherUser.profile->displayName : "";
+    }
+    held->second.status = status;
+    held->second.changedAt = now;
+  };
+  write(sender.sent, to, addressee);
+  write(addressee.received, from, sender);
 }
 
 int32_t MatchMaking::Register(const Registration& registration, const std::string& address) {
@@ -22,222 +108,204 @@ int32_t MatchMaking::Register(const Registration& registration, const std::strin
   store.SaveMatchAccount(account);
   presence.Register(account.id, address);
 
-  board.Apply(
-      [&](MatchState& state) {
-        EndPairing(state, account.id);
-        ForgetInvitationsOf(state, account.id, true);
-        state.online[account.id] = {account.displayName,    account.socialId,  account.picture,      address,
-                                    registration.privateIp, registration.port, ++state.registrations};
-      },
-      {.ids = {account.id}});
+  board.Apply([&](Users& users) {
+    EndPairing(users, account.id);
+    ForgetInvitationsOf(users, account.id, true);
+    // A picture stored before pictures were bounded stays with the account, off the lists.
+    const std::string& picture = account.picture.size() <= kMostPictureBytes ? account.picture : "";
+    users[account.id].profile = MatchUser::Profile{account.displayName, account.socialId, picture, registration.port};
+    Tidy(users, account.id);
+  });
   return account.id;
 }
 
-MatchMaking::Sight MatchMaking::Look(const MatchState& state, std::vector<int32_t> also, bool everyone) const {
-  for (const Invitation& invitation : state.invitations) {
-    also.push_back(invitation.from);
-    also.push_back(invitation.to);
+void MatchMaking::EndPairing(Users& users, int32_t id) {
+  MatchUser& user = users[id];
+  if (!user.partner) return;
+  const int32_t partner = *std::exchange(user.partner, std::nullopt);
+  MatchUser& other = users[partner];
+  if (other.partner == id) other.partner.reset();
+  for (const auto& [one, two] : {std::pair(id, partner), std::pair(partner, id)}) {
+    MatchUser& sender = users[one];
+    if (const auto found = sender.sent.find(two);
+        found != sender.sent.end() && found->second.status == Status::Accepted)
+      sender.sent.erase(found);
+    MatchUser& addressee = users[two];
+    if (const auto found = addressee.received.find(one);
+        found != addressee.received.end() && found->second.status == Status::Accepted)
+      addressee.received.erase(found);
   }
-  if (everyone)
-    for (const auto& [id, online] : state.online) also.push_back(id);
-  std::ranges::sort(also);
-  also.erase(std::unique(also.begin(), also.end()), also.end());
-  const std::vector<Presence::Activity> activity = presence.ActivityOf(also);
-  Sight sight;
-  for (size_t i = 0; i < also.size() && i < activity.size(); ++i) sight[also[i]] = activity[i];
-  return sight;
 }
 
-bool MatchMaking::Polls(const Sight& sight, int32_t id) {
-  const auto found = sight.find(id);
-  return found != sight.end() && found->second.secondsSinceSeen && *found->second.secondsSinceSeen < kSilenceSeconds;
-}
-
-bool MatchMaking::IsAbout(const MatchState& state, const Sight& sight, int32_t id) {
-  if (!state.online.contains(id)) return false;
-  const auto found = sight.find(id);
-  return Polls(sight, id) || (found != sight.end() && found->second.connected);
-}
-
-void MatchMaking::Expire(MatchState& state, const Sight& sight) {
-  std::erase_if(state.invitations, [&](const Invitation& invitation) {
-    // An accepted invitation lives as long as the pairing it made.
-    if (invitation.status == Status::Accepted) return state.pairings.find(invitation.from) == state.pairings.end();
-    return !Polls(sight, invitation.from) || !IsAbout(state, sight, invitation.to);
-  });
-}
-
-void MatchMaking::EndPairing(MatchState& state, int32_t id) {
-  const auto found = state.pairings.find(id);
-  if (found == state.pairings.end()) return;
-  const int32_t partner = found->second;
-  state.pairings.erase(found);
-  state.pairings.erase(partner);
-  std::erase_if(state.invitations, [&](const Invitation& invitation) {
-    return invitation.status == Status::Accepted &&
-           ((invitation.from == id && invitation.to == partner) || (invitation.from == partner && invitation.to == id));
-  });
+void MatchMaking::ForgetInvitationsOf(Users& users, int32_t id, bool sentOnly) {
+  MatchUser& user = users[id];
+  for (const auto& [to, invitation] : std::exchange(user.sent, {})) users[to].received.erase(id);
+  if (sentOnly) return;
+  for (const auto& [from, invitation] : std::exchange(user.received, {})) users[from].sent.erase(id);
 }
 
 std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
                                                    const std::optional<std::vector<std::string>>& socialIds) {
-  std::vector<std::pair<uint64_t, Listed>> found;
-  board.Apply(
-      [&](MatchState& state) {
-        const Sight sight = Look(state, {}, true);
-        for (const auto& [id, user] : state.online) {
-          if (id == caller || state.pairings.contains(id) || !IsAbout(state, sight, id)) continue;
-          if (socialIds && std::ranges::find(*socialIds, user.socialId) == socialIds->end()) continue;
-          if (socialIds && user.socialId.empty()) continue;
-          found.push_back({user.registeredOrder, {id, user.displayName, user.picture, user.socialId}});
-        }
-        // Those whom presence has forgotten altogether (on a shared board, silent for long) come back by registering,
-        // so that the board holds the living, not everyone who ever played.
-        std::erase_if(state.online, [&](const auto& entry) {
-          const auto seen = sight.find(entry.first);
-          return seen == sight.end() || (!seen->second.secondsSinceSeen && !seen->second.connected);
-        });
-      },
-      MatchBoard::Everyone());
-  std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int32_t> ids;
+  if (socialIds) {
+    std::vector<std::string> wanted;
+    for (const std::string& socialId : *socialIds)
+      if (!socialId.empty() && wanted.size() < kMostFriendIds) wanted.push_back(socialId);
+    ids = board.WithSocialIds(wanted);
+  } else {
+    // Some of those seen last are playing, or the caller: a few more than are shown.
+    ids = presence.MostRecentlySeen(2 * kMostListed + 1);
+  }
+  std::erase(ids, caller);
+  const std::vector<MatchBoard::Listing> listings = board.Listings(ids);
+  const Sight sight = Look(ids);
+
+  std::vector<std::pair<std::pair<double, int32_t>, Listed>> found;
+  for (size_t i = 0; i < ids.size() && i < listings.size(); ++i) {
+    const int32_t id = ids[i];
+    const MatchBoard::Listing& listing = listings[i];
+    if (!listing.profile || listing.paired || !IsAbout(sight, id)) continue;
+    const MatchUser::Profile& profile = *listing.profile;
+    if (socialIds && (profile.socialId.empty() || std::ranges::find(*socialIds, profile.socialId) == socialIds->end()))
+      continue;
+    // Friends come in no order of their own: those seen last first, the newest ids among equals.
+    const double silent = sight.find(id)->second.secondsSinceSeen.value_or(1e18);
+    found.push_back({{socialIds ? silent : static_cast<double>(found.size()), socialIds ? -id : 0},
+                     {id, profile.displayName, profile.picture, profile.socialId}});
+  }
+  std::ranges::stable_sort(found, {}, &decltype(found)::value_type::first);
   std::vector<Listed> listed;
-  for (auto& [order, user] : found) {
-    // A board that is shared leaves the pictures with the accounts, so that it stays small.
+  for (auto& [rank, user] : found) {
+    if (listed.size() == kMostListed) break;
+    // A board that is shared may have lost a picture that the account keeps.
     if (user.picture.empty())
-      if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id)) user.picture = account->picture;
+      if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id);
+          account && account->picture.size() <= kMostPictureBytes)
+        user.picture = account->picture;
     listed.push_back(std::move(user));
   }
   return listed;
 }
 
 bool MatchMaking::Invite(int32_t caller, int32_t host) {
+  if (host == caller) return false;
+  const Sight sight = Look({caller, host});
+  if (!IsAbout(sight, host)) return false;
+  const double now = presence.Now();
   bool invited = false;
-  board.Apply(
-      [&](MatchState& state) {
-        const Sight sight = Look(state, {host});
-        Expire(state, sight);
-        if (host == caller || !IsAbout(state, sight, host) || !state.online.contains(caller)) return;
-        const auto paired = state.pairings.find(caller);
-        if (paired != state.pairings.end()) {
-          invited = paired->second == host;
-          return;
-        }
-        if (state.pairings.contains(host)) return;
-        invited = true;
-        std::erase(state.withdrawn, std::pair(caller, host));
-        for (Invitation& invitation : state.invitations) {
-          if (invitation.from != caller || invitation.to != host) continue;
-          invitation.status = Status::Open;  // asked again after a refusal
-          return;
-        }
-        state.invitations.push_back({caller, host, Status::Open});
-      },
-      {.ids = {caller, host}});
+  board.Apply([&](Users& users) {
+    invited = false;
+    MatchUser& me = users[caller];
+    MatchUser& other = users[host];
+    if (!me.profile || !other.profile) return;
+    if (me.partner) {
+      invited = *me.partner == host;
+      return;
+    }
+    if (other.partner) return;
+    invited = true;
+    SetInvitation(users, caller, host, Status::Open, now);  // asked again after a refusal, or withdrawn
+    Tidy(users, host);
+  });
   return invited;
 }
 
-MatchMaking::InvitationEntry MatchMaking::EntryFor(const MatchState& state, int32_t other, Status status) {
-  const auto found = state.online.find(other);
-  if (found == state.online.end()) return {other, "", "", "", 8080, status};
-  return {other, found->second.displayName, found->second.publicIp, found->second.privateIp, found->second.port,
-          status};
-}
-
 MatchMaking::Invitations MatchMaking::InvitationsOf(int32_t caller) {
+  const MatchUser me = board.Read(caller);
+  std::vector<int32_t> named{caller};
+  for (const auto& [to, invitation] : me.sent) named.push_back(to);
+  for (const auto& [from, invitation] : me.received) named.push_back(from);
+  const Sight sight = named.size() > 1 ? Look(named) : Sight{};
+  const double now = presence.Now();
+  const auto lapsed = [&](const Invitation& invitation, int32_t from, int32_t to) {
+    return HasLapsed(invitation, from, to, me, sight, now);
+  };
+
+  std::vector<std::pair<uint64_t, InvitationEntry>> received, sent;
+  for (const auto& [from, invitation] : me.received) {
+    if (invitation.status == Status::Accepted || invitation.status == Status::Withdrawn) continue;
+    if (lapsed(invitation, from, caller)) continue;
+    received.push_back({invitation.order, {from, invitation.otherName, invitation.status}});
+  }
+  for (const auto& [to, invitation] : me.sent) {
+    if (invitation.status == Status::Withdrawn || lapsed(invitation, caller, to)) continue;
+    sent.push_back({invitation.order, {to, invitation.otherName, invitation.status}});
+  }
   Invitations of;
-  board.Apply(
-      [&](MatchState& state) {
-        Expire(state, Look(state, {}));
-        for (const Invitation& invitation : state.invitations) {
-          if (invitation.to == caller && invitation.status != Status::Accepted)
-            of.received.push_back(EntryFor(state, invitation.from, invitation.status));
-          if (invitation.from == caller) of.sent.push_back(EntryFor(state, invitation.to, invitation.status));
-        }
-      },
-      {});
+  OldestFirst(received, of.received);
+  OldestFirst(sent, of.sent);
   return of;
 }
 
 MatchMaking::Answer MatchMaking::Respond(int32_t caller, int32_t client, bool accept) {
+  const Sight sight = Look({caller, client});
+  const double now = presence.Now();
   Answer answer = Answer::Failed;
-  board.Apply(
-      [&](MatchState& state) {
-        const Sight sight = Look(state, {client});
-        Expire(state, sight);
-        auto& pairings = state.pairings;
-        auto& invitations = state.invitations;
-        const auto partner = pairings.find(caller);
-        const bool pairedTogether = partner != pairings.end() && partner->second == client;
-        const auto invitation = std::ranges::find_if(
-            invitations, [&](const Invitation& held) { return held.from == client && held.to == caller; });
-        if (invitation == invitations.end()) {
-          // Paired by the caller's own invitation, whose twin has gone quiet since: the accept stands.
-          if (accept && pairedTogether) {
-            answer = Answer::Done;
-            return;
-          }
-          const bool taken = std::ranges::find(state.withdrawn, std::pair(client, caller)) != state.withdrawn.end();
-          answer = taken ? Answer::Occupied : Answer::Failed;
-          return;
-        }
-
-        if (!accept) {
-          if (pairedTogether) return;
-          invitation->status = Status::Refused;
-          answer = Answer::Done;
-          return;
-        }
-        if (pairedTogether) {
-          // The other half of a crossed pair of invitations.
-          invitation->status = Status::Accepted;
-          answer = Answer::Done;
-          return;
-        }
-        if (partner != pairings.end() || pairings.contains(client) || !IsAbout(state, sight, client)) {
-          answer = Answer::Occupied;
-          return;
-        }
-
-        invitation->status = Status::Accepted;
-        pairings[caller] = client;
-        pairings[client] = caller;
-        // Both are taken: whatever else they sent or were sent is withdrawn, but not the invitations between them.
-        std::erase_if(invitations, [&](const Invitation& held) {
-          const bool between = (held.from == caller && held.to == client) || (held.from == client && held.to == caller);
-          const bool involved = held.from == caller || held.to == caller || held.from == client || held.to == client;
-          if (involved && !between) state.withdrawn.emplace_back(held.from, held.to);
-          return involved && !between;
-        });
+  board.Apply([&](Users& users) {
+    answer = Answer::Failed;
+    MatchUser& me = users[caller];
+    MatchUser& other = users[client];
+    const bool pairedTogether = me.partner == client;
+    const auto held = me.received.find(client);
+    const bool withdrawn = held != me.received.end() && held->second.status == Status::Withdrawn;
+    const bool standing = held != me.received.end() && !withdrawn && other.sent.contains(caller) &&
+                          !HasLapsed(held->second, client, caller, me, sight, now);
+    if (!standing) {
+      // Paired by the caller's own invitation, whose twin has gone quiet since: the accept stands.
+      if (accept && pairedTogether)
         answer = Answer::Done;
-      },
-      {.ids = {caller, client}});
+      else if (withdrawn)
+        answer = Answer::Occupied;
+      return;
+    }
+    if (!accept) {
+      if (pairedTogether) return;
+      SetInvitation(users, client, caller, Status::Refused, now);
+      answer = Answer::Done;
+      return;
+    }
+    if (pairedTogether) {
+      // The other half of a crossed pair of invitations.
+      SetInvitation(users, client, caller, Status::Accepted, now);
+      answer = Answer::Done;
+      return;
+    }
+    if (me.partner || other.partner || !IsAbout(sight, client)) {
+      answer = Answer::Occupied;
+      return;
+    }
+
+    SetInvitation(users, client, caller, Status::Accepted, now);
+    me.partner = client;
+    other.partner = caller;
+    // Both are taken: whatever else they sent or were sent is withdrawn, but not the invitations between them.
+    for (const int32_t one : {caller, client}) {
+      const int32_t two = one == caller ? client : caller;
+      std::vector<std::pair<int32_t, int32_t>> withdrawals;
+      for (const auto& [to, invitation] : users[one].sent)
+        if (to != two) withdrawals.emplace_back(one, to);
+      for (const auto& [from, invitation] : users[one].received)
+        if (from != two) withdrawals.emplace_back(from, one);
+      for (const auto& [from, to] : withdrawals) SetInvitation(users, from, to, Status::Withdrawn, now);
+    }
+    answer = Answer::Done;
+  });
   return answer;
 }
 
-void MatchMaking::ForgetInvitationsOf(MatchState& state, int32_t id, bool sentOnly) {
-  const auto involves = [&](int32_t from, int32_t to) { return from == id || (!sentOnly && to == id); };
-  std::erase_if(state.invitations,
-                [&](const Invitation& invitation) { return involves(invitation.from, invitation.to); });
-  std::erase_if(state.withdrawn, [&](const auto& pair) { return involves(pair.first, pair.second); });
-}
-
 void MatchMaking::ClearSent(int32_t caller) {
-  board.Apply(
-      [&](MatchState& state) {
-        EndPairing(state, caller);
-        ForgetInvitationsOf(state, caller, true);
-      },
-      {});
+  board.Apply([&](Users& users) {
+    EndPairing(users, caller);
+    ForgetInvitationsOf(users, caller, true);
+  });
 }
 
 void MatchMaking::Logout(int32_t caller) {
-  board.Apply(
-      [&](MatchState& state) {
-        EndPairing(state, caller);
-        ForgetInvitationsOf(state, caller, false);
-        state.online.erase(caller);
-      },
-      {.ids = {caller}});
+  board.Apply([&](Users& users) {
+    EndPairing(users, caller);
+    ForgetInvitationsOf(users, caller, false);
+    users[caller].profile.reset();
+  });
   presence.Forget(caller);
 }
 
@@ -245,21 +313,12 @@ void MatchMaking::Disconnected(int32_t id) {
   // This comes on the game server's thread, which a board that cannot be reached must not stop: the pairing then ends
   // at the next clear or registration of either side.
   try {
-    board.Apply([&](MatchState& state) { EndPairing(state, id); }, {});
+    board.Apply([&](Users& users) { EndPairing(users, id); });
   } catch (const std::exception& failure) {
     spdlog::warn("The pairing of {} cannot be ended now: {}", id, failure.what());
   }
 }
 
-std::optional<int32_t> MatchMaking::PartnerOf(int32_t id) {
-  std::optional<int32_t> partner;
-  board.Apply(
-      [&](MatchState& state) {
-        const auto found = state.pairings.find(id);
-        if (found != state.pairings.end()) partner = found->second;
-      },
-      {});
-  return partner;
-}
+std::optional<int32_t> MatchMaking::PartnerOf(int32_t id) { return board.Read(id).partner; }
 
 }  // namespace taviq::server

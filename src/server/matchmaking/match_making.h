@@ -21,13 +21,22 @@ class MatchMaking {
   /// A caller that has neither polled for this long nor kept a game-server connection is offline, and invitations
   /// that it sent expire.
   static constexpr double kSilenceSeconds = 30;
+  /// An invitation that nobody answered or changed for this long goes, and so does a withdrawn one.
+  static constexpr double kInvitationSeconds = 10 * 60;
+  /// The most players that one list holds: "everybody" is those most recently about.
+  static constexpr size_t kMostListed = 100;
+  /// The most social ids of friends that one list looks for; the game asks for 50 friends.
+  static constexpr size_t kMostFriendIds = 200;
+  /// A picture text is a 32 by 32 picture: 5.5 KB in the game's format. A larger one is neither taken nor listed.
+  static constexpr size_t kMostPictureBytes = 8 * 1024;
+  /// The most invitations that one change tidies away beyond those it came for, so that no request pays for many.
+  static constexpr size_t kMostTidiedAtOnce = 16;
 
   struct Registration {
     std::string deviceId;
     std::string displayName;
     std::string socialId;
     std::string picture;  ///< Empty keeps the stored one.
-    std::string privateIp;
     int port = 8080;
   };
 
@@ -43,9 +52,6 @@ class MatchMaking {
   struct InvitationEntry {
     int32_t otherId;
     std::string displayName;
-    std::string publicIp;
-    std::string privateIp;
-    int port;
     Status status;
   };
   struct Invitations {
@@ -61,11 +67,12 @@ class MatchMaking {
   /// The device's id, the same at every registration. A registration ends the device's pairing and withdraws what it
   /// sent; the account is stored before this returns.
   int32_t Register(const Registration& registration, const std::string& address);
-  /// Online users who are free, newest registration first, never the caller. No social ids: everybody; otherwise only
-  /// those whose social id is among them.
+  /// Online users who are free, never the caller, at most `kMostListed`, those seen most recently first. No social
+  /// ids: everybody; otherwise only those whose social id is among them.
   std::vector<Listed> List(int32_t caller, const std::optional<std::vector<std::string>>& socialIds);
   /// False when the host is the caller, offline, or either is playing somebody else.
   bool Invite(int32_t caller, int32_t host);
+  /// Reads the caller's own invitations and asks presence of those they name, and nothing else.
   Invitations InvitationsOf(int32_t caller);
   /// The caller answers the invitation that `client` sent it; both accepts of a crossed pair succeed.
   Answer Respond(int32_t caller, int32_t client, bool accept);
@@ -78,20 +85,24 @@ class MatchMaking {
   std::optional<int32_t> PartnerOf(int32_t id);
 
  private:
-  using Online = MatchState::Online;
-  using Invitation = MatchState::Invitation;
+  using Users = MatchBoard::Users;
+  using Invitation = MatchUser::Invitation;
 
-  /// What presence says of the ids that one change may ask about, asked at once.
+  /// What presence says of the ids that one request asks about.
   using Sight = std::map<int32_t, Presence::Activity>;
-  /// The ends of every invitation, `also`, and with `everyone` every registered id.
-  Sight Look(const MatchState& state, std::vector<int32_t> also, bool everyone = false) const;
+  Sight Look(std::vector<int32_t> ids) const;
   static bool Polls(const Sight& sight, int32_t id);
-  static bool IsAbout(const MatchState& state, const Sight& sight, int32_t id);
-  static void Expire(MatchState& state, const Sight& sight);
-  static void EndPairing(MatchState& state, int32_t id);
-  /// Forgets what `id` sent or was sent, withdrawn or not.
-  static void ForgetInvitationsOf(MatchState& state, int32_t id, bool sentOnly);
-  static InvitationEntry EntryFor(const MatchState& state, int32_t other, Status status);
+  static bool IsAbout(const Sight& sight, int32_t id);
+  /// Whether the invitation from `from` to `to` has had its time; `user` is either end.
+  bool HasLapsed(const Invitation& invitation, int32_t from, int32_t to, const MatchUser& sender, const Sight& sight,
+                 double now) const;
+  /// Drops the user's lapsed invitations at both ends, at most `kMostTidiedAtOnce` of them.
+  void Tidy(Users& users, int32_t id) const;
+  static void EndPairing(Users& users, int32_t id);
+  /// Forgets what `id` sent, or was sent too, at both ends.
+  static void ForgetInvitationsOf(Users& users, int32_t id, bool sentOnly);
+  /// Sets the invitation from `from` to `to` at both ends.
+  static void SetInvitation(Users& users, int32_t from, int32_t to, Status status, double now);
 
   Store& store;
   Presence& presence;

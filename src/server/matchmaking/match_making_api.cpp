@@ -1,12 +1,15 @@
 #include "server/matchmaking/match_making_api.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
 #include "server/matchmaking/match_making.h"
 #include "server/presence/presence.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -16,41 +19,97 @@ using Json = nlohmann::ordered_json;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
+/// Allowances of addresses are forgotten once this many are kept, starting with the full ones.
+constexpr size_t kMostAllowances = 10000;
 
 void Reply(httplib::Response& response, const Json& body, int status = 200) {
   response.status = status;
-  response.set_content(body.dump(), "application/json");
+  // A record written before its text was checked still goes out, its broken bytes replaced.
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
 /// The game's queries join their pairs with "&&"; the empty pair between the ampersands stands for nothing.
 std::string Param(const httplib::Request& request, const char* name) {
-  return request.has_param(name) ? request.get_param_value(name) : "";
+  return request.has_param(name) ? ValidUtf8(request.get_param_value(name)) : "";
 }
 
+/// The decimal pixel format, "#", and Base64, as the game writes a picture.
+bool IsPictureText(std::string_view text) {
+  const size_t hash = text.find('#');
+  if (hash == 0 || hash == std::string_view::npos) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool base64 = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
+    if (i < hash ? !std::isdigit(static_cast<unsigned char>(c)) : i > hash && !base64) return false;
+  }
+  return true;
+}
+
+/// An invitation as the game reads it. The other's addresses stay with the server: the match goes through the game
+/// server, so the fields are there, and empty.
 Json Entry(const MatchMaking::InvitationEntry& entry) {
   return {{"userId", std::to_string(entry.otherId)},
           {"displayName", entry.displayName},
-          {"publicIp", entry.publicIp},
-          {"privateIp", entry.privateIp},
-          {"portNum", entry.port},
+          {"publicIp", ""},
+          {"privateIp", ""},
+          {"portNum", 8080},
           {"acceptStatus", static_cast<int>(entry.status)}};
 }
 
 }  // namespace
 
-MatchMakingApi::MatchMakingApi(MatchMaking& rules, Presence& presence) : rules(rules), presence(presence) {}
+MatchMakingApi::MatchMakingApi(MatchMaking& rules, Presence& presence, int registrationsPerMinute)
+    : rules(rules), presence(presence), registrationsPerMinute(registrationsPerMinute) {}
+
+double MatchMakingApi::RegistrationWait(const std::string& address) {
+  if (registrationsPerMinute <= 0) return 0;
+  const auto now = std::chrono::steady_clock::now();
+  const double most = registrationsPerMinute;
+  const double perSecond = most / 60;
+  const std::lock_guard lock(allowanceMutex);
+  if (allowances.size() >= kMostAllowances)
+    std::erase_if(allowances, [&](const auto& held) {
+      return held.second.left + std::chrono::duration<double>(now - held.second.at).count() * perSecond >= most;
+    });
+  const auto [found, fresh] = allowances.try_emplace(address, Allowance{most, now});
+  Allowance& allowance = found->second;
+  allowance.left =
+      std::min(most, allowance.left + std::chrono::duration<double>(now - allowance.at).count() * perSecond);
+  allowance.at = now;
+  if (allowance.left >= 1) {
+    allowance.left -= 1;
+    return 0;
+  }
+  return (1 - allowance.left) / perSecond;
+}
 
 void MatchMakingApi::Answer(const std::string& path, const httplib::Request& request, httplib::Response& response) {
   const std::string address = NormalAddress(request.remote_addr);
   if (path == "/RegisterUser") {
     MatchMaking::Registration registration;
     registration.deviceId = Param(request, "uniqueId");
-    registration.displayName = Param(request, "displayName");
+    registration.displayName = TidyText(Param(request, "displayName"), kMostNameBytes);
     registration.socialId = Param(request, "socialId");
     registration.picture = Param(request, "imageString");
-    registration.privateIp = Param(request, "privateIp");
     registration.port = ParseInt(Param(request, "portNum")).value_or(8080);
     if (registration.deviceId.empty()) return Reply(response, {{"error", "uniqueId is missing"}}, kBadRequest);
+    if (registration.deviceId.size() > kMostIdBytes || registration.socialId.size() > kMostIdBytes)
+      return Reply(response, {{"error", fmt::format("uniqueId and socialId are at most {} bytes", kMostIdBytes)}},
+                   kBadRequest);
+    if (registration.picture.size() > MatchMaking::kMostPictureBytes)
+      return Reply(response,
+                   {{"error", fmt::format("imageString is at most {} bytes", MatchMaking::kMostPictureBytes)}},
+                   kBadRequest);
+    if (!registration.picture.empty() && !IsPictureText(registration.picture))
+      return Reply(response, {{"error", "imageString is not a picture: a pixel format, '#' and Base64"}}, kBadRequest);
+    if (const double wait = RegistrationWait(address); wait > 0) {
+      const int seconds = static_cast<int>(std::ceil(wait));
+      response.set_header("Retry-After", std::to_string(seconds));
+      return Reply(response,
+                   {{"error", fmt::format("too many registrations from this address: try again in {} s", seconds)}},
+                   kTooManyRequests);
+    }
     const int32_t id = rules.Register(registration, address);
     return Reply(response, {{"userId", std::to_string(id)}, {"publicIp", address}});
   }

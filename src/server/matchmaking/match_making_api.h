@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace httplib {
 struct Request;
@@ -15,19 +18,37 @@ class Presence;
 /// The match-making service's requests, as the game sends them: "/RegisterUser", "/GetJoinRequests", "/GetServers",
 /// "/JoinGame", "/RespondToJoinRequest", "/Logout" and "/ClearSentRequests" below its base, answered in JSON. Every
 /// request but the registration names its caller by "userId", which counts only from the address that registered it.
+/// Texts are taken as valid UTF-8 (a broken byte becomes U+FFFD) and within the bounds below.
 class MatchMakingApi {
  public:
   /// The largest body: a registration carries a small picture.
   static constexpr size_t kMostBodyBytes = 256 * 1024;
+  /// A display name is cut to this many bytes of whole characters, as the social network's are.
+  static constexpr size_t kMostNameBytes = 40;
+  /// Longer device and social ids are refused: nothing of the game's is near.
+  static constexpr size_t kMostIdBytes = 128;
+  /// Registrations that one address may make at once, and again each minute after; 0 for no limit.
+  static constexpr int kRegistrationsPerMinute = 60;
 
-  MatchMakingApi(MatchMaking& rules, Presence& presence);
+  MatchMakingApi(MatchMaking& rules, Presence& presence, int registrationsPerMinute = kRegistrationsPerMinute);
 
   /// `path` is what follows the service's base.
   void Answer(const std::string& path, const httplib::Request& request, httplib::Response& response);
 
  private:
+  /// Seconds until the address may register again; 0 takes a registration now.
+  double RegistrationWait(const std::string& address);
+
   MatchMaking& rules;
   Presence& presence;
+  const int registrationsPerMinute;
+
+  struct Allowance {
+    double left;
+    std::chrono::steady_clock::time_point at;
+  };
+  std::mutex allowanceMutex;
+  std::unordered_map<std::string, Allowance> allowances;  ///< By address.
 };
 
 }  // namespace taviq::server

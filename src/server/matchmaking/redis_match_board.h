@@ -10,31 +10,31 @@ namespace redis {
 class Client;
 }
 
-/// The match maker's board that several server processes share through Redis. A change holds the lock
-/// `taviq:matchmaking:lock` (which lapses by itself should its process die), reads the board (of the registered, only
-/// those within its reach), and writes back only what it changed, all at once:
-/// - `taviq:registered` hashes each registered id to how to reach it (its picture stays with its account);
-/// - `taviq:invitation:FROM:TO` holds an invitation's order and status, and `taviq:invitations` orders them; an
-///   invitation's key lapses by itself `kInvitationSeconds` after it last changed, an accepted one `kPairedSeconds`
-///   after, so that nothing is left behind once every process has gone;
-/// - `taviq:withdrawn` holds the withdrawn pairs "FROM:TO", `taviq:pairings` hashes each paired id to its partner;
-/// - `taviq:registrations` and `taviq:invitations:made` count, for the orders.
+/// The match maker's board that several server processes share through Redis, a few keys a user:
+/// - `taviq:user:ID` hashes the user's profile ("profile"), its partner ("partner"), and each invitation it sent
+///   ("s:TO") and was sent ("r:FROM"), with its status, order, time and the other end's name;
+/// - `taviq:picture:ID` holds its picture, which only the lists read;
+/// - `taviq:social:SOCIALID` is the set of ids registered with that social id.
+/// A change WATCHes the hash of each user as it first reads it and writes back what it changed in one MULTI/EXEC,
+/// which fails, and the change runs again, when another process wrote one of them meanwhile. So nothing is locked:
+/// a process that dies in the middle of a change leaves it undone and holds up nobody. A read reads its own keys.
+/// Each key lapses `kUserSeconds` after its user's last change, so that nothing is left once every process has gone.
 class RedisMatchBoard : public MatchBoard {
  public:
-  static constexpr int kInvitationSeconds = 10 * 60;
-  static constexpr int kPairedSeconds = 6 * 60 * 60;
-  /// A change that holds the lock longer than this has lost it; one that waits longer for it fails.
-  static constexpr int kLockMilliseconds = 5000;
+  static constexpr int kUserSeconds = 24 * 60 * 60;
+  /// A change that meets another change of the same users this many times in a row gives up.
+  static constexpr int kMostAttempts = 64;
 
   explicit RedisMatchBoard(redis::Client& redis);
 
-  /// Throws redis::Error when Redis cannot be reached or the lock cannot be had.
-  void Apply(const Change& change, const Reach& reach) override;
+  /// Throws redis::Error when Redis cannot be reached, or the users keep changing under the change.
+  void Apply(const Change& change) override;
+  MatchUser Read(int32_t id) override;
+  std::vector<Listing> Listings(const std::vector<int32_t>& ids) override;
+  std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
  private:
-  struct Read;
-  Read Load(const Reach& reach);
-  void Save(const Read& before, const MatchState& after);
+  class Watched;
 
   redis::Client& redis;
 };

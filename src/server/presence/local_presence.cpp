@@ -10,11 +10,19 @@ LocalPresence::LocalPresence(Clock clock)
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
       }) {}
 
+void LocalPresence::MarkSeen(int32_t id, Holder& holder) {
+  if (holder.seenAt)
+    recentlySeen.splice(recentlySeen.begin(), recentlySeen, holder.recent);
+  else
+    holder.recent = recentlySeen.insert(recentlySeen.begin(), id);
+  holder.seenAt = clock();
+}
+
 void LocalPresence::Register(int32_t id, std::string address) {
   const std::lock_guard lock(mutex);
   Holder& holder = holders[id];
   holder.address = std::move(address);
-  holder.seenAt = clock();
+  MarkSeen(id, holder);
 }
 
 bool LocalPresence::IsIssuedTo(int32_t id, std::string_view address) const {
@@ -25,7 +33,7 @@ bool LocalPresence::IsIssuedTo(int32_t id, std::string_view address) const {
 
 void LocalPresence::Seen(int32_t id) {
   const std::lock_guard lock(mutex);
-  if (const auto found = holders.find(id); found != holders.end()) found->second.seenAt = clock();
+  if (const auto found = holders.find(id); found != holders.end()) MarkSeen(id, found->second);
 }
 
 std::optional<double> LocalPresence::SecondsSinceSeen(int32_t id) const {
@@ -37,7 +45,17 @@ std::optional<double> LocalPresence::SecondsSinceSeen(int32_t id) const {
 
 void LocalPresence::Forget(int32_t id) {
   const std::lock_guard lock(mutex);
-  if (const auto found = holders.find(id); found != holders.end()) found->second.seenAt.reset();
+  const auto found = holders.find(id);
+  if (found == holders.end() || !found->second.seenAt) return;
+  recentlySeen.erase(found->second.recent);
+  found->second.seenAt.reset();
+}
+
+std::vector<int32_t> LocalPresence::MostRecentlySeen(size_t count) const {
+  const std::lock_guard lock(mutex);
+  std::vector<int32_t> ids;
+  for (auto id = recentlySeen.begin(); id != recentlySeen.end() && ids.size() < count; ++id) ids.push_back(*id);
+  return ids;
 }
 
 void LocalPresence::SetConnected(int32_t id, bool connected) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,7 @@ class LocalPresence : public Presence {
   void SetConnected(int32_t id, bool connected) override;
   bool IsConnected(int32_t id) const override;
   void OnDisconnect(std::function<void(int32_t)> listener) override;
+  std::vector<int32_t> MostRecentlySeen(size_t count) const override;
 
   double Now() const override { return clock(); }
 
@@ -36,11 +38,14 @@ class LocalPresence : public Presence {
     std::string address;
     std::optional<double> seenAt;
     bool connected = false;
+    std::list<int32_t>::iterator recent;  ///< In `recentlySeen`, while it has been seen.
   };
+  void MarkSeen(int32_t id, Holder& holder);
 
   Clock clock;
   mutable std::mutex mutex;
   std::map<int32_t, Holder> holders;
+  std::list<int32_t> recentlySeen;  ///< Latest first.
   std::vector<std::function<void(int32_t)>> disconnectListeners;
 };
 

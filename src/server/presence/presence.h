@@ -48,6 +48,10 @@ class Presence {
     return activity;
   }
 
+  /// At most `count` of the ids seen since they last registered, those whose last request of the web service is the
+  /// latest first: the ones about, and some silent for a while.
+  virtual std::vector<int32_t> MostRecentlySeen(size_t count) const = 0;
+
   virtual double Now() const = 0;
 };
 

@@ -14,11 +14,14 @@ namespace {
 std::string IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
 std::string SeenKey(int32_t id) { return fmt::format("taviq:seen:{}", id); }
 std::string ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
+/// Sorted set of the ids seen, by the time they were last seen.
+constexpr const char* kRecentKey = "taviq:recent";
 
 /// A request renews the id's issue and marks it seen, but only for an id that is issued.
 constexpr const char* kSeenScript = R"(
 if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then
   redis.call('SET', KEYS[2], ARGV[1], 'EX', ARGV[3])
+  redis.call('ZADD', KEYS[3], ARGV[1], ARGV[4])
 end
 return 0)";
 
@@ -56,8 +59,10 @@ RedisPresence::~RedisPresence() {
 
 void RedisPresence::Register(int32_t id, std::string address) {
   // The caller is answered with its id only once both are written.
+  const std::string now = fmt::format("{:.3f}", clock());
   redis.Pipeline({{"SET", IssuedKey(id), std::move(address), "EX", std::to_string(kIssuedSeconds)},
-                  {"SET", SeenKey(id), fmt::format("{:.3f}", clock()), "EX", std::to_string(kSeenSeconds)}});
+                  {"SET", SeenKey(id), now, "EX", std::to_string(kSeenSeconds)},
+                  {"ZADD", kRecentKey, now, std::to_string(id)}});
 }
 
 bool RedisPresence::IsIssuedTo(int32_t id, std::string_view address) const {
@@ -71,8 +76,9 @@ bool RedisPresence::IsIssuedTo(int32_t id, std::string_view address) const {
 }
 
 void RedisPresence::Seen(int32_t id) {
-  redis.Eval(kSeenScript, {IssuedKey(id), SeenKey(id)},
-             {fmt::format("{:.3f}", clock()), std::to_string(kIssuedSeconds), std::to_string(kSeenSeconds)});
+  redis.Eval(kSeenScript, {IssuedKey(id), SeenKey(id), kRecentKey},
+             {fmt::format("{:.3f}", clock()), std::to_string(kIssuedSeconds), std::to_string(kSeenSeconds),
+              std::to_string(id)});
 }
 
 std::optional<double> RedisPresence::SecondsSinceSeen(int32_t id) const {
@@ -103,7 +109,18 @@ std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int3
   return activity;
 }
 
-void RedisPresence::Forget(int32_t id) { redis.Command({"DEL", SeenKey(id)}); }
+void RedisPresence::Forget(int32_t id) {
+  redis.Pipeline({{"DEL", SeenKey(id)}, {"ZREM", kRecentKey, std::to_string(id)}});
+}
+
+std::vector<int32_t> RedisPresence::MostRecentlySeen(size_t count) const {
+  if (count == 0) return {};
+  const redis::Reply read = redis.Command({"ZREVRANGE", kRecentKey, "0", std::to_string(count - 1)});
+  std::vector<int32_t> ids;
+  for (const redis::Reply& member : read.items)
+    if (const std::optional<int32_t> id = ParseUserId(member.text)) ids.push_back(*id);
+  return ids;
+}
 
 void RedisPresence::SetConnected(int32_t id, bool connected) {
   std::vector<std::function<void(int32_t)>> listeners;
@@ -156,6 +173,9 @@ void RedisPresence::Renew() {
       renewals.push_back({"EVAL", kRenewScript, "1", ConnectedKey(id), process, Milliseconds(kConnectionSeconds)});
     lock.unlock();
     try {
+      // Those silent for longer than their seen keys last are not about: the list of the recently seen sheds them
+      // here rather than on any request's way.
+      redis.Command({"ZREMRANGEBYSCORE", kRecentKey, "-inf", fmt::format("({:.3f}", clock() - kSeenSeconds)});
       const std::vector<redis::Reply> renewed = redis.Pipeline(renewals);
       // After Redis lost its keys (a restart without them), the connections that are still here say so again.
       std::vector<redis::Args> lost;

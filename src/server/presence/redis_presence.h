@@ -25,7 +25,8 @@ struct Reply;
 /// - `taviq:seen:ID` holds the clock's time of its last request, and goes some minutes after;
 /// - `taviq:connected:ID` names the process that holds its game-server connection, and goes `kConnectionSeconds`
 ///   after that process last said so. Each process renews its own every `kRenewSeconds`, so that the users of a
-///   process that died are soon not about.
+///   process that died are soon not about;
+/// - `taviq:recent` orders the ids by the time of their last request, and sheds those gone silent at the renewals.
 /// When Redis cannot be reached, an id counts as unknown, unseen and not connected, until it is back.
 class RedisPresence : public Presence {
  public:
@@ -50,6 +51,7 @@ class RedisPresence : public Presence {
   void OnDisconnect(std::function<void(int32_t)> listener) override;
   /// In two reads, however many the ids.
   std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const override;
+  std::vector<int32_t> MostRecentlySeen(size_t count) const override;
 
   double Now() const override { return clock(); }
 

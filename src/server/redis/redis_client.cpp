@@ -193,6 +193,49 @@ Reply Client::Eval(const std::string& script, const Args& keys, const Args& args
   return Command(std::move(command));
 }
 
+Client::Pinned::Pinned(Client& client) : client(client), connection(client.Take()) {}
+
+Client::Pinned::~Pinned() {
+  if (!connection) return;
+  try {
+    connection->Run({{"UNWATCH"}});  // what this change watched must not spoil the next one's transaction
+    client.Give(std::move(connection));
+  } catch (const Error&) {
+    // Closed with it.
+  }
+}
+
+std::vector<Reply> Client::Pinned::Guarded(const std::vector<Args>& commands) {
+  if (!connection) throw Error("Redis connection broke");
+  try {
+    return connection->Run(commands);
+  } catch (const Error&) {
+    connection.reset();
+    const std::lock_guard lock(client.mutex);
+    client.idle.clear();  // they went to the same server, and broke with it
+    throw;
+  }
+}
+
+std::vector<Reply> Client::Pinned::Run(const std::vector<Args>& commands) {
+  if (commands.empty()) return {};
+  return Guarded(commands);
+}
+
+std::optional<std::vector<Reply>> Client::Pinned::Commit(const std::vector<Args>& commands) {
+  std::vector<Args> wrapped;
+  wrapped.reserve(commands.size() + 2);
+  wrapped.push_back({"MULTI"});
+  wrapped.insert(wrapped.end(), commands.begin(), commands.end());
+  wrapped.push_back({"EXEC"});
+  std::vector<Reply> replies = Guarded(wrapped);
+  Reply& done = replies.back();
+  if (done.IsNil()) return std::nullopt;
+  if (done.kind != Reply::Kind::Array)
+    throw Error(fmt::format("Redis refused a transaction: {}", done.IsError() ? done.text : "aborted"));
+  return std::move(done.items);
+}
+
 Subscriber::Subscriber(const std::string& host, int port)
     : host(host), port(port), connection(std::make_unique<Connection>(host, port)) {}
 Subscriber::~Subscriber() = default;

@@ -60,6 +60,27 @@ class Client {
   const std::string& Host() const { return host; }
   int Port() const { return port; }
 
+  /// One connection held for a change that WATCHes keys, reads them and ends with a transaction, which then fails when
+  /// another client wrote one of them meanwhile. Throws Error as the calls above do; a connection that broke is not
+  /// used again.
+  class Pinned {
+   public:
+    explicit Pinned(Client& client);
+    ~Pinned();
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+
+    std::vector<Reply> Run(const std::vector<Args>& commands);
+    /// MULTI, the commands and EXEC: their answers, or none when a key watched on this connection changed.
+    std::optional<std::vector<Reply>> Commit(const std::vector<Args>& commands);
+
+   private:
+    std::vector<Reply> Guarded(const std::vector<Args>& commands);
+
+    Client& client;
+    std::unique_ptr<Connection> connection;
+  };
+
  private:
   Client(std::string host, int port);
   std::unique_ptr<Connection> Take();

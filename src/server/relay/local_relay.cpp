@@ -1,6 +1,55 @@
 #include "server/relay/local_relay.h"
 
+#include <optional>
+#include <utility>
+
 namespace taviq::server {
+namespace {
+
+/// The relay and the id whose callback this thread runs now, if any: a callback that detaches its own id waits for
+/// the others, not for itself.
+thread_local const LocalRelay* runningRelay = nullptr;
+thread_local int32_t runningId = 0;
+
+}  // namespace
+
+class LocalRelay::Running {
+ public:
+  /// Under the relay's mutex.
+  Running(const LocalRelay& relay, int32_t id) : relay(relay), id(id) { ++relay.running[id]; }
+  Running(Running&& other) noexcept : relay(other.relay), id(other.id), counted(std::exchange(other.counted, false)) {}
+  Running(const Running&) = delete;
+  ~Running() {
+    if (!counted) return;
+    {
+      const std::lock_guard lock(relay.mutex);
+      const auto found = relay.running.find(id);
+      if (--found->second == 0) relay.running.erase(found);
+    }
+    relay.ended.notify_all();
+  }
+
+  /// Runs the callback as this id's.
+  template <class Callback, class... Args>
+  void Call(const Callback& callback, const Args&... args) const {
+    struct Marked {
+      Marked(const LocalRelay* relay, int32_t id)
+          : outerRelay(std::exchange(runningRelay, relay)), outerId(std::exchange(runningId, id)) {}
+      ~Marked() {
+        runningRelay = outerRelay;
+        runningId = outerId;
+      }
+      const LocalRelay* outerRelay;
+      int32_t outerId;
+    } marked(&relay, id);
+    callback(args...);
+  }
+
+ private:
+  const LocalRelay& relay;
+  const int32_t id;
+  bool counted = true;
+};
 
 void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
   const std::lock_guard lock(mutex);
@@ -8,31 +57,42 @@ void LocalRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear h
 }
 
 void LocalRelay::Detach(int32_t id, uint64_t connection) {
-  const std::lock_guard lock(mutex);
-  if (const auto found = routes.find(id); found != routes.end() && found->second.connection == connection)
-    routes.erase(found);
+  std::unique_lock lock(mutex);
+  const auto found = routes.find(id);
+  if (found == routes.end() || found->second.connection != connection) return;
+  routes.erase(found);
+  const int own = runningRelay == this && runningId == id ? 1 : 0;
+  ended.wait(lock, [&] {
+    const auto count = running.find(id);
+    return count == running.end() || count->second <= own;
+  });
 }
 
 bool LocalRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  std::optional<Running> delivering;
   Deliver deliver;
   {
     const std::lock_guard lock(mutex);
     const auto found = routes.find(to);
     if (found == routes.end()) return false;
     deliver = found->second.deliver;
+    delivering.emplace(*this, to);
   }
-  deliver(from, fromName, text);
+  delivering->Call(deliver, from, fromName, text);
   return true;
 }
 
 void LocalRelay::HearElsewhere(const std::string& room, const Member& member, bool entered) const {
-  std::vector<Hear> listeners;
+  std::vector<std::pair<Hear, std::optional<Running>>> listeners;
   {
     const std::lock_guard lock(mutex);
     for (const auto& [user, route] : routes)
-      if (route.hear && user != member.id) listeners.push_back(route.hear);
+      if (route.hear && user != member.id) listeners.emplace_back(route.hear, Running(*this, user));
   }
-  for (const Hear& hear : listeners) hear(room, member, entered);
+  for (auto& [hear, running] : listeners) {
+    running->Call(hear, room, member, entered);
+    running.reset();
+  }
 }
 
 }  // namespace taviq::server

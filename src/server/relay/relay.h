@@ -27,7 +27,8 @@ class Relay {
   /// `id` now receives through `deliver` and `hear`, in place of any earlier connection; `connection` names it for
   /// Detach.
   virtual void Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear = {}) = 0;
-  /// Only the connection that is attached detaches.
+  /// Only the connection that is attached detaches. Once it returns, no callback of `id` runs, nor will, so that what
+  /// they use may go; it must not be called under a lock that those callbacks take.
   virtual void Detach(int32_t id, uint64_t connection) = 0;
   /// False when nobody of that id is attached anywhere.
   virtual bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/text.h"
 #include "server/social/social_network.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -19,18 +20,25 @@ constexpr int kDefaultFriends = 50;
 
 void Reply(httplib::Response& response, const Json& body, int status = 200) {
   response.status = status;
-  response.set_content(body.dump(), "application/json");
+  // A record written before its text was checked still goes out, its broken bytes replaced.
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& message) {
   Reply(response, {{"error", {{"message", message}, {"code", status}}}}, status);
 }
 
-/// A form field or query parameter, or a text part of a multipart form.
+/// A form field or query parameter, or a text part of a multipart form, as valid UTF-8.
 std::string Field(const httplib::Request& request, const char* name) {
-  if (request.has_param(name)) return request.get_param_value(name);
-  if (request.has_file(name)) return request.get_file_value(name).content;
+  if (request.has_param(name)) return ValidUtf8(request.get_param_value(name));
+  if (request.has_file(name)) return ValidUtf8(request.get_file_value(name).content);
   return "";
+}
+
+/// The bytes of an uploaded file, such as a picture, as they came.
+std::string Bytes(const httplib::Request& request, const char* name) {
+  if (request.has_file(name)) return request.get_file_value(name).content;
+  return request.has_param(name) ? request.get_param_value(name) : "";
 }
 
 std::string CreatedTime(std::time_t time) {
@@ -86,11 +94,11 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
   }
   if (parts == std::vector<std::string>{"me", "picture"}) {
     if (get) return response.set_content(*rules.PictureOf(caller->id), "image/png");
-    if (post && rules.SetPicture(*caller, Field(request, "image"))) return Reply(response, {{"success", true}});
+    if (post && rules.SetPicture(*caller, Bytes(request, "image"))) return Reply(response, {{"success", true}});
     return Refuse(response, kBadRequest, "the picture must be a PNG");
   }
   if (post && parts == std::vector<std::string>{"me", "photos"}) {
-    const std::optional<std::string> id = rules.PostPhoto(*caller, Field(request, "image"), Field(request, "message"));
+    const std::optional<std::string> id = rules.PostPhoto(*caller, Bytes(request, "image"), Field(request, "message"));
     if (!id) return Refuse(response, kBadRequest, "the image must be a PNG");
     return Reply(response, {{"id", *id}, {"post_id", caller->id + "_" + *id}});
   }

@@ -5,6 +5,7 @@
 
 #include "engine/render/bitmap.h"
 #include "server/social/avatar.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -20,15 +21,7 @@ bool IsPicture(const std::string& bytes) {
 }  // namespace
 
 std::string TidyName(const std::string& name) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  std::string tidy(std::ranges::find_if_not(name, isSpace), name.end());
-  while (!tidy.empty() && isSpace(tidy.back())) tidy.pop_back();
-  std::erase_if(tidy, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; });
-  if (tidy.size() > SocialNetwork::kMostNameBytes) {
-    size_t cut = SocialNetwork::kMostNameBytes;
-    while (cut > 0 && (static_cast<unsigned char>(tidy[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    tidy.resize(cut);
-  }
+  std::string tidy = TidyText(name, SocialNetwork::kMostNameBytes);
   return tidy.empty() ? SocialNetwork::kDefaultName : tidy;
 }
 

@@ -21,6 +21,8 @@ Node ChallengeFriendGameOverLayout();
 /// The league challenges and their windows.
 Node ZorlChallengeLayout();
 void AddFriendsScreens(SceneObject& screens);
+/// Three country series and the live events.
+Node LiveChallengesLayout();
 /// The weekly contest's home, and the screen that closes each of its tasks.
 Node ZorlContestLayout();
 Node TaskEndLayout();

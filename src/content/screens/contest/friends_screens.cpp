@@ -281,6 +281,7 @@ void AddFriendsScreens(SceneObject& screens) {
   ZorlChallengeLayout().Hidden().Build(screens);
   ChallengeFriendEntryLayout().Hidden().Build(screens);
   ChallengeFriendsLayout().Hidden().Build(screens);
+  LiveChallengesLayout().Hidden().Build(screens);
 }
 
 }  // namespace taviq::content

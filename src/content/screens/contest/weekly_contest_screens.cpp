@@ -145,15 +145,16 @@ Node TaskEndLayout() {
   Node failed =
       Column("Failed", {Icon({}, "warning", 88).Tint(kRed), Banner({}, "TASK FAILED").FontSize(64)}).Gap(8).Hidden();
   Node social = Column("SocialShare", {Icon({}, "share", 88), Banner({}, "SHARE TO FINISH").FontSize(56),
-                                       Body({}, "Share the game with your friends to complete this task.")})
+                                       Body({}, "Share the game with your friends to complete this task."),
+                                       RewardButton("Share", "SHARE", "share")})
                     .Gap(8)
                     .Hidden();
   Node points =
       Column({Heading("PointsEarned", "Points Earned : 0"), Heading("TotalPoints", "Contest Points : 0").Tint(kGold)})
           .Gap(6);
-  Node share =
-      Row({Caption("ShareText", "Share now for the task's points again"), RewardButton("Share", "SHARE", "share")})
-          .Gap(16);
+  Node share = Row("ShareBonus", {Caption("ShareText", "Share now for the task's points again"),
+                                  RewardButton("Share", "SHARE", "share")})
+                   .Gap(16);
   return Shade("TaskEndScreen",
                {Panel({}, {completed, failed, social, points, share, PrimaryButton("Menu", "MENU", "home")})
                     .Width(760)
@@ -166,7 +167,8 @@ Node TaskEndLayout() {
         screen.Completed = Named(screen, "Completed");
         screen.Failed = Named(screen, "Failed");
         screen.socialShare = Named(screen, "SocialShare");
-        screen.shareButton = Named(screen, "Share");
+        // The bonus's own, beside its text; the share task's button sits on its panel.
+        screen.shareButton = Named(screen, "ShareBonus");
         screen.pointsEarned = Named(screen, "PointsEarned");
         screen.totalpointsText = Named(screen, "TotalPoints");
         screen.ShareText = Named(screen, "ShareText");

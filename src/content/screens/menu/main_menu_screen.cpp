@@ -54,6 +54,7 @@ std::vector<Mode> Modes() {
       {"ZorlChallengeBtn", "league_challenges", "LEAGUE CHALLENGES", "A new one every two days"},
       {"seriesBtn", "series", "ISLAND SERIES", "India v West Indies"},
       {"seriesIndVsNZBtn", "tour", "SOUTHERN TOUR", "India v New Zealand"},
+      {"spBtnChallenges", "test_match", "TOURS", "Three countries, and the live events"},
       {"spBtntrivia", "trivia", "CRICKET QUIZ", "Beat the clock with what you know"},
       {"spBtnBikeMode", "race", "DRAG RACE", "Five bikes, a quarter mile"},
       {"spBtnKeeping", "keeper", "WICKET-KEEPING", "Take every ball the machine fires"},

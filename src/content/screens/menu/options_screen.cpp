@@ -60,7 +60,7 @@ Node PlayPanel() {
               Option("camera", "Camera", "Where you see the batsman from",
                      TwoWay("CameraView", {"FrontBTN", "FRONT"}, {"BackBTN", "BACK"}).Bind(&Options::cameraViewToggle)),
               Divider(),
-              Option("book", "Tutorial", "Press ON to take the lessons again",
+              Option("book", "Tutorial", "ON takes the lessons again, OFF skips them",
                      TwoWay("TutorialToggle", {"Tutorial_On", "ON"}, {"Tutorial_Off", "OFF"})
                          .Bind(&Options::tutorialToggle))})
       .Fill();

@@ -97,10 +97,10 @@ Node MultiplayerLayout() {
                        PrimaryButton("socialSignIn", "SIGN IN", "profile").FillWidth(),
                        SecondaryButton("gamesServiceSignIn", "GAMES SERVICE", "medal").FillWidth(),
                        SecondaryButton("loginBack", "NOT NOW").FillWidth()});
-  Node error =
-      Middle("errorScreen", {Icon({}, "wifi", 72).Tint(kRed), Title({}, "CONNECTION LOST"),
-                             Body({}, "The game server cannot be reached. Check your connection and try again."),
-                             Row({SecondaryButton("noBtn", "BACK"), PrimaryButton("okBtn", "RETRY", "replay")})});
+  Node error = Middle(
+      "errorScreen", {Icon({}, "wifi", 72).Tint(kRed), Title({}, "CONNECTION LOST"),
+                      Body({}, "The game server cannot be reached. The game tries again by itself, or now with RETRY."),
+                      Row({SecondaryButton("noBtn", "BACK"), PrimaryButton("okBtn", "RETRY", "replay")})});
   Node ready =
       Group("ReadyScreen",
             {Column({Busy(), Heading("readyMsg").Wrapped().Width(760), SecondaryButton("quitBtn", "CANCEL", "close")})
