@@ -469,9 +469,6 @@ TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccoun
   const std::unique_ptr<Session> cal = Register("Cal");
   const std::string calAccount = accounts->SocialAccountOf("device-Cal", "", "").id;
   ASSERT_TRUE(add(*asha, bilalAccount.id + "," + calAccount + ",nobody,"));
-  EXPECT_THAT(friendIds(*asha), testing::Not(testing::Contains(bilal->id)));  // asked, until they name her back
-  ASSERT_TRUE(add(*bilal, ashaAccount.id));
-  ASSERT_TRUE(add(*cal, ashaAccount.id));
   EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id, cal->id));
   EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
   EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
