@@ -180,7 +180,8 @@ void ContestUIScreen::StartTask(const TaskData& task) {
     case ContestTaskType::Multiplayer:
       GameManager::Instance()->gameMode = GameMode::MultiPlayer;
       WorldCup::currentTournament = TournamentType::WorldCup;
-      if (screens) screens->GoToScreen(UIScreenID::CustomTeam);
+      // Straight to the lobby, as the menu's own way to play online goes; the eleven can be picked from there.
+      if (screens) screens->GoToScreen(UIScreenID::Multiplayer);
       break;
     case ContestTaskType::SendGift:
       if (screens) screens->GoToScreen(UIScreenID::GiftScreen);
@@ -238,7 +239,8 @@ void ContestUIScreen::OnEnable() {
       [self = Ref<ContestUIScreen>(this)](const std::vector<int>& ids, const std::vector<int>& points, int rank) {
         if (self) self->OnPlayerContestInfoReceieved(ids, points, rank);
       });
-  ShowEmailPrompt(NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail);
+  ShowEmailPrompt(NetworkManager::Instance()->IsLoggedIn() && !contest.hasEmail &&
+                  !SaveManager::GetBool(kEmailPutAsideKey));
   ui::SetText(playerName, contest.userData.name);
   const std::string& picture = contest.userData.imageUrl;
   if (!picture.empty() && picture != shownPictureUrl) StartRoutine(LoadSprite(playerProfilePic, picture));
@@ -271,7 +273,7 @@ void ContestUIScreen::OnFrame() {
 void ContestUIScreen::ShowPoorConnectionPanel() { SetActive(poorConnectionPanel, true); }
 
 void ContestUIScreen::StepBack() {
-  if (askEmailPopup && askEmailPopup->ActiveSelf()) return ShowEmailPrompt(false);
+  if (askEmailPopup && askEmailPopup->ActiveSelf()) return PutEmailAside();
   MenuPage::StepBack();
 }
 
@@ -377,6 +379,11 @@ void ContestUIScreen::ShowEmailPrompt(bool shown) {
   SetActive(askEmailPopup, shown);
 }
 
+void ContestUIScreen::PutEmailAside() {
+  SaveManager::SetBool(kEmailPutAsideKey, true);
+  ShowEmailPrompt(false);
+}
+
 void ContestUIScreen::SubmitEmail() {
   auto* field = askEmailPopup ? GlobalHelper::FindChild<ui::TextField>(*askEmailPopup, "EmailField") : nullptr;
   const std::string text = field ? field->GetText() : std::string();
@@ -404,7 +411,7 @@ void ContestUIScreen::OnClick(ui::Button& button) {
   } else if (name == "EmailSubmit") {
     SubmitEmail();
   } else if (name == "EmailClose") {
-    ShowEmailPrompt(false);
+    PutEmailAside();
   } else if (name == "StartVideoTask") {
     SetActive(FirstTimeVideoImage, false);
     if (videoTask) StartTask(*std::exchange(videoTask, std::nullopt));

@@ -55,6 +55,8 @@ class ZorlContestTimerTextHandler : public Component {
 class ContestUIScreen : public MenuPage {
  public:
   static constexpr const char* kDailyRewardKey = "ZorlDailyReward";
+  /// Set once the player has put the e-mail prompt aside: it is not asked again.
+  static constexpr const char* kEmailPutAsideKey = "ZorlEmailNotNow";
   static constexpr const char* kGamesServiceIdKey = "gamesServiceId";
 
   ContestUIScreen() : MenuPage(UIScreenID::ZorlContest) {}
@@ -113,6 +115,7 @@ class ContestUIScreen : public MenuPage {
   void StopLoadingCounter();
   void ShowPoorConnectionPanel();
   void ShowEmailPrompt(bool shown);
+  void PutEmailAside();
   void SubmitEmail();
   /// Shows the picture at `url` on `image`; the drawn one stays when it does not come.
   Routine LoadSprite(Ref<ui::Image> image, std::string url);

@@ -1,5 +1,6 @@
 #include "contests/ombrel_social.h"
 
+#include "contests/zorl_contest_manager.h"
 #include "data/reward_system.h"
 #include "engine/core/application.h"
 #include "engine/core/json.h"
@@ -147,6 +148,7 @@ void OmbrelSocial::OnSignedIn(const SocialResult& result) {
   log::Info("Social login: {}", lastResponse);
   const Callback callback = std::exchange(onResult, {});
   if (callback) callback(result.error.empty() && IsLoggedIn());
+  if (hasAccount) ZorlContestManager::Instance()->OnSocialSignedIn();
   UIScreenManager* screens = UIScreenManager::Instance();
   if (UIScreen* shown = screens ? screens->GetCurrentScreen() : nullptr;
       shown && shown->screenID == UIScreenID::RewardsScreen)
@@ -352,8 +354,13 @@ void OmbrelSocial::ShowRequestDialog(AppRequestArgs request, ResultCallback then
   dialog = popUps ? templates::Instantiate(kRequestTemplate, &popUps->Object()) : nullptr;
   if (!dialog) return then({.error = "", .cancelled = true, .raw = ""});
   dialog->GetOrAdd<ui::Rect>().Stretch();
-  ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestTitle"), ToUpper(request.title));
-  ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestMessage"), request.message);
+  // An invitation carries nothing but the store's link, which the network shows as an invitation to the game, and
+  // not as an address.
+  const bool isInvitation = http::IsWebUrl(request.message);
+  ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestTitle"),
+              isInvitation ? std::string(kInvitationTitle) : ToUpper(request.title));
+  ui::SetText(GlobalHelper::FindChild<ui::Text>(*dialog, "RequestMessage"),
+              isInvitation ? std::string(kInvitationText) : request.message);
   SceneObject* list = dialog->Find("Friends");
   int rows = 0;
   for (const Json& person : Json::Parse(friends)["data"].Items()) {

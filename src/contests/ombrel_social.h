@@ -45,6 +45,9 @@ class OmbrelSocial : public SingleTon<OmbrelSocial> {
   static constexpr const char* kSignInTemplate = "Popups/SOCIAL_SIGN_IN";
   static constexpr const char* kRequestTemplate = "Popups/SOCIAL_REQUEST";
   static constexpr const char* kFriendRowTemplate = "Popups/SOCIAL_FRIEND_ROW";
+  /// How the request dialog shows an invitation to the game.
+  static constexpr const char* kInvitationTitle = "INVITE A FRIEND";
+  static constexpr const char* kInvitationText = "Choose a friend: they get a link to the game.";
 
   static OmbrelSocial* GetInstance() { return Instance(); }
 

@@ -241,6 +241,29 @@ void ZorlContestManager::Login(LoginCallback callback, bool asGuest) {
   }
 }
 
+void ZorlContestManager::OnSocialSignedIn() {
+  NetworkManager& network = *NetworkManager::Instance();
+  if (!network.IsLoggedIn() || network.isGuest) return Login();
+  // Logged in already, through the games service: its profile is the social network's now, and so are its friends.
+  if (const OmbrelGames* games = OmbrelGames::Instance(); games && games->IsLoggedIn()) {
+    MessageSyntax message = Message(Names::updatePlayerInfo, "update", true);
+    message.PutString("displayName", games->GetUserDisplayName());
+    message.PutString("imageUrl", games->GetProfilePicUrl());
+    Request(message, Handler(&ZorlContestManager::OnUpdateUserDetails));
+    userData.name = games->GetUserDisplayName();
+    userData.imageUrl = games->GetProfilePicUrl();
+  }
+  RequestSocialFriends();
+}
+
+void ZorlContestManager::RequestSocialFriends() {
+  // A request of its own: the lobby asks for the same list at the same moment, and would take the one callback.
+  OmbrelSocial::Instance()->GraphRequest("GET", "me/friends?limit=50", {},
+                                         [self = Ref<ZorlContestManager>(this)](const SocialResult& result) {
+                                           if (self && result.error.empty()) self->SendSocialFriends(result.raw);
+                                         });
+}
+
 void ZorlContestManager::SendLogin(const MessageSyntax& message, Attempt kind) {
   attempt = kind;
   ListenForLogin();
@@ -362,11 +385,7 @@ void ZorlContestManager::OnLoginSuccess(const MessageSyntax& reply) {
   }
   CallAll(onLogin, true, userData);
   secondsLeftLocal = static_cast<float>(std::max(0, secondsLeft));
-  if (OmbrelSocial::Instance()->IsLoggedIn()) {
-    OmbrelSocial::Instance()->GetSocialFriendsList([self = Ref<ZorlContestManager>(this)](const std::string& text) {
-      if (self) self->SendSocialFriends(text);
-    });
-  }
+  if (OmbrelSocial::Instance()->IsLoggedIn()) RequestSocialFriends();
   updateTimers = secondsLeft >= 0;
   CallMenuSceneEntered();
 }

@@ -157,6 +157,8 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void Login(LoginCallback onLogin = {}, bool asGuest = false);
   /// Registers the device with the player's social or games-service identity, or logs in as a guest without one.
   void RegisterUser();
+  /// The player has just signed in to the social network: the contest hears his name, picture and friends from there.
+  void OnSocialSignedIn();
   void Request(const MessageSyntax& message, std::function<void(const MessageSyntax&)> onReply);
   /// A new list of the array's elements, in order.
   template <typename T>
@@ -295,6 +297,7 @@ class ZorlContestManager : public SingleTon<ZorlContestManager> {
   void ReadContestInfo(const MessageSyntax& info);
   void UpdateCountdowns(float seconds);
   void CallMenuSceneEntered();
+  void RequestSocialFriends();
   void SendSocialFriends(const std::string& friendsReply);
   Routine DownloadRewardImages(std::vector<std::string> urls, std::vector<TexturePtr>& into, bool isPreviousWeek);
 

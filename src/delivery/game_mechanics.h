@@ -258,6 +258,8 @@ class GameMechanics : public Component {
   /// Uses a power shot up, if one is switched on.
   int TakeSpeedBonus();
   void DecideContact();
+  /// Where the middle of the striker's bat is at the contact, or else the ball's cell.
+  Vec3 ContactAtTheBat() const;
   void ShowTimingText();
   void StartAIRun();
 

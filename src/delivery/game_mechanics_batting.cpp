@@ -8,6 +8,7 @@
 #include "delivery/rules/release_point.h"
 #include "delivery/rules/swipes.h"
 #include "engine/core/time.h"
+#include "engine/render/renderers.h"
 #include "engine/ui/slider.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/effects/particle_manager.h"
@@ -33,6 +34,10 @@ constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
 constexpr float kComputerRunSeconds = 0.5f;
 constexpr float kSafeSingleMetres = 15;  // From the middle of the ground to where the ball will be fielded.
+/// From the bottom hand down the blade to its middle, on a figure of the usual size.
+constexpr float kGripToMiddleOfBlade = 0.5f;
+/// A bat further than this from the ball's cell is not where the stroke meets it: the clip has been cut short.
+constexpr float kFarthestBatFromCell = 0.8f;
 
 MyPlayer* ReadyStriker() {
   MyPlayer* batsman = play::Striker();
@@ -262,11 +267,13 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
   shotTiming = judged.timing;
   shotDirectionAngle += DrawShotScatter() + ShotAngleOf(battingBallDir);
   swippedInRightTime = shotTiming != ShotTiming::MISS || play::IsComputer(play::Striker());
-  shot = DrawShotPower({.judged = judged,
-                        .isLofted = selectedShotType == ShotType::LOFT,
-                        .isDefensive = userSwipeInput == SwipeDirection::Up,
-                        .isHitSixer = IsMode(GameMode::HitSixer)},
-                       ballSpeedForBatting, shot);
+  shot = DrawShotPower(
+      {.judged = judged,
+       .isLofted = selectedShotType == ShotType::LOFT,
+       .isDefensive = userSwipeInput == SwipeDirection::Up,
+       .isHitSixer = IsMode(GameMode::HitSixer),
+       .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft},
+      ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 
   if (!play::IsTutorial()) return;
@@ -289,9 +296,9 @@ int GameMechanics::TakeSpeedBonus() {
 
 void GameMechanics::DecideContact() {
   const bool isPlayable = playableShots && playableShots->IsShotAvailable(currGridVal, userSwipeInput);
+  // A short ball is fended off like any other is blocked: the defensive stroke holds the bat out to it.
   const bool isOffered = isPlayable && shotTiming != ShotTiming::MISS;
-  const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
-  isConnectionPossibleWithBat = isOffered && !isDucked;
+  isConnectionPossibleWithBat = isOffered;
   byesType = isOffered ? ByesType::None : ByesType::Bye;
 }
 
@@ -307,8 +314,10 @@ void GameMechanics::EnableBattingBall() {
   isConnectedWithBat = true;
   PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
   if (ballType != BallType::LegNoBall) ballType = BallType::Valid;
-  batContactPos = Cells()[ToInt(actualGridVal)];
+  batContactPos = ContactAtTheBat();
   bowlingBallObj->SetPosition(batContactPos);
+  // Its streaks start afresh from the bat, and do not lead in from wherever the ball was a frame before.
+  for (Trail* trail : bowlingBallObj->GetAllInChildren<Trail>(Inactive::Include)) trail->Clear();
   if (ParticleManager* effects = ParticleManager::Instance()) {
     effects->PlayParticles(ParticleManager::ParticleType::BAT_HIT, batContactPos);
   }
@@ -317,6 +326,15 @@ void GameMechanics::EnableBattingBall() {
   ballMovementScriptObj->ChangeBallState(BallMovement::BallState::BAT_HIT);
   Invoke(&GameMechanics::StartAIRun, kComputerRunSeconds);
   ShowTimingText();
+}
+
+Vec3 GameMechanics::ContactAtTheBat() const {
+  const Vec3 cell = Cells()[ToInt(actualGridVal)];
+  const MyPlayer* striker = play::Striker();
+  const SceneObject* bat = striker ? striker->Object().Find("Bat_J") : nullptr;
+  if (!bat) return cell;
+  const Vec3 middle = bat->TransformPoint({0, -kGripToMiddleOfBlade, 0});
+  return Distance(middle, cell) < kFarthestBatFromCell ? middle : cell;
 }
 
 void GameMechanics::ShowTimingText() {

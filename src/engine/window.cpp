@@ -12,18 +12,14 @@ namespace {
 
 using Kind = input::Event::Kind;
 
-constexpr std::pair<SDL_Keycode, input::Key> kKeys[] = {{SDLK_ESCAPE, input::Key::Back},
-                                                        {SDLK_AC_BACK, input::Key::Back},
-                                                        {SDLK_RETURN, input::Key::Enter},
-                                                        {SDLK_SPACE, input::Key::Space},
-                                                        {SDLK_BACKSPACE, input::Key::Backspace},
-                                                        {SDLK_LEFT, input::Key::Left},
-                                                        {SDLK_RIGHT, input::Key::Right},
-                                                        {SDLK_UP, input::Key::Up},
-                                                        {SDLK_DOWN, input::Key::Down},
-                                                        {SDLK_a, input::Key::A},
-                                                        {SDLK_r, input::Key::R},
-                                                        {SDLK_KP_1, input::Key::Keypad1}};
+constexpr std::pair<SDL_Keycode, input::Key> kKeys[] = {
+    {SDLK_ESCAPE, input::Key::Back},  {SDLK_AC_BACK, input::Key::Back},
+    {SDLK_RETURN, input::Key::Enter}, {SDLK_KP_ENTER, input::Key::KeypadEnter},
+    {SDLK_SPACE, input::Key::Space},  {SDLK_BACKSPACE, input::Key::Backspace},
+    {SDLK_LEFT, input::Key::Left},    {SDLK_RIGHT, input::Key::Right},
+    {SDLK_UP, input::Key::Up},        {SDLK_DOWN, input::Key::Down},
+    {SDLK_a, input::Key::A},          {SDLK_r, input::Key::R},
+    {SDLK_KP_1, input::Key::Keypad1}};
 
 /// From parts of the window, counted from the top left.
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Vec2(application::ScreenSize()); }
@@ -145,3 +141,9 @@ void Window::Present() {
 }
 
 }  // namespace taviq
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Under ASan no library is unloaded. The video drivers load and unload libraries of their own, and a leak of one
+/// that is gone is reported from an unknown module, which no suppression can name.
+extern "C" int dlclose(void*) { return 0; }
+#endif

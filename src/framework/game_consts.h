@@ -32,7 +32,6 @@ struct Prefs {
   static constexpr const char* kIndVsNZCurrentIndex = "Se_IndVsNZ@Index";
   static constexpr const char* kPowerShots = "C4x@bAbPP2";
   static constexpr const char* kCommentaryBundleBase = "d2c#s9a_";  ///< followed by the number of the language
-  static constexpr const char* kChallengeModePlayersIconsBundle = "challeng3M0d3Pl@yers_Ic0ns";
   static constexpr const char* kDominatorModeplayerIconsBundle = "l5uez@j7pD3z9Zp@quzl_Su7fy";
   static constexpr const char* kSuperSixesCurrentIndex = "SuperSixes@Index";
   static constexpr const char* kIndVsEngCurrentIndex = "Se_IndVsEng@Index";

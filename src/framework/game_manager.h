@@ -146,7 +146,6 @@ class GameManager : public SingleTon<GameManager> {
 
   // Which bundles have been loaded in this run.
   bool isStoryComicsDownloaded = false;
-  bool isChallengeModePlayersDownloaded = false;
   bool isDominatorDownloaded = false;
   std::array<bool, 3> isCommentaryDownloaded{};  ///< By the number of a `Language`.
 

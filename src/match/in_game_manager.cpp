@@ -150,6 +150,8 @@ void InGameManager::WatchConnection() {
                       network.opponentEvent == NetEvent::DISCONNECTED || network.isOpponentQuit;
   if (!isDown || isConnectionLost || IsShowing(UIScreenID::GameOver)) return;
   isConnectionLost = true;
+  log::Info("[Match] The match is over: {} here, {} there{}", EnumName(network.curentEvent),
+            EnumName(network.opponentEvent), network.isOpponentQuit ? ", given up" : "");
   network.StopClient(true);
   OpenScreen(UIScreenID::MultiplayerExit, true);
 }

@@ -4,6 +4,7 @@
 
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "framework/effects/particle_manager.h"
@@ -89,6 +90,9 @@ void ScoreManager::ShowSixDistance() {
   mechanics.sixdistance = IsOnlineMatch() ? SixDistanceOfDraw(band, NetworkEventManager::Instance()->SharedBallSeed())
                                           : random::Int(band.shortest, band.longest + 1);
   Tell(&HUD::UpdateTimingText, fmt::format("{} {}", mechanics.sixdistance, Locale::kMeters));
+  if (IsOnlineMatch())
+    log::Debug("[Match] A six of {} m at ball {}", mechanics.sixdistance,
+               NetworkEventManager::Instance()->currentBallIndex);
 }
 
 }  // namespace taviq

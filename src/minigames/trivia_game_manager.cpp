@@ -1,5 +1,7 @@
 #include "minigames/trivia_game_manager.h"
 
+#include <utility>
+
 #include "contests/task_end_screen.h"
 #include "contests/zorl_contest_manager.h"
 #include "engine/scene/scene_object.h"
@@ -44,6 +46,7 @@ Routine TRIVIA_GameManager::FetchDataFromRemote() {
 
 void TRIVIA_GameManager::StartGame() {
   isEnded = false;
+  rightAnswers = 0;
   timeManager->StartGameTimer();
   timeManager->ResumeTimer();
   lifeManager->StartGame();
@@ -62,6 +65,7 @@ void TRIVIA_GameManager::ShowNextQuestion(bool updateCounter) {
 
 void TRIVIA_GameManager::optionSelectedByUser(bool isCorrectAnswer) {
   powerupManager->userOptionSelected(isCorrectAnswer);
+  rightAnswers += isCorrectAnswer;
   if (isCorrectAnswer) {
     timeManager->CorrectAnswerTimerUpdate();
   } else {
@@ -110,9 +114,11 @@ void TRIVIA_GameManager::ShowEnd(bool won) {
     screen.DisableEverything();
     SetActive(screen.ContestEndScreen, true);
   } else {
-    SetActive(screen.GameOverPanel, true);
+    ShowGameOver();
   }
 }
+
+void TRIVIA_GameManager::ShowGameOver() { Screen().ShowGameOver(rightAnswers); }
 
 void TRIVIA_GameManager::VideoCompleteCallBack(bool videoWatchStatus) {
   gamePausedAtWatchVideo = false;

@@ -33,6 +33,10 @@ class TRIVIA_GameManager : public Component {
   void RestartGame();
   /// Whether the game is over and its ending (the continue offer or an end screen) has been shown.
   bool IsEnded() const { return isEnded; }
+  /// The game-over panel, with the game's right answers.
+  void ShowGameOver();
+  /// In this game, the power-ups' included.
+  int rightAnswers = 0;
 
   Ref<TRIVIA_ConfigReader> configReader;
   Ref<TRIVIA_DataReader> dataReader;

@@ -145,6 +145,13 @@ void TRIVIA_UIManager::DisableTwoWrongAnswers() {
   }
 }
 
+void TRIVIA_UIManager::ShowGameOver(int rightAnswers) {
+  SetActive(Continue_panel, false);
+  ui::SetText(gameOverScoreTxt,
+              std::to_string(rightAnswers) + (rightAnswers == 1 ? " RIGHT ANSWER" : " RIGHT ANSWERS"));
+  SetActive(GameOverPanel, true);
+}
+
 void TRIVIA_UIManager::AutoClickOnCorrectAnswer() {
   for (const Ref<TRIVIA_OptionObject>& option : std::vector(options))
     if (option && option->isCorrectAnswer) OnOptionBtnClick(*option);
@@ -187,15 +194,14 @@ void TRIVIA_UIManager::WatchVideoBtnClick() {
   AdManager& ads = *AdManager::Instance();
   if (!ads.IsVideoAdAvailable()) {
     log::Warn("Video Ad Not Available.. ");
-    SetActive(GameOverPanel, true);
-    return;
+    return TRIVIA_GameManager::Instance()->ShowGameOver();
   }
   ads.ShowVideoAd(this, [](bool isWatched) {
     if (TRIVIA_GameManager* game = TRIVIA_GameManager::Instance()) game->VideoCompleteCallBack(isWatched);
   });
 }
 
-void TRIVIA_UIManager::CancelBtnClickFromContinue() { SetActive(GameOverPanel, true); }
+void TRIVIA_UIManager::CancelBtnClickFromContinue() { TRIVIA_GameManager::Instance()->ShowGameOver(); }
 
 void TRIVIA_UIManager::MainMenuButtonClickFromGameOver() { LeaveForMenu(true); }
 

@@ -43,6 +43,8 @@ class TRIVIA_UIManager : public Component {
   void AddLives(int lives);
   void DisableTwoWrongAnswers();
   void AutoClickOnCorrectAnswer();
+  /// The game-over panel, in place of the continue offer, with the game's right answers.
+  void ShowGameOver(int rightAnswers);
 
   // Bound to the buttons.
   void OnStartBtnClick();
@@ -62,7 +64,8 @@ class TRIVIA_UIManager : public Component {
   Ref<SceneObject> FetchingDataPanel, StartBtn_panel, QuestionPopup_panel, BackButton, MainMenuConfirmDialog,
       Continue_panel, GameOverPanel;
   Ref<TaskEndScreen> ContestEndScreen;
-  Ref<ui::Text> StartPanelInfo_Txt, videoRewardInfo_Txt, questionTxt, questionCounter, timerTxt, bonusTimeTxt;
+  Ref<ui::Text> StartPanelInfo_Txt, videoRewardInfo_Txt, questionTxt, questionCounter, timerTxt, bonusTimeTxt,
+      gameOverScoreTxt;
   Ref<ui::Image> bonusTimeBG;
   std::vector<Ref<TRIVIA_OptionObject>> options;
   Color defaultColor, CorrectAnswerColor, WrongAnswerColor;

@@ -50,7 +50,7 @@ void ChatMessengerUI::OnCreate() {
     send->clicked.Connect(this, [this] { SendTyped(); });
   if (messageInput)
     messageInput->editEnded.Connect(this, [this](const std::string&) {
-      if (input::KeyPressed(input::Key::Enter)) SendTyped();
+      if (input::EnterPressed()) SendTyped();
     });
   if (SceneObject* emoji = GlobalHelper::FindChildObject(root, "Emoji")) {
     for (ui::Button* button : emoji->GetAllInChildren<ui::Button>(Inactive::Include)) {
@@ -162,13 +162,27 @@ void ChatMessengerUI::ShowNewLine() {
     const bool isClosed = !window || !window->ActiveSelf();
     if (!isOwn && isClosed && line.id > lastMessageShownIndex) {
       lastMessageShownIndex = line.id;
-      SetActive(preview, true);
-      ui::SetText(preview ? preview->GetInChildren<ui::Text>(Inactive::Include) : nullptr, line.message);
+      ShowPreview(line.message);
       SetActive(notification, true);
       CancelInvoke(&ChatMessengerUI::HidePreview);
       Invoke(&ChatMessengerUI::HidePreview, kPreviewSeconds);
     }
     return;  // one row a frame
+  }
+}
+
+void ChatMessengerUI::ShowPreview(const std::string& text) {
+  if (!preview) return;
+  SetActive(preview, true);
+  // A sticker shows as itself, as it does in the window.
+  const int emoji = EmojiOf(text);
+  SceneObject* picture = GlobalHelper::FindChildObject(*preview, "emoji");
+  SetActive(picture, emoji >= 0);
+  if (auto* image = picture ? picture->Get<ui::Image>() : nullptr; image && emoji >= 0)
+    image->texture = emojiList[static_cast<size_t>(emoji)];
+  if (auto* words = GlobalHelper::FindChild<ui::Text>(*preview, "Text")) {
+    words->SetText(emoji >= 0 ? "" : text);
+    words->Object().SetActive(emoji < 0);
   }
 }
 

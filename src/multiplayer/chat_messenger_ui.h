@@ -45,6 +45,7 @@ class ChatMessengerUI : public Component {
   void ShowNewLine();
   void AddRow(const std::string& text, bool isOwn);
   void LoadOpponentPicture();
+  void ShowPreview(const std::string& text);
   void HidePreview();
   void HideTip();
   void ScrollToNewest();

@@ -22,14 +22,16 @@ void MultiplayerManager::OnCreate() {
 void MultiplayerManager::ChallengeFriend(MultiplayerChallengeType type, int score, int overs) {
   std::string message;
   std::string data;
-  const std::string runs = std::to_string(score);
+  // The friend plays for the target that the innings-over screen shows, a run more than the innings: he reaches it
+  // batting, or bowling keeps the other side below it, and both are judged by that one number.
+  const int target = score + 1;
   const std::string over = std::to_string(overs);
   if (type == MultiplayerChallengeType::Batting) {
-    message = "Score " + runs + " in " + over + " over(s).";
-    data = MultiplayerRequest::ConvertToJSON("ScoreRuns", score, overs, 0, 0, 0, 0);
+    message = "Score " + std::to_string(target) + " in " + over + " over(s).";
+    data = MultiplayerRequest::ConvertToJSON("ScoreRuns", target, overs, 0, 0, 0, 0);
   } else if (type == MultiplayerChallengeType::Bowling) {
-    message = "Give no more than " + runs + " in " + over + " over(s).";
-    data = MultiplayerRequest::ConvertToJSON("ConcedeScore", score, overs, 0, 0, 0, 0);
+    message = "Give no more than " + std::to_string(score) + " in " + over + " over(s).";
+    data = MultiplayerRequest::ConvertToJSON("ConcedeScore", target, overs, 0, 0, 0, 0);
   }
   SocialManager::Instance()->AppRequest(kChallengeTitle, message, data, "");
 }

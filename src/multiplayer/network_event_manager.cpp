@@ -154,7 +154,10 @@ void NetworkEventManager::SetBattingDecision(bool batting) {
   MoveOnTo(NetEvent::WAIT_FOR_TURN);
 }
 
-void NetworkEventManager::QuitMatch() { PostMessage("QMATCH#1"); }
+void NetworkEventManager::QuitMatch() {
+  log::Info("[Match] Giving the match up, in {}", EnumName(curentEvent));
+  PostMessage("QMATCH#1");
+}
 
 void NetworkEventManager::SetRandomStadium() { randomStadium = GameManager::Instance()->GetRandomStadium(); }
 
@@ -392,7 +395,7 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
   } else if (name == "SESSIONCOMPLETED") {
     isOtherSessionOver = true;
   } else if (name == "QMATCH") {
-    isOpponentQuit = true;
+    if (!std::exchange(isOpponentQuit, true)) log::Info("[Match] The opponent gave the match up");
   } else if (name == "DPK") {
     if (const std::optional<NetEvent> reported = ReadNetEvent(data)) opponentEvent = *reported;
   } else if (name == "PMSG") {

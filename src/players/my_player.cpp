@@ -225,6 +225,7 @@ void MyPlayer::SetPredefinedBattingParams(int userSwipe, int ballLengthType, int
   shot.SetHeight(ballLengthType);
   shot.SetAngle(ballDirection);
   shot.SetRandomness(randomFac);
+  shot.SetLofted(Mechanics().selectedShotType == ShotType::LOFT);
 }
 
 void MyPlayer::InvokeBattingBall() { Invoke(&MyPlayer::EnableBattingBall, kFrameTimeToPlayBattingAnim); }

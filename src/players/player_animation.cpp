@@ -66,6 +66,7 @@ void PlayerAnimation::SetBatDragging(bool isDragging) { Set("Drag", isDragging);
 void PlayerAnimation::PlayExit(bool isLeaving) { Set("BatsmanExit", isLeaving); }
 void PlayerAnimation::ResetBodyHit() { ResetTrigger("GotHit"); }
 void PlayerAnimation::SetRandomness(float variant) { Set("Random", variant); }
+void PlayerAnimation::SetLofted(bool isLofted) { Set("Loft", isLofted); }
 void PlayerAnimation::SetCatchType(CatchType type) { Set("CatchType", static_cast<int>(type)); }
 void PlayerAnimation::SetAsSlipFielder(bool isSlip) { Set("IsSlip", isSlip); }
 float PlayerAnimation::GetRandom() const { return Get("Random"); }

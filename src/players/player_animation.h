@@ -46,6 +46,8 @@ class PlayerAnimation {
   void PlayQuitHit();
   /// Which of a shot's two animations plays.
   void SetRandomness(float variant);
+  /// Whether the shot is played in the air, which picks the stroke.
+  void SetLofted(bool isLofted);
   float GetRandom() const;
   void ResetRandom() { SetRandomness(0); }
   int SetRandomShot();

@@ -12,7 +12,10 @@
 #include "data/save_manager.h"
 #include "data/store_manager.h"
 #include "drive/driver.h"
+#include "engine/core/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/toggle.h"
 #include "framework/game_manager.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "match/test_match/test_match_data.h"
@@ -152,6 +155,49 @@ TEST_F(ContestScreenTest, ShowsTheFirstTenTasksScoreAndRankAndPaysTheDailyReward
   EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins + ZorlContestManager::Instance()->dailyRewardValue);
 }
 
+TEST_F(ContestScreenTest, TheEmailPromptPutAsideStaysAsideAndTheDayTilesOnlyShowTheDay) {
+  game.emplace(options);
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  game->Wait(0.2f);
+  OmbrelSocial::Instance()->CallSocialLogin({});
+  ASSERT_TRUE(game->Press("SignInOk") && game->Press("ZorlContestJoin")) << game->Failure();
+  ASSERT_TRUE(game->UntilScreen(UIScreenID::ZorlContest) && game->UntilText("Points: ", 20)) << game->Failure();
+  ASSERT_TRUE(game->CanPress("EmailClose")) << "a player without an address is asked for one";
+  ASSERT_TRUE(game->Press("EmailClose"));
+  game->Wait(0.5f);
+  if (game->CanPress("RulesOk")) {
+    ASSERT_TRUE(game->Press("RulesOk"));
+  }
+
+  const ContestUIScreen& screen = *scenes::FindFirst<ContestUIScreen>();
+  const auto daysOn = [&] {
+    std::vector<bool> on;
+    for (const Ref<ui::Toggle>& day : screen.dayToggleList) on.push_back(day && day->IsOn());
+    return on;
+  };
+  const std::vector<bool> today = daysOn();
+  ASSERT_EQ(std::ranges::count(today, true), 1);
+  const int other = today[0] ? 2 : 1;
+  EXPECT_FALSE(game->CanPress("Day" + std::to_string(other)));
+  const ui::ControlInfo tile = ui::Inspect(*screen.dayToggleList[other - 1]);
+  game->Tap(tile.touchPoint / Vec2(application::ScreenSize()));
+  game->Wait(0.5f);
+  EXPECT_EQ(daysOn(), today) << "a tile that is pressed changes nothing";
+
+  // Neither coming back nor starting again asks again.
+  ASSERT_TRUE(game->Press("Back") && game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(game->Press("ZorlContestJoin")) << game->Failure();
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::ZorlContest) && game->UntilText("Points: ", 20)) << game->Failure();
+    game->Wait(1);
+    EXPECT_FALSE(game->CanPress("EmailClose")) << visit;
+    game.reset();
+    game.emplace(options);
+    ASSERT_TRUE(game->UntilScreen(UIScreenID::MainMenu)) << game->Failure();
+    game->Wait(0.5f);
+  }
+}
+
 TEST_F(ContestScreenTest, TheTaskEndScreenShowsThePointsSentAndReportsItsOwnVerdict) {
   const struct {
     ContestTaskType type;
@@ -221,9 +267,11 @@ TEST_F(ContestScreenTest, APressedTaskStartsItsMatchAsATaskOfTheContest) {
     const char* task;
     GameMode mode;
     UIScreenID screen;
+    bool leavesTheMenu = true;
   } cases[] = {
       {"Task1", GameMode::Series, UIScreenID::ChallengeInfo},  // a match task goes on from its situation
       {"Task8", GameMode::Dominator, UIScreenID::DominatorChallenge},
+      {"Task6", GameMode::MultiPlayer, UIScreenID::Multiplayer, false},  // playing online opens the lobby itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.task);
@@ -231,7 +279,7 @@ TEST_F(ContestScreenTest, APressedTaskStartsItsMatchAsATaskOfTheContest) {
     Enter();
     ASSERT_TRUE(game->Press(c.task)) << game->Failure();
     ASSERT_TRUE(game->UntilScreen(c.screen, 30)) << game->Failure();
-    EXPECT_NE(GameManager::Instance()->GetCurrentScene(), Scenes::MainMenu);
+    EXPECT_EQ(GameManager::Instance()->GetCurrentScene() != Scenes::MainMenu, c.leavesTheMenu);
     EXPECT_EQ(GameManager::Instance()->gameMode, c.mode);
     const ZorlContestManager& contest = *ZorlContestManager::Instance();
     EXPECT_TRUE(contest.isPlayingContestTask);

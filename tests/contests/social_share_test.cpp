@@ -58,6 +58,9 @@ TEST_F(SocialShareTest, ACancelledInviteOrSignInTellsFailureAndCountsNothing) {
   social.SocialInvite(Into(invites));
   ASSERT_TRUE(game.Press("SignInOk")) << game.Failure();
   const int unclaimed = RewardSystem::Instance()->GetUnClaimCount();
+  ASSERT_TRUE(game.UntilText(OmbrelSocial::kInvitationTitle)) << game.Failure();
+  EXPECT_TRUE(game.Shows(OmbrelSocial::kInvitationText));
+  EXPECT_FALSE(game.Shows("http")) << "the link is what is sent, not what is shown";
   ASSERT_TRUE(game.Press("RequestCancel")) << game.Failure();
   ASSERT_TRUE(game.Until([&] { return invites.size() == 2; })) << game.Failure();
   EXPECT_THAT(invites, testing::ElementsAre(false, false));

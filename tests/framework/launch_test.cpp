@@ -51,6 +51,22 @@ TEST_F(LaunchTest, TheGamesOwnServerGivesTheTimeAndNoPopUp) {
   EXPECT_FALSE(scenes::Find("VersionChecker"));
 }
 
+TEST_F(LaunchTest, PendroFetchesFromTheGamesOwnServerTheBundlesItShowsAndNothingFails) {
+  options.server.clear();
+  options.edition = "Pendro";
+  testing::internal::CaptureStderr();
+  Launch();
+  const GameManager& manager = *GameManager::Instance();
+  ASSERT_TRUE(game->Until(
+      [&] { return manager.isCommentaryDownloaded[ToInt(Language::Hindi)] && manager.isDominatorDownloaded; }, 20))
+      << game->Failure();
+  game->Wait(2);
+  EXPECT_FALSE(manager.isStoryComicsDownloaded);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(Contains(logged, "Bundle download")) << logged;
+  EXPECT_FALSE(Contains(logged, "404")) << logged;
+}
+
 TEST_F(LaunchTest, AServerThatNeverAnswersHoldsTheLogosForTenSeconds) {
   httplib::Server mute;  // bound, so that it is connected to, but never listening
   options.server = "http://127.0.0.1:" + std::to_string(mute.bind_to_any_port("127.0.0.1"));

@@ -2,9 +2,12 @@
 
 #include "data/store_manager.h"
 #include "drive/autoplay.h"
+#include "engine/scene/scenes.h"
+#include "framework/game_consts.h"
 #include "framework/startup/bundle_version_info.h"
 #include "frontend/main_menu/match_starts.h"
 #include "frontend/menu_fixture.h"
+#include "modes/series/series_mode_manager.h"
 #include "modes/story/story_mode_manager.h"
 #include "services/ad_manager.h"
 
@@ -178,6 +181,36 @@ TEST_F(CorvaneMenuTest, OffersNothingThatNeedsADownload) {
   EXPECT_EQ(Page().Find("spBtnDominator"), nullptr);
   Press({"Options"});
   EXPECT_FALSE(game.CanPress("LanguageHindi"));
+}
+
+}  // namespace
+}  // namespace taviq
+
+namespace taviq {
+namespace {
+
+TEST_F(MainMenuTest, TheToursScreenStartsASeriesOrOffersToGoOnWithTheOneUnderWay) {
+  SeriesModeManager& series = *SeriesModeManager::Instance();
+  series.SetSeriesMode(SeriesName::IndVsAus);
+  series.SetSeriesModeCurrentIndex(2);
+  Press({"spBtnCricket", "spBtnChallenges", "seriesBtn"});
+  EXPECT_EQ(Settings().gameMode, GameMode::Series);
+  EXPECT_EQ(TextOf("Header"), "Series");
+  Press({"newBack"});
+  EXPECT_FALSE(game.CanPress("ContinueGame"));
+  Press({"seriesBtn", "NewGame", "No"});
+  EXPECT_EQ(series.SeriesModeCurrentIndex(), 2);
+  Press({"NewGame", "Yes"});
+  EXPECT_EQ(series.SeriesModeCurrentIndex(), 0);
+  EXPECT_NE(scenes::Current(), "Menu");
+
+  // A series not yet begun starts at once.
+  ASSERT_TRUE(game.Until([] { return scenes::Current() != "Loading"; })) << game.Failure();
+  scenes::Load(SceneNames::kMainMenu);
+  ASSERT_TRUE(game.UntilScreen(Screen::MainMenu)) << game.Failure();
+  Press({"spBtnChallenges", "seriesIndVsEngBtn"});  // back on the panel of all modes
+  EXPECT_EQ(series.currentSeries.seriesName, SeriesName::IndVsEng);
+  EXPECT_NE(scenes::Current(), "Menu");
 }
 
 }  // namespace

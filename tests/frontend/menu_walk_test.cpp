@@ -71,6 +71,7 @@ const Route kRoutes[] = {
     {"spBtnCricket", "ContestMenuBtn"},
     {"spBtnCricket", "ZorlChallengeBtn"},
     {"spBtnCricket", "FriendsChallengeBtn"},
+    {"spBtnCricket", "spBtnChallenges"},
     {"spBtnOnline"},
     {"spBtnOnline", "ChallengeRequests"},
     {"mailbutton"},

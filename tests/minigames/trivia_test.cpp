@@ -1,4 +1,5 @@
 #include "contests/task_end_screen.h"
+#include "data/store_manager.h"
 #include "drive/quiz_play.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -214,6 +215,36 @@ TEST_F(TriviaTest, WithoutVideosTheEndIsTheGameOverPanelAndPlayAgainStartsOver) 
   EXPECT_EQ(TextOf(Screen().questionCounter), "1/6");
   EXPECT_NEAR(Clock().remainingTime, 60, 0.1f);
   EXPECT_EQ(LifeIcons(), 1);
+}
+
+TEST_F(TriviaTest, TheGameOverShowsTheRightAnswersOfTheWholeGameAndPaysTheirCoinsOnce) {
+  ServeConfig({{"Total Lives", 1}, {"Correct Ans Time", 30}});
+  ServeQuestions(6);
+  StartWithVideos();
+  Play();
+  const auto rightAnswers = [&](int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(Answer(true)) << game->Failure();
+  };
+  const int coins = StoreManager::Instance()->GetCoins();
+  rightAnswers(8);  // past the end of the list
+  ASSERT_TRUE(Answer(false));
+  ASSERT_TRUE(game->Press("WatchVideoBtn"));
+  ASSERT_TRUE(game->Until([&] { return IsShown(Screen().QuestionPopup_panel); }, 10)) << game->Failure();
+  rightAnswers(2);
+  ASSERT_TRUE(Answer(false));
+  ASSERT_TRUE(game->UntilText("Click on Watch Video", 2));
+  ASSERT_TRUE(game->Press("CancelBtn"));
+  EXPECT_TRUE(IsShown(Screen().GameOverPanel));
+  EXPECT_FALSE(IsShown(Screen().Continue_panel)) << "the offer goes when it is refused";
+  EXPECT_TRUE(game->Shows("10 RIGHT ANSWERS"));
+  EXPECT_EQ(StoreManager::Instance()->GetCoins(), coins) << "the quiz pays nothing outside a contest";
+
+  // The next game counts afresh.
+  ASSERT_TRUE(game->Press("PlayAgainBtn"));
+  ASSERT_TRUE(game->Press("StartBtn"));
+  ASSERT_TRUE(Answer(false));
+  ASSERT_TRUE(game->Press("CancelBtn"));
+  EXPECT_TRUE(game->Shows("0 RIGHT ANSWERS"));
 }
 
 TEST_F(TriviaTest, TheListComesBackWholeOnceEveryQuestionHasBeenAsked) {

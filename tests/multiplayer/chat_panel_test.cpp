@@ -3,9 +3,12 @@
 #include "content/scenes/common_objects.h"
 #include "content/screens/online/online_screens.h"
 #include "drive/driver.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "framework/game_manager.h"
 #include "multiplayer/chat_messenger.h"
 #include "multiplayer/chat_messenger_ui.h"
@@ -89,6 +92,41 @@ TEST_F(ChatPanelTest, ALineArrivesUnchangedAndPreviewsWhileTheWindowIsClosed) {
   game.Wait(0.2f);
   EXPECT_FALSE(IsShown("chatBtn"));
   EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(ChatPanelTest, AStickerPreviewsAsItsPictureAndEitherEnterKeySendsTheTypedLine) {
+  ASSERT_TRUE(panel);
+  Receive(0, ":%1");
+  game.Wait(0.2f);
+  ASSERT_TRUE(IsShown("OnlinePopup"));
+  const SceneObject* sticker = Find("OnlinePopup")->Find("emoji");
+  EXPECT_TRUE(sticker->IsActive());
+  EXPECT_EQ(sticker->Get<ui::Image>()->texture, panel->emojiList[1]);
+  EXPECT_FALSE(game.Shows(":%")) << "the code of a sticker is never shown";
+  game.Wait(3.1f);
+  Receive(1, "well bowled");
+  game.Wait(0.2f);
+  EXPECT_FALSE(Find("OnlinePopup")->Find("emoji")->IsActive());
+  EXPECT_EQ(Find("OnlinePopup")->GetInChildren<ui::Text>()->GetText(), "well bowled");
+
+  ASSERT_TRUE(game.Press("chatBtn")) << game.Failure();
+  for (const auto& [key, words] : {std::pair{input::Key::Enter, "one"}, {input::Key::KeypadEnter, "two"}}) {
+    ASSERT_TRUE(game.Press("messageInput")) << game.Failure();
+    game.Type(words);
+    for (const auto kind : {input::Event::Kind::KeyDown, input::Event::Kind::KeyUp}) {
+      input::Push({.kind = kind, .key = key});
+      game.Step();
+    }
+    game.Wait(0.2f);
+    EXPECT_NE(std::ranges::find_if(link->sent,
+                                   [&](const std::string& frame) {
+                                     return frame.starts_with("PMSG#") &&
+                                            Contains(frame, std::string("_") + words + "_");
+                                   }),
+              link->sent.end())
+        << words;
+    EXPECT_EQ(Find("messageInput")->GetInChildren<ui::TextField>()->GetText(), "") << words;
+  }
 }
 
 }  // namespace

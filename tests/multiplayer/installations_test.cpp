@@ -20,6 +20,7 @@
 #include "engine/net/game_link.h"
 #include "engine/storage/files.h"
 #include "server/companion_server.h"
+#include "soak/link_proxy.h"
 #include "support/local_redis.h"
 
 // Whole online matches between separate installations of the game, each a process of the driver with a data folder
@@ -52,6 +53,16 @@ struct Scratch {
   fs::path path;
 };
 
+bool Shows(const Json& screen, const std::string& piece) {
+  return std::ranges::any_of(screen.value("texts", Json::array()), [&](const Json& text) {
+    return text.get<std::string>().find(piece) != std::string::npos;
+  });
+}
+bool Offers(const Json& screen, const std::string& control) {
+  return std::ranges::any_of(screen.value("controls", Json::array()),
+                             [&](const Json& name) { return name == control; });
+}
+
 /// What one run of the driver printed: its deliveries, its result and its last look at the screen.
 struct Played {
   bool passed = false;
@@ -61,17 +72,14 @@ struct Played {
   std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
   std::vector<Json> coinReads;        ///< Every "TotalCoins" read, in order.
   std::vector<std::string> seen;      ///< Every text of every look at the screen.
+  std::vector<Json> screens;          ///< Every look at the screen, in order.
   std::string log;
 
   bool Saw(const std::string& piece) const {
     return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(piece) != std::string::npos; });
   }
 
-  bool Shows(const std::string& piece) const {
-    for (const Json& text : screen.value("texts", Json::array()))
-      if (text.get<std::string>().find(piece) != std::string::npos) return true;
-    return false;
-  }
+  bool Shows(const std::string& piece) const { return taviq::Shows(screen, piece); }
 };
 
 /// One installation, playing a script to its end.
@@ -108,7 +116,10 @@ class Installation {
       line.clear();
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
-      if (read.contains("texts")) played.screen = read;
+      if (read.contains("texts")) {
+        played.screen = read;
+        played.screens.push_back(read);
+      }
       if (read.value("key", "") == "TotalCoins") {
         played.coins = read["value"];
         played.coinReads.push_back(read["value"]);
@@ -137,12 +148,36 @@ class Installation {
 class StandaloneServer {
  public:
   /// `name` is its folder in the scratch one; the records go there too unless `options` say otherwise.
-  explicit StandaloneServer(const Scratch& scratch, const std::string& name = "server", std::string options = "") {
-    const fs::path folder = scratch.path / name;
+  explicit StandaloneServer(const Scratch& scratch, const std::string& name = "server", std::string options = "")
+      : folder(scratch.path / name) {
     fs::create_directories(folder);
     if (options.find("--data-dir") == std::string::npos) options += " --data-dir " + folder.string();
+    this->options = options;
+    Launch("--port 0 --game-port 0");
+  }
+  ~StandaloneServer() { Stop(); }
+
+  void Stop() {
+    if (pid > 0) kill(pid, SIGTERM);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+  /// Back on the same ports and records, as a server that was restarted.
+  void Restart() {
+    Stop();
+    const std::string ports = fmt::format("--port {} --game-port {}", url.substr(url.rfind(':') + 1), gamePort);
+    url.clear();
+    Launch(ports);
+  }
+
+  std::string url;
+  int gamePort = 0;
+
+ private:
+  void Launch(const std::string& ports) {
     const std::string said = (folder / "said").string();
-    const std::string command = TAVIQ_SERVER " --port 0 --game-port 0 " + options + " >" + said + " 2>&1 & echo $!";
+    fs::remove(said);
+    const std::string command = TAVIQ_SERVER " " + ports + " " + options + " >" + said + " 2>&1 & echo $!";
     FILE* shell = popen(command.c_str(), "r");
     char text[64] = {};
     if (shell && std::fgets(text, sizeof text, shell)) pid = std::atoi(text);
@@ -159,14 +194,9 @@ class StandaloneServer {
       }
     }
   }
-  ~StandaloneServer() {
-    if (pid > 0) kill(pid, SIGTERM);
-  }
 
-  std::string url;
-  int gamePort = 0;
-
- private:
+  fs::path folder;
+  std::string options;
   pid_t pid = -1;
 };
 
@@ -189,8 +219,40 @@ std::string SignIn(const std::string& name, const std::string& team) {
          name + "\npress SignInOk\n";
 }
 
-/// From the line-up to the verdict, with a look at it.
-constexpr const char* kPlayToTheEnd = "press playButton\nautoplay expert\nwait 5\ndump\n";
+/// From the line-up to the verdict, with a look at the line-up, at the second over and at the verdict.
+constexpr const char* kPlayToTheEnd =
+    "dump\npress playButton\nautoplay expert 8\ndump\nautoplay expert\nwait 5\ndump\n";
+
+/// The texts of a look at the screen between two of its texts (neither included), or none without both.
+std::vector<std::string> TextsBetween(const Json& screen, const std::string& from, const std::string& to) {
+  std::vector<std::string> texts;
+  for (const Json& text : screen.value("texts", Json::array())) texts.push_back(text);
+  const auto begin = std::ranges::find(texts, from);
+  const auto end = std::find(begin, texts.end(), to);
+  if (begin == texts.end() || end == texts.end()) return {};
+  return {begin + 1, end};
+}
+
+/// The line-up's two elevens as one side sees them: its own, then the other's; each without the side's name.
+std::pair<std::vector<std::string>, std::vector<std::string>> Elevens(const Json& lineUp) {
+  std::vector<std::string> own = TextsBetween(lineUp, "YOUR ELEVEN", "VS"),
+                           theirs = TextsBetween(lineUp, "THEIR ELEVEN", "PLAY");
+  if (!own.empty()) own.erase(own.begin());
+  if (!theirs.empty()) theirs.erase(theirs.begin());
+  return {own, theirs};
+}
+
+/// The bowler that the score strip names, "(B) Name", or empty.
+std::string BowlerShown(const Json& screen) {
+  for (const Json& text : screen.value("texts", Json::array())) {
+    const std::string line = text;
+    const size_t mark = line.find("(B)");
+    if (mark == std::string::npos) continue;
+    const size_t name = line.find_first_not_of(' ', mark + 3);
+    return name == std::string::npos ? "" : line.substr(name);
+  }
+  return "";
+}
 
 /// Ann invites Bea from the friends list, which she refreshes once Bea has had time to come online (Bea is a friend
 /// from her sign-in on, offline until she registers; Bea refreshes hers likewise), Bea accepts, and both play three
@@ -214,6 +276,22 @@ void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::
   ASSERT_TRUE(a.passed) << a.log;
   ASSERT_TRUE(b.passed) << b.log;
 
+  // Both kept the default team, and yet no man plays for both sides; each device sees the same two elevens.
+  ASSERT_EQ(a.screens.size(), 3u);
+  ASSERT_EQ(b.screens.size(), 3u);
+  const auto [annsOwn, annsOther] = Elevens(a.screens[0]);
+  const auto [beasOwn, beasOther] = Elevens(b.screens[0]);
+  ASSERT_EQ(annsOwn.size(), 11u) << a.screens[0].dump();
+  EXPECT_EQ(annsOwn, beasOther);
+  EXPECT_EQ(annsOther, beasOwn);
+  for (const std::string& name : annsOwn) EXPECT_THAT(annsOther, testing::Not(testing::Contains(name)));
+  // The side in the field names its bowler, and the other device shows the same man.
+  const std::string bowler = BowlerShown(a.screens[1]);
+  EXPECT_FALSE(bowler.empty()) << a.screens[1].dump();
+  EXPECT_EQ(BowlerShown(b.screens[1]), bowler) << b.screens[1].dump();
+  const bool annBowls = a.deliveries.size() > 8 && a.deliveries[8]["user"] == "bowl";
+  EXPECT_THAT(annBowls ? annsOwn : annsOther, testing::Contains(bowler)) << "a man of the side in the field";
+
   // The batting device decides each ball, and the other follows it ball for ball.
   ASSERT_EQ(a.deliveries.size(), b.deliveries.size());
   EXPECT_GE(a.deliveries.size(), 18u) << "at least one whole innings";
@@ -236,6 +314,165 @@ void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::
   EXPECT_TRUE(winner.Shows("100 Claim")) << winner.screen.dump();
 }
 
+/// Ann's and Bea's ways to the line-up: Ann invites, Bea accepts.
+std::string AnnToTheLineUp() {
+  return SignIn("Ann", "Ann XI") +
+         "wait 10\npress refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
+         "until-screen OnlinePlayersScreen 60\n";
+}
+std::string BeaToTheLineUp() {
+  return SignIn("Bea", "Bea Blues") +
+         "wait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen OnlinePlayersScreen 60\n";
+}
+/// Ann is ready first, so she hosts: she calls the toss, and Bea waits on her.
+constexpr const char* kAnnHosts = "press playButton\nuntil-screen Toss 60\n";
+constexpr const char* kBeaFollows = "wait 3\npress playButton\nuntil-screen Toss 60\n";
+
+// Ann, who calls the toss, never does. Her device goes on answering, so no silence ends Bea's wait: the wait on a
+// choice of the other player's ends as long after as silence at the toss would, and Ann hears at once.
+TEST(Installations, TheWaitOnATossThatIsNeverCalledEndsOnBothSides) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  constexpr const char* kToTheEnd = "wait 3\ndump\nuntil-screen MultiplayerExit 90\nwait 1\ndump\n";
+  Installation ann(scratch, "ann", AnnToTheLineUp() + kAnnHosts + kToTheEnd, PacedOn(server.url));
+  Installation bea(scratch, "bea", BeaToTheLineUp() + kBeaFollows + kToTheEnd, PacedOn(server.url));
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  ASSERT_EQ(b.screens.size(), 2u);
+  EXPECT_TRUE(Shows(b.screens[0], "PLEASE WAIT YOUR OPPONENT IS CHOOSING TOSS")) << b.screens[0].dump();
+  EXPECT_TRUE(Offers(a.screens[0], "Heads")) << a.screens[0].dump();
+  for (const Played* side : {&a, &b}) {
+    EXPECT_TRUE(side->Shows("OPPONENT HAS LEFT THE GAME.")) << side->screen.dump();
+    EXPECT_FALSE(side->Shows("YOU HAVE WON")) << "nobody gave up: " << side->screen.dump();
+  }
+}
+
+// Bea, waiting at the toss, leaves by the back key: Ann hears at once that she gave up, and has won.
+TEST(Installations, APlayerWhoLeavesTheTossConcedesAndTheOtherHearsAtOnce) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation ann(scratch, "ann",
+                   AnnToTheLineUp() + kAnnHosts +
+                       "until-screen MultiplayerExit 8\nwait 1\ndump\npress ClaimReward\nuntil-screen MainMenu "
+                       "60\npref TotalCoins\n",
+                   PacedOn(server.url));
+  Installation bea(
+      scratch, "bea",
+      BeaToTheLineUp() + kBeaFollows + "wait 3\nback\nwait 1\ndump\npress ExitYes\nuntil-screen MainMenu 60\n",
+      PacedOn(server.url));
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(b.Saw("ARE YOU SURE YOU WANT TO QUIT?"));
+  ASSERT_TRUE(a.passed) << a.log;
+  EXPECT_TRUE(a.Saw("YOU HAVE WON THE MATCH.")) << a.log;
+  EXPECT_EQ(a.coins, 500 + 50);
+}
+
+// Ann gives the match up in the first over. Bea hears it with the next frame, never sees the warning of a poor
+// connection, and wins what a player whose opponent left wins.
+TEST(Installations, APlayerWhoGivesUpInTheFirstInningsIsHeardAtOnceAndConcedes) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation ann(scratch, "ann",
+                   AnnToTheLineUp() +
+                       "press playButton\nautoplay expert 4\npress MultiplayerQuit\nwait 0.5\npress "
+                       "mqYesBtn\nuntil-screen MainMenu 60\n",
+                   PacedOn(server.url));
+  Installation bea(scratch, "bea",
+                   BeaToTheLineUp() +
+                       "wait 3\npress playButton\nautoplay expert\nwait 1\ndump\npress ClaimReward\nuntil-screen "
+                       "MainMenu 60\npref TotalCoins\n",
+                   PacedOn(server.url));
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_LT(b.deliveries.size(), 8u) << "in the first over";
+  EXPECT_FALSE(b.result.value("poor_connection", false)) << b.result.dump();
+  EXPECT_LT(b.result.value("longest_silence_s", 99.0), 3.0) << b.result.dump();
+  EXPECT_TRUE(b.Shows("OPPONENT HAS LEFT THE GAME.")) << b.screen.dump();
+  EXPECT_TRUE(b.Shows("YOU HAVE WON THE MATCH.")) << b.screen.dump();
+  EXPECT_EQ(b.coins, 500 + 50);
+}
+
+// The server goes away under two players in the lobby and comes back on its records: each lobby finds it again by
+// itself, logs in again, and the two meet as before.
+TEST(Installations, TheLobbyLogsInAgainByItselfWhenTheServerReturns) {
+  Scratch scratch;
+  StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  // Nobody presses RETRY.
+  // Each comes back at its own next attempt, up to half a minute apart; a list fetched before the other came back shows
+  // him offline until it is refreshed.
+  constexpr const char* kLost = "wait 15\ndump\nuntil-text CONNECTION LOST\ndump\nuntil-text REFRESH\nwait 35\n";
+  Installation ann(scratch, "ann",
+                   SignIn("Ann", "Ann XI") + kLost +
+                       "press refreshBtn\nuntil-text Bea\nwait 5\npress refreshBtn\nwait 3\npress SendBtn\n"
+                       "until-screen OnlinePlayersScreen 90\ndump\n",
+                   PacedOn(server.url));
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kLost +
+                       "press refreshBtn\nwait 8\npress refreshBtn\nuntil-text ACCEPT\npress Accept\nuntil-screen "
+                       "OnlinePlayersScreen "
+                       "90\ndump\n",
+                   PacedOn(server.url));
+  // Both are in the lobby after 15 s of their time; the server is away for about 20 s of it.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  server.Stop();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  server.Restart();
+  ASSERT_FALSE(server.url.empty());
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  for (const Played* side : {&a, &b}) {
+    ASSERT_EQ(side->screens.size(), 3u);
+    EXPECT_EQ(side->screens[0].value("screen", ""), "Multiplayer") << side->screens[0].dump();
+    EXPECT_TRUE(Shows(side->screens[1], "CONNECTION LOST")) << side->screens[1].dump();
+    EXPECT_EQ(side->screen.value("screen", ""), "OnlinePlayersScreen") << side->screen.dump();
+  }
+}
+
+// Ann bats an over and challenges Bea from the innings-over screen, which shows her "Target : N". Bea is set N to
+// score, and is judged by N: a run short of it is not a success.
+TEST(Installations, AFriendIsChallengedToTheTargetThatItsSenderWasShown) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  constexpr const char* kToChallenges =
+      "wait 3\nback\nuntil-screen MainMenu\nwait 1\npress spBtnOnline\nwait 1\npress ChallengeRequests\nwait 2\n";
+  // Bea signs in first, so that hers is the first account of the server's social network.
+  constexpr const char* kBeasAccount = "100000001";
+  Installation ann(scratch, "ann",
+                   "wait 30\n" + SignIn("Ann", "Ann XI") + kToChallenges +
+                       "press Batting\nwait 0.5\npress Play\nautoplay expert 6\nuntil-screen SessionOver 30\nwait "
+                       "2\ndump\npress CHALLENGE_FRND\nwait 3\npress " +
+                       kBeasAccount + "\npress RequestSend\nwait 3\n",
+                   PacedOn(server.url));
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToChallenges +
+                       "wait 200\npress REFRESH\nwait 3\ndump\npress PLAY\nautoplay expert 6\nwait 3\ndump\n",
+                   PacedOn(server.url));
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  ASSERT_FALSE(a.deliveries.empty());
+  ASSERT_FALSE(b.deliveries.empty());
+  const int target = a.deliveries.back().value("total", 0) + 1;
+  EXPECT_TRUE(Shows(a.screens.at(0), fmt::format("Target : {}", target))) << a.screens.at(0).dump();
+  EXPECT_TRUE(Shows(b.screens.at(0), fmt::format("Score {} in 1 over(s).", target))) << b.screens.at(0).dump();
+  const bool hasReached = b.deliveries.back().value("total", 0) >= target;
+  EXPECT_EQ(b.Shows("YOU HAVE LOST THE CHALLENGE!"), !hasReached) << b.deliveries.back().dump() << b.screen.dump();
+}
+
 /// Alone in a global search, the player meets the computer opponent and plays him to the verdict.
 void PlayTheComputerOpponent(const std::vector<std::string>& options) {
   Scratch scratch;
@@ -250,34 +487,30 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
 
 /// From the online sign-in back to the menu, and into the friends' screens.
 constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
-/// On the friends' screens, to the challenge of the newest player listed, who is the other installation: the computer
-/// users never carry "Player" in their names.
-constexpr const char* kToTheNewestPlayer =
-    "press ChallengeFriends\nwait 12\npress CreateChallenge\nuntil-text Player\npress sendChallenge\n";
+/// On the friends' screens, to the challenge of Bea, the other installation: a friend from the social network, whom
+/// the contest knows by her name.
+constexpr const char* kToBea =
+    "press ChallengeFriends\nwait 12\npress CreateChallenge\npress Friends\nuntil-text Bea\npress sendChallenge\n";
 
-TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
+TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
   Scratch scratch;
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann asks the newest player, who is Bea, and sends her a gift once she is a friend.
+  // Ann finds Bea among those she can give to, by name, once Bea has come to the contest, and sends her a gift.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
-                       "press SendFriendRequest\nwait 25\npress Back\npress Back\n"
-                       "until-screen MainMenu\npress FriendsChallengeBtn\nwait 1\npress GiftScreen\npress "
-                       "SendToggle\nuntil-text SEND 500\npress Send\nwait 5\n"
-                       "pref TotalCoins\ndump\n",
+                   SignIn("Ann", "Ann_7#XI") + kToFriends +
+                       "wait 60\npress GiftScreen\npress SendToggle\nuntil-text Bea\nuntil-text SEND 500\n"
+                       "press Send\nwait 5\npref TotalCoins\ndump\n",
                    options);
-  // Bea accepts every request (the first of the computer users greets each new player with one), then claims what
-  // came.
-  Installation bea(
-      scratch, "bea",
-      SignIn("Bea", "Bea Blues") + kToFriends +
-          "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
-          "press Accept\nwait 1\npress Received\npress Friend\nuntil-text has sent you friend request\n"
-          "press Accept\nwait 25\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\nwait 2\n"
-          "dump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
-      options);
+  // Bea accepts the request of the first of the computer users, who greets each new player with one, then claims
+  // what came.
+  Installation bea(scratch, "bea",
+                   SignIn("Bea", "Bea Blues") + kToFriends +
+                       "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
+                       "press Accept\nwait 40\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\n"
+                       "wait 2\ndump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
+                   options);
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;
@@ -285,29 +518,38 @@ TEST(Installations, TwoBecomeFriendsAndAGiftArrivesWholeWhileTheSenderPaysNothin
   EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
   ASSERT_EQ(b.received.size(), 2u) << b.log;
   EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
-  EXPECT_THAT(b.received, testing::Contains(testing::MatchesRegex("Player [0-9A-F]{4} has sent you 500 Coins")));
+  EXPECT_THAT(b.received, testing::Contains("Ann has sent you 500 Coins"));
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 
-TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
+/// Ann challenges Bea, who takes the challenge up and plays it. Over a slow link the contest's replies crawl, so that a
+/// tab's list comes long after the press that asked for it.
+void PlayACoinBet(bool overASlowLink) {
   Scratch scratch;
-  const StandaloneServer server(scratch);
+  LinkProxy proxy;
+  const StandaloneServer server(scratch, "server",
+                                overASlowLink ? "--public-game-port " + std::to_string(proxy.Port()) : "");
   ASSERT_FALSE(server.url.empty());
+  proxy.RelayTo(server.gamePort);
+  proxy.Slow(overASlowLink);
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann challenges the newest player, Bea, to beat her three overs for 300 coins, then looks at her sent challenges
+  // Ann challenges her friend Bea to beat her three overs for 300 coins, then looks at her sent challenges
   // once Bea has had the time to play.
   Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheNewestPlayer +
-                       "press SendChallenge\npress Play\nuntil-screen ChallengeInfo\n"
+                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToBea +
+                       "press Play\nuntil-screen ChallengeInfo\n"
                        "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
                        "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
                        "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
                    options);
-  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win.
+  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win. The friend request
+  // of the first computer user waits on her other tab, with an ACCEPT of its own, which must be gone once she leaves
+  // it.
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kToFriends +
-                       "press ChallengeFriends\nwait 330\npress Friend\nwait 1\npress Received\nwait 40\n"
-                       "press Friend\nwait 1\npress Received\nuntil-text ACCEPT\npref TotalCoins\npress "
+                       "press ChallengeFriends\nwait 330\npress Friend\npress Received\nwait 40\n"
+                       "press Friend\nuntil-text has sent you friend request\npress Received\nuntil-text ACCEPT\n"
+                       "pref TotalCoins\npress "
                        "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
                        "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
                    options);
@@ -332,6 +574,11 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) {
     EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
   }
 }
+
+TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) { PlayACoinBet(false); }
+
+// Each tab's rows go as the tab is left, so that a reply that comes late never lets ACCEPT take a friend request.
+TEST(Installations, ACoinBetIsTakenUpRightlyWhileTheContestsRepliesCrawl) { PlayACoinBet(true); }
 
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
   Scratch scratch;

@@ -248,6 +248,26 @@ TEST_F(ProtocolTest, TheBarrierOpensOnTheAnswerWhateverFollowsIt) {
   }
 }
 
+// A six's length is drawn on each device; the two drew 119 m and 102 m for the same ball. The draw comes from what
+// both hold alike: the ball's index and the shot as it travelled, which the batting side holds to more decimals.
+TEST_F(ProtocolTest, BothSidesDrawTheSameForABallFromTheShotAsItTravelled) {
+  StartAt(FIELDING, 9, true);
+  network.OnBattingVelocity({0.123456f, 1.019f, -0.5051f}, {-21.34567f, 14.0049f, 30.9951f});
+  const uint32_t batting = network.SharedBallSeed();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1);
+  const std::optional<MatchFrame> frame = ParseMatchFrame(sent[0]);
+  ASSERT_TRUE(frame);
+
+  BattingAttributes received;
+  received.Read(frame->data);
+  network.battingAttribs = received;
+  network.isBatting = false;
+  EXPECT_EQ(network.SharedBallSeed(), batting);
+  network.currentBallIndex = 10;
+  EXPECT_NE(network.SharedBallSeed(), batting) << "another ball draws afresh";
+}
+
 TEST_F(ProtocolTest, DisconnectsWhenTheTransportGoesDownAndIgnoresFramesAfterwards) {
   StartAt(WAIT_FOR_TURN);
   link->isConnected = false;

@@ -4,6 +4,8 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "match/records/game_session.h"
+#include "modes/challenges/challenge.h"
 #include "multiplayer/multiplayer_manager.h"
 #include "multiplayer/multiplayer_request.h"
 #include "multiplayer/online_fixture.h"
@@ -62,6 +64,49 @@ TEST(MultiplayerRequestTest, OnlyRequestsOfThisVeryGameWithAChallengeAreListed) 
 }
 
 class ChallengeRequestsTest : public OnlineTest {};
+
+/// The challenge that a friend reads from what `ChallengeFriend` sent, with `runs` made in its over.
+std::optional<ChallengeStatus> Judged(const httplib::Params& form, int runs) {
+  const Json request = Json::Parse(fmt::format(R"({{"id":"1","from":{{"id":"3","name":"A"}},"message":{},"data":{}}})",
+                                               nlohmann::json(form.find("message")->second).dump(),
+                                               nlohmann::json(form.find("data")->second).dump()));
+  std::optional<MultiplayerRequest> record = MultiplayerRequest::Parse(request);
+  if (!record) return std::nullopt;
+  record->challenge.challengeProgressTracker.runsScored = runs;
+  record->challenge.challengeProgressTracker.noOfWickets = kWicketsPerInnings;  // the innings is over
+  return record->challenge.GetMultiplayerChallegeStatus();
+}
+
+// The sender's innings-over screen shows "Target : 19" after 18 runs: the friend is set 19 to score, and 18 is not
+// enough; bowling, he may give away the 18 but not the 19.
+TEST_F(ChallengeRequestsTest, TheFriendPlaysForTheTargetThatTheSenderWasShown) {
+  services.Answer("/graph/me/friends", R"({"data":[{"id":"9","name":"Kim"}]})");
+  services.Answer("/graph/apprequests", R"({"request":"55","to":["9"]})");
+  SignIn();
+  struct Case {
+    MultiplayerChallengeType type;
+    const char* message;
+    ChallengeStatus at18, at19;
+  };
+  const Case cases[] = {
+      {MultiplayerChallengeType::Batting, "Score 19 in 1 over(s).", ChallengeStatus::Failed,
+       ChallengeStatus::Completed},
+      {MultiplayerChallengeType::Bowling, "Give no more than 18 in 1 over(s).", ChallengeStatus::Completed,
+       ChallengeStatus::Failed},
+  };
+  for (const Case& c : cases) {
+    services.Forget();
+    MultiplayerManager::Instance()->ChallengeFriend(c.type, 18, 1);
+    ASSERT_TRUE(game.UntilText("Kim", 5)) << game.Failure();
+    ASSERT_TRUE(game.Press("9")) << game.Failure();
+    ASSERT_TRUE(game.Press("RequestSend")) << game.Failure();
+    ASSERT_TRUE(game.Until([this] { return !services.Requests("/graph/apprequests").empty(); }, 5));
+    const auto form = services.LastFields("/graph/apprequests");
+    EXPECT_EQ(form.find("message")->second, c.message);
+    EXPECT_EQ(Judged(form, 18), c.at18) << c.message;
+    EXPECT_EQ(Judged(form, 19), c.at19) << c.message;
+  }
+}
 
 TEST_F(ChallengeRequestsTest, AChallengeGoesToThePickedFriendAndARequestIdIsOneSegment) {
   services.Answer("/graph/me/friends", R"({"data":[{"id":"8","name":"Ravi"},{"id":"9","name":"Kim"}]})");

@@ -469,13 +469,32 @@ TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccoun
   const std::unique_ptr<Session> cal = Register("Cal");
   const std::string calAccount = accounts->SocialAccountOf("device-Cal", "", "").id;
   ASSERT_TRUE(add(*asha, bilalAccount.id + "," + calAccount + ",nobody,"));
-  EXPECT_THAT(friendIds(*asha), testing::Not(testing::Contains(bilal->id)));  // asked, until they name her back
-  ASSERT_TRUE(add(*bilal, ashaAccount.id));
-  ASSERT_TRUE(add(*cal, ashaAccount.id));
   EXPECT_THAT(friendIds(*asha), testing::UnorderedElementsAre(bilal->id, cal->id));
   EXPECT_THAT(friendIds(*bilal), testing::Contains(asha->id));
   EXPECT_FALSE(add(*dev, ashaAccount.id)) << "no social account on his device";
   EXPECT_THAT(friendIds(*dev), testing::Not(testing::Contains(asha->id)));
+
+  // The name and picture that the social network gives him reach his friends, by an update or a new registration.
+  const auto nameOf = [](Session& session, int32_t id) {
+    for (const net::Object& user :
+         session.Ask("GetFriendList", "friendList").GetObjectArray("friendList").value_or(std::vector<net::Object>()))
+      if (user.GetInt("userId") == id) return user.GetText("displayName").value_or("");
+    return std::string();
+  };
+  net::Object profile;
+  profile.PutText("displayName", "Bilal Qureshi");
+  profile.PutText("imageUrl", "http://pictures.invalid/bilal");
+  ASSERT_TRUE(bilal->Succeeds("UpdatePlayerInfo", "update", profile));
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Qureshi");
+  profile.PutText("displayName", "");
+  EXPECT_FALSE(bilal->Succeeds("UpdatePlayerInfo", "update", profile)) << "a name is never emptied";
+  EXPECT_EQ(gamesLogin("Asha")->id, asha->id) << "the same user, registered again";
+  Session renamed(server->Port());
+  net::Object login;
+  login.PutText("gamesServiceId", "local");
+  login.PutText("displayName", "Bilal Q");
+  ASSERT_EQ(renamed.LogIn("device-Bilal", login).type, Type::Login);
+  EXPECT_EQ(nameOf(*asha, bilal->id), "Bilal Q");
 }
 
 TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
@@ -798,9 +817,9 @@ TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
   EXPECT_EQ(total(), 2 * kRound + half);
 }
 
-// A social id is no secret: one that names another's makes him no friend without his word. Two who name each other
-// are friends, and so is one who accepts.
-TEST_P(ContestZoneTest, NamingAnothersSocialIdAsksHimToBeAFriend) {
+// Social friends are friends in the contest, whichever of them came first; ids that name no account, and those past
+// the most that one request may name, make nobody a friend.
+TEST_P(ContestZoneTest, NamingSocialFriendsMakesThemFriendsUpToALimit) {
   const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cal = Register("Cal");
   const auto socialId = [&](const std::string& name) {
     return accounts->SocialAccountOf("device-" + name, name, name + "@taviq.invalid").id;
@@ -818,20 +837,13 @@ TEST_P(ContestZoneTest, NamingAnothersSocialIdAsksHimToBeAFriend) {
     std::ranges::sort(ids);
     return ids;
   };
-  const std::vector<int32_t> computers = friends(*asha);  // none: the welcome is a request
-  ASSERT_TRUE(name(*asha, socialId("Ben") + "," + socialId("Cal") + ",no-such-id,"));
-  EXPECT_EQ(friends(*asha), computers);
-  EXPECT_EQ(friends(*ben), std::vector<int32_t>());
-  const auto received = *ben->Ask("GetPendingFriendRequest", "pendingdReq").GetObjectArray("receivedRequests");
-  ASSERT_EQ(received.size(), 2u);  // the welcome, and Asha's
-  EXPECT_EQ(received[1].GetInt("userId"), asha->id);
-
-  ASSERT_TRUE(name(*ben, socialId("Asha") + ","));
+  std::string past;
+  for (size_t i = 0; i < ContestService::kMostSocialFriends; ++i) past += "no-such-id,";
+  ASSERT_TRUE(name(*asha, past + socialId("Cal")));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>()) << "named past the limit";
+  ASSERT_TRUE(name(*asha, socialId("Ben") + ",no-such-id,"));
+  EXPECT_EQ(friends(*asha), std::vector<int32_t>{ben->id});
   EXPECT_EQ(friends(*ben), std::vector<int32_t>{asha->id});
-  net::Object accept = With({{"friendId", asha->id}});
-  accept.PutBool("hasAccepted", true);
-  ASSERT_TRUE(cal->Succeeds("RespondFriendRequest", "response", accept));
-  EXPECT_EQ(friends(*cal), std::vector<int32_t>{asha->id});
 }
 
 // Invented users by the thousand ask the computer users to be friends, and one of them is sent thousands of

@@ -239,6 +239,7 @@ struct Watching : Presence, MatchBoard {
   void SetConnected(int32_t id, bool connected) override { presence.SetConnected(id, connected); }
   bool IsConnected(int32_t id) const override { return presence.IsConnected(id); }
   void OnDisconnect(std::function<void(int32_t)> listener) override { presence.OnDisconnect(std::move(listener)); }
+  bool SeenFrom(int32_t id, std::string_view address) override { return presence.SeenFrom(id, address); }
   std::vector<Activity> ActivityOf(const std::vector<int32_t>& ids) const override {
     asked.insert(ids.begin(), ids.end());
     return presence.ActivityOf(ids);
@@ -267,6 +268,10 @@ struct Watching : Presence, MatchBoard {
   std::vector<Listing> Listings(const std::vector<int32_t>& ids) override {
     touched.insert(ids.begin(), ids.end());
     return board.Listings(ids);
+  }
+  std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override {
+    touched.insert(ids.begin(), ids.end());
+    return board.Pictures(ids);
   }
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override {
     return board.WithSocialIds(socialIds);

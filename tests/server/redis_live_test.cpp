@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/net/game_link.h"
+#include "server/companion_server.h"
 #include "server/game/cricket_zone.h"
 #include "server/game/game_server.h"
 #include "server/matchmaking/match_making.h"
@@ -212,6 +215,35 @@ TEST_F(RedisLiveTest, ChangesOfTheSameUsersInTwoProcessesTakeTurnsWithoutALock) 
   EXPECT_EQ(b.rules.Respond(ana, ben, true), Answer::Done);
   EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
   EXPECT_EQ(a.rules.PartnerOf(ben), ana);
+}
+
+/// With a Redis of its own for the players, a server keeps there all that lives as long as a match, and only the
+/// records in the Redis that syncs every write.
+TEST(LiveRedisTest, ThePlayersGoToTheLiveRedisAndTheRecordsStayInTheOther) {
+  LocalRedis records, live;
+  ASSERT_NE(live.Port(), 0);
+  {
+    CompanionServer server({.webPort = 0, .gamePort = 0, .redis = records.Address(), .liveRedis = live.Address()});
+    ASSERT_TRUE(server.Start());
+    httplib::Client web(kHome, server.WebPort());
+    const auto answer =
+        web.Post("/matchmaking/RegisterUser", httplib::Params{{"uniqueId", "ana"}, {"displayName", "Ana"}});
+    ASSERT_TRUE(answer && answer->status == 200);
+    const auto other = web.Post("/matchmaking/RegisterUser", httplib::Params{{"uniqueId", "ben"}});
+    ASSERT_TRUE(other && other->status == 200);
+    ASSERT_EQ(web.Get("/matchmaking/JoinGame?userId=2&&hostUserId=1")->body, R"({"success":true})");
+  }
+  const auto keys = [](const LocalRedis& redis) {
+    std::set<std::string> names;
+    for (const redis::Reply& key : redis::Client::Connect(redis.Address())->Command({"KEYS", "*"}).items)
+      names.insert(key.text.substr(0, key.text.rfind(':')));
+    return names;
+  };
+  const std::set<std::string> held = keys(live), kept = keys(records);
+  EXPECT_TRUE(held.contains("taviq:issued") && held.contains("taviq:user") && held.contains("taviq")) << "recent";
+  EXPECT_TRUE(kept.contains("rec:match"));
+  EXPECT_TRUE(std::ranges::none_of(kept, [](const std::string& key) { return key.starts_with("taviq"); }));
+  EXPECT_TRUE(std::ranges::none_of(held, [](const std::string& key) { return key.starts_with("rec:"); }));
 }
 
 TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {

@@ -37,11 +37,15 @@ Clips MakeAllClips() {
     clips.contacts[name] = ContactPoint(shot.height, shot.line);
     clips.shots.push_back(name);
   };
-  for (int i = 0; i < 8 * 3 * 3 * 2; ++i) {
-    const int direction = i / 18, height = i / 6 % 3, line = i / 2 % 3, variant = i % 2;
-    const std::string name =
-        fmt::format("shot/{}/{}/{}/{}", kDirections[direction], kHeights[height], kLines[line], variant);
-    ShotChoice shot{static_cast<SwipeDirection>(direction + 1), height, line, variant == 1};
+  for (int i = 0; i < 8 * 3 * 3 * 2 * 2; ++i) {
+    const int direction = i / 36, height = i / 12 % 3, line = i / 4 % 3, lofted = i / 2 % 2, variant = i % 2;
+    const std::string name = fmt::format("shot/{}/{}/{}/{}{}", kDirections[direction], kHeights[height], kLines[line],
+                                         variant, lofted ? "/loft" : "");
+    ShotChoice shot{.direction = static_cast<SwipeDirection>(direction + 1),
+                    .height = height,
+                    .line = line,
+                    .isVariant = variant == 1,
+                    .type = lofted ? ShotType::LOFT : ShotType::GROUNDED};
     addShot(name, shot);
     // The star has strokes of his own, and plays the rest as anyone does.
     shot.isStar = true;

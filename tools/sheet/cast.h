@@ -33,7 +33,8 @@ void Strike(SceneObject& actor, const ClipPtr& clip, float seconds);
 Vec3 BonePosition(const SceneObject& actor, content::Bone bone);
 
 /// By name: every written clip, and every fitted shot, delivery and keeper's take. A fitted shot is named
-/// "shot/DIRECTION/HEIGHT/LINE/VARIANT", with "/star" after it where the star plays a stroke of his own.
+/// "shot/DIRECTION/HEIGHT/LINE/VARIANT", then "/loft" for a lofted shot, with "/star" after it where the star plays a
+/// stroke of his own.
 const std::map<std::string, ClipPtr>& AllClips();
 /// The fitted shots of `AllClips`, by direction, then height, then line, then variant.
 const std::vector<std::string>& ShotNames();

@@ -272,9 +272,11 @@ class WebLink {
     }
     asio::async_write(
         socket, asio::buffer(keepAlive ? request : sending), [this](const asio::error_code& error, size_t) {
+          if (closed) return;  // a handler that was on its way when the link was closed
           if (error) return Broken("cannot send a web request: " + error.message());
           asio::async_read_until(
               socket, asio::dynamic_buffer(in), "\r\n\r\n", [this](const asio::error_code& error, size_t headBytes) {
+                if (closed) return;
                 if (error) return Broken("a web answer broke off: " + error.message());
                 int status = 0;
                 if (headBytes > 12) std::from_chars(in.data() + 9, in.data() + 12, status);
@@ -286,6 +288,7 @@ class WebLink {
                 const size_t missing = headBytes + length > in.size() ? headBytes + length - in.size() : 0;
                 asio::async_read(socket, asio::dynamic_buffer(in), asio::transfer_exactly(missing),
                                  [this, status, headBytes, length, closing](const asio::error_code& error, size_t) {
+                                   if (closed) return;
                                    if (error) return Fail("a web answer broke off: " + error.message());
                                    const std::string body = in.substr(headBytes, length);
                                    in.erase(0, headBytes + length);

@@ -38,8 +38,9 @@ struct LoadOptions {
   int gamePort = 0;
   pid_t serverProcess = 0;  ///< The server's process, whose memory is read; 0 reads none.
   /// Several processes that share one Redis, in place of the ports above: the clients are spread over them, and of
-  /// two pairs, one has its players on two processes.
+  /// two pairs, one has its players on two processes, unless pairs are kept together.
   std::vector<LoadServer> servers;
+  bool pairsTogether = false;
 };
 
 struct LoadReport {

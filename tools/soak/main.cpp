@@ -11,6 +11,7 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
 #include "soak/errands.h"
@@ -177,17 +178,19 @@ int Run(int argc, char** argv) {
   loading->add_option("--web-port", load.webPort, "Of a server already running");
   loading->add_option("--game-port", load.gamePort, "Of a server already running");
   loading->add_option("--server-pid", load.serverProcess, "Of a server already running, to read its memory");
-  HostileOptions hostile;
-  bool beHostile = false;
-  loading->add_flag("--hostile", beHostile,
-                    "Beside the clients, hostile ones attack in turn while ordinary players are timed");
   bool throughRedis = false;
   int processes = 1;
   loading->add_flag("--redis", throughRedis,
                     "Start a redis-server and the server processes on it, and spread the clients over them");
+  loading->add_flag("--pairs-together", load.pairsTogether,
+                    "Both players of each pair on one process, so that no frame goes from one process to another");
   loading->add_option("--processes", processes, "Server processes on the Redis")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
+  HostileOptions hostile;
+  bool beHostile = false;
+  loading->add_flag("--hostile", beHostile,
+                    "Beside the clients, hostile ones attack in turn while ordinary players are timed");
   loading->callback([&] {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
@@ -218,11 +221,8 @@ int Run(int argc, char** argv) {
     std::optional<HostileReport> attacked;
     std::thread attacking;
     if (beHostile) {
-      // At the first server, beside the load's players on all of them.
-      const LoadServer first =
-          load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
       hostile = {
-          .host = load.host, .webPort = first.webPort, .gamePort = first.gamePort, .serverProcess = first.process};
+          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
@@ -260,6 +260,24 @@ int Run(int argc, char** argv) {
     const SlowClientsReport report = RunSlowClients(slow);
     fmt::print("{}", report.Text());
     passed = report.Passed();
+  });
+  BoardBenchOptions board;
+  CLI::App* boarding = app.add_subcommand(
+      "board", "Times the match maker's polls and lists under a crowd of registered players and live matches");
+  boarding->add_option("--players", board.players, "Registered, each with a picture")->capture_default_str();
+  boarding->add_option("--matches", board.matches, "Pairs made first, which poll no more")->capture_default_str();
+  boarding->add_option("--processes", board.processes, "0: one server alone; N: N sharing Redis")
+      ->capture_default_str();
+  boarding->add_option("--pollers", board.pollers, "Client threads")->capture_default_str();
+  boarding->add_option("--rate", board.rate, "Polls a second of all together; 0 as fast as answered")
+      ->capture_default_str();
+  boarding->add_option("--seconds", board.seconds, "Measured")->capture_default_str();
+  boarding->add_option("--list-every", board.listEvery, "One list in so many requests")->capture_default_str();
+  boarding->add_option("--web-port", board.webPorts, "Of servers already running");
+  boarding->callback([&] {
+    const BoardBenchReport report = RunBoardBench(board);
+    fmt::print("{}", report.Text());
+    passed = report.errors == 0;
   });
   CLI11_PARSE(app, argc, argv);
   return passed ? 0 : 1;

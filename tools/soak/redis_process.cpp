@@ -38,7 +38,8 @@ int FreePort() {
 
 }  // namespace
 
-RedisProcess::RedisProcess(std::string folder) : folder(std::move(folder)) {}
+RedisProcess::RedisProcess(std::string folder, bool syncsEveryWrite)
+    : folder(std::move(folder)), syncsEveryWrite(syncsEveryWrite) {}
 
 RedisProcess::~RedisProcess() { Kill(); }
 
@@ -79,8 +80,8 @@ bool RedisProcess::Launch() {
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
     ::execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind", "127.0.0.1", "--dir", folder.c_str(),
-             "--appendonly", "yes", "--appendfsync", "always", "--save", "", "--daemonize", "no", "--databases", "1",
-             static_cast<char*>(nullptr));
+             "--appendonly", "yes", "--appendfsync", syncsEveryWrite ? "always" : "everysec", "--save", "",
+             "--daemonize", "no", "--databases", "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   if (process < 0) return false;

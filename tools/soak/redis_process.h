@@ -7,10 +7,11 @@
 namespace taviq {
 
 /// A redis-server on loopback that keeps its append-only file in `folder` and syncs it at every write, as the server's
-/// records need. It takes a free port at its first start and the same one after.
+/// records need, or once a second, as what lives only as long as a match may. It takes a free port at its first start
+/// and the same one after.
 class RedisProcess {
  public:
-  explicit RedisProcess(std::string folder);
+  explicit RedisProcess(std::string folder, bool syncsEveryWrite = true);
   ~RedisProcess();
   RedisProcess(const RedisProcess&) = delete;
   RedisProcess& operator=(const RedisProcess&) = delete;
@@ -32,6 +33,7 @@ class RedisProcess {
   bool Launch();
 
   std::string folder;
+  bool syncsEveryWrite = true;
   int port = 0;
   pid_t process = -1;
 };

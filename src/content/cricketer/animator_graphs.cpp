@@ -74,7 +74,8 @@ ClipPtr Rest(const Animator& animator) {
 
 ClipPtr Shot(const Animator& animator) {
   return ShotClip({static_cast<SwipeDirection>(animator.GetInt("Direction")), animator.GetInt("Height"),
-                   animator.GetInt("Angle"), animator.GetBool("Random"), animator.GetBool("IsTaviq")});
+                   animator.GetInt("Angle"), animator.GetBool("Random"), animator.GetBool("IsTaviq"),
+                   animator.GetBool("Loft") ? ShotType::LOFT : ShotType::GROUNDED});
 }
 
 ClipPtr Delivery(const Animator& animator) {
@@ -154,7 +155,8 @@ void AddParameters(AnimatorGraph& graph) {
         "BodyHitID", "PlayerCelebrationFactor", "OtherPlayerCelebrationFactor"}) {
     graph.Float(name);
   }
-  for (const auto name : {"Drag", "IsSlip", "Run", "BatsmanExit", "PlayerCelebration", "OtherPlayerCelebration"}) {
+  for (const auto name :
+       {"Drag", "IsSlip", "Run", "BatsmanExit", "PlayerCelebration", "OtherPlayerCelebration", "Loft"}) {
     graph.Bool(name);
   }
   for (const auto name : {"Play", "GotHit", "QuitHit", "PlayIntro", "DominatorQuitAction"}) graph.Trigger(name);

@@ -25,34 +25,69 @@ struct Stroke {
 /// For a short, a good and a full ball.
 using Strokes = std::array<Stroke, 3>;
 
-Strokes StrokesTowards(SwipeDirection direction, bool isVariant) {
-  const auto either = [isVariant](Strokes plain, Strokes variant) { return isVariant ? variant : plain; };
+/// The plain and the showier strokes of a direction, along the ground and in the air.
+struct StrokeSet {
+  Strokes ground, groundVariant, lofted, loftedVariant;
+};
+
+StrokeSet StrokesTowards(SwipeDirection direction) {
   switch (direction) {
     case SwipeDirection::Right:
-      return either({{{"pull"}, {"pull"}, {"flick"}}}, {{{"hook", 15}, {"pull"}, {"sweep"}}});
+      return {{{{"pull"}, {"pull"}, {"flick"}}},
+              {{{"pull"}, {"pull"}, {"sweep"}}},
+              {{{"hook", 15}, {"pull"}, {"slog_sweep", -15}}},
+              {{{"pull"}, {"pull"}, {"slog_sweep", -15}}}};
     case SwipeDirection::Down:
-      return either({{{"pull", 45}, {"punch"}, {"drive"}}}, {{{"pull", 45}, {"lofted_punch"}, {"lofted_drive"}}});
+      return {{{{"pull", 45}, {"punch"}, {"drive"}}},
+              {{{"pull", 45}, {"drive"}, {"drive"}}},
+              {{{"lofted_punch"}, {"lofted_punch"}, {"lofted_drive"}}},
+              {{{"lofted_punch"}, {"lofted_drive"}, {"lofted_drive"}}}};
     case SwipeDirection::Left:
-      return either({{{"cut"}, {"cut"}, {"drive", 55}}}, {{{"upper_cut", -15}, {"cut"}, {"lofted_drive", 55}}});
+      return {{{{"cut"}, {"cut"}, {"drive", 55}}},
+              {{{"cut"}, {"cut"}, {"drive", 55}}},
+              {{{"upper_cut", -15}, {"lofted_punch", 55}, {"lofted_drive", 55}}},
+              {{{"upper_cut", -15}, {"upper_cut", -15}, {"lofted_drive", 55}}}};
     case SwipeDirection::UpRight:
-      return either({{{"hook"}, {"glance"}, {"glance"}}}, {{{"hook"}, {"scoop"}, {"sweep", -20}}});
+      return {{{{"pull", -30}, {"glance"}, {"glance"}}},
+              {{{"pull", -30}, {"glance"}, {"sweep", -20}}},
+              {{{"hook"}, {"scoop"}, {"scoop"}}},
+              {{{"hook"}, {"scoop"}, {"scoop"}}}};
     case SwipeDirection::Upleft:
-      return either({{{"upper_cut"}, {"late_cut"}, {"late_cut"}}}, {{{"upper_cut"}, {"late_cut"}, {"reverse_sweep"}}});
+      return {{{{"cut", 30}, {"late_cut"}, {"late_cut"}}},
+              {{{"cut", 30}, {"late_cut"}, {"reverse_sweep"}}},
+              {{{"upper_cut"}, {"upper_cut"}, {"reverse_sweep"}}},
+              {{{"upper_cut"}, {"upper_cut"}, {"reverse_sweep"}}}};
     case SwipeDirection::DownRight:
-      return either({{{"pull", 20}, {"punch", -28}, {"drive", -28}}},
-                    {{{"pull", 20}, {"lofted_punch", -30}, {"slog_sweep", 10}}});
+      return {{{{"pull", 20}, {"punch", -28}, {"drive", -28}}},
+              {{{"pull", 20}, {"flick", 30}, {"flick", 30}}},
+              {{{"pull", 20}, {"lofted_punch", -30}, {"lofted_drive", -28}}},
+              {{{"hook", 35}, {"lofted_punch", -30}, {"slog_sweep", 10}}}};
     case SwipeDirection::DownLeft:
-      return either({{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
-                    {{{"cut", -25}, {"lofted_punch", 32}, {"lofted_drive", 32}}});
-    default:
-      return {{{"fend"}, {"back_defence"}, {"forward_defence"}}};
+      return {{{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
+              {{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
+              {{{"lofted_punch", 32}, {"lofted_punch", 32}, {"lofted_drive", 32}}},
+              {{{"lofted_punch", 32}, {"lofted_drive", 32}, {"lofted_drive", 32}}}};
+    default: {
+      // A block is a block, whatever was chosen.
+      const Strokes defence{{{"fend"}, {"back_defence"}, {"forward_defence"}}};
+      return {defence, defence, defence, defence};
+    }
   }
 }
 
-Motion ShotMotion(const ShotChoice& shot) {
-  Stroke stroke = StrokesTowards(shot.direction, shot.isVariant)[shot.height];
-  if (shot.isStar && (stroke.motion == "slog_sweep" || stroke.motion == "flick")) stroke = {"whirl"};
+Stroke StrokeOf(const ShotChoice& shot) {
+  const StrokeSet strokes = StrokesTowards(shot.direction);
+  const bool isLofted = shot.type == ShotType::LOFT;
+  const Strokes& row = isLofted ? (shot.isVariant ? strokes.loftedVariant : strokes.lofted)
+                                : (shot.isVariant ? strokes.groundVariant : strokes.ground);
+  Stroke stroke = row[shot.height];
+  // The star's slog sweep goes on round over his head.
+  if (shot.isStar && isLofted && stroke.motion == "slog_sweep") stroke = {"whirl"};
+  return stroke;
+}
 
+Motion ShotMotion(const ShotChoice& shot) {
+  const Stroke stroke = StrokeOf(shot);
   Motion motion =
       AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
   if (shot.direction != SwipeDirection::Down) return motion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/shot_types.h"
 #include "engine/anim/clip.h"
 #include "engine/core/math.h"
 #include "framework/enums.h"
@@ -10,10 +11,11 @@ namespace taviq::content {
 /// A shot, in a right-hander's terms. A value out of range counts as the nearest one in range.
 struct ShotChoice {
   SwipeDirection direction = SwipeDirection::Up;
-  int height = 0;  ///< 0 short, 1 good, 2 full
-  int line = 0;    ///< 0 off, 1 straight, 2 leg
-  bool isVariant = false;
+  int height = 0;          ///< 0 short, 1 good, 2 full
+  int line = 0;            ///< 0 off, 1 straight, 2 leg
+  bool isVariant = false;  ///< the showier stroke of the same kind
   bool isStar = false;
+  ShotType type = ShotType::GROUNDED;  ///< a lofted shot plays a stroke that lifts the ball
 
   auto operator<=>(const ShotChoice&) const = default;
 };

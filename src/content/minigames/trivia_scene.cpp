@@ -159,8 +159,9 @@ Node GameOverPanel() {
   Node menu = Calls(SecondaryButton("MainMenuBtn", "MENU", "home"),
                     [](TRIVIA_UIManager& s) { s.MainMenuButtonClickFromGameOver(); });
   return Dialog("GameOverPanel", {.title = "GAME OVER", .width = 640},
-                {Icon("", "trophy", 84), Body("", "The clock or your lives ran out. Another go?").FontSize(26),
-                 Row({menu, again}).Gap(24)})
+                {Icon("", "trophy", 84),
+                 Banner("GameOverScore", "0 RIGHT ANSWERS").FontSize(56).Bind(&TRIVIA_UIManager::gameOverScoreTxt),
+                 Body("", "The clock or your lives ran out. Another go?").FontSize(26), Row({menu, again}).Gap(24)})
       .Hidden()
       .Bind(&TRIVIA_UIManager::GameOverPanel);
 }

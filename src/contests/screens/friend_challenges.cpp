@@ -88,6 +88,8 @@ void ChallengeFriendUI::OnEnable() {
     else
       StepBack();
   };
+  // Friends are found through the social network: a player not signed in there is offered it first.
+  ShowChild(this, "SocialLaunch", !OmbrelSocial::Instance()->IsLoggedIn());
 }
 
 void ChallengeFriendUI::OnDisable() { onEscape = {}; }

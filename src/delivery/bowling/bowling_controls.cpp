@@ -1,9 +1,11 @@
 #include "delivery/bowling/bowling_controls.h"
 
+#include "delivery/controls/shot_input.h"
 #include "delivery/play_context.h"
 #include "delivery/rules/bowling_rules.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/widgets.h"
 #include "framework/ui/children.h"
 #include "hud/hud.h"
@@ -110,7 +112,19 @@ bool BowlingControls::IsAMeterShown() const {
   return isShown(swingImage) || isShown(speedSlider);
 }
 
-void BowlingControls::UpdateTimingText(std::string_view text) { ui::SetText(timingText, text); }
+void BowlingControls::UpdateTimingText(std::string_view text) {
+  // Seen from behind him, the batsman stands where the label would be, so it goes beside him, over the grass, and
+  // narrower, so that it stays on a narrow screen too.
+  constexpr float kBesideBatsman = 300;
+  constexpr float kWidthBeside = 400;
+  if (ui::Rect* label = timingText ? timingText->Object().Get<ui::Rect>() : nullptr) {
+    if (!timingTextHome) timingTextHome = {label->AnchoredPosition(), label->SizeDelta()};
+    const bool isBehind = shot_input::IsCameraBehindBatsman();
+    label->SetAnchoredPosition(timingTextHome->position + Vec2(isBehind ? kBesideBatsman : 0, 0));
+    label->SetSizeDelta(isBehind ? Vec2(kWidthBeside, timingTextHome->size.y) : timingTextHome->size);
+  }
+  ui::SetText(timingText, text);
+}
 
 void BowlingControls::ShowSideSelectionBtns(bool isShown) {
   SetActive(sideSelParent, isShown);

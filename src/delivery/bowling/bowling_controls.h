@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "delivery/rules/bowling_rules.h"
@@ -64,6 +65,10 @@ class BowlingControls : public Component {
 
   Ref<ui::Image> swingImage, speedSlider;
   Ref<ui::Text> timingText;
+  struct Place {
+    Vec2 position, size;
+  };
+  std::optional<Place> timingTextHome;  ///< Where the layout put the label.
   Ref<SceneObject> sideSelParent;
   std::array<Ref<ui::Toggle>, 3> swingDir;
 

@@ -44,9 +44,11 @@ BallDirection MirrorLine(BallDirection line) {
 }
 
 float GuardX(float ballX, float stumpsX, bool isLeftHanded) {
-  constexpr float kReach = 0.4f, kOffLimit = 0.1f, kLegLimit = 0.3f;
-  if (isLeftHanded) return std::clamp(ballX - kReach, stumpsX - kLegLimit, stumpsX + kOffLimit);
-  return std::clamp(ballX + kReach, stumpsX - kOffLimit, stumpsX + kLegLimit);
+  // He stands just outside his leg stump and shuffles at most a trigger step across, so that the grid, which goes with
+  // him, still sees a ball outside off as outside off.
+  constexpr float kReach = 0.4f, kNearestLeg = 0.2f, kFurthestLeg = 0.3f;
+  if (isLeftHanded) return std::clamp(ballX - kReach, stumpsX - kFurthestLeg, stumpsX - kNearestLeg);
+  return std::clamp(ballX + kReach, stumpsX + kNearestLeg, stumpsX + kFurthestLeg);
 }
 
 }  // namespace taviq

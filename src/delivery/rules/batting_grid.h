@@ -25,7 +25,8 @@ GridPos CellOf(BallLength length, BallDirection line);
 /// A left-hander's off side is a right-hander's leg side.
 BallDirection MirrorLine(BallDirection line);
 
-/// World x of the guard that a batsman takes for a ball expected at `ballX`.
+/// World x of the guard that a batsman takes for a ball expected at `ballX`: a little towards its line, and never so
+/// far that the ball is no longer off or leg of him.
 float GuardX(float ballX, float stumpsX, bool isLeftHanded);
 
 }  // namespace taviq

@@ -25,9 +25,9 @@ ShotPower PerfectShot(const ShotRequest& request, float speed) {
   }
 }
 
-}  // namespace
+bool IsTimed(ShotTiming timing) { return timing != ShotTiming::NONE && timing != ShotTiming::MISS; }
 
-ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous) {
+ShotPower TimedPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous) {
   switch (request.judged.timing) {
     case ShotTiming::EARLY:
       return {static_cast<float>(speeds.early), request.isHitSixer ? Draw(20, 40) : Draw(40, 70)};
@@ -43,6 +43,15 @@ ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& s
     default:
       return previous;
   }
+}
+
+}  // namespace
+
+ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous) {
+  ShotPower shot = TimedPower(request, speeds, previous);
+  if (request.isSteered && !request.isLofted && !request.isDefensive && IsTimed(request.judged.timing))
+    shot.speed *= kSteeredShare;
+  return shot;
 }
 
 int DrawMistimedAngle(ShotTiming timing) {

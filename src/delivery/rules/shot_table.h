@@ -27,7 +27,12 @@ struct ShotRequest {
   bool isLofted = false;
   bool isDefensive = false;
   bool isHitSixer = false;  ///< Keeps skied shots lower, so that they carry.
+  /// Glanced, late-cut or swept fine along the ground: the ball goes on more at its own pace than at the bat's.
+  bool isSteered = false;
 };
+
+/// The share of a shot's speed that a stroke steered fine along the ground keeps.
+inline constexpr float kSteeredShare = 0.8f;
 
 /// Draws the shot for a timing. What the timing leaves open is carried over from `previous`.
 ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous);

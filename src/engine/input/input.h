@@ -9,7 +9,7 @@
 /// A gesture is either the mouse's or a finger's, never both, and its press and release fall in different frames.
 namespace taviq::input {
 
-enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, A, R, Keypad1 };
+enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, A, R, Keypad1, KeypadEnter };
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -40,6 +40,8 @@ bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 /// The device's back key; Escape on a desktop.
 inline bool BackPressed() { return KeyPressed(Key::Back); }
+/// Return, or Enter on the keypad.
+inline bool EnterPressed() { return KeyPressed(Key::Enter) || KeyPressed(Key::KeypadEnter); }
 /// Hides this frame's press from later readers.
 void Consume(Key key);
 /// UTF-8.

@@ -23,15 +23,18 @@ constexpr auto kSimulatedPatience = std::chrono::seconds(3);
 constexpr uint32_t kMostFrameBytes = uint32_t{1} << 20;
 
 /// The one thread that does every client's network work. It is never stopped: a client may be destroyed at exit.
+struct NetworkThread {
+  NetworkThread() {
+    std::thread([this] { io.run(); }).detach();
+  }
+  asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};  ///< Keeps `run` from ending.
+};
+
 asio::io_context& Io() {
-  static asio::io_context& io = []() -> asio::io_context& {
-    auto* context = new asio::io_context;
-    auto* guard = new asio::executor_work_guard<asio::io_context::executor_type>(context->get_executor());
-    (void)guard;
-    std::thread([context] { context->run(); }).detach();
-    return *context;
-  }();
-  return io;
+  // Held for good, and so never destroyed under the thread that runs it.
+  static NetworkThread& network = *new NetworkThread;
+  return network.io;
 }
 
 /// What the main thread and the network thread share: every link's queue, under one lock.

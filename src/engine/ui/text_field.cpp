@@ -62,7 +62,7 @@ void TextField::OnFrame() {
   SetText(edited);
 
   const bool pressedElsewhere = input::Primary().pressed && !GetRect().ContainsScreenPoint(input::Primary().position);
-  if (pressedElsewhere || input::KeyPressed(input::Key::Enter) || input::BackPressed()) EndEditing();
+  if (pressedElsewhere || input::EnterPressed() || input::BackPressed()) EndEditing();
 }
 
 void TextField::OnDisable() {

@@ -30,11 +30,9 @@ std::vector<Content> ContentOf(GameType edition) {
   const Content dominator{"dominatormodeplayerimage", "dominatormodeplayerimage",
                           Prefs::kDominatorModeplayerIconsBundle,
                           [](GameManager& game) -> bool& { return game.isDominatorDownloaded; }};
-  const Content challengers{"challengemodeplayersimages", "challengemodeplayersimages",
-                            Prefs::kChallengeModePlayersIconsBundle,
-                            [](GameManager& game) -> bool& { return game.isChallengeModePlayersDownloaded; }};
   if (edition == GameType::Taviq) return {comics, hindi, dominator};
-  if (edition == GameType::Pendro) return {hindi, challengers, dominator};
+  // Nothing shows the challenge-mode players' pictures, so Pendro fetches no bundle of them.
+  if (edition == GameType::Pendro) return {hindi, dominator};
   return {};
 }
 

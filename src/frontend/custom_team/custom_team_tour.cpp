@@ -53,7 +53,11 @@ void CustomTeamTour::ShowNextTutorial() {
   ShowTutorial(static_cast<TutType>(ToInt(tutorialType) + 1));
 }
 
-void CustomTeamTour::Close() { ShowTutorial(TutType::MAX); }
+void CustomTeamTour::Close() {
+  // A tour that the player skipped is over for good, as one that was finished is.
+  if (IsUnderWay()) SaveManager::SetInt(kPrefKey, ToInt(TutType::CONGRATS));
+  ShowTutorial(TutType::MAX);
+}
 
 void CustomTeamTour::Suspend() {
   PutBack();

@@ -36,7 +36,7 @@ class CustomTeamTour : public Component {
   void Begin();
   /// Nothing while no tour runs.
   void ShowNextTutorial();
-  /// Ends it at once, storing nothing.
+  /// Ends it at once, and for good.
   void Close();
   /// Steps aside while a dialog of the screen is open.
   void Suspend();

@@ -122,11 +122,8 @@ void SessionOverScreen::OnClick(ui::Button& button) {
     QuitToMainMenu();
   } else if (name == "CHALLENGE_FRND") {
     const SessionManager& session = *SessionManager::Instance();
-    const MultiplayerChallengeType type = GameManager::Instance()->multiPlayerChallengeType;
-    const int score = session.GetCurrentBattingTeamScore();
-    // The friend who bats is set the target that this screen shows, one run more than the innings; the friend who
-    // bowls must keep the batting side below it.
-    MultiplayerManager::Instance()->ChallengeFriend(type, type == MultiplayerChallengeType::Batting ? score + 1 : score,
+    MultiplayerManager::Instance()->ChallengeFriend(GameManager::Instance()->multiPlayerChallengeType,
+                                                    session.GetCurrentBattingTeamScore(),
                                                     session.GetNumberOfBallsBowled() / kBallsPerOver);
   }
 }

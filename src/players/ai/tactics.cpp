@@ -12,7 +12,8 @@ int BowlerKind(BowlingStyle style) {
   return ClassOf(style) == BowlerClass::Spin ? 2 : 0;
 }
 
-/// For a right-hander.
+/// For a right-hander. A ball left to his own choice may be anywhere from well outside off to the pads, as a bowler
+/// works the corridor and now and then strays.
 ValueRange Variation(BallDirection line) {
   switch (line) {
     case BallDirection::OFF:
@@ -22,7 +23,7 @@ ValueRange Variation(BallDirection line) {
     case BallDirection::LEG:
       return {0.1f, 0.2f};
     default:
-      return {-0.3f, 0.2f};
+      return {-0.4f, 0.35f};
   }
 }
 

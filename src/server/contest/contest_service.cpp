@@ -70,10 +70,16 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
     return {};
   }
   if (std::optional<ContestUser> known = records.FindUserByIdentity(key)) {
-    if (known->deviceId != identity.deviceId) {
-      known->deviceId = identity.deviceId;
-      records.SaveUser(*known);
+    bool changed = known->deviceId != identity.deviceId;
+    known->deviceId = identity.deviceId;
+    // A registration of a known identity brings the profile as it is now: the name and picture that it names.
+    if (identity.displayName && IsName(*identity.displayName) && Fits(identity.imageUrl, kMostTextBytes) &&
+        (known->displayName != *identity.displayName || known->imageUrl != identity.imageUrl)) {
+      known->displayName = *identity.displayName;
+      known->imageUrl = identity.imageUrl;
+      changed = true;
     }
+    if (changed) records.SaveUser(*known);
     return {.user = known};
   }
   if (!identity.displayName) return {.refusal = kNotRegistered};
@@ -107,6 +113,15 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
   std::optional<ContestUser> user = records.FindUser(userId);
   if (!user || email.empty() || !Fits(email, kMostTextBytes)) return false;
   user->email = email;
+  records.SaveUser(*user);
+  return true;
+}
+
+bool ContestService::UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl) {
+  std::optional<ContestUser> user = records.FindUser(userId);
+  if (!user || !IsName(displayName) || !Fits(imageUrl, kMostTextBytes)) return false;
+  user->displayName = displayName;
+  user->imageUrl = imageUrl;
   records.SaveUser(*user);
   return true;
 }
@@ -165,10 +180,11 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
     ++named;
     const std::optional<SocialAccount> account = accounts.FindSocialAccount(id);
     if (!account) continue;
+    // The social network's friendship is the consent: the game names only its player's friends there. Two who meet
+    // in the contest at different times would otherwise wait for a request that the first can no longer send.
     std::optional<ContestUser> other = records.FindUserByIdentity(SocialIdentity(id));
     if (!other) other = records.FindUserByDevice(account->deviceId);
-    // A social id is no secret: naming one asks its user, who becomes a friend once he asks back or accepts.
-    if (other && other->id != userId) SendFriendRequest(userId, other->id);
+    if (other && other->id != userId) Befriend(userId, other->id);
   }
   return true;
 }

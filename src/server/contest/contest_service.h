@@ -95,6 +95,7 @@ class ContestService {
 
   std::optional<ContestUser> User(int32_t id) { return records.FindUser(id); }
   bool UpdateEmail(int32_t userId, const std::string& email);
+  bool UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl);
 
   std::vector<ContestUser> Friends(int32_t userId);
   std::vector<ContestUser> RequestsFrom(int32_t userId);
@@ -102,10 +103,9 @@ class ContestService {
   bool SendFriendRequest(int32_t from, int32_t to);
   bool SendFriendRequestByEmail(int32_t from, const std::string& email);
   bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
-  /// Comma-separated social ids, the first kMostSocialFriends of them: the user of each, by that identity or on that
-  /// account's device, is sent a friend request, and becomes a friend at once only when he asked first (say, by naming
-  /// this user among his own social friends). A user of the games service names the friends of his device's social
-  /// account.
+  /// Comma-separated social ids, the first kMostSocialFriends of them, of accounts on the social network: each user
+  /// among them (by that identity, or on that account's device) becomes his friend. A user of the games service has
+  /// the friends of his device's social account.
   bool AddSocialFriends(int32_t userId, const std::string& socialIds);
   static constexpr size_t kMostSocialFriends = 100;  ///< The game names at most 50.
   /// Users who are not yet friends, the computer users first.

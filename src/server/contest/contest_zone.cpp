@@ -221,6 +221,9 @@ void ContestZone::AddHandlers() {
     answer.PutBool("success", user.has_value());
   };
   handlers["update"] = [this, success](int32_t me, const net::Object& params, net::Object& answer) {
+    // The game sends either an e-mail address, or its player's name and picture as the social network has them.
+    if (params.GetText("displayName"))
+      return success(answer, service.UpdateProfile(me, Text(params, "displayName"), Text(params, "imageUrl")));
     success(answer, service.UpdateEmail(me, Text(params, "emailId")));
   };
   handlers["pendingdReq"] = [this, users](int32_t me, const net::Object&, net::Object& answer) {

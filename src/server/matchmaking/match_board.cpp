@@ -60,12 +60,26 @@ std::vector<MatchBoard::Listing> LocalMatchBoard::Listings(const std::vector<int
   const std::lock_guard lock(mutex);
   for (const int32_t id : ids) {
     const auto found = users.find(id);
-    if (found == users.end())
+    if (found == users.end() || !found->second.profile) {
       listings.emplace_back();
-    else
-      listings.push_back({found->second.profile, found->second.partner.has_value()});
+      continue;
+    }
+    const MatchUser::Profile& profile = *found->second.profile;
+    listings.push_back({MatchUser::Profile{profile.displayName, profile.socialId, "", profile.port},
+                        found->second.partner.has_value()});
   }
   return listings;
+}
+
+std::vector<std::string> LocalMatchBoard::Pictures(const std::vector<int32_t>& ids) {
+  std::vector<std::string> pictures;
+  pictures.reserve(ids.size());
+  const std::lock_guard lock(mutex);
+  for (const int32_t id : ids) {
+    const auto found = users.find(id);
+    pictures.push_back(found != users.end() && found->second.profile ? found->second.profile->picture : "");
+  }
+  return pictures;
 }
 
 std::vector<int32_t> LocalMatchBoard::WithSocialIds(const std::vector<std::string>& socialIds) {

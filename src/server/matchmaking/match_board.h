@@ -58,9 +58,9 @@ class MatchBoard {
   };
   using Change = std::function<void(Users&)>;
 
-  /// Of one user, what a list of players shows.
+  /// Of one user, what a list of players shows but its picture.
   struct Listing {
-    std::optional<MatchUser::Profile> profile;  ///< With its picture.
+    std::optional<MatchUser::Profile> profile;
     bool paired = false;
   };
 
@@ -73,6 +73,8 @@ class MatchBoard {
   virtual MatchUser Read(int32_t id) = 0;
   /// Of each id, in their order.
   virtual std::vector<Listing> Listings(const std::vector<int32_t>& ids) = 0;
+  /// The picture of each id, in their order; empty for none.
+  virtual std::vector<std::string> Pictures(const std::vector<int32_t>& ids) = 0;
   /// The ids that registered with any of these social ids, in no order.
   virtual std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) = 0;
 };
@@ -83,6 +85,7 @@ class LocalMatchBoard : public MatchBoard {
   void Apply(const Change& change) override;
   MatchUser Read(int32_t id) override;
   std::vector<Listing> Listings(const std::vector<int32_t>& ids) override;
+  std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
  private:

@@ -171,12 +171,17 @@ std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
     // Friends come in no order of their own: those seen last first, the newest ids among equals.
     const double silent = sight.find(id)->second.secondsSinceSeen.value_or(1e18);
     found.push_back({{socialIds ? silent : static_cast<double>(found.size()), socialIds ? -id : 0},
-                     {id, profile.displayName, profile.picture, profile.socialId}});
+                     {id, profile.displayName, "", profile.socialId}});
   }
   std::ranges::stable_sort(found, {}, &decltype(found)::value_type::first);
+  if (found.size() > kMostListed) found.resize(kMostListed);
+  std::vector<int32_t> shown;
+  for (const auto& [rank, user] : found) shown.push_back(user.id);
+  const std::vector<std::string> pictures = board.Pictures(shown);
   std::vector<Listed> listed;
-  for (auto& [rank, user] : found) {
-    if (listed.size() == kMostListed) break;
+  for (size_t i = 0; i < found.size(); ++i) {
+    Listed& user = found[i].second;
+    if (i < pictures.size()) user.picture = pictures[i];
     // A board that is shared may have lost a picture that the account keeps.
     if (user.picture.empty())
       if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id);

@@ -119,9 +119,8 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
   if (std::ranges::find(kPaths, path) == kPaths.end())
     return Reply(response, {{"error", "no such request"}}, kNotFound);
   const std::optional<int32_t> caller = ParseUserId(Param(request, "userId"));
-  if (!caller || !presence.IsIssuedTo(*caller, address))
+  if (!caller || !presence.SeenFrom(*caller, address))
     return Reply(response, {{"success", false}, {"failCode", 2}, {"error", "unknown user"}}, kForbidden);
-  presence.Seen(*caller);
 
   if (path == "/GetJoinRequests") {
     const MatchMaking::Invitations invitations = rules.InvitationsOf(*caller);

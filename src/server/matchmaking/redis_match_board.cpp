@@ -172,25 +172,27 @@ void RedisMatchBoard::Apply(const Change& change) {
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
 
 std::vector<MatchBoard::Listing> RedisMatchBoard::Listings(const std::vector<int32_t>& ids) {
-  if (ids.empty()) return {};
   std::vector<redis::Args> reads;
-  redis::Args pictures{"MGET"};
-  for (const int32_t id : ids) {
-    reads.push_back({"HMGET", UserKey(id), kProfileField, kPartnerField});
-    pictures.push_back(PictureKey(id));
-  }
-  reads.push_back(std::move(pictures));
+  for (const int32_t id : ids) reads.push_back({"HMGET", UserKey(id), kProfileField, kPartnerField});
   const std::vector<redis::Reply> read = redis.Pipeline(reads);
   std::vector<Listing> listings(ids.size());
-  for (size_t i = 0; i < ids.size(); ++i) {
+  for (size_t i = 0; i < ids.size() && i < read.size(); ++i) {
     const redis::Reply& fields = read[i];
     if (fields.items.size() != 2) continue;
     if (!fields.items[0].IsNil()) listings[i].profile = UnpackProfile(fields.items[0].text);
     listings[i].paired = !fields.items[1].IsNil();
-    const redis::Reply& picture = read.back();
-    if (listings[i].profile && i < picture.items.size()) listings[i].profile->picture = picture.items[i].text;
   }
   return listings;
+}
+
+std::vector<std::string> RedisMatchBoard::Pictures(const std::vector<int32_t>& ids) {
+  if (ids.empty()) return {};
+  redis::Args get{"MGET"};
+  for (const int32_t id : ids) get.push_back(PictureKey(id));
+  const redis::Reply read = redis.Command(std::move(get));
+  std::vector<std::string> pictures(ids.size());
+  for (size_t i = 0; i < ids.size() && i < read.items.size(); ++i) pictures[i] = read.items[i].text;
+  return pictures;
 }
 
 std::vector<int32_t> RedisMatchBoard::WithSocialIds(const std::vector<std::string>& socialIds) {

@@ -31,6 +31,7 @@ class RedisMatchBoard : public MatchBoard {
   void Apply(const Change& change) override;
   MatchUser Read(int32_t id) override;
   std::vector<Listing> Listings(const std::vector<int32_t>& ids) override;
+  std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
  private:

@@ -26,6 +26,12 @@ class Presence {
   virtual bool IsIssuedTo(int32_t id, std::string_view address) const = 0;
   /// The id made a request of the web service.
   virtual void Seen(int32_t id) = 0;
+  /// IsIssuedTo and, when it is, Seen, at once.
+  virtual bool SeenFrom(int32_t id, std::string_view address) {
+    if (!IsIssuedTo(id, address)) return false;
+    Seen(id);
+    return true;
+  }
   /// Seconds since the id's last request of the web service; none for an id never seen.
   virtual std::optional<double> SecondsSinceSeen(int32_t id) const = 0;
   /// The id logged out of the web service: it is not about until it registers again.

@@ -12,17 +12,13 @@ namespace taviq::server {
 namespace {
 
 std::string IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
-std::string SeenKey(int32_t id) { return fmt::format("taviq:seen:{}", id); }
 std::string ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
 /// Sorted set of the ids seen, by the time they were last seen.
 constexpr const char* kRecentKey = "taviq:recent";
 
 /// A request renews the id's issue and marks it seen, but only for an id that is issued.
 constexpr const char* kSeenScript = R"(
-if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then
-  redis.call('SET', KEYS[2], ARGV[1], 'EX', ARGV[3])
-  redis.call('ZADD', KEYS[3], ARGV[1], ARGV[4])
-end
+if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then redis.call('ZADD', KEYS[2], ARGV[1], ARGV[3]) end
 return 0)";
 
 /// Renews or ends a connection only while it is still this process's: a login elsewhere may have taken it over.
@@ -61,7 +57,6 @@ void RedisPresence::Register(int32_t id, std::string address) {
   // The caller is answered with its id only once both are written.
   const std::string now = fmt::format("{:.3f}", clock());
   redis.Pipeline({{"SET", IssuedKey(id), std::move(address), "EX", std::to_string(kIssuedSeconds)},
-                  {"SET", SeenKey(id), now, "EX", std::to_string(kSeenSeconds)},
                   {"ZADD", kRecentKey, now, std::to_string(id)}});
 }
 
@@ -76,13 +71,25 @@ bool RedisPresence::IsIssuedTo(int32_t id, std::string_view address) const {
 }
 
 void RedisPresence::Seen(int32_t id) {
-  redis.Eval(kSeenScript, {IssuedKey(id), SeenKey(id), kRecentKey},
-             {fmt::format("{:.3f}", clock()), std::to_string(kIssuedSeconds), std::to_string(kSeenSeconds),
-              std::to_string(id)});
+  redis.Eval(kSeenScript, {IssuedKey(id), kRecentKey},
+             {fmt::format("{:.3f}", clock()), std::to_string(kIssuedSeconds), std::to_string(id)});
+}
+
+bool RedisPresence::SeenFrom(int32_t id, std::string_view address) {
+  // Plain commands, the cheapest for Redis: every request of the service comes this way. The check and the marking
+  // need not be one: a registration from elsewhere between them only marks the id seen.
+  if (!IsIssuedTo(id, address)) return false;
+  try {
+    redis.Pipeline({{"EXPIRE", IssuedKey(id), std::to_string(kIssuedSeconds)},
+                    {"ZADD", kRecentKey, fmt::format("{:.3f}", clock()), std::to_string(id)}});
+  } catch (const redis::Error& error) {
+    spdlog::warn("Presence cannot be written: {}", error.what());
+  }
+  return true;
 }
 
 std::optional<double> RedisPresence::SecondsSinceSeen(int32_t id) const {
-  return SecondsSince(redis.Command({"GET", SeenKey(id)}));
+  return SecondsSince(redis.Command({"ZSCORE", kRecentKey, std::to_string(id)}));
 }
 
 std::optional<double> RedisPresence::SecondsSince(const redis::Reply& seen) const {
@@ -95,9 +102,9 @@ std::optional<double> RedisPresence::SecondsSince(const redis::Reply& seen) cons
 
 std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int32_t>& ids) const {
   if (ids.empty()) return {};
-  redis::Args seen{"MGET"}, connected{"MGET"};
+  redis::Args seen{"ZMSCORE", kRecentKey}, connected{"MGET"};
   for (const int32_t id : ids) {
-    seen.push_back(SeenKey(id));
+    seen.push_back(std::to_string(id));
     connected.push_back(ConnectedKey(id));
   }
   const std::vector<redis::Reply> read = redis.Pipeline({seen, connected});
@@ -109,9 +116,7 @@ std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int3
   return activity;
 }
 
-void RedisPresence::Forget(int32_t id) {
-  redis.Pipeline({{"DEL", SeenKey(id)}, {"ZREM", kRecentKey, std::to_string(id)}});
-}
+void RedisPresence::Forget(int32_t id) { redis.Command({"ZREM", kRecentKey, std::to_string(id)}); }
 
 std::vector<int32_t> RedisPresence::MostRecentlySeen(size_t count) const {
   if (count == 0) return {};

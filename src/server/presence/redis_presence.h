@@ -22,11 +22,11 @@ struct Reply;
 
 /// Presence that several server processes share through Redis, as keys that expire by themselves:
 /// - `taviq:issued:ID` holds the address that the id was issued to, for a day after its last request;
-/// - `taviq:seen:ID` holds the clock's time of its last request, and goes some minutes after;
 /// - `taviq:connected:ID` names the process that holds its game-server connection, and goes `kConnectionSeconds`
 ///   after that process last said so. Each process renews its own every `kRenewSeconds`, so that the users of a
 ///   process that died are soon not about;
-/// - `taviq:recent` orders the ids by the time of their last request, and sheds those gone silent at the renewals.
+/// - `taviq:recent` scores each id with the clock's time of its last request, and sheds those silent for
+///   `kSeenSeconds` at the renewals.
 /// When Redis cannot be reached, an id counts as unknown, unseen and not connected, until it is back.
 class RedisPresence : public Presence {
  public:
@@ -43,6 +43,8 @@ class RedisPresence : public Presence {
   void Register(int32_t id, std::string address) override;
   bool IsIssuedTo(int32_t id, std::string_view address) const override;
   void Seen(int32_t id) override;
+  /// In two round trips of plain commands.
+  bool SeenFrom(int32_t id, std::string_view address) override;
   std::optional<double> SecondsSinceSeen(int32_t id) const override;
   void Forget(int32_t id) override;
 

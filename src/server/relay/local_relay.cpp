@@ -87,10 +87,14 @@ void LocalRelay::HearElsewhere(const std::string& room, const Member& member, bo
   {
     const std::lock_guard lock(mutex);
     for (const auto& [user, route] : routes)
-      if (route.hear && user != member.id) listeners.emplace_back(route.hear, Running(*this, user));
+      if (route.hear && user != member.id) {
+        listeners.emplace_back(route.hear, std::nullopt);
+        listeners.back().second.emplace(*this, user);
+      }
   }
   for (auto& [hear, running] : listeners) {
     running->Call(hear, room, member, entered);
+    hear = nullptr;  // what it holds goes before its user may
     running.reset();
   }
 }

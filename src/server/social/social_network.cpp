@@ -51,7 +51,8 @@ std::optional<SocialAccount> SocialNetwork::ByToken(const std::string& token) {
 std::optional<SocialAccount> SocialNetwork::Find(const std::string& id) { return store.FindSocialAccount(id); }
 
 std::vector<SocialAccount> SocialNetwork::FriendsOf(const SocialAccount& account, size_t limit) {
-  std::vector<SocialAccount> friends = store.SocialAccounts();
+  // Everybody is a friend: the first who joined, reading no more of them than are asked for.
+  std::vector<SocialAccount> friends = store.SocialAccounts(limit == SIZE_MAX ? limit : limit + 1);
   std::erase_if(friends, [&](const SocialAccount& other) { return other.id == account.id; });
   if (friends.size() > limit) friends.resize(limit);
   return friends;

@@ -161,8 +161,9 @@ class RedisStore final : public Store {
     return SocialAt(row.text);
   }
 
-  std::vector<SocialAccount> SocialAccounts() override {
-    const int64_t count = Number(Checked(client.Command({"GET", kSocialNext})));
+  std::vector<SocialAccount> SocialAccounts(size_t most) override {
+    const int64_t count =
+        std::min<int64_t>(Number(Checked(client.Command({"GET", kSocialNext}))), std::min<size_t>(most, INT64_MAX));
     std::vector<std::string> rows;
     for (int64_t row = 1; row <= count; ++row) rows.push_back(std::to_string(row));
     return ReadRecords(client, kSocial, rows, Prepend("device", kSocialFields),

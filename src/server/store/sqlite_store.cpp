@@ -109,9 +109,10 @@ class SqliteStore final : public Store {
     return FirstRow(database, std::string(kSocialAccount) + "WHERE device_id = ?", ReadSocialAccount, deviceId);
   }
 
-  std::vector<SocialAccount> SocialAccounts() override {
+  std::vector<SocialAccount> SocialAccounts(size_t most) override {
     const std::lock_guard lock(mutex);
-    return Rows(database, std::string(kSocialAccount) + "ORDER BY id", ReadSocialAccount);
+    return Rows(database, std::string(kSocialAccount) + "ORDER BY id LIMIT ?", ReadSocialAccount,
+                static_cast<int64_t>(std::min<size_t>(most, INT64_MAX)));
   }
 
   void SavePicture(const std::string& userId, const std::string& png) override {

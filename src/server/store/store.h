@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,8 +73,8 @@ class Store {
   virtual std::optional<SocialAccount> FindSocialAccount(const std::string& id) = 0;
   virtual std::optional<SocialAccount> SocialAccountByToken(const std::string& token) = 0;
   virtual std::optional<SocialAccount> FindSocialAccountByDevice(const std::string& deviceId) = 0;
-  /// In the order they were made.
-  virtual std::vector<SocialAccount> SocialAccounts() = 0;
+  /// The first `most` in the order they were made.
+  virtual std::vector<SocialAccount> SocialAccounts(size_t most = SIZE_MAX) = 0;
 
   virtual void SavePicture(const std::string& userId, const std::string& png) = 0;
   virtual std::optional<std::string> Picture(const std::string& userId) = 0;

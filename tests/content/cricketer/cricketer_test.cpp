@@ -254,9 +254,10 @@ float MostSlide(const Clip& clip, Vec3 point, int side) {
 TEST_F(CricketerTest, AStrokeKeepsEachFootWhereItIsPutDown) {
   constexpr float kMostSlide = 0.02f;
   const Vec3 ballOfFoot{0, -kAnkleHeight, 0.14f}, heel{0, -kAnkleHeight, -0.06f};
-  for (int i = 0; i < 8 * 9 * 4; ++i) {
+  for (int i = 0; i < 8 * 9 * 8; ++i) {
     const int direction = 1 + i % 8, height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
-    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, kind % 2 == 1, kind >= 2});
+    const ClipPtr clip = ShotClip({static_cast<SwipeDirection>(direction), height, line, kind % 2 == 1,
+                                   kind / 2 % 2 == 1, kind >= 4 ? ShotType::LOFT : ShotType::GROUNDED});
     for (const int side : kSides) {
       EXPECT_LT(std::max(MostSlide(*clip, ballOfFoot, side), MostSlide(*clip, heel, side)), kMostSlide)
           << clip->name << " " << direction << " " << height << " " << line << (side == kLeftSide ? " left" : " right");
@@ -293,9 +294,12 @@ TEST_F(CricketerTest, NothingPassesThroughTheBodyOrTheGround) {
   };
   for (const std::string& name : MotionNames())
     check(FindClip(name), FindMotion(name).keys.front().pose.blade != Vec3(0));
-  for (int i = 0; i < 8 * 9 * 2; ++i) {
-    SCOPED_TRACE(testing::Message() << "direction " << 1 + i % 8 << " height " << i / 8 % 3 << " line " << i / 24 % 3);
-    check(ShotClip({static_cast<SwipeDirection>(1 + i % 8), i / 8 % 3, i / 24 % 3, i >= 72}), true);
+  for (int i = 0; i < 8 * 9 * 4; ++i) {
+    SCOPED_TRACE(testing::Message() << "direction " << 1 + i % 8 << " height " << i / 8 % 3 << " line " << i / 24 % 3
+                                    << " kind " << i / 72);
+    check(ShotClip({static_cast<SwipeDirection>(1 + i % 8), i / 8 % 3, i / 24 % 3, i / 72 % 2 == 1, false,
+                    i >= 144 ? ShotType::LOFT : ShotType::GROUNDED}),
+          true);
   }
 }
 
@@ -355,6 +359,71 @@ TEST_F(CricketerTest, EachStrokeMeetsTheBallInItsOwnShape) {
     EXPECT_PRED2(within, handle.y - toe.y, shape.drop) << shape.name;
     EXPECT_PRED2(within, handle.z - toe.z, shape.handleAhead) << shape.name;
     EXPECT_PRED2(within, pose[kPelvis].position.y, shape.hips) << shape.name;
+  }
+}
+
+TEST_F(CricketerTest, LoftOrGroundChoosesTheStrokeAndTheShowierOneIsOfTheSameKind) {
+  using enum SwipeDirection;
+  const std::set<std::string, std::less<>> inTheAir{"lofted_drive", "lofted_punch", "hook", "upper_cut",
+                                                    "scoop",        "slog_sweep",   "whirl"};
+  const std::set<std::string, std::less<>> alongTheGround{"drive",  "punch", "cut",  "late_cut",        "flick",
+                                                          "glance", "sweep", "fend", "forward_defence", "back_defence"};
+  for (int i = 0; i < 8 * 9 * 4; ++i) {
+    const auto direction = static_cast<SwipeDirection>(1 + i % 8);
+    const int height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
+    for (const ShotType type : {ShotType::GROUNDED, ShotType::LOFT}) {
+      const std::string name = ShotClip({direction, height, line, kind % 2 == 1, kind >= 2, type})->name;
+      SCOPED_TRACE(testing::Message() << name << " " << ToInt(direction) << " " << height << " " << line << " "
+                                      << kind);
+      if (direction == Up) {
+        EXPECT_TRUE(alongTheGround.contains(name)) << "a block stays a block";
+      } else if (type == ShotType::GROUNDED) {
+        EXPECT_FALSE(inTheAir.contains(name));
+      } else {
+        EXPECT_FALSE(alongTheGround.contains(name));
+      }
+    }
+  }
+  const struct {
+    ShotChoice shot;
+    std::string_view name;
+  } kChosen[] = {
+      {{UpRight, 1, 2, true, false, ShotType::GROUNDED}, "glance"},
+      {{UpRight, 1, 2, true, false, ShotType::LOFT}, "scoop"},
+      {{Down, 2, 1, true, false, ShotType::GROUNDED}, "drive"},
+      {{Down, 2, 1, false, false, ShotType::LOFT}, "lofted_drive"},
+      {{Upleft, 2, 1, true, false, ShotType::GROUNDED}, "reverse_sweep"},
+      {{Right, 2, 2, false, true, ShotType::GROUNDED}, "flick"},
+      {{Right, 2, 2, false, true, ShotType::LOFT}, "whirl"},
+      {{Left, 0, 0, false, false, ShotType::LOFT}, "upper_cut"},
+  };
+  for (const auto& [shot, name] : kChosen) EXPECT_EQ(ShotClip(shot)->name, name) << name;
+}
+
+TEST_F(CricketerTest, ADriveFinishesOverTheFrontShoulderAndNotAtTheTopOfTheBacklift) {
+  using enum SwipeDirection;
+  const ShotChoice kDrives[] = {
+      {Down, 2, 1},
+      {DownLeft, 2, 0},
+      {DownRight, 2, 1},
+      {Left, 2, 0},
+      {Down, 2, 1, false, false, ShotType::LOFT},
+      {DownLeft, 2, 0, false, false, ShotType::LOFT},
+      {DownRight, 2, 2, false, false, ShotType::LOFT},
+      {Down, 1, 1, false, false, ShotType::LOFT},
+      {Right, 2, 2, false, false, ShotType::LOFT},
+  };
+  for (const ShotChoice& shot : kDrives) {
+    const ClipPtr clip = ShotClip(shot);
+    const Pose finish = PoseOf(*clip, clip->seconds);
+    const Vec3 toe = finish[kBat] * (-kUp * 0.8f);
+    const auto fromShoulder = [&](int side) { return Distance(toe, finish[kUpperArm + side].position); };
+    SCOPED_TRACE(testing::Message() << clip->name << " " << ToInt(shot.direction) << " " << shot.height);
+    // A right-hander's front shoulder is his left one; over the right one the bat would be back where it started.
+    EXPECT_LT(fromShoulder(kLeftSide), fromShoulder(kRightSide));
+    EXPECT_GT(finish[kBat].position.y, finish[kChest].position.y);
+    // Nor does it stand bolt upright above his head, where every direction would look alike.
+    EXPECT_LT(toe.y - finish[kBat].position.y, 0.4f);
   }
 }
 

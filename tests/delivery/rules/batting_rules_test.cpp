@@ -29,11 +29,27 @@ TEST(BattingGrid, NamesTheCellThatABallPassesThrough) {
   EXPECT_EQ(CellOf(static_cast<BallLength>(7), BallDirection::NONE), OUT_OF_RANGE);
 }
 
-TEST(BattingGrid, GuardFollowsTheBallWithinTheCrease) {
-  EXPECT_NEAR(GuardX(-9.2f, -8.9f, false), -8.8f, 1e-5f);
-  EXPECT_NEAR(GuardX(-12, -8.9f, false), -9.0f, 1e-5f);
-  EXPECT_NEAR(GuardX(-12, -8.9f, true), -9.2f, 1e-5f);
-  EXPECT_NEAR(GuardX(-5, -8.9f, true), -8.8f, 1e-5f);
+TEST(BattingGrid, GuardIsATriggerStepThatLeavesTheLineOfTheBallAsItWas) {
+  constexpr float kStumps = -8.9f, kGridToBatsman = 0.4f;
+  const struct {
+    float ballX;
+    bool isLeftHanded;
+    float guard;
+    BallDirection line;  ///< in the batsman's own terms
+  } kBalls[] = {{-9.55f, false, -8.7f, BallDirection::OFF}, {-9.0f, false, -8.6f, BallDirection::STRAIGHT},
+                {-8.4f, false, -8.6f, BallDirection::LEG},  {-12, false, -8.7f, BallDirection::WIDE},
+                {-8.25f, true, -9.1f, BallDirection::OFF},  {-8.8f, true, -9.2f, BallDirection::STRAIGHT},
+                {-9.4f, true, -9.2f, BallDirection::LEG},   {-5, true, -9.1f, BallDirection::WIDE}};
+  for (const auto& ball : kBalls) {
+    const float guard = GuardX(ball.ballX, kStumps, ball.isLeftHanded);
+    EXPECT_NEAR(guard, ball.guard, 1e-5f) << ball.ballX;
+    // The grid goes with him, towards his off side.
+    GridCells cells = Grid();
+    const float shift = guard + (ball.isLeftHanded ? kGridToBatsman : -kGridToBatsman) - cells[4].x;
+    for (Vec3& cell : cells) cell.x += shift;
+    const BallDirection line = LineAt(cells, ball.ballX);
+    EXPECT_EQ(ball.isLeftHanded ? MirrorLine(line) : line, ball.line) << ball.ballX;
+  }
 }
 
 TEST(Swipes, MirrorAndHalfTurnAgreeWithTheShotAngles) {
@@ -94,6 +110,23 @@ TEST(ShotTable, PerfectShotsDependOnTheThird) {
         DrawShotPower({{ShotTiming::PERFECT, shot.third}, shot.isLofted, false, shot.isHitSixer}, {}, {});
     EXPECT_EQ(power.speed, shot.speed);
     EXPECT_EQ(power.elevation, shot.elevation);
+  }
+}
+
+TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
+  const struct {
+    ShotTiming timing;
+    bool isLofted, isDefensive;
+    float speed;
+  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kSteeredShare},
+                {ShotTiming::EARLY, false, false, 15 * kSteeredShare},
+                {ShotTiming::PERFECT, true, false, 60},
+                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
+  for (const auto& shot : kShots) {
+    const ShotRequest request{
+        .judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive, .isSteered = true};
+    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
   }
 }
 

@@ -86,7 +86,12 @@ TEST_F(CustomTeamTest, SkippingTheTourPutsEveryControlBack) {
   Press({"Next", "Next", "Next", "Next", "CloseTutorial"});
   for (const char* control : {"Edit", "PoolA", "PoolB", "PoolC", "doneBtn", "Back"})
     EXPECT_TRUE(game.CanPress(control)) << control;
-  EXPECT_EQ(SaveManager::GetInt(CustomTeamTour::kPrefKey), 5);
+
+  // Skipped, it does not come back.
+  Restart();
+  Press({"MyTeam"});
+  EXPECT_FALSE(game.CanPress("CloseTutorial"));
+  EXPECT_TRUE(game.CanPress("Edit"));
 }
 
 TEST_F(CustomTeamTest, SwapsAreCancelledByTheBackKeyAndForgottenUnlessSaved) {

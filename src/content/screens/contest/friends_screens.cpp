@@ -7,6 +7,7 @@
 #include "contests/screens/friend_challenges.h"
 #include "contests/screens/gift_manager.h"
 #include "contests/screens/zorl_challenge_screen.h"
+#include "contests/sign_in.h"
 #include "engine/ui/text_field.h"
 
 namespace taviq::content {
@@ -165,6 +166,15 @@ Node OverSelectionPanel() {
 
 }  // namespace
 
+/// In front of the friends' screens for a player who has not signed in to the social network: sign in, or skip.
+Node SocialLaunchPanel() {
+  return Dialog("SocialLaunch", "PLAY WITH FRIENDS",
+                {Body({}, "Sign in to the social network to find your friends in the game.").Wrapped().Width(520),
+                 Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN", "profile")}).Gap(24)})
+      .Hidden()
+      .With<SocialLaunchScreen>();
+}
+
 Node ChallengeFriendEntryLayout() {
   const auto tile = [](const char* button, const char* picture, const char* caption, const char* blurb) {
     return Tile(button, std::string("art/tiles/") + picture, caption)
@@ -181,7 +191,7 @@ Node ChallengeFriendEntryLayout() {
                 {Row({tile("ChallengeFriends", "friends", "CHALLENGES", "Bet coins on your batting"),
                       tile("GiftScreen", "gifts", "GIFTS", "500 coins to each friend")})
                      .Gap(40)})
-      .Add({signIn})
+      .Add({signIn, SocialLaunchPanel()})
       .With<ChallengeFriendUI>();
 }
 

@@ -293,13 +293,7 @@ Nodes ContestMenuPopUps() {
             popUp.winnersButton = Named(popUp, "ZorlContestLastWeekWinner");
             popUp.signInPopUp = Named(popUp.Object().Root(), "SignInPopUp");
           });
-  // Kept with the menu for whoever tries the social network by hand: the game itself never opens these two.
-  Node launch =
-      Dialog("SocialLaunch", "PLAY WITH FRIENDS",
-             {Body({}, "Sign in to the social network to find your friends in the game.").Wrapped().Width(520),
-              Row({SecondaryButton("SkipBtn", "SKIP"), PrimaryButton("Social", "SIGN IN", "profile")}).Gap(24)})
-          .Hidden()
-          .With<SocialLaunchScreen>();
+  // Kept with the menu for whoever tries the social network by hand: the game itself never opens it.
   Nodes tries;
   for (const auto& [name, label] : {std::pair{"SOCIAL_INIT", "START"},
                                     {"SOCIAL_LOGIN", "SIGN IN TO READ"},
@@ -311,7 +305,7 @@ Nodes ContestMenuPopUps() {
   Node tester = Dialog("SocialCommunicatorTest", "SOCIAL NETWORK", {Column(std::move(tries)).Gap(10).Width(420)})
                     .Hidden()
                     .With<SocialCommunicatorTest>();
-  return {std::move(signIn), std::move(weekEnd), std::move(loading), std::move(launch), std::move(tester)};
+  return {std::move(signIn), std::move(weekEnd), std::move(loading), std::move(tester)};
 }
 
 }  // namespace taviq::content

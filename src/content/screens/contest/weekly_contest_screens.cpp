@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 
 namespace taviq::content {
 namespace {
@@ -58,7 +59,10 @@ Node Side() {
                                  .FillWidth()})
                             .Gap(16),
                         TimerText("WeekTimer", true), Caption({}, "DAY OF THE WEEK"),
-                        Segments("Days", std::move(days)).FillWidth(),
+                        // The day is the contest's: the tiles show it and do not take a press.
+                        Segments("Days", std::move(days)).FillWidth().With<ui::InputGroup>([](ui::InputGroup& group) {
+                          group.interactable = false;
+                        }),
                         Row({Icon({}, "timer", 28).Tint(kSky), Caption({}, "TODAY ENDS IN"),
                              TimerText("DayTimer", false).Tint(kSky).FontSize(28)})
                             .Gap(10),

@@ -50,7 +50,9 @@ Node ChatWindow() {
 }  // namespace
 
 Node ChatPanelLayout() {
-  Node preview = Bubble("OnlinePopup", {Label("Text")}).At(Anchor::Right, kMargin + kButtonSize + 16, 120).Hidden();
+  Node preview = Bubble("OnlinePopup", {Picture("emoji", "", 56, 56).Hidden(), Label("Text")})
+                     .At(Anchor::Right, kMargin + kButtonSize + 16, 120)
+                     .Hidden();
   return Group("ChatPanel", {ChatButton().At(Anchor::Right, kMargin, 120), preview, ChatWindow(),
                              Templates({Line("MyLine", true).Bind(&ChatMessengerUI::myLineTemplate),
                                         Line("OpponentLine", false).Bind(&ChatMessengerUI::opponentLineTemplate)})})
