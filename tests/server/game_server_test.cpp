@@ -101,7 +101,7 @@ class RawClient {
 
 class GameServerTest : public testing::Test {
  protected:
-  explicit GameServerTest(ConnectionLimits limits = {}, GameServer::Cap mostConnections = {}, MailLimits mail = {}) {
+  explicit GameServerTest(ConnectionLimits limits = {}, MailLimits mail = {}, GameServer::Cap mostConnections = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
     zones.push_back(std::make_unique<CricketZone>(presence, relay, mail));
     server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
@@ -556,7 +556,7 @@ class RoomyGameServerTest : public GameServerTest {
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
                         .mostQueuedBytes = 64 * 1024 * 1024},
-                       {}, {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
+                       {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
 // Frames to a client that reads slowly go to its socket as far as it takes them and wait for the rest: each arrives
@@ -605,7 +605,7 @@ class CrowdedGameServerTest : public GameServerTest {
                         .mostQueuedBytes = 64 * 1024 * 1024,
                         .mostQueuedBytesInAll = 2 * 1024 * 1024,
                         .mostQueuedBytesWhenFull = 256 * 1024},
-                       {}, {.mostMatchFrameBytes = 1 << 20}) {}
+                       {.mostMatchFrameBytes = 1 << 20}) {}
 };
 
 // Clients that never read are each sent less than a connection may hold, but together more than the server holds
@@ -734,7 +734,7 @@ TEST_F(LimitedGameServerTest, AFrameThatDoesNotComeWholeInTimeIsCutOff) {
 
 class CappedGameServerTest : public GameServerTest {
  protected:
-  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, [](size_t) { return 3; }) {}
+  CappedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 3; }) {}
 };
 
 // Connections that never log in cannot keep a player out: past the cap a newcomer takes the place of the oldest of them

@@ -178,10 +178,6 @@ int Run(int argc, char** argv) {
   loading->add_option("--web-port", load.webPort, "Of a server already running");
   loading->add_option("--game-port", load.gamePort, "Of a server already running");
   loading->add_option("--server-pid", load.serverProcess, "Of a server already running, to read its memory");
-  HostileOptions hostile;
-  bool beHostile = false;
-  loading->add_flag("--hostile", beHostile,
-                    "Beside the clients, hostile ones attack in turn while ordinary players are timed");
   bool throughRedis = false;
   int processes = 1;
   loading->add_flag("--redis", throughRedis,
@@ -191,6 +187,10 @@ int Run(int argc, char** argv) {
   loading->add_option("--processes", processes, "Server processes on the Redis")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
+  HostileOptions hostile;
+  bool beHostile = false;
+  loading->add_flag("--hostile", beHostile,
+                    "Beside the clients, hostile ones attack in turn while ordinary players are timed");
   loading->callback([&] {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
@@ -221,11 +221,8 @@ int Run(int argc, char** argv) {
     std::optional<HostileReport> attacked;
     std::thread attacking;
     if (beHostile) {
-      // At the first server, beside the load's players on all of them.
-      const LoadServer first =
-          load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
       hostile = {
-          .host = load.host, .webPort = first.webPort, .gamePort = first.gamePort, .serverProcess = first.process};
+          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
