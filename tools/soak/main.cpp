@@ -221,8 +221,11 @@ int Run(int argc, char** argv) {
     std::optional<HostileReport> attacked;
     std::thread attacking;
     if (beHostile) {
+      // At the first server, beside the load's players on all of them.
+      const LoadServer first =
+          load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
       hostile = {
-          .host = load.host, .webPort = load.webPort, .gamePort = load.gamePort, .serverProcess = load.serverProcess};
+          .host = load.host, .webPort = first.webPort, .gamePort = first.gamePort, .serverProcess = first.process};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
