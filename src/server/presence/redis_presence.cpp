@@ -12,7 +12,6 @@ namespace taviq::server {
 namespace {
 
 std::string IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
-std::string ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
 /// Sorted set of the ids seen, by the time they were last seen.
 constexpr const char* kRecentKey = "taviq:recent";
 
@@ -150,6 +149,8 @@ void RedisPresence::SetConnected(int32_t id, bool connected) {
   }
   for (const auto& listener : listeners) listener(id);
 }
+
+std::string RedisPresence::ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
 
 bool RedisPresence::IsConnected(int32_t id) const { return ProcessOf(id).has_value(); }
 

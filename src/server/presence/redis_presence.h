@@ -33,6 +33,8 @@ class RedisPresence : public Presence {
   static constexpr int kIssuedSeconds = 24 * 60 * 60;
   static constexpr int kSeenSeconds = 10 * 60;
   static constexpr int kConnectionSeconds = 30;
+  /// The key that names the process holding a user's connection, for as long as it holds it.
+  static std::string ConnectedKey(int32_t id);
   static constexpr double kRenewSeconds = 10;
 
   /// `process` names this process to the others, and is unique among them. The clock is in seconds that all processes

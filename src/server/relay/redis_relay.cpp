@@ -29,6 +29,14 @@ std::optional<int32_t> IdOf(std::string_view text) {
   return id;
 }
 
+/// Publishes to the process that holds the addressee's connection, in one round trip: -1 when nobody holds it, -2
+/// when this process does, else how many subscribers heard it.
+constexpr const char* kRelayScript = R"(
+local holder = redis.call('GET', KEYS[1])
+if not holder then return -1 end
+if holder == ARGV[1] then return -2 end
+return redis.call('PUBLISH', 'taviq:relay:' .. holder, ARGV[2]))";
+
 /// Ends a membership only while it is still this process's.
 constexpr const char* kLeaveScript = R"(
 local held = redis.call('HGET', KEYS[1], ARGV[1])
@@ -80,13 +88,11 @@ void RedisRelay::Detach(int32_t id, uint64_t connection) { here.Detach(id, conne
 
 bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
   if (here.Send(from, fromName, to, text)) return true;
-  const std::optional<std::string> process = presence.ProcessOf(to);
-  if (!process || *process == presence.Process()) return false;
   try {
     // Each publish is answered only once Redis has handed it to the subscribers, so one sender's messages keep their
-    // order.
-    const redis::Reply heard =
-        redis.Command({"PUBLISH", ChannelOf(*process), EncodeRelayed({to, from, fromName, text})});
+    // order. Finding the addressee's process and publishing to it are one script, one round trip a frame.
+    const redis::Reply heard = redis.Eval(kRelayScript, {RedisPresence::ConnectedKey(to)},
+                                          {presence.Process(), EncodeRelayed({to, from, fromName, text})});
     return heard.kind == redis::Reply::Kind::Integer && heard.integer > 0;
   } catch (const redis::Error& error) {
     spdlog::warn("A message to {} cannot be relayed: {}", to, error.what());
