@@ -10,9 +10,12 @@
 #include "delivery/controls/hud_controller_tutorial.h"
 #include "delivery/field_map/fielders_setup_ui.h"
 #include "delivery_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/rect.h"
 #include "hud/hud.h"
+#include "match/replay/replay_system.h"
 #include "multiplayer/network_event_manager.h"
 
 namespace taviq {
@@ -72,6 +75,75 @@ TEST_F(BattingTest, FarTooEarlyAndUnplayableShotsMissAndAShortBallIsFendedOff) {
       EXPECT_GT(Length(Mechanics().velocityFromBat), 0);
       EXPECT_LE(Length(Mechanics().velocityFromBat), kDefensiveShot.speed + 0.01f);
     }
+  }
+}
+
+TEST_F(BattingTest, TheBallAndItsStreaksLeaveFromTheBatEvenOffALateStroke) {
+  constexpr float kBattingStumpsZ = 7.3f;
+  StartBatting();
+  for (const float seconds : {MiddleOfPerfect(), -0.05f}) {
+    RunIn(kFullLength);
+    ASSERT_TRUE(game.Press("Loft")) << game.Failure();
+    StrokeAt(seconds, kDown);
+    ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+    const Vec3 contact = Mechanics().batContactPos;
+    // At the striker's bat, in front of his stumps, and not back where a late stroke found the ball.
+    EXPECT_LT(Distance(contact, Players().batsman->Object().Find("Bat_J")->Position()), 1.2f) << seconds;
+    EXPECT_LT(contact.z, kBattingStumpsZ - 0.6f) << seconds;
+    for (const Trail* trail : Ball().Object().GetAllInChildren<Trail>(Inactive::Include)) {
+      if (const std::optional<Vec3> tail = trail->Tail()) {
+        EXPECT_LT(Distance(*tail, contact), 0.05f) << trail->Object().name << " " << seconds;
+      }
+    }
+    Finish();
+  }
+}
+
+TEST_F(BattingTest, AReplayedShotsTrailStartsWhereTheBallTurnedOffTheBat) {
+  StartBatting();
+  RunIn(kFullLength);
+  ClearField();
+  ASSERT_TRUE(game.Press("Loft")) << game.Failure();
+  StrokeAt(MiddleOfPerfect(), kDown);
+  ASSERT_TRUE(game.Until([] { return ReplaySystem::IsReplay(); }, 20)) << game.Failure();
+  const Ref<SceneObject> ball = ReplaySystem::GetChildByName("BowlingBall");
+  ASSERT_TRUE(ball && ball->Get<Trail>());
+  std::optional<Vec3> turn;
+  Vec3 last = ball->Position(), lastStep{0};
+  for (int frame = 0; frame < 400 && ReplaySystem::IsReplay(); ++frame) {
+    game.Step();
+    const Vec3 step = ball->Position() - last;
+    // Past the bowler's hand, the one place where the ball turns back is the bat.
+    if (!turn && last.z > 0 && glm::dot(step, lastStep) < 0) turn = last;
+    if (step != Vec3(0)) lastStep = step;
+    last = ball->Position();
+    if (turn && Distance(last, *turn) > 4) break;
+  }
+  ASSERT_TRUE(turn);
+  const std::optional<Vec3> tail = ball->Get<Trail>()->Tail();
+  ASSERT_TRUE(tail);
+  // On the line that the ball has flown since, and not back on the way it came in, under the lofted shot.
+  const Vec3 flight = Normalized(ball->Position() - *turn);
+  const Vec3 fromTurn = *tail - *turn;
+  EXPECT_LT(Length(fromTurn - flight * glm::dot(fromTurn, flight)), 0.15f);
+}
+
+TEST_F(BattingTest, FromBehindTheBatsmanTheTimingTextLeavesHimInSight) {
+  Game().SetCameraView(CameraView::Back);
+  StartBatting();
+  RunIn(kFullLength);
+  ASSERT_TRUE(game.Press("Ground")) << game.Failure();
+  StrokeAt(MiddleOfPerfect(), kUpwards);
+  ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+  game.Wait(0.15f);
+  ASSERT_TRUE(game.Shows("Perfect Timing!"));
+  std::optional<ui::Bounds> label;
+  for (const ui::PaintedArea& area : ui::PaintedAreas())
+    if (area.graphic->name == "TimingLabel") label = area.bounds;
+  ASSERT_TRUE(label);
+  for (const char* bone : {"I_R_Spline_01", "L_Knee_J", "R_Knee_J", "Head_J"}) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(Players().batsman->Object().Find(bone)->Position());
+    EXPECT_FALSE(label->Contains(Vec2(onScreen))) << bone;
   }
 }
 

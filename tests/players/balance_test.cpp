@@ -4,7 +4,12 @@
 
 #include <map>
 
+#include "delivery/ball/ball_movement.h"
+#include "delivery/game_mechanics.h"
+#include "delivery/rules/batting_grid.h"
 #include "drive/autoplay.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
 #include "support/match_fixture.h"
 
 namespace taviq {
@@ -148,6 +153,38 @@ TEST_F(Balance, AnExpertFindsHardHarder) {
   EXPECT_GE(hard.WinRate(), 0.8);
   EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
   EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 2);
+}
+
+// Where the computer's deliveries pass a striker of the user's, in the striker's own terms.
+TEST_F(Balance, TheComputerBowlsOutsideOffAndFullOnThePadsInAQuickMatch) {
+  std::map<BallDirection, int> lines;
+  int balls = 0, fullOnThePads = 0, beyondReach = 0;
+  for (int match = 0; match < 20 && !HasFailure(); ++match) {
+    PickTeams(GameDiffulty::Easy);
+    Load(GameMode::QuickPlay, 3);
+    Autoplay player(game, Skill::expert, match + 1);
+    std::shared_ptr<BallData> seen;
+    game.afterFrame = [&] {
+      const GameMechanics* mechanics = GameMechanics::Instance();
+      const MyPlayer* striker = PlayerManagement::Instance() ? PlayerManagement::Instance()->batsman : nullptr;
+      if (!mechanics || !striker || striker->IsAIPlayer() || mechanics->ballData == seen) return;
+      if (mechanics->ballMovementScriptObj->curBallState != BallMovement::BallState::BOWLING) return;
+      seen = mechanics->ballData;
+      ++balls;
+      const BallDirection line = striker->IsLeftHanded() ? MirrorLine(mechanics->curBallDir) : mechanics->curBallDir;
+      ++lines[line];
+      fullOnThePads += line == BallDirection::LEG && mechanics->currentBallLengthType == BallLength::FULL_LENGTH;
+      beyondReach += CellOf(mechanics->currentBallLengthType, line) == GridPos::OUT_OF_RANGE;
+    };
+    EXPECT_TRUE(player.Play()) << game.Failure();
+    game.afterFrame = nullptr;
+  }
+  fmt::print("{} balls: off {}, straight {}, leg {} ({} full), out of reach {}\n", balls, lines[BallDirection::OFF],
+             lines[BallDirection::STRAIGHT], lines[BallDirection::LEG], fullOnThePads, beyondReach);
+  EXPECT_GT(12 * lines[BallDirection::OFF], balls);
+  EXPECT_GT(lines[BallDirection::STRAIGHT], balls / 3);
+  EXPECT_GT(fullOnThePads, 0);
+  EXPECT_LT(8 * beyondReach, balls);
 }
 
 TEST_F(Balance, ANoviceWinsNowAndThen) {

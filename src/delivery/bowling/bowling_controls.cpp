@@ -113,12 +113,15 @@ bool BowlingControls::IsAMeterShown() const {
 }
 
 void BowlingControls::UpdateTimingText(std::string_view text) {
-  // Seen from behind him, the batsman stands where the label would be, so it goes beside him, over the grass.
-  constexpr float kBesideBatsman = 330;
+  // Seen from behind him, the batsman stands where the label would be, so it goes beside him, over the grass, and
+  // narrower, so that it stays on a narrow screen too.
+  constexpr float kBesideBatsman = 300;
+  constexpr float kWidthBeside = 400;
   if (ui::Rect* label = timingText ? timingText->Object().Get<ui::Rect>() : nullptr) {
-    if (!timingTextHome) timingTextHome = label->AnchoredPosition();
+    if (!timingTextHome) timingTextHome = {label->AnchoredPosition(), label->SizeDelta()};
     const bool isBehind = shot_input::IsCameraBehindBatsman();
-    label->SetAnchoredPosition(*timingTextHome + Vec2(isBehind ? kBesideBatsman : 0, 0));
+    label->SetAnchoredPosition(timingTextHome->position + Vec2(isBehind ? kBesideBatsman : 0, 0));
+    label->SetSizeDelta(isBehind ? Vec2(kWidthBeside, timingTextHome->size.y) : timingTextHome->size);
   }
   ui::SetText(timingText, text);
 }

@@ -65,7 +65,10 @@ class BowlingControls : public Component {
 
   Ref<ui::Image> swingImage, speedSlider;
   Ref<ui::Text> timingText;
-  std::optional<Vec2> timingTextHome;  ///< Where the layout put the label.
+  struct Place {
+    Vec2 position, size;
+  };
+  std::optional<Place> timingTextHome;  ///< Where the layout put the label.
   Ref<SceneObject> sideSelParent;
   std::array<Ref<ui::Toggle>, 3> swingDir;
 

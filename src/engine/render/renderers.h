@@ -102,6 +102,8 @@ class Trail : public Renderer {
   Color endColor{1, 1, 1, 0};
 
   void Clear() { points.clear(); }
+  /// Its oldest point, where it starts; nothing while it has not yet been drawn out.
+  std::optional<Vec3> Tail() const { return points.empty() ? std::nullopt : std::optional(points.front().position); }
 
   void OnEnable() override;
   void OnAfterMovement() override;

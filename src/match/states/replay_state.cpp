@@ -102,11 +102,13 @@ void IGS_Replay::SetUp() {
 
   ballObject = ReplaySystem::GetChildByName("BowlingBall");
   if (!ballObject) return;
-  Trail& trail = ballObject->Add<Trail>();
-  trail.material = Mechanics().trailMat;
-  trail.startWidth = 0.3f;
-  trail.endWidth = 0.05f;
-  trail.seconds = 0.2f;
+  trail = ballObject->Add<Trail>();
+  trail->material = Mechanics().trailMat;
+  trail->startWidth = 0.3f;
+  trail->endWidth = 0.05f;
+  trail->seconds = 0.2f;
+  lastBallPos = ballObject->Position();
+  lastBallStep = {};
 }
 
 void IGS_Replay::UpdateState() {
@@ -126,6 +128,7 @@ void IGS_Replay::UpdateState() {
       [[fallthrough]];
     case Phase::Playing:
       if (!ReplaySystem::IsReplay()) return Leave();
+      KeepTrailToOneFlight();
       if (view == View::Sequence) Direct();
       return;
     case Phase::Skipped:
@@ -155,6 +158,14 @@ void IGS_Replay::Direct() {
   } else if (ballObject) {
     FollowBall();
   }
+}
+
+void IGS_Replay::KeepTrailToOneFlight() {
+  if (!ballObject || !trail) return;
+  const Vec3 step = ballObject->Position() - lastBallPos;
+  if (glm::dot(step, lastBallStep) < 0) trail->Clear();
+  if (step != Vec3(0)) lastBallStep = step;
+  lastBallPos = ballObject->Position();
 }
 
 void IGS_Replay::FollowBall() {

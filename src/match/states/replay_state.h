@@ -7,6 +7,7 @@
 namespace taviq {
 
 class SceneObject;
+class Trail;
 
 /// Shows a wicket, a boundary, an overstep or a referral again, behind a wipe: chooses the frames, the speed and the
 /// camera's places.
@@ -27,6 +28,9 @@ class IGS_Replay : public MatchState {
   void ShowLive(bool isLive);
   void Direct();
   void FollowBall();
+  /// The trail shows one flight: where the ball turns back, as off the bat, it starts afresh there, and does not lead
+  /// from the bat back to where the ball came from.
+  void KeepTrailToOneFlight();
   void Leave();
 
   View view = View::None;
@@ -36,7 +40,9 @@ class IGS_Replay : public MatchState {
   int replayEndFrame = -1;
   int framesAfterSkip = 0;
   Ref<SceneObject> ballObject;
+  Ref<Trail> trail;
   Vec3 prevPos;
+  Vec3 lastBallPos{0}, lastBallStep{0};
 };
 
 }  // namespace taviq

@@ -108,7 +108,8 @@ class BowlingMachine : public BowlerState {
     isAimed = isAnimated = false;
     Mechanics().SetBowlingParameters(BowlingStyle::RightArmMediumPace);
     EnableMarker();
-    Marker().PlaceMarker(PickMarker());
+    // It bowls only what can be hit, from the first ball.
+    Marker().PlaceMarker(PickHittableSpot());
     BowlingPanel().PickRandomSwing();
     Mechanics().SetSwing();
     InputManager::Instance()->canDrag = true;

@@ -400,6 +400,33 @@ TEST_F(CricketerTest, LoftOrGroundChoosesTheStrokeAndTheShowierOneIsOfTheSameKin
   for (const auto& [shot, name] : kChosen) EXPECT_EQ(ShotClip(shot)->name, name) << name;
 }
 
+TEST_F(CricketerTest, ADriveFinishesOverTheFrontShoulderAndNotAtTheTopOfTheBacklift) {
+  using enum SwipeDirection;
+  const ShotChoice kDrives[] = {
+      {Down, 2, 1},
+      {DownLeft, 2, 0},
+      {DownRight, 2, 1},
+      {Left, 2, 0},
+      {Down, 2, 1, false, false, ShotType::LOFT},
+      {DownLeft, 2, 0, false, false, ShotType::LOFT},
+      {DownRight, 2, 2, false, false, ShotType::LOFT},
+      {Down, 1, 1, false, false, ShotType::LOFT},
+      {Right, 2, 2, false, false, ShotType::LOFT},
+  };
+  for (const ShotChoice& shot : kDrives) {
+    const ClipPtr clip = ShotClip(shot);
+    const Pose finish = PoseOf(*clip, clip->seconds);
+    const Vec3 toe = finish[kBat] * (-kUp * 0.8f);
+    const auto fromShoulder = [&](int side) { return Distance(toe, finish[kUpperArm + side].position); };
+    SCOPED_TRACE(testing::Message() << clip->name << " " << ToInt(shot.direction) << " " << shot.height);
+    // A right-hander's front shoulder is his left one; over the right one the bat would be back where it started.
+    EXPECT_LT(fromShoulder(kLeftSide), fromShoulder(kRightSide));
+    EXPECT_GT(finish[kBat].position.y, finish[kChest].position.y);
+    // Nor does it stand bolt upright above his head, where every direction would look alike.
+    EXPECT_LT(toe.y - finish[kBat].position.y, 0.4f);
+  }
+}
+
 TEST_F(CricketerTest, ABatsmanKeepsToHisShareOfTheFramesTriangles) {
   cricketer.outfit.Equip(PT_Batsman);
   cricketer.outfit.ShowBat(0);

@@ -113,6 +113,23 @@ TEST(ShotTable, PerfectShotsDependOnTheThird) {
   }
 }
 
+TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
+  const struct {
+    ShotTiming timing;
+    bool isLofted, isDefensive;
+    float speed;
+  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kSteeredShare},
+                {ShotTiming::EARLY, false, false, 15 * kSteeredShare},
+                {ShotTiming::PERFECT, true, false, 60},
+                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
+  for (const auto& shot : kShots) {
+    const ShotRequest request{
+        .judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive, .isSteered = true};
+    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
+  }
+}
+
 TEST(ShotTable, AboutHalfOfLateShotsKeepThePreviousElevation) {
   int kept = 0;
   for (int i = 0; i < 400; ++i) {
