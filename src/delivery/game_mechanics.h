@@ -121,6 +121,8 @@ class GameMechanics : public Component {
   void ShowStumps(bool isOn);
   bool IsStrikersWicket(const SceneObject& part) const;
   static Vec3 BattingStumpsPos();
+  /// The delivery would go on to hit the stumps.
+  bool IsBallOnTheStumps() const;
   bool CanShowThirdUmpire() const;
   /// True for out.
   bool GetUmpireDecisionResult() const;

@@ -19,10 +19,11 @@
 #include "hud/hud.h"
 #include "match/commentary/comment.h"
 #include "match/in_game_manager.h"
-#include "match/score_manager.h"
+#include "match/scene_data.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "multiplayer/match_maker.h"
 #include "multiplayer/network_event_manager.h"
+#include "players/ai/running.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 
@@ -33,7 +34,6 @@ constexpr float kMarkerCueSeconds = 0.5f;
 constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
 constexpr float kComputerRunSeconds = 0.5f;
-constexpr float kSafeSingleMetres = 15;  // From the middle of the ground to where the ball will be fielded.
 /// From the bottom hand down the blade to its middle, on a figure of the usual size.
 constexpr float kGripToMiddleOfBlade = 0.5f;
 /// A bat further than this from the ball's cell is not where the stroke meets it: the clip has been cut short.
@@ -361,9 +361,9 @@ void GameMechanics::StartAIRun() {
   if (!bowlingBallObj->IsActive()) return;
   const bool isBotBatting = IsBowlingOnline() && MatchMaker::Instance()->IsBot();
   if (!play::IsComputer(players->batsman) && !isBotBatting) return;
-  const MyPlayer* fielder = players->selectedPlayer;
-  if (fielder && Distance(fielder->fieldingTargetPos, ScoreManager::kScoringCenter) < kSafeSingleMetres) return;
-  play::SendBatsmenRunning();
+  const SceneData& ground = *SceneData::Instance();
+  const float pitch = Distance(ground.GetBattingSidePos(PlayerSide::Left), ground.GetRunnerPos(PlayerSide::Left));
+  if (IsComputerRunOn(1, pitch)) play::SendBatsmenRunning();
 }
 
 }  // namespace taviq

@@ -5,6 +5,7 @@
 #include "delivery/bowling/bowling_marker.h"
 #include "delivery/game_mechanics.h"
 #include "delivery/play_context.h"
+#include "delivery/rules/outcome.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "match/scene_data.h"
@@ -145,6 +146,8 @@ BallLine GameMechanics::LineOfBall() const {
   const SceneData* scene = SceneData::Instance();
   return {ballPosAtTheBatsman.x, BattingStumpsPos().x, scene ? scene->wideDistance : 0, isLeftHanded};
 }
+
+bool GameMechanics::IsBallOnTheStumps() const { return HitsTheStumps(ballPosAtTheBatsman, BattingStumpsPos().x); }
 
 void GameMechanics::CheckForLegSideWide() {
   const MyPlayer* batsman = play::Striker();

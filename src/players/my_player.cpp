@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
 #include "engine/core/time.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_events.h"
@@ -86,7 +87,10 @@ void MyPlayer::SetPlayerType(PlayerRole role) {
   outfit.Equip(role);
   if (role == PT_Batsman || role == PT_Runner) PlayerAnimationSys().SetBatsmanID(role == PT_Runner);
   if (role == PT_Fielder) {
-    for (Collider* collider : Object().GetAllInChildren<Collider>(Inactive::Include)) collider->SetEnabled(false);
+    // The ball goes through a fielder's body; one that he is holding when he becomes a fielder is not part of it.
+    for (Collider* collider : Object().GetAllInChildren<Collider>(Inactive::Include)) {
+      if (!collider->Object().Get<Body>()) collider->SetEnabled(false);
+    }
   }
   SetStateTo(role == PT_Keeper ? PA_KeepingIdle : PA_Spawned);
   ChangeBowlerSide(bowlerCurrentSide);

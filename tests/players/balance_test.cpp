@@ -18,6 +18,7 @@ namespace {
 struct Tally {
   void Add(const BallData& ball) {
     legalBalls += ball.ballType == BallType::Valid;
+    dots += ball.ballType == BallType::Valid && ball.scoreInfo->TotalScore() == 0;
     runs += ball.scoreInfo->TotalScore();
     extras += ball.scoreInfo->extrasScored;
     ++strokes[ball.scoreInfo->playerScored];
@@ -30,16 +31,23 @@ struct Tally {
   double BallsAWicket() const { return 1.0 * legalBalls / wickets; }
   int Dismissals(const std::string& kind) const { return dismissals.contains(kind) ? dismissals.at(kind) : 0; }
   int Boundaries() const { return strokes.contains(4) * strokes.at(4) + strokes.contains(6) * strokes.at(6); }
+  int Strokes(int ran) const { return strokes.contains(ran) ? strokes.at(ran) : 0; }
+
+  /// Singles come far more often than twos, and threes hardly ever.
+  void ExpectRunningLikeCricket(std::string_view who) const {
+    EXPECT_GE(Strokes(1), 2 * Strokes(2)) << who;
+    EXPECT_LT(50 * Strokes(3), legalBalls) << who;
+  }
 
   void Print(std::string_view who) const {
     fmt::print(
-        "{}: {} balls, {:.1f} an over, a wicket every {:.1f}, extras {:.1f}%, boundaries on {:.0f}%, strokes {}, "
-        "out {}\n",
+        "{}: {} balls, {:.1f} an over, a wicket every {:.1f}, extras {:.1f}%, boundaries on {:.0f}%, dots {:.0f}%, "
+        "strokes {}, out {}\n",
         who, legalBalls, RunsAnOver(), BallsAWicket(), 100.0 * extras / runs, 100.0 * Boundaries() / legalBalls,
-        strokes, dismissals);
+        100.0 * dots / legalBalls, strokes, dismissals);
   }
 
-  int legalBalls = 0, runs = 0, extras = 0, wickets = 0;
+  int legalBalls = 0, dots = 0, runs = 0, extras = 0, wickets = 0;
   std::map<int, int> strokes;
   std::map<std::string, int> dismissals;
 };
@@ -102,10 +110,15 @@ TEST_F(Balance, TheComputerBatsLikeACricketer) {
 
   EXPECT_THAT(computer.RunsAnOver(), testing::AllOf(testing::Ge(5), testing::Le(12)));
   EXPECT_THAT(computer.BallsAWicket(), testing::AllOf(testing::Ge(8), testing::Le(40)));
-  EXPECT_LT(10 * computer.extras, computer.runs);
+  // Half the innings are bowled by a novice, who sprays a wide now and then.
+  EXPECT_LT(100 * computer.extras, 15 * computer.runs);
   for (const int runs : {1, 2, 4, 6}) EXPECT_GT(computer.strokes[runs], kBalls / 100) << runs;
   for (const char* kind : {"Bowled", "LBW", "Caught", "Runout"}) EXPECT_GT(computer.dismissals[kind], 0) << kind;
   for (const auto& [kind, count] : computer.dismissals) EXPECT_LE(4 * count, 3 * computer.wickets) << kind;
+  // A straight ball beats him now and then; a run that is not there he does not take.
+  EXPECT_GE(100 * (computer.Dismissals("Bowled") + computer.Dismissals("LBW")), 15 * computer.wickets);
+  EXPECT_LT(10 * computer.Dismissals("Runout"), computer.wickets);
+  computer.ExpectRunningLikeCricket("computer");
 }
 
 // Perfect timing is still worth a boundary now and then, but no longer nearly every ball.
@@ -115,6 +128,10 @@ TEST_F(Balance, AnExpertScoresFastestInShortMatchesAndNearlyAlwaysWins) {
   EXPECT_THAT(quick.user.RunsAnOver(), testing::AllOf(testing::Ge(12), testing::Le(20)));
   EXPECT_LT(2 * quick.user.Boundaries(), quick.user.legalBalls);
   EXPECT_THAT(quick.user.Dismissals("Caught"), testing::AllOf(testing::Gt(0), testing::Lt(quick.matches)));
+  EXPECT_GT(quick.user.dismissals.size(), 1);
+  EXPECT_GE(10 * quick.user.dots, quick.user.legalBalls);
+  quick.user.ExpectRunningLikeCricket("expert");
+  quick.computer.ExpectRunningLikeCricket("computer");
 
   const Form longer = PlayMatches(GameMode::Exibition, 10, Skill::expert, GameDiffulty::Easy, 20);
   EXPECT_GE(longer.WinRate(), 0.9);
@@ -135,6 +152,7 @@ TEST_F(Balance, AnExpertFindsHardHarder) {
   const Form hard = PlayQuickMatches(Skill::expert, GameDiffulty::Hard, 20);
   EXPECT_GE(hard.WinRate(), 0.8);
   EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
+  EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 2);
 }
 
 // Where the computer's deliveries pass a striker of the user's, in the striker's own terms.
@@ -170,8 +188,10 @@ TEST_F(Balance, TheComputerBowlsOutsideOffAndFullOnThePadsInAQuickMatch) {
 }
 
 TEST_F(Balance, ANoviceWinsNowAndThen) {
-  EXPECT_THAT(PlayQuickMatches(Skill::novice, GameDiffulty::Easy, 50).WinRate(),
-              testing::AllOf(testing::Ge(0.1), testing::Le(0.5)));
+  const Form quick = PlayQuickMatches(Skill::novice, GameDiffulty::Easy, 50);
+  EXPECT_THAT(quick.WinRate(), testing::AllOf(testing::Ge(0.1), testing::Le(0.5)));
+  quick.user.ExpectRunningLikeCricket("novice");
+  quick.computer.ExpectRunningLikeCricket("computer");
 }
 
 }  // namespace

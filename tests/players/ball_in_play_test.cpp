@@ -107,7 +107,7 @@ TEST_F(BallInPlay, ALateSecondRunIsOutAtTheEndThatIsBroken) {
 
 TEST_F(BallInPlay, ABatsmanWhoIsHomeWhenTheBailsComeOffIsNotOut) {
   PushTo(kDeepMidOff);
-  RunAgainstThrow(1.7f);
+  RunAgainstThrow(2.1f);
   const BallData ball = Finish();
   EXPECT_EQ(ball.wicketInfo->wicketType, WicketType::None);
   EXPECT_TRUE(UmpireShows("Score", kNotOutSignal));
@@ -120,7 +120,7 @@ TEST_F(BallInPlay, NothingIsOfferedWhileTheThirdUmpireDecides) {
   PushTo(kDeepMidOff);
   Run();
   UntilHome();
-  RunAgainstThrow(1.5f);
+  RunAgainstThrow(1.85f);
   Finish();
   ASSERT_TRUE(game.Until([] { return Mechanics().GetThirdumpireHoarding()->IsActive(); })) << game.Failure();
   EXPECT_FALSE(game.Shows("Skip Innings"));
@@ -155,6 +155,16 @@ TEST_F(BallInPlay, AFreeHitCannotBeCaught) {
 }
 
 TEST_F(BallInPlay, AStraightBallThatIsLeftBowlsHim) {
+  Face(kAtTheStumps);
+  ExpectOut(Finish(), WicketType::Bowled, Striker());
+}
+
+// He may be made a fielder again while the last ball is still in his hand, as when the players are shown after a
+// replay; the ball must still find the stumps afterwards.
+TEST_F(BallInPlay, ABallOnceHeldByAFielderStillBowlsHim) {
+  MyPlayer& fielder = *Players().fielders.front();
+  Ball().SetParent(fielder.Object());
+  fielder.SetPlayerType(PlayerRole::PT_Fielder);
   Face(kAtTheStumps);
   ExpectOut(Finish(), WicketType::Bowled, Striker());
 }

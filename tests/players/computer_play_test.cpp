@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "players/ai/running.h"
 #include "players/ai/skills.h"
 #include "players/ai/tactics.h"
 #include "players/shot_variant.h"
@@ -9,11 +10,11 @@
 namespace taviq {
 namespace {
 
-std::map<ShotTiming, int> TimingPercentages(float rating) {
+std::map<ShotTiming, int> TimingPercentages(float rating, bool isAtTheStumps = false, TimingShares shares = {}) {
   BattingAI skill;
-  skill.BuildStats(rating, {});
+  skill.BuildStats(rating, shares);
   std::map<ShotTiming, int> counts;
-  for (int roll = 0; roll < 100; ++roll) ++counts[skill.TimingFor(roll)];
+  for (int roll = 0; roll < 100; ++roll) ++counts[skill.TimingFor(roll, isAtTheStumps)];
   return counts;
 }
 
@@ -23,6 +24,46 @@ TEST(Skills, WhatABatsmanLacksGoesHalfToLateShotsAndHalfToMisses) {
   EXPECT_EQ(TimingPercentages(60), (Counts{{GOOD, 24}, {PERFECT, 12}, {LATE_BUT_GOOD, 24}, {LATE, 20}, {MISS, 20}}));
   EXPECT_EQ(TimingPercentages(250), (Counts{{GOOD, 40}, {PERFECT, 20}, {LATE_BUT_GOOD, 40}}));
   EXPECT_EQ(TimingPercentages(-5), (Counts{{LATE, 50}, {MISS, 50}}));
+}
+
+TEST(Skills, AStraightBallBeatsEvenTheBestNowAndThen) {
+  using enum ShotTiming;
+  using Counts = std::map<ShotTiming, int>;
+  EXPECT_EQ(TimingPercentages(100, true), (Counts{{GOOD, 40}, {PERFECT, 20}, {LATE_BUT_GOOD, 37}, {MISS, 3}}));
+  // Shares as the difficulty table has them leave a good batsman nothing to miss but the straight ball.
+  constexpr TimingShares kGenerous{0.54f, 0.14f, 0.4f};
+  EXPECT_EQ(TimingPercentages(85, false, kGenerous)[MISS], 0);
+  EXPECT_EQ(TimingPercentages(85, true, kGenerous)[MISS], 4);
+  // A poor batsman misses as often as he would anyway.
+  EXPECT_EQ(TimingPercentages(40, true), TimingPercentages(40));
+}
+
+// Each run takes him 2.4 s to make his ground.
+TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
+  const struct {
+    int run;
+    float secondsUntilBreak;
+    bool isBallDeep;
+    float fielderMetresFromBall, misjudgement;
+    bool isOn;
+  } kCalls[] = {
+      {1, 3.5f, false, 5, 0, true},
+      {1, 2.6f, false, 5, 0, false},
+      // A batsman who misreads the chase runs into trouble, or stays home when he need not.
+      {1, 2.5f, false, 5, 0.5f, true},
+      {1, 5, false, 5, -2.5f, false},
+      // A second wants the ball deep and its fielder far from it, and more time in hand; a third more still.
+      {2, 3.5f, true, 20, 0, true},
+      {2, 2.8f, true, 20, 0, false},
+      {2, 9, false, 20, 0, false},
+      {2, 9, true, 5, 0, false},
+      {3, 3.8f, true, 20, 0, true},
+      {3, 3.1f, true, 20, 0, false},
+  };
+  for (const auto& call : kCalls) {
+    const ChaseView chase{call.run, 2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall};
+    EXPECT_EQ(IsRunOn(chase, call.misjudgement), call.isOn) << &call - kCalls;
+  }
 }
 
 TEST(Skills, ABetterBowlerHasSlowerMeters) {

@@ -11,6 +11,7 @@
 #include "delivery/game_mechanics.h"
 #include "delivery/play_context.h"
 #include "delivery/rules/swipes.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "framework/game_manager.h"
@@ -34,7 +35,6 @@ constexpr std::array kStrokes = {Right, Down, Left, UpRight, Upleft, DownRight, 
 constexpr float kExpertTimingError = 0.03f;  // Seconds.
 constexpr float kNoviceTimingError = 0.12f;
 constexpr float kSecondsPerRun = 2.1f;
-constexpr float kSecondsToGatherAndThrow = 0.7f;
 
 bool IsTapScheme() { return GameManager::Instance()->BattingControlType() == BattingControlsType::Tap; }
 
@@ -53,17 +53,45 @@ float GapFor(SwipeDirection shot) {
   return gap;
 }
 
-/// Until the ball could be back at a wicket; empty when it is not worth running for.
-std::optional<float> SecondsUntilReturn(const BallMovement& ball) {
+/// The chase as a batsman reads it by eye.
+struct Chase {
+  float secondsUntilReturn = 0;  ///< Until the ball could be back at the nearer wicket.
+  bool isDeep = false;           ///< It will be fielded outside the ring.
+  float fielderMetres = 0;       ///< From the man who goes for it to the ball.
+};
+
+/// He sees the ball slow as it runs on, a fielder run to cut it off, and a flat throw come in; he knows none of the
+/// game's own sums. Empty when nobody chases the ball, or it is in the air over the rope.
+std::optional<Chase> ReadChase(const BallMovement& ball) {
+  // What a club batsman takes for the pace of a ball along the outfield, a fielder's run and a throw.
+  constexpr float kBallSlowing = 3;                                              // m/s each second
+  constexpr float kFielderPace = 7.5f, kThrowPace = 25;                          // m/s
+  constexpr float kGatherAndThrow = 0.6f, kLookStep = 0.05f, kLongestLook = 12;  // s
+  constexpr float kReach = 1.5f;                                                 // m
   const MyPlayer* fielder = PlayerManagement::Instance()->selectedPlayer;
   const bool isLoose = ball.curBallState == BallState::BAT_HIT || ball.curBallState == BallState::KEEPER_MISSED;
-  if (!fielder || !isLoose || fielder->isSix || ball.isFakeBoundary) return std::nullopt;
+  if (!fielder || !isLoose || fielder->isSix) return std::nullopt;
   const SceneData& scene = *SceneData::Instance();
   const ScoreManager& rings = *ScoreManager::Instance();
-  const float metres = std::min(Distance(fielder->fieldingTargetPos, scene.battingStumpsPos),
-                                Distance(fielder->fieldingTargetPos, scene.bowlingStumpsPos));
-  return fielder->timeLeft - ball.totalTimeElapsed + kSecondsToGatherAndThrow +
-         metres / flight::ThrowSpeed(metres, rings.doubleRadius, rings.trippleRadius);
+  const Vec3 from = WithY(ball.Object().Position(), 0);
+  const Vec3 velocity = WithY(ball.velocityVector, 0);
+  const float pace = Length(velocity);
+  const Vec3 heading = pace > 0 ? velocity / pace : Vec3(0);
+  const Vec3 runner = WithY(fielder->Object().Position(), 0);
+
+  Vec3 gathered = from;
+  float seconds = 0;
+  for (; seconds < kLongestLook; seconds += kLookStep) {
+    const float rolling = std::min(seconds, pace / kBallSlowing);
+    gathered = from + heading * (pace * rolling - kBallSlowing * rolling * rolling / 2);
+    if (Distance(gathered, ScoreManager::kScoringCenter) > rings.fourRadius) break;
+    if (Distance(gathered, runner) <= kReach + kFielderPace * seconds) break;
+  }
+  const float throwMetres =
+      std::min(Distance(gathered, scene.battingStumpsPos), Distance(gathered, scene.bowlingStumpsPos));
+  return Chase{.secondsUntilReturn = seconds + kGatherAndThrow + throwMetres / kThrowPace,
+               .isDeep = Distance(gathered, ScoreManager::kScoringCenter) > rings.singleRadius,
+               .fielderMetres = Distance(from, runner)};
 }
 
 }  // namespace
@@ -130,14 +158,28 @@ void Hands::PrepareShot() {
 }
 
 SwipeDirection Hands::ChooseShot(const GameMechanics& mechanics) {
+  // Of how many balls an expert misreads one, and plays a stroke that cannot meet it.
+  constexpr int kBeatenOneIn = 12;
   const bool isLefty = play::Striker()->IsLeftHanded();
   const GridPos cell =
       CellOf(mechanics.currentBallLengthType, isLefty ? MirrorLine(mechanics.curBallDir) : mechanics.curBallDir);
-  SwipeDirection best = kStrokes[chance.Int(0, kStrokes.size())];
-  if (!IsExpert() && OneIn(2)) return best;
+  const std::vector<SwipeDirection> playable = mechanics.Object().Get<PlayableShots>()->GetShotsList(cell);
+  const SwipeDirection any = kStrokes[chance.Int(0, kStrokes.size())];
+  if (!IsExpert() && OneIn(2)) return any;
+  if (IsExpert() && OneIn(kBeatenOneIn)) {
+    std::vector<SwipeDirection> wrong;
+    for (const SwipeDirection own : kStrokes)
+      if (!Includes(playable, own)) wrong.push_back(isLefty ? MirrorSwipe(own) : own);
+    if (!wrong.empty()) return wrong[chance.Int(0, Count(wrong))];
+  }
 
+  // With overs in hand an expert plays a good-length ball back to the bowler as often as not.
+  const bool isGoodLength = mechanics.currentBallLengthType == BallLength::GOOD_LENGTH;
+  if (IsExpert() && LoftOneIn() > 2 && isGoodLength && Includes(playable, Up) && OneIn(2)) return Up;
+
+  SwipeDirection best = any;
   float widestGap = -1;
-  for (const SwipeDirection own : mechanics.Object().Get<PlayableShots>()->GetShotsList(cell)) {
+  for (const SwipeDirection own : playable) {
     const SwipeDirection shot = isLefty ? MirrorSwipe(own) : own;
     const float gap = (IsExpert() ? GapFor(shot) : 0) + chance.Float(0, 15);
     if (own == Up || gap <= widestGap) continue;
@@ -160,14 +202,28 @@ void Hands::TapHalf(bool isUpper) {
   driver.Swipe(spot, spot);
 }
 
+/// He calls when the ball will take longer to come back than a run, with time to spare; and a second only while the
+/// ball is deep and its fielder still far from it. A novice misjudges more, and dares more.
 bool Hands::Run() {
+  constexpr float kFarFromBall = 10;  // m
   const GameMechanics& mechanics = *GameMechanics::Instance();
   const PlayerManagement& players = *PlayerManagement::Instance();
   if (!mechanics.bowlingBallObj->IsActive() || !play::IsUserBatting() || play::IsTutorial()) return false;
-  const std::optional<float> seconds = SecondsUntilReturn(*mechanics.ballMovementScriptObj);
-  if (!seconds || !players.enableRunButton || players.IsEitherBatsmanRunning()) return false;
-  if (!plan.runMargin) plan.runMargin = IsExpert() ? 0.3f : 0.3f + Error(0.7f);
-  return *seconds > kSecondsPerRun + *plan.runMargin && PressIfThere("RUN");
+  if (!players.enableRunButton || players.IsEitherBatsmanRunning() || !driver.CanPress("RUN")) return false;
+  const std::optional<Chase> chase = ReadChase(*mechanics.ballMovementScriptObj);
+  if (!chase) return false;
+  // He calls the first run once he has seen the ball off the bat, and each after it as he turns; once each.
+  constexpr float kSecondsToSeeTheShot = 0.3f;
+  const int run = plan.runsCalled + 1;
+  if (plan.runsLookedAt >= run || mechanics.ballMovementScriptObj->totalTimeElapsed < kSecondsToSeeTheShot)
+    return false;
+  plan.runsLookedAt = run;
+  if (run > 1 && (!chase->isDeep || chase->fielderMetres < kFarFromBall)) return false;
+  const float misjudgement = IsExpert() ? Error(0.2f) : Error(0.5f);
+  const float spare = (IsExpert() ? 0.15f : 0.1f) + 0.5f * static_cast<float>(run - 1) - misjudgement;
+  if (chase->secondsUntilReturn < kSecondsPerRun + spare) return false;
+  ++plan.runsCalled;
+  return PressIfThere("RUN");
 }
 
 bool Hands::Bowl() {

@@ -33,7 +33,8 @@ class Hands {
     bool isLofted = false;
     bool hasPlayed = false;
     std::optional<float> secondsBeforeShot;
-    std::optional<float> runMargin;
+    int runsCalled = 0;
+    int runsLookedAt = 0;
   };
 
   bool IsExpert() const { return skill == Skill::expert; }

@@ -3,13 +3,15 @@
 namespace taviq {
 
 bool IsLegBefore(const LbwAppeal& appeal) {
+  constexpr float kHalfWidth = 0.2f;  // The wicket, with the ball's own size added.
+  const bool pitchedOutsideLeg = appeal.pitchX && (appeal.isLeftHanded ? *appeal.pitchX < appeal.stumpsX - kHalfWidth
+                                                                       : *appeal.pitchX > appeal.stumpsX + kHalfWidth);
+  return !pitchedOutsideLeg && HitsTheStumps(appeal.ballAtStumps, appeal.stumpsX);
+}
+
+bool HitsTheStumps(Vec3 ballAtStumps, float stumpsX) {
   constexpr float kHalfWidth = 0.2f, kHeight = 0.8f;  // The wicket, with the ball's own size added.
-  const float left = appeal.stumpsX - kHalfWidth;
-  const float right = appeal.stumpsX + kHalfWidth;
-  const bool pitchedOutsideLeg =
-      appeal.pitchX && (appeal.isLeftHanded ? *appeal.pitchX < left : *appeal.pitchX > right);
-  const Vec3& ball = appeal.ballAtStumps;
-  return !pitchedOutsideLeg && ball.y <= kHeight && left < ball.x && ball.x < right;
+  return ballAtStumps.y <= kHeight && stumpsX - kHalfWidth < ballAtStumps.x && ballAtStumps.x < stumpsX + kHalfWidth;
 }
 
 bool IsCloseCall(std::optional<float> metresFromCrease, float timeBroken, float timeMadeGround) {

@@ -17,6 +17,9 @@ struct LbwAppeal {
 
 bool IsLegBefore(const LbwAppeal& appeal);
 
+/// Whether a ball that passes the stumps' line at `ballAtStumps` hits the wicket at `stumpsX`.
+bool HitsTheStumps(Vec3 ballAtStumps, float stumpsX);
+
 /// Whether a broken wicket was close enough for the third umpire. Times are on the game clock, in seconds.
 bool IsCloseCall(std::optional<float> metresFromCrease, float timeBroken, float timeMadeGround);
 

@@ -61,7 +61,7 @@ float AIController::PickZAxisValue(BallLength length) const {
   return Draw(LengthRange(LengthFor(Players().bowler->GetBowlingStyle(), length, Roll()), limits));
 }
 
-ShotTiming AIController::PickTiming() const { return battingSkill.TimingFor(Roll()); }
+ShotTiming AIController::PickTiming() const { return battingSkill.TimingFor(Roll(), Mechanics().IsBallOnTheStumps()); }
 
 SwipeDirection AIController::PickDirection() const {
   const std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();

@@ -17,14 +17,15 @@ struct TimingShares {
 /// Built in for every difficulty above the easiest.
 inline constexpr TimingShares kHardTimingShares{0.45f, 0.3f, 0.25f};
 
-/// How well a computer batsman times the ball. What his rating lacks goes half to late shots and half to misses.
+/// How well a computer batsman times the ball. What his rating lacks goes half to late shots and half to misses, and a
+/// ball that would hit the stumps beats even the best of them now and then.
 class BattingAI {
  public:
   BattingAI() { BuildStats(kDefaultRating, {}); }
 
   void BuildStats(float newRating, const TimingShares& shares);
   /// `roll` is 0 to 99. He is never early.
-  ShotTiming TimingFor(int roll) const;
+  ShotTiming TimingFor(int roll, bool isAtTheStumps = false) const;
 
   float rating = 0;
 

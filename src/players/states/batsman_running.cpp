@@ -13,6 +13,7 @@
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "multiplayer/match_maker.h"
+#include "players/ai/running.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 #include "players/surroundings.h"
@@ -137,20 +138,9 @@ void BatsmanRunning::OfferNextRun() {
 }
 
 void BatsmanRunning::StartAIRun() {
-  // Seconds: a throw that still has this long to fly to the keeper is worth the risk.
-  constexpr float kSlowThrow = 1;
-  const MyPlayer* fielder = Players().selectedPlayer;
-  if (!fielder) return;
-  const ScoreManager& rings = *ScoreManager::Instance();
-  const float safeRadius = IsPendro() ? rings.doubleRadius : rings.singleRadius;
-  if (Distance(fielder->fieldingTargetPos, ScoreManager::kScoringCenter) < safeRadius) return;
-
-  const MyPlayer& keeper = *Players().keeper;
-  const PlayerAction chase = fielder->CurrentPlayerAction();
-  if ((keeper.CurrentPlayerAction() == PlayerAction::PA_WicketStumping && keeper.timeLeft > kSlowThrow) ||
-      chase == PlayerAction::PA_FieldingThrow || chase == PlayerAction::PA_FieldingRun) {
-    events::Queue(RunButtonClickedEvent{false});
-  }
+  // The striker calls, once for both of them.
+  if (&player != Players().batsman.Get()) return;
+  if (IsComputerRunOn(runsScored + 1, 2 * halfPitchDis)) events::Queue(RunButtonClickedEvent{false});
 }
 
 }  // namespace taviq

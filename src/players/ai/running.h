@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+// How a computer batsman decides to run.
+
+namespace taviq {
+
+/// The chase as a batsman sees it when he is about to call.
+struct ChaseView {
+  int run = 1;                      ///< The run he would set off on; 1 is the first of the ball.
+  float secondsToMakeGround = 0;    ///< Until he would be home at the other end.
+  float secondsUntilBreak = 0;      ///< Until the ball could break the wicket at the end it goes back to.
+  bool isBallDeep = false;          ///< It is fielded outside the ring.
+  float fielderMetresFromBall = 0;  ///< From the man who goes for it to the ball; 0 once he has it.
+};
+
+/// Whether the run is on. `misjudgement` is the seconds that he reads into the chase and that are not there. He wants
+/// time to spare, the more for each run after the first, and he goes for another only while the ball is deep and its
+/// fielder still far from it.
+bool IsRunOn(const ChaseView& chase, float misjudgement);
+
+/// The chase of the ball in play, for a batsman who would set off on `run` with `metres` to go; empty when nobody
+/// chases the ball or it is already in a fielder's hands.
+std::optional<ChaseView> ViewChase(int run, float metres);
+
+/// The computer striker's call on `run`, from where he stands `metres` from the other crease: how well he judges it
+/// goes with his batting rating.
+bool IsComputerRunOn(int run, float metres);
+
+}  // namespace taviq
