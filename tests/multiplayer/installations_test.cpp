@@ -452,13 +452,13 @@ TEST(Installations, AFriendIsChallengedToTheTargetThatItsSenderWasShown) {
   constexpr const char* kBeasAccount = "100000001";
   Installation ann(scratch, "ann",
                    "wait 30\n" + SignIn("Ann", "Ann XI") + kToChallenges +
-                       "press Batting\nwait 0.5\npress Play\nautoplay expert 6\nuntil-screen SessionOver 30\nwait "
+                       "press Batting\nwait 0.5\npress Play\nautoplay expert\nuntil-screen SessionOver 30\nwait "
                        "2\ndump\npress CHALLENGE_FRND\nwait 3\npress " +
                        kBeasAccount + "\npress RequestSend\nwait 3\n",
                    PacedOn(server.url));
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kToChallenges +
-                       "wait 200\npress REFRESH\nwait 3\ndump\npress PLAY\nautoplay expert 6\nwait 3\ndump\n",
+                       "wait 200\npress REFRESH\nwait 3\ndump\npress PLAY\nautoplay expert\nwait 3\ndump\n",
                    PacedOn(server.url));
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();

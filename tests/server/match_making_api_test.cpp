@@ -212,11 +212,19 @@ TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
   const std::string bad = poisoned.Read().value("userId", "");
   ASSERT_EQ(Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=bad%FF&name=%FFRahul%80").status, 200);
   {
-    // Records written before, by hand: a social account and a match account whose names are broken bytes.
+    // What came in is stored repaired.
+    server::Stores stored = home.Open();
+    EXPECT_EQ(stored.records->FindMatchAccount(std::stoi(bad))->displayName, "\uFFFD\uFFFD");
+    EXPECT_EQ(stored.records->FindMatchAccount(std::stoi(bad))->socialId, "\uFFFD");
+    EXPECT_EQ(stored.records->FindSocialAccountByDevice("bad\uFFFD")->name, "\uFFFDRahul\uFFFD");
+  }
+  {
+    // Records written before, by hand: a social account whose name and a match account whose picture are broken bytes,
+    // which a registration without a picture keeps.
     server::Stores records = home.Open();
     records.records->SocialAccountOf("old-device", "Old\xC3(", "old@players.taviq.invalid");
     server::MatchAccount old = records.records->MatchAccountOf("old-device");
-    old.displayName = "Old\xE2\x82";
+    old.picture = "5#AA\xFF";
     records.records->SaveMatchAccount(old);
   }
   const std::string old = Register("old-device");
@@ -228,7 +236,9 @@ TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
   for (int run = 0; run < 2; ++run) {
     const Reply everybody = Get("/GetServers?userId=" + ana + "&&friendIds=");
     EXPECT_EQ(everybody.status, 200) << everybody.body;
-    EXPECT_TRUE(everybody.Read().is_array()) << everybody.body;
+    const Json listed = everybody.Read();
+    EXPECT_TRUE(std::ranges::any_of(listed, [](const Json& user) { return user["imageString"] == "5#AA\uFFFD"; }))
+        << everybody.body;
     const Reply friends = Get("/GetServers?userId=" + ana + "&&friendIds=%EF%BF%BD,sold-device");
     EXPECT_EQ(friends.status, 200) << friends.body;
     const Reply polled = Get("/GetJoinRequests?userId=" + ana);

@@ -98,6 +98,8 @@ bool Autoplay::PlayUntil(const std::function<bool()>& isDone) {
 
 bool Autoplay::IsAtResult() const {
   if (IsKeeping()) return MiniGameUI::Instance()->CurrentState() == MiniGameUI::UIState::GAME_OVER;
+  // A friend's challenge is one innings, whose end offers to send it.
+  if (IsMode(GameMode::MultiPlayerChallenge) && driver.Screen() == UIScreenID::SessionOver) return true;
   return Includes(kResultScreens, driver.Screen());
 }
 
