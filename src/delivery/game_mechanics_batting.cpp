@@ -296,9 +296,10 @@ int GameMechanics::TakeSpeedBonus() {
 
 void GameMechanics::DecideContact() {
   const bool isPlayable = playableShots && playableShots->IsShotAvailable(currGridVal, userSwipeInput);
-  // A short ball is fended off like any other is blocked: the defensive stroke holds the bat out to it.
   const bool isOffered = isPlayable && shotTiming != ShotTiming::MISS;
-  isConnectionPossibleWithBat = isOffered;
+  // Blocking a short ball, he gets out of its way instead: it goes through to the keeper.
+  const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
+  isConnectionPossibleWithBat = isOffered && !isDucked;
   byesType = isOffered ? ByesType::None : ByesType::Bye;
 }
 

@@ -56,25 +56,19 @@ TEST_F(BattingTest, SwipeIsJudgedInItsOwnFrameAndAimsTheShot) {
   }
 }
 
-TEST_F(BattingTest, FarTooEarlyAndUnplayableShotsMissAndAShortBallIsFendedOff) {
+TEST_F(BattingTest, FarTooEarlyUnplayableAndDuckedShotsMiss) {
   StartBatting();
+  // The last is a block to a short ball, which he lets through: it is timed, but he gets out of the way.
   const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {Vec2(0), false}, {kUpwards, false}};
   for (const auto& [direction, isFarTooEarly] : kSwipes) {
     RunIn(-2.6f, -0.5f);
     StrokeAt(isFarTooEarly ? 0.6f : MiddleOfPerfect(), direction);
     EXPECT_EQ(Mechanics().shotTiming, isFarTooEarly ? ShotTiming::MISS : ShotTiming::PERFECT);
-    const bool isFended = direction == kUpwards;
-    if (isFended) {
-      EXPECT_TRUE(UntilBall(BallState::BAT_HIT));
-    }
+    EXPECT_FALSE(Mechanics().isConnectionPossibleWithBat);
+    // Only the ducked ball was offered a stroke; it is no bye.
+    EXPECT_EQ(Mechanics().byesType, direction == kUpwards ? ByesType::None : ByesType::Bye);
     Finish();
-    if (!isFended) {
-      EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
-    } else {
-      // The defensive stroke meets the short ball too, and only drops it.
-      EXPECT_GT(Length(Mechanics().velocityFromBat), 0);
-      EXPECT_LE(Length(Mechanics().velocityFromBat), kDefensiveShot.speed + 0.01f);
-    }
+    EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
   }
 }
 

@@ -17,10 +17,12 @@
 #include "engine/ui/text.h"
 #include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
+#include "frontend/player_rating.h"
 #include "hud/panels/batsman_cards.h"
 #include "hud_fixture.h"
 #include "match/camera/camera_manager.h"
 #include "match/camera/game_camera.h"
+#include "match/in_game_manager.h"
 #include "modes/challenges/challenge_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
@@ -127,6 +129,29 @@ std::vector<Box> Portrayed(std::string_view cameraState, const std::vector<Box>&
   return portrayed;
 }
 
+/// The rating stars on the grass at each rated player's feet, while they show.
+std::vector<Box> RatingStars() {
+  const Camera* camera = Camera::Main();
+  std::vector<Box> stars;
+  const InGameManager* match = InGameManager::Instance();
+  if (!camera || !match) return stars;
+  for (const PlayerRating* rating : match->Object().GetAllInChildren<PlayerRating>()) {
+    ui::Bounds box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Renderer* star : rating->Object().GetAllInChildren<Renderer>()) {
+      if (star->material.tint.a < 0.1f) continue;
+      for (const Vec3& corner :
+           {Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f)}) {
+        const Vec3 point = camera->WorldToScreen(star->Object().TransformPoint(corner));
+        if (point.z <= camera->nearPlane) continue;
+        box = {glm::min(box.min, Vec2(point)), glm::max(box.max, Vec2(point))};
+      }
+    }
+    box = box.Intersection({Vec2(0), application::ScreenSize()});
+    if (!box.Empty()) stars.push_back({rating->Object().name + "'s rating stars", box});
+  }
+  return stars;
+}
+
 bool Overlap(const ui::Bounds& a, const ui::Bounds& b) {
   const Vec2 shared = a.Intersection(b).Size();
   return shared.x > kTouching && shared.y > kTouching;
@@ -228,7 +253,11 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
     const std::string key = fmt::format("{} {} bowler {}", inPlay ? "in play" : "", camera,
                                         ToInt(PlayerManagement::Instance()->bowler->CurrentPlayerAction()));
     const std::vector<Box> panels = Panels(nullptr);
-    for (const auto& [what, detail] : Coverings(panels, inPlay ? Cricketers() : Portrayed(camera, panels))) {
+    std::vector<Box> figures = inPlay ? Cricketers() : Portrayed(camera, panels);
+    const std::vector<Box> stars = RatingStars();
+    framesWithStars += !stars.empty();
+    std::ranges::copy(stars, std::back_inserter(figures));
+    for (const auto& [what, detail] : Coverings(panels, figures)) {
       auto& [frames, example] = seen[key + ": " + what];
       if (frames++ == 0) example = detail;
     }
@@ -251,6 +280,7 @@ class HudLayoutTest : public HudTest, public testing::WithParamInterface<IVec2> 
   }
 
   std::map<std::string, std::pair<int, std::string>> seen;
+  int framesWithStars = 0;
 };
 
 /// A new player's first innings, with the cards that introduce the openers and its lesson, and a batsman walking on
@@ -275,6 +305,14 @@ TEST_P(HudLayoutTest, BattingByTap) {
   Settle();
   Play("W");
   Watch(1);
+}
+
+TEST_P(HudLayoutTest, BattingSeenFromBehind) {
+  Game().SetCameraView(CameraView::Back);
+  Start(GameMode::Exibition, 5, true);
+  Watch(3);
+  // They find a clear place, and are not simply kept out of sight.
+  EXPECT_GT(framesWithStars, 30);
 }
 
 TEST_P(HudLayoutTest, BowlingWithItsLesson) {

@@ -69,7 +69,7 @@ StrokeSet StrokesTowards(SwipeDirection direction) {
               {{{"lofted_punch", 32}, {"lofted_drive", 32}, {"lofted_drive", 32}}}};
     default: {
       // A block is a block, whatever was chosen.
-      const Strokes defence{{{"fend"}, {"back_defence"}, {"forward_defence"}}};
+      const Strokes defence{{{"duck"}, {"back_defence"}, {"forward_defence"}}};
       return {defence, defence, defence, defence};
     }
   }
@@ -88,6 +88,8 @@ Stroke StrokeOf(const ShotChoice& shot) {
 
 Motion ShotMotion(const ShotChoice& shot) {
   const Stroke stroke = StrokeOf(shot);
+  // He gets out of the ball's way, wherever it comes.
+  if (stroke.motion == "duck") return FindMotion(stroke.motion);
   Motion motion =
       AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
   if (shot.direction != SwipeDirection::Down) return motion;

@@ -51,13 +51,14 @@ constexpr std::array kSounds = {"ball_body",     "ball_pad",      "ball_pitch", 
                                 "tick_fast",     "horn",          "ball_release", "crowd_chant",     "siren"};
 
 /// Left is the off side. The computer never picks the last of a list: mostly the straight hit, which he would keep
-/// chipping back to the bowler. Only a short ball, or one on a line to glance or cut, goes fine; a full one is driven,
-/// or swept from the stumps, reverse-swept from there or outside off, and glanced or swept off the pads.
+/// chipping back to the bowler, and on a short ball at the stumps the block, under which he would duck. Only a short
+/// ball, or one on a line to glance or cut, goes fine; a full one is driven, or swept from the stumps, reverse-swept
+/// from there or outside off, and glanced or swept off the pads.
 void FillPlayableShots(PlayableShots& shots) {
   using enum SwipeDirection;
   shots.gridsList = {{
       {Left, Upleft, DownLeft, Up},
-      {Right, UpRight, DownRight, Left, DownLeft, Up, Down},
+      {Right, UpRight, DownRight, Left, DownLeft, Down, Up},
       {Right, UpRight, DownRight, Up},
       {Left, DownLeft, Upleft, Up, Down},
       {DownLeft, DownRight, Right, Left, UpRight, Up, Down},

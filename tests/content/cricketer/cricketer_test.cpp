@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -109,7 +110,17 @@ TEST_F(CricketerTest, EveryShotHasTheBatOnItsCellAfterASixthOfASecondInBothHands
     Frames(5);
 
     const SceneObject& bat = *object.Find("Bat_J");
-    EXPECT_LT(Distance(bat.TransformPoint(-kUp * kGripToSweetSpot), ContactPoint(height, line)), 0.04f);
+    const Vec3 cell = ContactPoint(height, line), sweetSpot = bat.TransformPoint(-kUp * kGripToSweetSpot);
+    const bool isLetGo = direction == static_cast<int>(SwipeDirection::Up) && height == 0;
+    EXPECT_EQ(ClipName() == "duck", isLetGo);
+    if (isLetGo) {
+      // A short ball that he blocks he lets go instead: he is under it, and so is the bat.
+      EXPECT_GT(Distance(sweetSpot, cell), 0.6f);
+      EXPECT_LT(object.Find("Head_J")->Position().y, cell.y - 0.3f);
+      EXPECT_LT(bat.Position().y, cell.y - 0.6f);
+    } else {
+      EXPECT_LT(Distance(sweetSpot, cell), 0.04f);
+    }
     for (int frame = 5; frame < 30; ++frame, Frames(1)) {
       ASSERT_LT(
           Distance(cricketer.leftHand.TransformPoint(-kUp * kWristToPalm), bat.TransformPoint(kUp * kGripToTopHand)),
@@ -335,8 +346,8 @@ TEST_F(CricketerTest, EachStrokeMeetsTheBallInItsOwnShape) {
   using enum SwipeDirection;
   constexpr float kAny = 9;
   const StrokeShape shapes[] = {
-      // The fend's bat is angled down in front of the chest, up on the toes.
-      {{Up, 0, 1}, "fend", {0.2f, kAny}, {0.2f, kAny}, {0.9f, kAny}},
+      // Under a short ball, the knees bent and the bat's toe end tucked away behind him, towards the keeper.
+      {{Up, 0, 1}, "duck", {0.1f, kAny}, {0.4f, kAny}, {0, 0.7f}},
       // A dead bat: the handle well ahead of the blade, low over a bent front knee.
       {{Up, 2, 1}, "forward_defence", {0.3f, kAny}, {0.15f, kAny}, {0, 0.85f}},
       // A straight bat coming through: its toe end is not behind the handle.
@@ -367,7 +378,7 @@ TEST_F(CricketerTest, LoftOrGroundChoosesTheStrokeAndTheShowierOneIsOfTheSameKin
   const std::set<std::string, std::less<>> inTheAir{"lofted_drive", "lofted_punch", "hook", "upper_cut",
                                                     "scoop",        "slog_sweep",   "whirl"};
   const std::set<std::string, std::less<>> alongTheGround{"drive",  "punch", "cut",  "late_cut",        "flick",
-                                                          "glance", "sweep", "fend", "forward_defence", "back_defence"};
+                                                          "glance", "sweep", "duck", "forward_defence", "back_defence"};
   for (int i = 0; i < 8 * 9 * 4; ++i) {
     const auto direction = static_cast<SwipeDirection>(1 + i % 8);
     const int height = i / 8 % 3, line = i / 24 % 3, kind = i / 72;
@@ -451,5 +462,100 @@ TEST(MotionScript, NamesTheFault) {
   for (const auto& [text, fault] : faults) EXPECT_EQ(MotionScript().Read(text), fault);
 }
 
+/// What a stroke looks like at one moment, in the striker's own terms: off side +x, the bowler +z.
+struct StrokeLook {
+  Vec3 handle, toe, face;  ///< the bat's handle, where its toe end is from the handle, and where its face looks
+  float frontFootAhead, backFootAcross;  ///< from where they stood at his guard
+  float hips, head, frontElbow;
+};
+
+StrokeLook LookOf(const Clip& clip, float seconds) {
+  const Pose guard = PoseOf(*FindClip("stance"), 0), pose = PoseOf(clip, seconds);
+  const BonePose& bat = pose[kBat];
+  return {.handle = bat.position,
+          .toe = bat * (-kUp * 0.8f) - bat.position,
+          .face = bat.rotation * kForward,
+          .frontFootAhead = pose[kFoot + kLeftSide].position.z - guard[kFoot + kLeftSide].position.z,
+          .backFootAcross = pose[kFoot + kRightSide].position.x - guard[kFoot + kRightSide].position.x,
+          .hips = pose[kPelvis].position.y,
+          .head = pose[kHead].position.y,
+          .frontElbow = pose[kForearm + kLeftSide].position.y};
+}
+
+// Five frames after contact is the moment a player sees the stroke for what it is, and the finish is what stays.
+TEST_F(CricketerTest, EachStrokeIsToldApartFiveFramesAfterContactAndByItsFinish) {
+  using enum SwipeDirection;
+  const struct {
+    ShotChoice shot;
+    std::string_view name;
+    std::function<void(const StrokeLook& soon, const StrokeLook& finish)> check;
+  } kStrokes[] = {
+      {{UpRight, 1, 2},
+       "glance",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // On the front foot, the closed face turned to leg, and the bat kept down, pointing at the ground.
+         EXPECT_GT(soon.frontFootAhead, 0.1f);
+         EXPECT_LT(soon.face.x, -0.5f);
+         EXPECT_LT(soon.toe.y, -0.5f);
+         EXPECT_LT(soon.toe.x, -0.2f);
+         EXPECT_LT(finish.toe.y, -0.4f);
+       }},
+      {{Right, 2, 2},
+       "flick",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // The weight forward and the wrists rolled: the bat comes round level to leg, then on up.
+         EXPECT_GT(soon.frontFootAhead, 0.1f);
+         EXPECT_LT(std::abs(soon.toe.y), 0.3f);
+         EXPECT_LT(soon.toe.x, -0.5f);
+         EXPECT_GT(finish.toe.y, 0.3f);
+       }},
+      {{Upleft, 1, 0},
+       "late_cut",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // Back and across, the bat brought down past the off stump towards third man with its face open.
+         EXPECT_GT(soon.backFootAcross, 0.2f);
+         EXPECT_LT(soon.toe.y, -0.4f);
+         EXPECT_GT(soon.toe.x, 0.2f);
+         EXPECT_LT(soon.toe.z, -0.2f);
+         EXPECT_GT(soon.face.y, 0.5f);
+         EXPECT_LT(finish.toe.y, -0.4f);
+       }},
+      {{UpRight, 1, 2, true, false, ShotType::LOFT},
+       "scoop",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // Low, the bat pointing at the bowler and lifting face up, then up over his head towards the keeper.
+         EXPECT_LT(soon.hips, 0.7f);
+         EXPECT_GT(soon.toe.z, 0.5f);
+         EXPECT_GT(soon.face.y, 0.7f);
+         EXPECT_GT(finish.toe.y, 0.5f);
+         EXPECT_LT(finish.toe.z, 0);
+       }},
+      {{Right, 2, 2, false, true, ShotType::LOFT},
+       "whirl",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // Swung through to leg, then whirled round above the head, the bat about level.
+         EXPECT_LT(soon.toe.x, -0.5f);
+         EXPECT_GT(finish.handle.y, finish.head + 0.2f);
+         EXPECT_LT(std::abs(finish.toe.y), 0.3f);
+       }},
+      {{DownLeft, 1, 0},
+       "punch",
+       [](const StrokeLook& soon, const StrokeLook& finish) {
+         // Tall on the back foot with the front elbow high, and a short, checked finish.
+         EXPECT_GT(soon.hips, 0.9f);
+         EXPECT_GT(soon.frontElbow, soon.handle.y);
+         EXPECT_LT(finish.handle.y, finish.head);
+         EXPECT_GT(finish.toe.z, 0.4f);
+         EXPECT_GT(finish.toe.y, 0.1f);
+         EXPECT_LT(finish.toe.y, 0.5f);
+       }},
+  };
+  for (const auto& [shot, name, check] : kStrokes) {
+    const ClipPtr clip = ShotClip(shot);
+    ASSERT_EQ(clip->name, name);
+    SCOPED_TRACE(name);
+    check(LookOf(*clip, kFrameTimeToPlayBattingAnim + 5 * kFrame), LookOf(*clip, clip->seconds));
+  }
+}
 }  // namespace
 }  // namespace taviq::content

@@ -21,7 +21,7 @@ TEST(PlayableShots, EveryStrokeMeetsTheBallsThatACricketerPlaysItTo) {
     std::vector<GridPos> cells;
     std::string_view strokes;
   } kStrokes[] = {
-      {Up, {SHORT_LEFT, SHORT_STRAIGHT, SHORT_RIGHT, GOOD_STRAIGHT, FULL_STRAIGHT}, "the fend and the blocks"},
+      {Up, {SHORT_LEFT, SHORT_STRAIGHT, SHORT_RIGHT, GOOD_STRAIGHT, FULL_STRAIGHT}, "the duck and the blocks"},
       {Upleft, {FULL_LEFT, FULL_STRAIGHT}, "the reverse sweep"},
       {UpRight, {FULL_STRAIGHT, FULL_RIGHT}, "the sweep"},
       {UpRight, {GOOD_STRAIGHT, GOOD_RIGHT, SHORT_RIGHT}, "the glance, the scoop and the hook"},
