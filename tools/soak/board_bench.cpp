@@ -2,18 +2,16 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
+#include "soak/load.h"
 #include "soak/redis_process.h"
 
 namespace taviq {
@@ -25,49 +23,10 @@ using Json = nlohmann::json;
 /// A 32 by 32 picture as the game sends it: 4 bytes a pixel, in Base64.
 const std::string kPicture = "4#" + std::string(5460, 'Q') + "====";
 
-/// A taviq-server of this build on loopback, with free ports, stopped when this goes.
-class Server {
- public:
-  explicit Server(std::vector<std::string> options) {
-    std::vector<std::string> arguments = {
-        (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string(),
-        "--port",
-        "0",
-        "--game-port",
-        "0",
-        "--registrations-per-minute",
-        "0"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int ends[2];
-    if (pipe(ends) != 0) return;
-    process = fork();
-    if (process == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      close(ends[0]);
-      close(ends[1]);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(ends[1]);
-    std::string line;
-    for (char read = 0; ::read(ends[0], &read, 1) == 1 && read != '\n';) line += read;
-    close(ends[0]);
-    if (std::sscanf(line.c_str(), "Serving on http://%*[^:]:%d", &webPort) != 1) webPort = 0;
-  }
-  ~Server() {
-    if (process <= 0) return;
-    kill(process, SIGTERM);
-    waitpid(process, nullptr, 0);
-  }
-  Server(const Server&) = delete;
-  Server& operator=(const Server&) = delete;
-
-  pid_t process = -1;
-  int webPort = 0;
-};
+/// The taviq-server beside this program.
+std::string ServerProgram() {
+  return (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+}
 
 double Percentile(std::vector<double>& values, double share) {
   if (values.empty()) return 0;
@@ -108,7 +67,7 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
   std::filesystem::create_directories(folder / "records");
   std::filesystem::create_directories(folder / "live");
   RedisProcess records((folder / "records").string()), live((folder / "live").string(), false);
-  std::vector<std::unique_ptr<Server>> servers;
+  std::vector<std::unique_ptr<StartedServer>> servers;
   std::vector<int> ports = options.webPorts;
   if (ports.empty()) {
     if (options.processes > 0) {
@@ -118,10 +77,10 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
         return report;
       }
       for (int i = 0; i < options.processes; ++i)
-        servers.push_back(std::make_unique<Server>(
-            std::vector<std::string>{"--redis", records.Address(), "--live-redis", live.Address()}));
+        servers.push_back(std::make_unique<StartedServer>(ServerProgram(), "", 0, 0, records.Address(), 0, 0,
+                                                          std::vector<std::string>{"--live-redis", live.Address()}));
     } else {
-      servers.push_back(std::make_unique<Server>(std::vector<std::string>{}));
+      servers.push_back(std::make_unique<StartedServer>(ServerProgram()));
     }
     for (const auto& server : servers) ports.push_back(server->webPort);
   }

@@ -741,7 +741,8 @@ bool RaiseFileLimit(uint64_t files) {
 }
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
-                             const std::string& redis, int publicGame, uint64_t openFiles) {
+                             const std::string& redis, int publicGame, uint64_t openFiles,
+                             const std::vector<std::string>& more) {
   // The trials register far more devices from loopback than one address may in play.
   std::vector<std::string> arguments = {program,
                                         "--host",
@@ -758,6 +759,7 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
     arguments.insert(arguments.end(), {"--data-dir", dataFolder});
   }
   if (publicGame > 0) arguments.insert(arguments.end(), {"--public-game-port", std::to_string(publicGame)});
+  arguments.insert(arguments.end(), more.begin(), more.end());
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

@@ -168,18 +168,27 @@ std::vector<Reply> Client::Send(const std::vector<Args>& commands) {
 
 Reply Client::Command(Args args) { return std::move(Send({std::move(args)}).front()); }
 
+namespace {
+
+/// The commands between MULTI and EXEC.
+std::vector<Args> InTransaction(const std::vector<Args>& commands) {
+  std::vector<Args> wrapped;
+  wrapped.reserve(commands.size() + 2);
+  wrapped.push_back({"MULTI"});
+  wrapped.insert(wrapped.end(), commands.begin(), commands.end());
+  wrapped.push_back({"EXEC"});
+  return wrapped;
+}
+
+}  // namespace
+
 std::vector<Reply> Client::Pipeline(const std::vector<Args>& commands) {
   if (commands.empty()) return {};
   return Send(commands);
 }
 
 std::vector<Reply> Client::Transaction(const std::vector<Args>& commands) {
-  std::vector<Args> wrapped;
-  wrapped.reserve(commands.size() + 2);
-  wrapped.push_back({"MULTI"});
-  wrapped.insert(wrapped.end(), commands.begin(), commands.end());
-  wrapped.push_back({"EXEC"});
-  std::vector<Reply> replies = Send(wrapped);
+  std::vector<Reply> replies = Send(InTransaction(commands));
   Reply& done = replies.back();
   if (done.kind != Reply::Kind::Array)
     throw Error(fmt::format("Redis refused a transaction: {}", done.IsError() ? done.text : "aborted"));
@@ -223,12 +232,7 @@ std::vector<Reply> Client::Pinned::Run(const std::vector<Args>& commands) {
 }
 
 std::optional<std::vector<Reply>> Client::Pinned::Commit(const std::vector<Args>& commands) {
-  std::vector<Args> wrapped;
-  wrapped.reserve(commands.size() + 2);
-  wrapped.push_back({"MULTI"});
-  wrapped.insert(wrapped.end(), commands.begin(), commands.end());
-  wrapped.push_back({"EXEC"});
-  std::vector<Reply> replies = Guarded(wrapped);
+  std::vector<Reply> replies = Guarded(InTransaction(commands));
   Reply& done = replies.back();
   if (done.IsNil()) return std::nullopt;
   if (done.kind != Reply::Kind::Array)

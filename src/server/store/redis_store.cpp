@@ -72,18 +72,21 @@ redis.call('ZREM', KEYS[2], ARGV[1])
 return 1)";
 
 // Both scripts below first read into a user's set of links those of his records written before links had a set of
-// their own.
+// their own: the Lua function that they begin with, given his sorted set of posts, his links by time and the post
+// prefix.
+#define TAVIQ_INDEX_LINKS                                                                     \
+  "local function IndexLinks(posts, links, prefix)\n"                                         \
+  "  if redis.call('EXISTS', links) == 1 then return end\n"                                   \
+  "  redis.call('ZADD', links, '-inf', 'indexed')\n"                                          \
+  "  for _, id in ipairs(redis.call('ZRANGE', posts, 0, -1)) do\n"                            \
+  "    local post = redis.call('HMGET', prefix .. id, 'kind', 'created')\n"                   \
+  "    if post[1] == 'link' then redis.call('ZADD', links, tonumber(post[2]) or 0, id) end\n" \
+  "  end\n"                                                                                   \
+  "end\n"
 
 // KEYS: counter, the user's sorted set of posts, his links by time. ARGV: post prefix, Unix time, then field, value,
 // ... A link, added as kAdd adds a record, and to the user's links.
-constexpr const char* kAddLink = R"(
-if redis.call('EXISTS', KEYS[3]) == 0 then
-  redis.call('ZADD', KEYS[3], '-inf', 'indexed')
-  for _, id in ipairs(redis.call('ZRANGE', KEYS[2], 0, -1)) do
-    local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
-    if post[1] == 'link' then redis.call('ZADD', KEYS[3], tonumber(post[2]) or 0, id) end
-  end
-end
+constexpr const char* kAddLink = TAVIQ_INDEX_LINKS R"(IndexLinks(KEYS[2], KEYS[3], ARGV[1])
 local id = redis.call('INCR', KEYS[1])
 redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 3))
 redis.call('ZADD', KEYS[2], id, id)
@@ -92,15 +95,9 @@ return id)";
 
 // KEYS: the user's sorted set of posts, his links by time. ARGV: post prefix, Unix time. Counts the links shared from
 // that time on.
-constexpr const char* kLinksSince = R"(
-if redis.call('EXISTS', KEYS[2]) == 0 then
-  redis.call('ZADD', KEYS[2], '-inf', 'indexed')
-  for _, id in ipairs(redis.call('ZRANGE', KEYS[1], 0, -1)) do
-    local post = redis.call('HMGET', ARGV[1] .. id, 'kind', 'created')
-    if post[1] == 'link' then redis.call('ZADD', KEYS[2], tonumber(post[2]) or 0, id) end
-  end
-end
+constexpr const char* kLinksSince = TAVIQ_INDEX_LINKS R"(IndexLinks(KEYS[1], KEYS[2], ARGV[1])
 return redis.call('ZCOUNT', KEYS[2], tonumber(ARGV[2]), '+inf'))";
+#undef TAVIQ_INDEX_LINKS
 
 const Args kMatchFields{"name", "social", "picture"};
 const Args kSocialFields{"name", "email", "gender", "token"};
