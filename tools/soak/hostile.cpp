@@ -38,7 +38,7 @@ constexpr double kMostSlowdown = 2, kAlwaysFineMs = 5;
 constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
 /// How long Redis stays stopped, and the span around it: before, and after for the requests that waited to come back.
 constexpr auto kRedisStopped = 8s, kBeforeTheStop = 1s, kAfterTheStop = 4s;
-/// For one answer of what needs Redis while it is stopped: the server gives up on a command after 3 s, twice.
+/// For one answer of what needs Redis while it is stopped: the server gives up on a command after 3 s.
 constexpr auto kStalledPatience = 20s;
 constexpr int kComings = 20;  ///< Players who leave, and others who log in, while Redis is stopped.
 /// What the game downloads that needs no Redis: documents of the content, the version document, the game server.
