@@ -265,8 +265,9 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_FALSE(a.relay.Send(5, "5", 7, "hello"));
 }
 
-// A Redis that stalls holds up no sender, whose thread may be one of the game server's: what he sends to another
-// process meanwhile waits in the relay's queue, and crosses in order once Redis goes on.
+// A Redis that stalls, for longer than the relay waits for an answer, holds up no sender, whose thread may be one of
+// the game server's: what he sends to another process meanwhile waits in the relay's queue, and crosses in order once
+// Redis goes on. Only the message on its way when Redis stalled may be lost.
 TEST_F(RedisLiveTest, ASenderToAnotherProcessWaitsForNoStalledRedis) {
   Inbox inbox;
   const Attachment attached(b.relay, 7, inbox.Deliver());
@@ -274,24 +275,26 @@ TEST_F(RedisLiveTest, ASenderToAnotherProcessWaitsForNoStalledRedis) {
   ASSERT_TRUE(a.relay.Send(5, "5", 7, "before"));
   redis.Pause();
   std::thread resuming([&] {
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(4s);  // past the 3 s that a command waits
     redis.Resume();
   });
   std::chrono::steady_clock::duration slowest{};
   constexpr int kStalled = 20;
+  std::vector<std::string> sent = {"before"};
   for (int i = 0; i < kStalled; ++i) {
-    const auto sent = std::chrono::steady_clock::now();
-    a.relay.Send(5, "5", 7, std::to_string(i));
-    slowest = std::max(slowest, std::chrono::steady_clock::now() - sent);
+    const auto sending = std::chrono::steady_clock::now();
+    a.relay.Send(5, "5", 7, sent.emplace_back(std::to_string(i)));
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - sending);
+    std::this_thread::sleep_for(10ms);
   }
   resuming.join();
   EXPECT_LT(slowest, 300ms);
-  EXPECT_TRUE(a.relay.Send(5, "5", 7, "after"));
-  const auto got = inbox.Wait(kStalled + 2);
-  ASSERT_EQ(got.size(), size_t{kStalled + 2});
-  EXPECT_EQ(std::get<2>(got.front()), "before");
-  for (int i = 0; i < kStalled; ++i) EXPECT_EQ(std::get<2>(got[i + 1]), std::to_string(i));
-  EXPECT_EQ(std::get<2>(got.back()), "after");
+  EXPECT_TRUE(a.relay.Send(5, "5", 7, sent.emplace_back("after")));
+  auto got = inbox.Wait(sent.size());
+  if (got.size() == sent.size() - 1) got.insert(got.begin() + 1, {5, "5", "0"});  // the one on its way
+  std::vector<std::string> texts;
+  for (const auto& [from, name, text] : got) texts.push_back(text);
+  EXPECT_EQ(texts, sent);
 }
 
 TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {

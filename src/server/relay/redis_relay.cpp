@@ -122,6 +122,16 @@ bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
   return heard.get();
 }
 
+void RedisRelay::AwaitRedis() const {
+  while (!ending) {
+    try {
+      if (redis.Command({"PING"}).kind == redis::Reply::Kind::Status) return;
+    } catch (const redis::Error&) {
+      std::this_thread::sleep_for(kListenSlice);  // gone, not stalled: it refuses at once
+    }
+  }
+}
+
 bool RedisRelay::Stalled() const {
   const auto sent = sentAt.load();
   return sent != 0 && std::chrono::steady_clock::now().time_since_epoch().count() - sent >
@@ -153,6 +163,9 @@ void RedisRelay::Publish() {
       replies = redis.Pipeline(commands);
     } catch (const redis::Error& error) {
       spdlog::warn("{} messages cannot be relayed: {}", batch.size(), error.what());
+      // A Redis that stalled may yet carry this batch out, once it goes on: nothing more goes until it answers again,
+      // so that none of the next overtakes it. Meanwhile they wait in the queue.
+      AwaitRedis();
     }
     sentAt = 0;
     for (size_t i = 0; i < batch.size(); ++i)

@@ -37,7 +37,9 @@ class Subscriber;
 ///
 /// A message for another process goes to Redis from one queue, on a thread of the relay's own, in batches of one
 /// round trip, so that they keep the order they were sent in. Its sender waits for Redis's answer only while Redis
-/// answers in time: a Redis that stalls holds up no game-server thread. What waits past `kMostQueuedBytes` is dropped.
+/// answers in time: a Redis that stalls holds up no game-server thread. After a batch that got no answer nothing more
+/// goes until Redis answers again, so that none overtakes what it may yet carry out. What waits past
+/// `kMostQueuedBytes` is dropped.
 class RedisRelay : public Relay {
  public:
   /// Throws redis::Error when the subscriber cannot reach Redis.
@@ -65,6 +67,8 @@ class RedisRelay : public Relay {
   };
   /// Hands the queue to Redis in batches, until the relay ends.
   void Publish();
+  /// Until Redis answers, or the relay ends.
+  void AwaitRedis() const;
   /// Whether the batch on its way has waited for Redis longer than it answers when well.
   bool Stalled() const;
 
