@@ -33,7 +33,10 @@ constexpr auto kAskEvery = 20ms;         ///< The lobby's polls and the contest 
 constexpr auto kPatience = 5s;           ///< For one answer.
 constexpr size_t kSlowLinkBytes = 1460;  ///< Read by the player on the slow link each kSlowLinkTick: 146 KiB/s.
 constexpr auto kSlowLinkTick = 10ms;
-constexpr double kMostSlowdown = 2, kAlwaysFineMs = 5;
+constexpr double kMostSlowdown = 2;
+/// What an ordinary p99 of a fraction of a millisecond moves by between two runs of the same span on a busy machine
+/// (the contest's without an attack, beside the load: 0.4 to 0.8 ms); within it, twice a figure says nothing.
+constexpr double kNoiseMs = 0.5;
 constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
 
 /// A game-server connection that speaks the wire by hand, saying what the game would not.
@@ -491,7 +494,7 @@ bool HostileReport::Passed() const {
   if (spans.size() < 2) return false;
   const Span& alone = spans.front();
   const auto within = [](double with, double without) {
-    return with <= std::max(kMostSlowdown * without, without + kAlwaysFineMs);
+    return with <= std::max(kMostSlowdown * without, without + kNoiseMs);
   };
   return std::ranges::all_of(spans, [&](const Span& span) {
     return span.lost == 0 && span.matchFrames > 0 && span.polls > 0 && span.contestRequests > 0 &&
