@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <thread>
 
@@ -320,6 +322,82 @@ TEST_F(GameServerTest, ALaterLoginOfTheSameIdTakesOver) {
   // The player never went away, so nothing that hangs on the connection ended.
   EXPECT_TRUE(presence.IsConnected(61));
   EXPECT_EQ(Disconnected(), std::vector<int32_t>());
+}
+
+/// Presence of one process that a test can stall, as a stopped Redis stalls the presence of several.
+class StallingPresence : public LocalPresence {
+ public:
+  void Stall() {
+    const std::lock_guard lock(mutex);
+    stalled = true;
+  }
+  void Resume() {
+    {
+      const std::lock_guard lock(mutex);
+      stalled = false;
+    }
+    resumed.notify_all();
+  }
+  bool IsIssuedTo(int32_t id, std::string_view address) const override {
+    Wait();
+    return LocalPresence::IsIssuedTo(id, address);
+  }
+  void SetConnected(int32_t id, bool connected) override {
+    Wait();
+    LocalPresence::SetConnected(id, connected);
+  }
+
+ private:
+  void Wait() const {
+    std::unique_lock lock(mutex);
+    resumed.wait(lock, [this] { return !stalled; });
+  }
+  mutable std::mutex mutex;
+  mutable std::condition_variable resumed;
+  bool stalled = false;
+};
+
+// While presence stalls, a player who leaves and more players who log in than the server has threads wait for it,
+// and the match in play goes on as ever. Once it is back, the logins are done and presence has heard of each.
+TEST(StalledPresenceTest, PlayersWhoComeAndGoWhilePresenceStallsHoldUpNoMatch) {
+  constexpr int kThreads = 2;
+  StallingPresence presence;
+  LocalRelay relay;
+  std::vector<std::unique_ptr<Zone>> zones;
+  zones.push_back(std::make_unique<CricketZone>(presence, relay));
+  GameServer server(std::move(zones), {}, kThreads);
+  ASSERT_TRUE(server.Start(kLoopback, 0));
+  for (int32_t id = 1; id <= 3 + kThreads; ++id) presence.Register(id, kLoopback);
+  Player batter, bowler, leaver;
+  std::array<Player, kThreads> comers;
+  for (auto [player, id] : {std::pair{&batter, 1}, {&bowler, 2}, {&leaver, 3}}) {
+    player->client.Connect(kLoopback, server.Port());
+    player->client.Login(std::to_string(id), "", CricketZone::kName);
+    ASSERT_TRUE(player->WaitFor(Type::Login));
+    player->client.JoinRoom(CricketZone::kRoom);
+    ASSERT_TRUE(player->WaitFor(Type::RoomJoin));
+  }
+
+  presence.Stall();
+  leaver.client.Disconnect();
+  for (size_t i = 0; i < comers.size(); ++i) {
+    comers[i].client.Connect(kLoopback, server.Port());
+    comers[i].client.Login(std::to_string(4 + i), "", CricketZone::kName);
+  }
+  std::this_thread::sleep_for(200ms);  // the leave and the logins wait for presence by now
+  constexpr size_t kBalls = 20;
+  for (size_t i = 0; i < kBalls; ++i) batter.client.SendPrivateMessage(2, fmt::format("BALL#{}", i));
+  const bool played =
+      bowler.WaitFor([&](const net::Event&) { return bowler.MessagesFrom(1).size() == kBalls; }, 2s).has_value();
+  const bool loggedInMeanwhile = comers[0].WaitFor(Type::Login, 10ms).has_value();
+  presence.Resume();
+
+  EXPECT_TRUE(played) << bowler.MessagesFrom(1).size() << " of the match's frames arrived";
+  EXPECT_FALSE(loggedInMeanwhile);
+  for (Player& comer : comers) EXPECT_TRUE(comer.WaitFor(Type::Login));
+  EXPECT_FALSE(presence.IsConnected(3));
+  EXPECT_TRUE(presence.IsConnected(4));
+  EXPECT_TRUE(presence.IsConnected(5));
 }
 
 TEST_F(GameServerTest, RefusesAPortThatIsTaken) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "support/local_redis.h"
@@ -91,6 +92,18 @@ TEST_F(RedisClientTest, AcknowledgedWritesOutliveAKilledServerAndTheClientCarrie
   // The same client, with connections that broke, carries on.
   EXPECT_EQ(client->Command({"LLEN", "log"}).integer, 50);
   EXPECT_EQ(client->Command({"LINDEX", "log", "-1"}).text, "49");
+}
+
+// A server that stalls took the command and may yet carry it out: the client gives up on it once, and never sends it
+// again, which would carry it out twice.
+TEST_F(RedisClientTest, ACommandThatAStalledServerDidNotAnswerIsNotSentAgain) {
+  redis.Pause();
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_THROW(client->Command({"INCR", "counted"}), Timeout);
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  redis.Resume();
+  EXPECT_LT(waited, 5s);
+  EXPECT_EQ(client->Command({"GET", "counted"}).text, "1");
 }
 
 TEST_F(RedisClientTest, NoServerOrNoAddressIsAnError) {

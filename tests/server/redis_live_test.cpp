@@ -265,6 +265,35 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_FALSE(a.relay.Send(5, "5", 7, "hello"));
 }
 
+// A Redis that stalls holds up no sender, whose thread may be one of the game server's: what he sends to another
+// process meanwhile waits in the relay's queue, and crosses in order once Redis goes on.
+TEST_F(RedisLiveTest, ASenderToAnotherProcessWaitsForNoStalledRedis) {
+  Inbox inbox;
+  const Attachment attached(b.relay, 7, inbox.Deliver());
+  b.presence.SetConnected(7, true);
+  ASSERT_TRUE(a.relay.Send(5, "5", 7, "before"));
+  redis.Pause();
+  std::thread resuming([&] {
+    std::this_thread::sleep_for(1s);
+    redis.Resume();
+  });
+  std::chrono::steady_clock::duration slowest{};
+  constexpr int kStalled = 20;
+  for (int i = 0; i < kStalled; ++i) {
+    const auto sent = std::chrono::steady_clock::now();
+    a.relay.Send(5, "5", 7, std::to_string(i));
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - sent);
+  }
+  resuming.join();
+  EXPECT_LT(slowest, 300ms);
+  EXPECT_TRUE(a.relay.Send(5, "5", 7, "after"));
+  const auto got = inbox.Wait(kStalled + 2);
+  ASSERT_EQ(got.size(), size_t{kStalled + 2});
+  EXPECT_EQ(std::get<2>(got.front()), "before");
+  for (int i = 0; i < kStalled; ++i) EXPECT_EQ(std::get<2>(got[i + 1]), std::to_string(i));
+  EXPECT_EQ(std::get<2>(got.back()), "after");
+}
+
 TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
   std::mutex mutex;
   std::vector<std::tuple<std::string, Relay::Member, bool>> heard;

@@ -18,6 +18,7 @@
 
 #include "engine/net/wire.h"
 #include "soak/load.h"
+#include "soak/redis_process.h"
 #include "soak/web_exchange.h"
 
 namespace taviq {
@@ -38,6 +39,14 @@ constexpr double kMostSlowdown = 2;
 /// (the contest's without an attack, beside the load: 0.4 to 0.8 ms); within it, twice a figure says nothing.
 constexpr double kNoiseMs = 0.5;
 constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
+/// How long Redis stays stopped, and the span around it: before, and after for the requests that waited to come back.
+constexpr auto kRedisStopped = 8s, kBeforeTheStop = 1s, kAfterTheStop = 4s;
+/// For one answer of what needs Redis while it is stopped: the server gives up on a command after 3 s.
+constexpr auto kStalledPatience = 20s;
+constexpr int kComings = 20;  ///< Players who leave, and others who log in, while Redis is stopped.
+/// What the game downloads that needs no Redis: documents of the content, the version document, the game server.
+constexpr const char* kDownloads[] = {"/taviq/config.json", "/taviq/VersionControl/14.7/versionControl.json",
+                                      "/taviq/GameData/Contest.json", "/gameserver.json"};
 
 /// A game-server connection that speaks the wire by hand, saying what the game would not.
 class WireLink {
@@ -176,12 +185,19 @@ double MillisSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
+/// When a stopped Redis came back, for the requests that need it.
+struct RedisStall {
+  std::atomic<Clock::rep> resumedAt = 0;  ///< Since the clock's epoch; 0 until it is back.
+};
+
 /// What an attack does before the span (unmeasured), during it, and after it.
 struct Attack {
   std::string name;
   std::function<std::string()> prepare = [] { return std::string(); };
   std::function<void(const std::atomic<bool>& done)> during = [](const std::atomic<bool>&) {};
   std::function<void()> end = [] {};
+  std::shared_ptr<RedisStall> stall;  ///< Only of an attack that stops Redis.
+  Clock::duration seconds{};          ///< Of its span; zero for the options' own.
 };
 
 /// A payload of `keys` distinct two-byte keys, each of Null: what a search of the keys read costs the square of.
@@ -209,6 +225,12 @@ class Trial {
     // The batter's link reads 146 KiB/s.
     if (!EnterRoom(batter, options, a, 16 * 1024) || !EnterRoom(bowler, options, b)) return false;
     batter.Throttle();
+    // Each download as it is now, which every later one must match.
+    for (const char* target : kDownloads) {
+      const auto answer = Http(options.webPort, "GET", target);
+      if (!answer || answer->status != 200 || answer->body.empty()) return false;
+      downloads.emplace_back(target, answer->body);
+    }
     return EnterContest(contest, options, "hostile-contest-device", GamesPlayer("hostile-contest"));
   }
 
@@ -218,17 +240,28 @@ class Trial {
     std::atomic<bool> done = false;
     std::thread attacking([&] { attack.during(done); });
     const auto from = Clock::now();
-    const auto until = from + std::chrono::seconds(options.seconds);
+    const Clock::duration length = attack.seconds.count() > 0 ? attack.seconds : std::chrono::seconds(options.seconds);
+    const auto until = from + length;
+    // What needs Redis waits for it while it is stopped, and is answered, or refused, once it gives up.
+    const auto patience = attack.stall ? kStalledPatience : kPatience;
+    const int patienceSeconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(patience).count());
 
     std::mutex mutex;
-    std::vector<double> match, lobby, asks;
+    std::vector<double> match, fetched;
+    /// A request that needs Redis: when it was asked, how long it took, and whether it was answered right.
+    struct Asked {
+      Clock::time_point at;
+      double took;
+      bool right;
+    };
+    std::vector<Asked> lobby, asks;
     double mostBytes = 0;
     int lost = 0;
     // The match: each side sends "number micros" and reads the other's in order.
     const auto micros = [from] {
       return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count();
     };
-    const int frames = static_cast<int>(std::chrono::seconds(options.seconds) / kFrameEvery);
+    const int frames = static_cast<int>(length / kFrameEvery);
     const auto play = [&](WireLink& self, int32_t opponent) {
       for (int i = 0; i < frames; ++i) {
         SendPrivate(self, opponent, fmt::format("{} {}", i, micros()));
@@ -256,12 +289,12 @@ class Trial {
     const auto poll = [&] {
       while (Clock::now() < until) {
         const auto asked = Clock::now();
-        const auto answer = Http(options.webPort, "GET", "/matchmaking/GetJoinRequests?userId=" + lobbyUser);
+        const auto answer =
+            Http(options.webPort, "GET", "/matchmaking/GetJoinRequests?userId=" + lobbyUser, {}, patienceSeconds);
         const double took = MillisSince(asked);
         {
           const std::lock_guard lock(mutex);
-          lobby.push_back(took);
-          if (!answer || answer->status != 200) ++lost;
+          lobby.push_back({asked, took, answer && answer->status == 200});
         }
         std::this_thread::sleep_until(asked + kAskEvery);
       }
@@ -269,14 +302,30 @@ class Trial {
     const auto ask = [&] {
       while (Clock::now() < until) {
         const auto asked = Clock::now();
-        const bool answered =
-            contest.Send(net::Message::Extension, Extension("GetPlayerContestInfo", "playerContestInfo")) &&
-            contest.ReceiveA(net::Message::ExtensionAnswer);
+        const auto answer =
+            contest.Send(net::Message::Extension, Extension("GetPlayerContestInfo", "playerContestInfo"))
+                ? contest.ReceiveA(net::Message::ExtensionAnswer, patience)
+                : std::nullopt;
+        // An answer that says the records are out of reach is no right one.
+        const auto params = answer ? answer->second.GetObject("params") : std::nullopt;
         const double took = MillisSince(asked);
         {
           const std::lock_guard lock(mutex);
-          asks.push_back(took);
-          if (!answered) ++lost;
+          asks.push_back({asked, took, params && !params->Find("error")});
+        }
+        std::this_thread::sleep_until(asked + kAskEvery);
+      }
+    };
+    const auto download = [&] {
+      for (size_t i = 0; Clock::now() < until; ++i) {
+        const auto& [target, body] = downloads[i % downloads.size()];
+        const auto asked = Clock::now();
+        const auto answer = Http(options.webPort, "GET", target);
+        const double took = MillisSince(asked);
+        {
+          const std::lock_guard lock(mutex);
+          fetched.push_back(took);
+          if (!answer || answer->status != 200 || answer->body != body) ++lost;
         }
         std::this_thread::sleep_until(asked + kAskEvery);
       }
@@ -295,18 +344,42 @@ class Trial {
     players.emplace_back(watch, std::ref(bowler), batterId);
     players.emplace_back(poll);
     players.emplace_back(ask);
+    players.emplace_back(download);
     players.emplace_back(sample);
     for (std::thread& player : players) player.join();
     done = true;
     attacking.join();
     attack.end();
 
+    // Of what needs Redis, a wrong answer is a loss, but not one asked while Redis was stopped: that only fails.
+    span.redisStopped = attack.stall != nullptr;
+    const Clock::time_point back{Clock::duration(attack.stall ? attack.stall->resumedAt.load() : 0)};
+    const auto judge = [&](const std::vector<Asked>& requests, int& failed, double& backMs) {
+      std::vector<double> took;
+      for (const Asked& request : requests) {
+        took.push_back(request.took);
+        if (!span.redisStopped) {
+          lost += request.right ? 0 : 1;
+          continue;
+        }
+        if (!request.right) {
+          ++(request.at < back ? failed : lost);
+          continue;
+        }
+        const double afterBack = std::chrono::duration<double, std::milli>(request.at - back).count() + request.took;
+        if (afterBack >= 0 && (backMs < 0 || afterBack < backMs)) backMs = afterBack;
+      }
+      return P99(took);
+    };
+    if (span.redisStopped && back.time_since_epoch().count() == 0) ++lost;  // it never came back
+    span.lobbyP99 = judge(lobby, span.lobbyFailed, span.lobbyBackMs);
+    span.contestP99 = judge(asks, span.contestFailed, span.contestBackMs);
     span.matchP99 = P99(match);
-    span.lobbyP99 = P99(lobby);
-    span.contestP99 = P99(asks);
+    span.downloadP99 = P99(fetched);
     span.matchFrames = static_cast<int>(match.size());
     span.polls = static_cast<int>(lobby.size());
     span.contestRequests = static_cast<int>(asks.size());
+    span.downloads = static_cast<int>(fetched.size());
     span.lost = lost;
     span.serverMegabytes = mostBytes / (1024 * 1024);
     return span;
@@ -316,6 +389,7 @@ class Trial {
   WireLink batter, bowler, contest;
   int32_t batterId = 0, bowlerId = 0;
   std::string lobbyUser;
+  std::vector<std::pair<std::string, std::string>> downloads;  ///< Each target and its body.
 };
 
 // The attacks.
@@ -488,6 +562,73 @@ Attack BigBodies(const HostileOptions& options) {
           .end = [state] { state->silent.clear(); }};
 }
 
+/// Redis stopped (SIGSTOP) and, 8 s later, let go on (SIGCONT), as a machine that stalls: its connections stay open
+/// and nothing is answered meanwhile. Players come and go as ever: those in the room leave one by one, and others,
+/// registered before, log in.
+Attack RedisStopped(const HostileOptions& options) {
+  struct State {
+    std::vector<std::unique_ptr<WireLink>> leaving;
+    std::vector<std::string> coming;
+    std::atomic<int> left = 0, tried = 0, loggedIn = 0, refused = 0;
+  };
+  auto state = std::make_shared<State>();
+  auto stall = std::make_shared<RedisStall>();
+  return {.name = "Redis stopped for 8 s, while other players log in and leave",
+          .prepare =
+              [options, state] {
+                for (int i = 0; i < kComings; ++i) {
+                  auto link = std::make_unique<WireLink>();
+                  if (EnterRoom(*link, options, Issued(options.webPort, fmt::format("hostile-leaver-{}", i))))
+                    state->leaving.push_back(std::move(link));
+                  if (std::string id = Issued(options.webPort, fmt::format("hostile-comer-{}", i)); !id.empty())
+                    state->coming.push_back(std::move(id));
+                }
+                return fmt::format("{} players in the room to leave, {} to log in", state->leaving.size(),
+                                   state->coming.size());
+              },
+          .during =
+              [options, state, stall](const std::atomic<bool>&) {
+                // However soon the ordinary players are done, Redis goes on again.
+                std::this_thread::sleep_for(kBeforeTheStop);
+                const auto stopped = Clock::now();
+                options.redis->Pause();
+                std::vector<std::thread> logins;
+                for (size_t i = 0; i < std::max(state->leaving.size(), state->coming.size()); ++i) {
+                  std::this_thread::sleep_until(stopped + kRedisStopped * i / kComings);
+                  if (i < state->leaving.size()) {
+                    state->leaving[i]->Close();
+                    ++state->left;
+                  }
+                  if (i >= state->coming.size()) continue;
+                  logins.emplace_back([options, state, id = state->coming[i]] {
+                    WireLink link;
+                    if (!link.Connect(options.host, options.gamePort)) return;
+                    net::Object login;
+                    login.PutText("zone", kCricketZone);
+                    login.PutText("user", id);
+                    ++state->tried;
+                    if (!link.Send(net::Message::Login, login)) return;
+                    for (auto frame = link.Receive(kStalledPatience); frame; frame = link.Receive(kStalledPatience)) {
+                      if (frame->first == net::Message::LoginRefused) return void(++state->refused);
+                      if (frame->first == net::Message::LoginDone) return void(++state->loggedIn);
+                    }
+                  });
+                }
+                std::this_thread::sleep_until(stopped + kRedisStopped);
+                options.redis->Resume();
+                stall->resumedAt = Clock::now().time_since_epoch().count();
+                for (std::thread& login : logins) login.join();
+              },
+          .end =
+              [state] {
+                fmt::print("  {} left, {} logins tried with Redis stopped: {} answered, {} refused\n",
+                           state->left.load(), state->tried.load(), state->loggedIn.load(), state->refused.load());
+                state->leaving.clear();
+              },
+          .stall = stall,
+          .seconds = kBeforeTheStop + kRedisStopped + kAfterTheStop};
+}
+
 }  // namespace
 
 bool HostileReport::Passed() const {
@@ -496,20 +637,30 @@ bool HostileReport::Passed() const {
   const auto within = [](double with, double without) {
     return with <= std::max(kMostSlowdown * without, without + kNoiseMs);
   };
+  // With Redis stopped, what needs it is held to coming back, not to the bound.
+  const auto cameBack = [](double backMs) { return backMs >= 0 && backMs <= kBackWithinMs; };
   return std::ranges::all_of(spans, [&](const Span& span) {
-    return span.lost == 0 && span.matchFrames > 0 && span.polls > 0 && span.contestRequests > 0 &&
-           within(span.matchP99, alone.matchP99) && within(span.lobbyP99, alone.lobbyP99) &&
-           within(span.contestP99, alone.contestP99) && span.serverMegabytes <= kMostServerMegabytes;
+    return span.lost == 0 && span.matchFrames > 0 && span.polls > 0 && span.contestRequests > 0 && span.downloads > 0 &&
+           within(span.matchP99, alone.matchP99) && within(span.downloadP99, alone.downloadP99) &&
+           (span.redisStopped ? cameBack(span.lobbyBackMs) && cameBack(span.contestBackMs)
+                              : within(span.lobbyP99, alone.lobbyP99) && within(span.contestP99, alone.contestP99)) &&
+           span.serverMegabytes <= kMostServerMegabytes;
   });
 }
 
 std::string HostileReport::Text() const {
-  std::string text = "ordinary players' p99 in ms: match frames, lobby polls, contest requests; lost; server MB\n";
+  std::string text =
+      "ordinary players' p99 in ms: match frames, lobby polls, contest requests, downloads; lost; server MB\n";
   for (const Span& span : spans) {
-    text += fmt::format("{:>8.2f} {:>8.2f} {:>8.2f}  lost {}  {:.0f} MB  {}\n", span.matchP99, span.lobbyP99,
-                        span.contestP99, span.lost, span.serverMegabytes,
+    text += fmt::format("{:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f}  lost {}  {:.0f} MB  {}\n", span.matchP99, span.lobbyP99,
+                        span.contestP99, span.downloadP99, span.lost, span.serverMegabytes,
                         span.attack.empty() ? "without an attack" : span.attack);
     if (!span.attackDid.empty()) text += "  " + span.attackDid + "\n";
+    if (span.redisStopped)
+      text += fmt::format(
+          "  with Redis stopped {} of {} polls and {} of {} contest requests failed; right again {:.0f} and {:.0f} ms "
+          "after it came back\n",
+          span.lobbyFailed, span.polls, span.contestFailed, span.contestRequests, span.lobbyBackMs, span.contestBackMs);
   }
   return text;
 }
@@ -526,12 +677,13 @@ HostileReport RunHostile(const HostileOptions& options) {
   attacks.push_back(FakeUsers(options));
   attacks.push_back(AimedMessages(options, trial));
   attacks.push_back(BigBodies(options));
+  if (options.redis) attacks.push_back(RedisStopped(options));
   report.spans.push_back(trial.Measure(none));
   for (Attack& attack : attacks) {
     report.spans.push_back(trial.Measure(attack));
     const HostileReport::Span& span = report.spans.back();
-    fmt::print("{:.2f} {:.2f} {:.2f} ms, lost {}, {:.0f} MB: {}; {}\n", span.matchP99, span.lobbyP99, span.contestP99,
-               span.lost, span.serverMegabytes, span.attack, span.attackDid);
+    fmt::print("{:.2f} {:.2f} {:.2f} {:.2f} ms, lost {}, {:.0f} MB: {}; {}\n", span.matchP99, span.lobbyP99,
+               span.contestP99, span.downloadP99, span.lost, span.serverMegabytes, span.attack, span.attackDid);
   }
   return report;
 }

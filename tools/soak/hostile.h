@@ -7,11 +7,21 @@
 
 // Ordinary players beside hostile clients, against one server on this machine. A pair plays a match through the game
 // server, 13 frames a second each way, one of them on a link that reads 146 KiB/s; a lobby polls the match making;
-// a contest player makes contest requests. First alone, then beside each attack in turn: frames that cost the
-// server the square of their keys, idle connections, invented users who flood the computer users with requests and
-// challenges, long messages aimed at the player on the slow link, and big bodies (an app request to everyone,
-// connections that never read, thousands of shared links with share-bonus claims).
+// a contest player makes contest requests; a player downloads what the game downloads (documents, the version
+// document, the game server's address), which needs no Redis. First alone, then beside each attack in turn: frames
+// that cost the server the square of their keys, idle connections, invented users who flood the computer users with
+// requests and challenges, long messages aimed at the player on the slow link, and big bodies (an app request to
+// everyone, connections that never read, thousands of shared links with share-bonus claims). On a server whose
+// records and presence are in Redis, last, Redis stopped for 8 s while other players log in and leave.
+//
+// What must hold with Redis stopped: the match in play (two players of one process, whose frames never leave it) and
+// the downloads need no Redis, so they keep within twice their figure alone and lose nothing. The lobby's polls and the
+// contest's requests need Redis by their nature: while it is stopped they may wait or fail, and the span reports them
+// without holding them to the bound; but every one asked once Redis is back must be answered right, and the first of
+// each within a second or two of its coming back.
 namespace taviq {
+
+class RedisProcess;
 
 struct HostileOptions {
   int seconds = 6;  ///< Of each span: without an attack, and beside each one.
@@ -19,6 +29,8 @@ struct HostileOptions {
   int webPort = 0;
   int gamePort = 0;
   pid_t serverProcess = 0;  ///< Whose memory is read; 0 reads none.
+  /// The Redis that the server keeps its records and presence in, which the trial stops for a while; none on SQLite.
+  RedisProcess* redis = nullptr;
 };
 
 struct HostileReport {
@@ -29,6 +41,13 @@ struct HostileReport {
     int lost = 0;                ///< Match frames missing or out of order, polls and requests unanswered or failed.
     double serverMegabytes = 0;  ///< The server's resident memory at its most.
     std::string attackDid;       ///< What the attack managed, for the log.
+    double downloadP99 = 0;      ///< Milliseconds of the player's downloads, which need no Redis.
+    int downloads = 0;
+    /// Redis was stopped in this span: the lobby's and the contest's requests asked meanwhile may fail (so many did)
+    /// and wait; those asked after it came back must be answered right, the first of each within `kBackWithinMs`.
+    bool redisStopped = false;
+    int lobbyFailed = 0, contestFailed = 0;
+    double lobbyBackMs = -1, contestBackMs = -1;  ///< From Redis's coming back to the first right answer; -1: none.
   };
   std::vector<Span> spans;
 
@@ -41,6 +60,8 @@ struct HostileReport {
 
 /// The bound on the server's resident memory under every attack, which the README states.
 inline constexpr double kMostServerMegabytes = 400;
+/// How soon the lobby and the contest must answer right again once a stopped Redis is back.
+inline constexpr double kBackWithinMs = 2000;
 
 HostileReport RunHostile(const HostileOptions& options);
 

@@ -224,15 +224,22 @@ int Run(int argc, char** argv) {
       // At the first server, beside the load's players on all of them.
       const LoadServer first =
           load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
-      hostile = {
-          .host = load.host, .webPort = first.webPort, .gamePort = first.gamePort, .serverProcess = first.process};
+      hostile = {.host = load.host,
+                 .webPort = first.webPort,
+                 .gamePort = first.gamePort,
+                 .serverProcess = first.process,
+                 .redis = redis ? &*redis : nullptr};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
     if (attacking.joinable()) attacking.join();
     fmt::print("{}", report.Text());
     if (attacked) fmt::print("{}", attacked->Text());
-    passed = report.errors == 0 && (!attacked || attacked->Passed());
+    // A Redis that the hostile trial stopped fails the load's polls and its matches between processes by their
+    // nature; the trial's own players judge what must hold meanwhile.
+    const bool stoppedRedis = attacked && hostile.redis;
+    if (stoppedRedis && report.errors > 0) fmt::print("the load's errors came with Redis stopped, and do not count\n");
+    passed = (report.errors == 0 || stoppedRedis) && (!attacked || attacked->Passed());
   });
   SlowClientsOptions slow;
   CLI::App* slowing = app.add_subcommand(
@@ -242,10 +249,26 @@ int Run(int argc, char** argv) {
   slowing->add_option("--web-port", slow.webPort, "Of a server already running; else one is started on loopback");
   slowing->add_flag("--hostile", beHostile,
                     "Hostile clients attack the game server and the web services in turn beside the slow ones");
+  bool slowOnRedis = false;
+  slowing->add_flag("--redis", slowOnRedis,
+                    "With --hostile: the server keeps its records in a redis-server of the trial's own, which the "
+                    "trial stops for a while last");
   slowing->callback([&] {
+    std::optional<ScratchFolder> folder;
+    std::optional<RedisProcess> redis;
+    if (slowOnRedis) {
+      folder.emplace();
+      redis.emplace(folder->path);
+      if (!beHostile || slow.webPort != 0 || !redis->Start()) {
+        fmt::print(stderr, "taviq-soak: --redis is for --hostile, with a redis-server of the trial's own\n");
+        passed = false;
+        return;
+      }
+    }
     std::optional<StartedServer> started;
     if (slow.webPort == 0) {
-      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string());
+      started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string(), "", 0, 0,
+                      redis ? redis->Address() : "");
       slow.webPort = started->webPort;
     }
     if (beHostile) {
@@ -254,8 +277,10 @@ int Run(int argc, char** argv) {
         passed = false;
         return;
       }
-      const HostileReport report =
-          RunHostile({.webPort = started->webPort, .gamePort = started->gamePort, .serverProcess = started->process});
+      const HostileReport report = RunHostile({.webPort = started->webPort,
+                                               .gamePort = started->gamePort,
+                                               .serverProcess = started->process,
+                                               .redis = redis ? &*redis : nullptr});
       fmt::print("{}", report.Text());
       passed = report.Passed();
       return;

@@ -12,16 +12,11 @@
 #include "engine/core/text.h"
 
 namespace taviq {
-namespace {
 
-constexpr int kPatienceSeconds = 5;
-
-}  // namespace
-
-std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,
-                               const std::string& form) {
+std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target, const std::string& form,
+                               int patienceSeconds) {
   const int line = socket(AF_INET, SOCK_STREAM, 0);
-  const timeval patience{.tv_sec = kPatienceSeconds, .tv_usec = 0};
+  const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
   setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};

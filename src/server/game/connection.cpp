@@ -175,6 +175,12 @@ void Connection::Resume() {
   });
 }
 
+void Connection::Post(std::function<void()> job) {
+  asio::post(socket.get_executor(), [self = shared_from_this(), job = std::move(job)] {
+    if (!self->ended) job();
+  });
+}
+
 void Connection::Send(net::Message message, const net::Object& body) {
   if (message == net::Message::LoginDone) loggedIn = true;
   if (message == net::Message::LogoutDone) loggedIn = false;

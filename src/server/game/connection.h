@@ -69,6 +69,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// From `onRequest`: the next request waits until Resume, so that one answered on another thread keeps its place.
   void Pause();
   void Resume();
+  /// Runs `job` on the connection's strand, unless the connection has ended by then: for the rest of a request that
+  /// was answered partly on another thread.
+  void Post(std::function<void()> job);
 
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.

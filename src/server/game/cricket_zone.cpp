@@ -59,12 +59,22 @@ bool CricketZone::Inbox::Admit(size_t bytes) {
 }
 
 void CricketZone::Login(Connection& connection, const std::string& userName, const std::string&, const net::Object&) {
-  const std::optional<int32_t> id = ParseUserId(userName);
-  if (!id || !presence.IsIssuedTo(*id, connection.Address())) {
+  // The connection reads nothing more until its login is answered.
+  connection.Pause();
+  issuing.Post([this, connection = connection.shared_from_this(), userName] {
+    std::optional<int32_t> id = ParseUserId(userName);
+    if (id && !presence.IsIssuedTo(*id, connection->Address())) id.reset();
+    connection->Post([this, connection, userName, id] { Admit(*connection, userName, id); });
+  });
+}
+
+void CricketZone::Admit(Connection& connection, const std::string& userName, std::optional<int32_t> id) {
+  if (!id) {
     net::Object refusal;
     refusal.PutInt("code", net::refusal::kUnknownUser);
     refusal.PutText("reason", "unknown user");
     connection.Send(net::Message::LoginRefused, refusal);
+    connection.Resume();
     return;
   }
   connection.userId = *id;
@@ -107,17 +117,20 @@ void CricketZone::Login(Connection& connection, const std::string& userName, con
           notice.PutText("name", member.name);
           to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, notice);
         });
-    // Under the lock, so that a takeover and the earlier connection's end reach presence in the order they happened.
-    presence.SetConnected(*id, true);
+    // Posted under the lock, so that a takeover and the earlier connection's end reach presence in the order they
+    // happened. The login is done once presence knows of it, so that a message from another process finds it.
+    connecting.Post([this, connection = connection.shared_from_this(), id = *id, userName] {
+      presence.SetConnected(id, true);
+      net::Object done;
+      done.PutText("zone", name);
+      done.PutInt("id", id);
+      done.PutText("name", userName);
+      done.PutObject("params", {});
+      connection->Send(net::Message::LoginDone, done);
+      connection->Resume();
+    });
   }
   ApplyChanges();
-
-  net::Object done;
-  done.PutText("zone", name);
-  done.PutInt("id", *id);
-  done.PutText("name", userName);
-  done.PutObject("params", {});
-  connection.Send(net::Message::LoginDone, done);
 }
 
 bool CricketZone::IsInRoom(const Connection& connection) {
@@ -216,7 +229,7 @@ void CricketZone::Left(Connection& connection) {
     if (found == users.end() || found->second.connection != &connection) return;
     LeaveRoom(found->second);
     users.erase(found);
-    presence.SetConnected(connection.userId, false);
+    connecting.Post([this, id = connection.userId] { presence.SetConnected(id, false); });
   }
   // Outside the lock, which a delivery under way may wait for. A login of the same user meanwhile has taken the
   // route over already, and keeps it.
@@ -229,6 +242,9 @@ void CricketZone::Start(const asio::any_io_executor& executor) {
 }
 
 void CricketZone::Stop() {
+  // What they were doing ends; what waited for them is dropped, as the game server's own requests are.
+  issuing.Stop();
+  connecting.Stop();
   std::vector<std::pair<int32_t, uint64_t>> routes;
   {
     const std::unique_lock lock(mutex);

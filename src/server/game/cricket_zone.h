@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "server/game/room_list.h"
+#include "server/game/worker.h"
 #include "server/game/zone.h"
 
 namespace taviq::server {
@@ -43,6 +44,10 @@ struct MailLimits {
 /// to lately, of a match frame's size and no chat line, goes to him as it comes: his match. Chat lines, long texts
 /// and messages from others share a budget of his own (`MailLimits`), whoever sends them, and are dropped past it or
 /// while his link is backlogged, ahead of his match's frames.
+///
+/// Presence may be a Redis far away, which may stall: the zone asks and tells it on threads of its own, never on the
+/// game server's threads nor under the lock that relayed frames share, so that a wait for it holds up the logins and
+/// leaves that need it and no match in play.
 class CricketZone : public Zone {
  public:
   static constexpr const char* kName = "CricketZone";
@@ -109,6 +114,9 @@ class CricketZone : public Zone {
     size_t noticesFrom = 0;  ///< In the notices of the changes being applied, the first one for this seat.
   };
 
+  /// The rest of a login, on the connection's strand, once presence has said whether the id is the address's: none
+  /// when it is not.
+  void Admit(Connection& connection, const std::string& userName, std::optional<int32_t> id);
   /// Whether `connection` is its user's own and in the room; takes `mutex`.
   bool IsInRoom(const Connection& connection);
   /// The member that `connection` is, unless another connection of its user has taken over. Under `mutex`.
@@ -140,6 +148,12 @@ class CricketZone : public Zone {
   std::map<uint64_t, Seat> room;  ///< By seat, so in the order they joined; on the room's strand only.
   RoomList list{kRoom};           ///< The same users in the same order, as a join is answered; on the room's strand.
   bool listStale = false;         ///< Someone left since `list` was made; on the room's strand.
+
+  // Last, so that their jobs end before what they use goes.
+  Worker issuing;  ///< Asks presence whether a login's id was issued to its address.
+  /// Tells presence of each login and leave, posted under `mutex` so that it hears of them in the order they happened
+  /// here: a takeover's and the earlier connection's end.
+  Worker connecting;
 };
 
 }  // namespace taviq::server::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include <hiredis/hiredis.h>
 #include <poll.h>
 
+#include <cerrno>
 #include <charconv>
 #include <thread>
 
@@ -94,8 +95,12 @@ struct Connection {
 
   Reply Next() {
     void* raw = nullptr;
-    if (redisGetReply(context, &raw) != REDIS_OK || raw == nullptr)
+    if (redisGetReply(context, &raw) != REDIS_OK || raw == nullptr) {
+      // The socket's timeout, which the client's read reports as a read that would block.
+      if (context->err == REDIS_ERR_IO && (errno == EAGAIN || errno == EWOULDBLOCK))
+        throw Timeout(fmt::format("Redis did not answer within {} ms", kCommandTimeout.count()));
       throw Error(fmt::format("Redis connection broke: {}", context->errstr));
+    }
     const RawReply owned(static_cast<redisReply*>(raw));
     return ReplyOf(*owned);
   }
@@ -158,6 +163,8 @@ std::vector<Reply> Client::Send(const std::vector<Args>& commands) {
       std::vector<Reply> replies = connection->Run(commands);
       Give(std::move(connection));
       return replies;
+    } catch (const Timeout&) {
+      throw;  // with the connection, whose answer would come late
     } catch (const Error&) {
       if (attempt > 0) throw;
       const std::lock_guard lock(mutex);

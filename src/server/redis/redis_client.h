@@ -17,6 +17,11 @@ class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+/// Redis took the command and did not answer in time: it may yet carry it out, once it goes on.
+class Timeout : public Error {
+ public:
+  using Error::Error;
+};
 
 /// One answer of the server, in the shape it was sent.
 struct Reply {
@@ -47,7 +52,8 @@ class Client {
   ~Client();
 
   /// Sends one command and waits for its answer. An Error reply is returned, not thrown; Error is thrown only when the
-  /// server cannot be reached, also after one fresh attempt.
+  /// server cannot be reached, also after one fresh attempt, and Timeout when it took the command and did not answer
+  /// in time: that is not sent again, for a server that stalls would carry out both.
   Reply Command(Args args);
   /// Sends the commands at once and returns their answers in order.
   std::vector<Reply> Pipeline(const std::vector<Args>& commands);

@@ -19,6 +19,12 @@ constexpr std::chrono::milliseconds kListenSlice{100};
 constexpr std::chrono::seconds kSubscribeWait{2};
 constexpr std::chrono::milliseconds kSubscribeSlice{1};
 constexpr const char* kRooms = "taviq:rooms";
+/// A batch to Redis that takes longer than this is taken for a stall: senders wait for it no longer.
+constexpr std::chrono::milliseconds kStalledAfter{25};
+/// How often a waiting sender looks whether Redis stalls.
+constexpr std::chrono::milliseconds kWaitSlice{2};
+/// Messages in one round trip, so that the answers held at once stay small.
+constexpr size_t kMostInBatch = 1024;
 
 std::string RoomKey(const std::string& room) { return "taviq:room:" + room; }
 
@@ -73,11 +79,18 @@ RedisRelay::RedisRelay(redis::Client& redis, RedisPresence& presence)
     if (count.items.size() == 2 && count.items[1].integer > 0) break;
   }
   listener = std::thread([this] { Listen(); });
+  publisher = std::thread([this] { Publish(); });
 }
 
 RedisRelay::~RedisRelay() {
-  ending = true;
+  {
+    const std::lock_guard lock(queueMutex);
+    ending = true;
+  }
+  queued.notify_all();
+  publisher.join();
   listener.join();
+  for (Outgoing& outgoing : queue) outgoing.heard->set_value(false);
 }
 
 void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
@@ -88,15 +101,64 @@ void RedisRelay::Detach(int32_t id, uint64_t connection) { here.Detach(id, conne
 
 bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
   if (here.Send(from, fromName, to, text)) return true;
-  try {
-    // Each publish is answered only once Redis has handed it to the subscribers, so one sender's messages keep their
-    // order. Finding the addressee's process and publishing to it are one script, one round trip a frame.
-    const redis::Reply heard = redis.Eval(kRelayScript, {RedisPresence::ConnectedKey(to)},
-                                          {presence.Process(), EncodeRelayed({to, from, fromName, text})});
-    return heard.kind == redis::Reply::Kind::Integer && heard.integer > 0;
-  } catch (const redis::Error& error) {
-    spdlog::warn("A message to {} cannot be relayed: {}", to, error.what());
-    return false;
+  // Finding the addressee's process and publishing to it are one script.
+  Outgoing outgoing{.command = {"EVAL", kRelayScript, "1", RedisPresence::ConnectedKey(to), presence.Process(),
+                                EncodeRelayed({to, from, fromName, text})},
+                    .heard = std::make_shared<std::promise<bool>>()};
+  outgoing.bytes = outgoing.command.back().size();
+  std::future<bool> heard = outgoing.heard->get_future();
+  {
+    const std::lock_guard lock(queueMutex);
+    if (queuedBytes + outgoing.bytes > kMostQueuedBytes) {
+      ++dropped;
+      return false;
+    }
+    queuedBytes += outgoing.bytes;
+    queue.push_back(std::move(outgoing));
+  }
+  queued.notify_one();
+  while (heard.wait_for(kWaitSlice) != std::future_status::ready)
+    if (Stalled()) return false;
+  return heard.get();
+}
+
+bool RedisRelay::Stalled() const {
+  const auto sent = sentAt.load();
+  return sent != 0 && std::chrono::steady_clock::now().time_since_epoch().count() - sent >
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(kStalledAfter).count();
+}
+
+void RedisRelay::Publish() {
+  std::unique_lock lock(queueMutex);
+  for (;;) {
+    queued.wait(lock, [this] { return ending || !queue.empty(); });
+    if (ending) return;
+    std::vector<Outgoing> batch;
+    while (!queue.empty() && batch.size() < kMostInBatch) {
+      queuedBytes -= queue.front().bytes;
+      batch.push_back(std::move(queue.front()));
+      queue.pop_front();
+    }
+    const size_t droppedMeanwhile = std::exchange(dropped, 0);
+    lock.unlock();
+    if (droppedMeanwhile > 0)
+      spdlog::warn("{} messages to other servers were dropped while Redis was slow to take them", droppedMeanwhile);
+    std::vector<redis::Args> commands;
+    commands.reserve(batch.size());
+    for (Outgoing& outgoing : batch) commands.push_back(std::move(outgoing.command));
+    std::vector<redis::Reply> replies;
+    sentAt = std::chrono::steady_clock::now().time_since_epoch().count();
+    try {
+      // On one connection and in order: each is published once Redis has run those before it.
+      replies = redis.Pipeline(commands);
+    } catch (const redis::Error& error) {
+      spdlog::warn("{} messages cannot be relayed: {}", batch.size(), error.what());
+    }
+    sentAt = 0;
+    for (size_t i = 0; i < batch.size(); ++i)
+      batch[i].heard->set_value(i < replies.size() && replies[i].kind == redis::Reply::Kind::Integer &&
+                                replies[i].integer > 0);
+    lock.lock();
   }
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,6 +34,10 @@ class Subscriber;
 ///
 /// Messages that are published while a process's subscriber is away (Redis restarting) are lost, as on a dropped
 /// link; the game tells that apart by its own silence limits.
+///
+/// A message for another process goes to Redis from one queue, on a thread of the relay's own, in batches of one
+/// round trip, so that they keep the order they were sent in. Its sender waits for Redis's answer only while Redis
+/// answers in time: a Redis that stalls holds up no game-server thread. What waits past `kMostQueuedBytes` is dropped.
 class RedisRelay : public Relay {
  public:
   /// Throws redis::Error when the subscriber cannot reach Redis.
@@ -44,7 +53,21 @@ class RedisRelay : public Relay {
 
   static std::string ChannelOf(const std::string& process);
 
+  /// Of messages for other processes waiting to go to Redis.
+  static constexpr size_t kMostQueuedBytes = 8 * 1024 * 1024;
+
  private:
+  /// A message on its way to Redis, and who waits to hear whether another process took it.
+  struct Outgoing {
+    std::vector<std::string> command;
+    size_t bytes = 0;
+    std::shared_ptr<std::promise<bool>> heard;
+  };
+  /// Hands the queue to Redis in batches, until the relay ends.
+  void Publish();
+  /// Whether the batch on its way has waited for Redis longer than it answers when well.
+  bool Stalled() const;
+
   /// Hands what comes through this process's channel and the rooms' to its users, until the relay ends.
   void Listen();
   void HearRoom(const std::string& payload) const;
@@ -55,6 +78,15 @@ class RedisRelay : public Relay {
   LocalRelay here;  ///< this process's own users
   std::atomic<bool> ending = false;
   std::thread listener;
+
+  mutable std::mutex queueMutex;
+  mutable std::condition_variable queued;
+  mutable std::deque<Outgoing> queue;  ///< Under `queueMutex`, and the two below.
+  mutable size_t queuedBytes = 0;
+  mutable size_t dropped = 0;  ///< Since the publisher last said so.
+  /// When the batch on its way to Redis went, in the steady clock's ticks; 0 while none is.
+  std::atomic<std::chrono::steady_clock::rep> sentAt = 0;
+  std::thread publisher;
 };
 
 /// A relayed message as it crosses between processes: addressee, sender, the sender's name and the text, any bytes.
