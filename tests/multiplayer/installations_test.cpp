@@ -1,18 +1,25 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +60,13 @@ struct Scratch {
   fs::path path;
 };
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream pieces(text);
+  for (std::string line; std::getline(pieces, line);) lines.push_back(line);
+  return lines;
+}
+
 bool Shows(const Json& screen, const std::string& piece) {
   return std::ranges::any_of(screen.value("texts", Json::array()), [&](const Json& text) {
     return text.get<std::string>().find(piece) != std::string::npos;
@@ -82,30 +96,80 @@ struct Played {
   bool Shows(const std::string& piece) const { return taviq::Shows(screen, piece); }
 };
 
-/// One installation, playing a script to its end.
+/// One installation, playing a script to its end. An open script goes on with whatever `Then` adds until `End`: the
+/// driver waits for each line, so that a test can let one installation go on only once the other has shown something.
 class Installation {
  public:
-  Installation(const Scratch& scratch, std::string name, std::string script, std::vector<std::string> options)
+  enum class Script { Whole, Open };
+
+  Installation(const Scratch& scratch, std::string name, std::string script, std::vector<std::string> options,
+               Script kind = Script::Whole)
       : folder(scratch.path / name) {
     fs::create_directories(folder);
-    std::ofstream(folder / "script") << script;
+    const fs::path path = folder / "script";
+    if (kind == Script::Open && mkfifo(path.c_str(), 0600) == 0) {
+      // Held open for reading too, so that neither side waits for the other to open it, and by this process alone,
+      // so that the driver reads the script's end once `End` closes it.
+      feed = open(path.c_str(), O_RDWR | O_CLOEXEC);
+      Then(script);
+    } else {
+      std::ofstream(path) << script;
+    }
     std::string command = TAVIQ_DRIVE " --data-dir " + (folder / "data").string();
     for (const std::string& option : options) command += " " + option;
-    command += " " + (folder / "script").string() + " 2>" + (folder / "log").string();
+    command += " " + path.string() + " 2>" + (folder / "log").string();
     run = std::thread([this, command] { Run(command); });
   }
   ~Installation() {
+    End();
     if (run.joinable()) run.join();
   }
   const Played& Wait() {
+    End();
     if (run.joinable()) run.join();
     return played;
+  }
+
+  /// More lines for an open script.
+  void Then(const std::string& lines) {
+    {
+      const std::lock_guard lock(mutex);
+      for (const std::string& line : SplitLines(lines)) dumpsAsked += line == "dump";
+    }
+    for (size_t sent = 0; feed >= 0 && sent < lines.size();) {
+      const ssize_t written = write(feed, lines.data() + sent, lines.size() - sent);
+      if (written <= 0) return;
+      sent += static_cast<size_t>(written);
+    }
+  }
+  /// The script has no more lines: the driver ends once it has played them.
+  void End() {
+    if (feed >= 0) close(std::exchange(feed, -1));
+  }
+
+  /// Plays `look`, which ends with a `dump`, and returns that look at the screen; nothing once the driver has ended.
+  std::optional<Json> Look(const std::string& look) {
+    Then(look);
+    std::unique_lock lock(mutex);
+    const size_t mine = dumpsAsked;
+    changed.wait(lock, [&] { return played.screens.size() >= mine || ended; });
+    if (played.screens.size() < mine) return std::nullopt;
+    return played.screens[mine - 1];
+  }
+  /// Whether any look at the screen so far has shown `piece`.
+  bool HasShown(const std::string& piece) {
+    const std::lock_guard lock(mutex);
+    return played.Saw(piece);
+  }
+  bool HasEnded() {
+    const std::lock_guard lock(mutex);
+    return ended;
   }
 
  private:
   void Run(const std::string& command) {
     FILE* out = popen(command.c_str(), "r");
-    if (!out) return;
+    if (!out) return Finish();
     std::string line;
     for (int c; (c = std::fgetc(out)) != EOF;) {
       if (c != '\n') {
@@ -114,6 +178,7 @@ class Installation {
       }
       const Json read = Json::parse(line, nullptr, false);
       line.clear();
+      const std::lock_guard lock(mutex);
       if (read.contains("innings")) played.deliveries.push_back(read);
       if (read.contains("result")) played.result = read;
       if (read.contains("texts")) {
@@ -131,18 +196,39 @@ class Installation {
           if (text.get<std::string>().find("has sent you") != std::string::npos &&
               text.get<std::string>().find("Coins") != std::string::npos)
             played.received.push_back(text);
+      changed.notify_all();
     }
     const int status = pclose(out);
+    const std::lock_guard lock(mutex);
     played.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::ifstream log(folder / "log");
     played.log.assign(std::istreambuf_iterator<char>(log), {});
     if (played.log.size() > 2000) played.log.erase(0, played.log.size() - 2000);
+    Finish();
+  }
+  void Finish() {
+    ended = true;
+    changed.notify_all();
   }
 
   fs::path folder;
+  int feed = -1;
+  std::mutex mutex;
+  size_t dumpsAsked = 0;  ///< The `dump` lines of the script so far: each prints one look at the screen.
+  std::condition_variable changed;
+  bool ended = false;
   Played played;
   std::thread run;
 };
+
+/// Lets `idle` play on, as a player who leaves the game on its screen, until `done` holds. False if the driver ended
+/// first, or `done` still does not hold after a long while of the installation's game.
+bool IdleUntil(Installation& idle, const std::function<bool()>& done) {
+  constexpr int kMostRounds = 400;  // of 5 s each
+  for (int round = 0; round < kMostRounds; ++round)
+    if (done() || !idle.Look("wait 5\ndump\n")) return done();
+  return done();
+}
 
 /// A `taviq-server` of its own on free ports, stopped at the end.
 class StandaloneServer {
@@ -487,10 +573,8 @@ void PlayTheComputerOpponent(const std::vector<std::string>& options) {
 
 /// From the online sign-in back to the menu, and into the friends' screens.
 constexpr const char* kToFriends = "wait 2\nback\nuntil-screen MainMenu\nwait 1\npress FriendsChallengeBtn\nwait 1\n";
-/// On the friends' screens, to the challenge of Bea, the other installation: a friend from the social network, whom
-/// the contest knows by her name.
-constexpr const char* kToBea =
-    "press ChallengeFriends\nwait 12\npress CreateChallenge\npress Friends\nuntil-text Bea\npress sendChallenge\n";
+/// On the friends' screens, to the list of friends to challenge.
+constexpr const char* kToTheFriendsList = "press ChallengeFriends\nwait 12\npress CreateChallenge\npress Friends\n";
 
 TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftArrivesWholeWhileTheSenderPaysNothing) {
   Scratch scratch;
@@ -533,26 +617,47 @@ void PlayACoinBet(bool overASlowLink) {
   proxy.RelayTo(server.gamePort);
   proxy.Slow(overASlowLink);
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann challenges her friend Bea to beat her three overs for 300 coins, then looks at her sent challenges
-  // once Bea has had the time to play.
-  Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends + kToBea +
-                       "press Play\nuntil-screen ChallengeInfo\n"
-                       "autoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n"
-                       "press MainMenuBtn\nuntil-screen MainMenu 90\nwait 400\npress FriendsChallengeBtn\nwait 1\n"
-                       "press ChallengeFriends\nwait 1\npress Sent\nwait 3\ndump\n",
-                   options);
-  // Bea looks at her inbox when Ann should be done, and once more a little later, and plays to win. The friend request
-  // of the first computer user waits on her other tab, with an ACCEPT of its own, which must be gone once she leaves
-  // it.
-  Installation bea(scratch, "bea",
-                   SignIn("Bea", "Bea Blues") + kToFriends +
-                       "press ChallengeFriends\nwait 330\npress Friend\npress Received\nwait 40\n"
-                       "press Friend\nuntil-text has sent you friend request\npress Received\nuntil-text ACCEPT\n"
-                       "pref TotalCoins\npress "
-                       "Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
-                       "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n",
-                   options);
+  // Each goes on once the other has done what she waits for, however slowly either plays: a fixed wait would be
+  // too short on a slow machine.
+  Installation ann(scratch, "ann", SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheFriendsList, options,
+                   Installation::Script::Open);
+  Installation bea(scratch, "bea", SignIn("Bea", "Bea Blues") + kToFriends + "press ChallengeFriends\n", options,
+                   Installation::Script::Open);
+  // Bea stays on her inbox until Ann's challenge is out, then looks at it, and once more a little later, and plays to
+  // win. The friend request of the first computer user waits on her other tab, with an ACCEPT of its own, which must
+  // be gone once she leaves it.
+  std::thread beaPlays([&] {
+    IdleUntil(bea, [&] { return ann.HasShown("Challenge Successfully sent") || ann.HasEnded(); });
+    bea.Then(
+        "press Friend\npress Received\nwait 40\n"
+        "press Friend\nuntil-text has sent you friend request\npress Received\nuntil-text ACCEPT\n"
+        "pref TotalCoins\npress Accept\nuntil-screen ChallengeInfo\npref TotalCoins\n"
+        "autoplay expert\nuntil-screen ChallengeFriendGameOver\nwait 3\ndump\npref TotalCoins\n");
+    bea.End();
+  });
+  // Ann finds Bea among her friends once Bea has come to the contest, opening the list again until then, challenges
+  // her to beat her three overs for 300 coins, and once Bea has played looks at her sent challenges until the verdict
+  // is there.
+  for (int look = 0; look < 30; ++look) {
+    const std::optional<Json> friends =
+        ann.Look(look == 0 ? "wait 3\ndump\n" : "back\npress CreateChallenge\npress Friends\nwait 3\ndump\n");
+    if (!friends || Shows(*friends, "Bea")) break;
+  }
+  ann.Then(
+      "press sendChallenge\npress Play\nuntil-screen ChallengeInfo\nautoplay novice\n"
+      "until-screen ChallengeFriendGameOver\nuntil-text Challenge Successfully sent\nwait 3\ndump\npref TotalCoins\n"
+      "press MainMenuBtn\nuntil-screen MainMenu 90\n");
+  IdleUntil(ann, [&] {
+    return bea.HasShown("You Won the Challenge") || bea.HasShown("You Lost the Challenge") || bea.HasEnded();
+  });
+  ann.Then("press FriendsChallengeBtn\nwait 1\npress ChallengeFriends\nwait 1\n");
+  for (int look = 0; look < 10; ++look) {
+    const std::optional<Json> sent =
+        ann.Look(look == 0 ? "press Sent\nwait 3\ndump\n" : "press Received\nwait 1\npress Sent\nwait 3\ndump\n");
+    if (!sent || Shows(*sent, "Won") || Shows(*sent, "Lost")) break;
+  }
+  ann.End();
+  beaPlays.join();
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;

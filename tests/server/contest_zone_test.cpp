@@ -894,5 +894,67 @@ TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
   EXPECT_TRUE(Eventually([&] { return records->NewestChallengesTo(computers[0], 1).at(0).status == "COMPLETED"; }));
 }
 
+// A request shows a few rows of the week's board and reads no more: with thousands on it, a rank and the boards take
+// their ordinary time, and show the rows of the board read whole.
+TEST_P(ContestZoneTest, ABigBoardCostsARequestNoMoreThanASmallOne) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  ASSERT_TRUE(AddTask(*asha, 1, 50));
+  const auto medianAsk = [&] {
+    std::vector<double> seconds;
+    for (int i = 0; i < 40; ++i) {
+      const auto started = std::chrono::steady_clock::now();
+      if (i % 2 == 0)
+        asha->Ask("GetPlayerContestInfo", "playerContestInfo");
+      else
+        asha->Ask("GetCurContestLeaderboard", "curLeaderboard");
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    std::ranges::nth_element(seconds, seconds.begin() + 20);
+    return seconds[20];
+  };
+  const double ordinary = medianAsk();
+
+  const int32_t week = service->Calendar().week;
+  // Many with as many points as Asha, earlier or at the same time.
+  for (int i = 0; i < 1500; ++i) {
+    const ContestUser user = records->AddUser(
+        {.identity = fmt::format("games:ranked{}:device-ranked{}", i, i), .displayName = fmt::format("Ranked {}", i)});
+    const int32_t points = 1 + i % 100;
+    ASSERT_TRUE(records->SaveEntry(
+        {.week = week, .userId = user.id, .points = points, .pointPieces = {points}, .updatedAt = now - i % 3},
+        records->Entry(week, user.id)));
+  }
+  const double big = medianAsk();
+  // Each request read the whole board: with 1,500 rows on it, 17 to 33 ms.
+  EXPECT_LT(big, 2 * ordinary + 0.005) << "ordinary " << ordinary;
+
+  const std::vector<ContestEntry> whole = records->Ranking(week);
+  const auto at = std::ranges::find_if(whole, [&](const ContestEntry& entry) { return entry.userId == asha->id; });
+  ASSERT_NE(at, whole.end());
+  const auto place = static_cast<int32_t>(at - whole.begin());
+  EXPECT_EQ(asha->Ask("GetPlayerContestInfo", "playerContestInfo").GetInt("contestRank"), place + 1);
+  const auto rows = [](const net::Object& board, const char* key) {
+    std::vector<std::pair<int32_t, int32_t>> ranksAndIds;
+    for (const net::Object& row : board.GetObjectArray(key).value_or(std::vector<net::Object>()))
+      ranksAndIds.emplace_back(*row.GetInt("rank"), *row.GetInt("userId"));
+    return ranksAndIds;
+  };
+  const auto ranked = [&](size_t first, size_t last) {
+    std::vector<std::pair<int32_t, int32_t>> ranksAndIds;
+    for (size_t i = first; i < last; ++i) ranksAndIds.emplace_back(static_cast<int32_t>(i) + 1, whole[i].userId);
+    return ranksAndIds;
+  };
+  const net::Object ashas = asha->Ask("GetCurContestLeaderboard", "curLeaderboard");
+  EXPECT_EQ(rows(ashas, "topLeaderboard"), ranked(0, 10));
+  auto around = ranked(static_cast<size_t>(place) - 2, static_cast<size_t>(place) + 3);
+  std::ranges::reverse(around);  // worst first
+  EXPECT_EQ(rows(ashas, "userLeaderboard"), around);
+  // Ben has no points: the last of the board, then himself.
+  auto last = ranked(whole.size() - 4, whole.size());
+  last.emplace_back(-1, ben->id);
+  std::ranges::reverse(last);
+  EXPECT_EQ(rows(ben->Ask("GetCurContestLeaderboard", "curLeaderboard"), "userLeaderboard"), last);
+}
+
 }  // namespace
 }  // namespace taviq::server

@@ -321,7 +321,8 @@ TEST_P(RecordStoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeTh
     int64_t at;
   };
   // Best first: points, then the earlier time, then the lower id; an entry without points is on no board.
-  for (const Row& row : {Row{20, 50, 300}, Row{9, 50, 200}, Row{11, 50, 300}, Row{30, 70, 900}, Row{40, 0, 1}}) {
+  for (const Row& row :
+       {Row{20, 50, 300}, Row{9, 50, 200}, Row{12, 50, 300}, Row{11, 50, 300}, Row{30, 70, 900}, Row{40, 0, 1}}) {
     ContestEntry made{.week = 3, .userId = row.user, .points = row.points, .updatedAt = row.at};
     if (row.points > 0) made.pointPieces = {row.points};
     ASSERT_TRUE(contest.SaveEntry(made, contest.Entry(3, row.user)));
@@ -329,9 +330,25 @@ TEST_P(RecordStoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeTh
   ASSERT_TRUE(AddTask(contest, 3, 20, 1, 1, 1000));  // 51 now, and later
   std::vector<int32_t> ranked;
   for (const ContestEntry& row : contest.Ranking(3)) ranked.push_back(row.userId);
-  EXPECT_THAT(ranked, ElementsAre(30, 20, 9, 11));
+  EXPECT_THAT(ranked, ElementsAre(30, 20, 9, 11, 12));
   EXPECT_THAT(contest.Ranking(4), IsEmpty());
   EXPECT_EQ(contest.Ranking(3).at(1).pointPieces, (std::vector<int32_t>{50, 1}));
+  // A part of the board, and a place on it, are read as the whole board has them.
+  for (size_t place = 0; place < ranked.size(); ++place) EXPECT_EQ(contest.PlaceInRanking(3, ranked[place]), place);
+  EXPECT_FALSE(contest.PlaceInRanking(3, 40));
+  EXPECT_FALSE(contest.PlaceInRanking(4, 30));
+  const auto part = [&](size_t first, size_t count) {
+    std::vector<int32_t> ids;
+    for (const ContestEntry& row : contest.RankingPart(3, first, count)) ids.push_back(row.userId);
+    return ids;
+  };
+  EXPECT_THAT(part(1, 3), ElementsAre(20, 9, 11));
+  EXPECT_THAT(part(3, 10), ElementsAre(11, 12));
+  EXPECT_THAT(part(5, 2), IsEmpty());
+  EXPECT_THAT(part(0, 0), IsEmpty());
+  EXPECT_EQ(contest.RankingPart(3, 1, 1).at(0).pointPieces, (std::vector<int32_t>{50, 1}));
+  EXPECT_EQ(contest.RankedCount(3), 5u);
+  EXPECT_EQ(contest.RankedCount(4), 0u);
 
   EXPECT_FALSE(contest.Board(3));
   contest.SaveBoard(3, {{.rank = 1, .userId = 30, .name = "Zed \"Z\"", .points = 70, .reward = 100}});

@@ -34,7 +34,10 @@ constexpr auto kAskEvery = 20ms;         ///< The lobby's polls and the contest 
 constexpr auto kPatience = 5s;           ///< For one answer.
 constexpr size_t kSlowLinkBytes = 1460;  ///< Read by the player on the slow link each kSlowLinkTick: 146 KiB/s.
 constexpr auto kSlowLinkTick = 10ms;
-constexpr double kMostSlowdown = 2, kAlwaysFineMs = 5;
+constexpr double kMostSlowdown = 2;
+/// What an ordinary p99 of a fraction of a millisecond moves by between two runs of the same span on a busy machine
+/// (the contest's without an attack, beside the load: 0.4 to 0.8 ms); within it, twice a figure says nothing.
+constexpr double kNoiseMs = 0.5;
 constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
 /// How long Redis stays stopped, and the span around it: before, and after for the requests that waited to come back.
 constexpr auto kRedisStopped = 8s, kBeforeTheStop = 1s, kAfterTheStop = 4s;
@@ -632,7 +635,7 @@ bool HostileReport::Passed() const {
   if (spans.size() < 2) return false;
   const Span& alone = spans.front();
   const auto within = [](double with, double without) {
-    return with <= std::max(kMostSlowdown * without, without + kAlwaysFineMs);
+    return with <= std::max(kMostSlowdown * without, without + kNoiseMs);
   };
   // With Redis stopped, what needs it is held to coming back, not to the bound.
   const auto cameBack = [](double backMs) { return backMs >= 0 && backMs <= kBackWithinMs; };

@@ -51,8 +51,9 @@ struct HostileReport {
   };
   std::vector<Span> spans;
 
-  /// Whether, beside each attack, every ordinary p99 stayed within twice its figure alone (or a few milliseconds,
-  /// which a busy machine costs anyway), nothing was lost, and the server kept within `kMostServerMegabytes`.
+  /// Whether, beside each attack, every ordinary p99 stayed within twice its figure alone (or half a millisecond
+  /// more, what a busy machine moves it by anyway), nothing was lost, and the server kept within
+  /// `kMostServerMegabytes`.
   bool Passed() const;
   std::string Text() const;
 };

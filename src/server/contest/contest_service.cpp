@@ -278,9 +278,8 @@ ContestEntry ContestService::Entry(int32_t userId) {
 }
 
 int32_t ContestService::Rank(int32_t userId) {
-  for (const BoardRow& row : Ranked(Calendar().week))
-    if (row.userId == userId) return row.rank;
-  return -1;
+  const std::optional<size_t> place = records.PlaceInRanking(Calendar().week, userId);
+  return place ? static_cast<int32_t>(*place) + 1 : -1;
 }
 
 const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
@@ -318,6 +317,9 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
     return task.reward == points && (isBonus ? task.earnsShareBonus : task.id == taskId);
   });
   if (!canBeSent) return false;
+  // A claim beyond the game's pace is refused before anything more is read: a client that floods claims costs the
+  // others' requests little.
+  if (!Earned(userId, points, now)) return false;
   // The game asks for the bonus after a share that went through, once for each.
   const int32_t shares = isBonus ? SharesSince(*user, now - (kWeekSeconds - calendar.timeLeft)) : 0;
   // Read, change and write back only what was read: another server may add a task to the same entry meanwhile.
@@ -367,15 +369,20 @@ bool ContestService::ClearCompletedTasks(int32_t userId) {
   }
 }
 
-std::vector<BoardRow> ContestService::Ranked(int32_t week) {
-  const std::vector<ContestEntry> entries = records.Ranking(week);
+std::vector<BoardRow> ContestService::Ranked(int32_t week) { return RowsOf(records.Ranking(week), 0); }
+
+std::vector<BoardRow> ContestService::RankedPart(int32_t week, size_t first, size_t count) {
+  return RowsOf(records.RankingPart(week, first, count), first);
+}
+
+std::vector<BoardRow> ContestService::RowsOf(const std::vector<ContestEntry>& entries, size_t first) {
   std::vector<int32_t> ids;
   for (const ContestEntry& entry : entries) ids.push_back(entry.userId);
   std::map<int32_t, ContestUser> users;
   for (ContestUser& user : records.FindUsers(ids)) users[user.id] = std::move(user);
   std::vector<BoardRow> rows;
   for (const ContestEntry& entry : entries) {
-    const auto rank = static_cast<int32_t>(rows.size()) + 1;
+    const auto rank = static_cast<int32_t>(first + rows.size()) + 1;
     const ContestUser& user = users[entry.userId];
     rows.push_back({.rank = rank,
                     .userId = entry.userId,
@@ -409,7 +416,21 @@ ContestService::Boards ContestService::BoardsOf(std::vector<BoardRow> rows, int3
 }
 
 ContestService::Boards ContestService::CurrentBoards(int32_t userId) {
-  return BoardsOf(Ranked(Calendar().week), userId);
+  // Only the rows shown are read, as BoardsOf would cut them from the whole board.
+  const int32_t week = Calendar().week;
+  Boards boards;
+  boards.top = RankedPart(week, 0, std::max(kTopRows, prizeMoney.size()));
+  if (const std::optional<size_t> at = records.PlaceInRanking(week, userId)) {
+    const size_t first = *at > kRowsAround ? *at - kRowsAround : 0;
+    boards.around = RankedPart(week, first, *at + kRowsAround + 1 - first);
+    return boards;
+  }
+  const size_t ranked = records.RankedCount(week);
+  const size_t first = ranked > 2 * kRowsAround ? ranked - 2 * kRowsAround : 0;
+  boards.around = RankedPart(week, first, ranked - first);
+  if (const std::optional<ContestUser> user = records.FindUser(userId))
+    boards.around.push_back({.rank = -1, .userId = userId, .name = user->displayName, .imageUrl = user->imageUrl});
+  return boards;
 }
 
 ContestService::Boards ContestService::PreviousBoards(int32_t userId) {

@@ -149,7 +149,11 @@ class ContestService {
   friend class ComputerUsers;
 
   std::optional<ContestUser> Register(const std::string& identity, const Identity& given);
+  /// The week's whole board, and `count` rows of it from place `first`.
   std::vector<BoardRow> Ranked(int32_t week);
+  std::vector<BoardRow> RankedPart(int32_t week, size_t first, size_t count);
+  /// Board rows of entries in ranking order, the first at place `first`.
+  std::vector<BoardRow> RowsOf(const std::vector<ContestEntry>& entries, size_t first);
   Boards BoardsOf(std::vector<BoardRow> rows, int32_t userId);
   std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids);
   bool Befriend(int32_t a, int32_t b);

@@ -143,6 +143,13 @@ class ContestStore {
   virtual bool SaveEntry(const ContestEntry& entry, const ContestEntry& stored) = 0;
   /// The week's entries with points, best first: more points, then the earlier `updatedAt`, then the lower user id.
   virtual std::vector<ContestEntry> Ranking(int32_t week) = 0;
+  /// Up to `count` entries of Ranking(week) from place `first` (0 is the best), read without the others, so that
+  /// what a request shows of a board costs the same however many are on it.
+  virtual std::vector<ContestEntry> RankingPart(int32_t week, size_t first, size_t count) = 0;
+  /// The user's place in Ranking(week), 0 the best; none without points that week.
+  virtual std::optional<size_t> PlaceInRanking(int32_t week, int32_t userId) = 0;
+  /// How many entries Ranking(week) holds.
+  virtual size_t RankedCount(int32_t week) = 0;
 
   /// A week's final board, once; later calls for the same week change nothing.
   virtual void SaveBoard(int32_t week, const std::vector<BoardRow>& rows) = 0;

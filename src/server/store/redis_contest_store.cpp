@@ -172,6 +172,12 @@ else
 end
 return 1)";
 
+// KEYS: entry, ranking. The entry's place on the board, 0 the best; -1 without points.
+constexpr const char* kPlaceInRanking = R"(
+local member = redis.call('HGET', KEYS[1], 'member')
+if not member then return -1 end
+return redis.call('ZRANK', KEYS[2], member) or -1)";
+
 // KEYS: archived weeks, board. ARGV: week, then the rows.
 constexpr const char* kSaveBoard = R"(
 if redis.call('SADD', KEYS[1], ARGV[1]) == 0 then return 0 end
@@ -393,17 +399,23 @@ class RedisContestStore final : public ContestStore {
   }
 
   std::vector<ContestEntry> Ranking(int32_t week) override {
-    const Reply members = Checked(client.Command({"ZRANGE", kRanking + Id(week), "0", "-1"}));
-    std::vector<Args> commands;
-    std::vector<int32_t> users;
-    for (const Reply& member : members.items) {
-      users.push_back(std::stoi(BoardTail(member.text)));
-      commands.push_back(Command({"HMGET", EntryKey(week, users.back())}, kEntryFields));
-    }
-    const std::vector<Reply> found = client.Pipeline(commands);
-    std::vector<ContestEntry> entries;
-    for (size_t i = 0; i < users.size(); ++i) entries.push_back(ReadEntry(week, users[i], Checked(found[i]).items));
-    return entries;
+    return EntriesOf(week, {"ZRANGE", kRanking + Id(week), "0", "-1"});
+  }
+
+  std::vector<ContestEntry> RankingPart(int32_t week, size_t first, size_t count) override {
+    if (count == 0) return {};
+    return EntriesOf(week, {"ZRANGE", kRanking + Id(week), Id(static_cast<int64_t>(first)),
+                            Id(static_cast<int64_t>(first + count - 1))});
+  }
+
+  std::optional<size_t> PlaceInRanking(int32_t week, int32_t userId) override {
+    const int64_t place = Number(Run(client, kPlaceInRanking, {EntryKey(week, userId), kRanking + Id(week)}, {}));
+    if (place < 0) return std::nullopt;
+    return static_cast<size_t>(place);
+  }
+
+  size_t RankedCount(int32_t week) override {
+    return static_cast<size_t>(Number(Checked(client.Command({"ZCARD", kRanking + Id(week)}))));
   }
 
   void SaveBoard(int32_t week, const std::vector<BoardRow>& rows) override {
@@ -438,6 +450,21 @@ class RedisContestStore final : public ContestStore {
   }
 
  private:
+  /// The entries of the members that `range` reads of a week's ranking, in its order.
+  std::vector<ContestEntry> EntriesOf(int32_t week, const Args& range) {
+    const Reply members = Checked(client.Command(range));
+    std::vector<Args> commands;
+    std::vector<int32_t> users;
+    for (const Reply& member : members.items) {
+      users.push_back(std::stoi(BoardTail(member.text)));
+      commands.push_back(Command({"HMGET", EntryKey(week, users.back())}, kEntryFields));
+    }
+    const std::vector<Reply> found = client.Pipeline(commands);
+    std::vector<ContestEntry> entries;
+    for (size_t i = 0; i < users.size(); ++i) entries.push_back(ReadEntry(week, users[i], Checked(found[i]).items));
+    return entries;
+  }
+
   std::optional<ContestUser> FirstOf(const Reply& ids) {
     if (ids.items.empty()) return std::nullopt;
     return FindUser(static_cast<int32_t>(Number(ids.items.front())));

@@ -36,6 +36,7 @@ CREATE INDEX IF NOT EXISTS challenges_receiver ON challenges (receiver_id);
 CREATE TABLE IF NOT EXISTS contest_entries (
   week INTEGER NOT NULL, user_id INTEGER NOT NULL, points INTEGER NOT NULL, tasks TEXT NOT NULL,
   point_pieces TEXT NOT NULL, updated_at INTEGER NOT NULL, PRIMARY KEY (week, user_id));
+CREATE INDEX IF NOT EXISTS contest_entries_ranked ON contest_entries (week, points DESC, updated_at, user_id);
 CREATE TABLE IF NOT EXISTS archived_weeks (week INTEGER PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS board_rows (
   week INTEGER NOT NULL, rank INTEGER NOT NULL, user_id INTEGER NOT NULL, name TEXT NOT NULL, image_url TEXT NOT NULL,
@@ -144,8 +145,13 @@ class SqliteContestStore final : public ContestStore {
   std::vector<ContestUser> FindUsers(const std::vector<int32_t>& ids) override {
     const std::lock_guard lock(mutex);
     std::vector<ContestUser> users;
-    for (const int32_t id : ids)
-      if (std::optional<ContestUser> user = OneUser("id = ?", id)) users.push_back(std::move(*user));
+    // One statement, bound again for each id: preparing it is most of what a lookup costs.
+    SQLite::Statement query(database, fmt::format("SELECT {} FROM contest_users WHERE id = ?", kUserColumns));
+    for (const int32_t id : ids) {
+      query.bind(1, id);
+      if (query.executeStep()) users.push_back(ReadUser(query));
+      query.reset();
+    }
     return users;
   }
   std::optional<ContestUser> FindUserByIdentity(const std::string& identity) override {
@@ -329,6 +335,41 @@ class SqliteContestStore final : public ContestStore {
     return Rows(database,
                 std::string(kEntry) + "WHERE week = ? AND points > 0 ORDER BY points DESC, updated_at, user_id",
                 ReadEntry, week);
+  }
+
+  std::vector<ContestEntry> RankingPart(int32_t week, size_t first, size_t count) override {
+    const std::lock_guard lock(mutex);
+    return Rows(database,
+                std::string(kEntry) +
+                    "WHERE week = ? AND points > 0 ORDER BY points DESC, updated_at, user_id LIMIT ? OFFSET ?",
+                ReadEntry, week, static_cast<int64_t>(count), static_cast<int64_t>(first));
+  }
+
+  std::optional<size_t> PlaceInRanking(int32_t week, int32_t userId) override {
+    const std::lock_guard lock(mutex);
+    const auto own = FirstRow(
+        database, "SELECT points, updated_at FROM contest_entries WHERE week = ? AND user_id = ? AND points > 0",
+        [](SQLite::Statement& row) { return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getInt64()); }, week,
+        userId);
+    if (!own) return std::nullopt;
+    const auto [points, at] = *own;
+    // Those ahead, as three ranges of the ranking's index: more points; as many, earlier; as many as early, lower id.
+    return FirstRow(
+        database,
+        "SELECT (SELECT COUNT(*) FROM contest_entries WHERE week = ?1 AND points > ?2) + "
+        "(SELECT COUNT(*) FROM contest_entries WHERE week = ?1 AND points = ?2 AND updated_at < ?3) + "
+        "(SELECT COUNT(*) FROM contest_entries WHERE week = ?1 AND points = ?2 AND updated_at = ?3 AND "
+        "user_id < ?4)",
+        [](SQLite::Statement& row) { return static_cast<size_t>(row.getColumn(0).getInt64()); }, week, points, at,
+        userId);
+  }
+
+  size_t RankedCount(int32_t week) override {
+    const std::lock_guard lock(mutex);
+    return FirstRow(
+               database, "SELECT COUNT(*) FROM contest_entries WHERE week = ? AND points > 0",
+               [](SQLite::Statement& row) { return static_cast<size_t>(row.getColumn(0).getInt64()); }, week)
+        .value_or(0);
   }
 
   void SaveBoard(int32_t week, const std::vector<BoardRow>& rows) override {
