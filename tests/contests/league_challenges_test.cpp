@@ -65,6 +65,13 @@ TEST_F(LeagueChallengesTest, TheScreenTellsEachWindowAndOnlyTheRunningChallengeS
   ASSERT_TRUE(game->Until([] { return scenes::Current() != "Menu"; })) << game->Failure();
   EXPECT_EQ(SeriesModeManager::Instance()->currentSeries.seriesName, SeriesName::ZorlChallenge);
   EXPECT_EQ(SeriesModeManager::Instance()->SeriesModeCurrentIndex(), 2);
+  // Read again, as the menu's pop-up does after a download: the challenge played last is forgotten, not left pointing
+  // into the list that went.
+  SeriesModeManager& series = *SeriesModeManager::Instance();
+  ASSERT_NE(series.currentSeriesChallenges, nullptr);
+  series.RefreshLeague();
+  EXPECT_EQ(series.currentSeriesChallenges, nullptr);
+  EXPECT_FALSE(series.GetSeriesChallengeList(SeriesName::ZorlChallenge).empty());
 }
 
 TEST_F(LeagueChallengesTest, TheMenuOffersTheFirstOpenChallengeOncePerNewOneButNotAtTheFirstStart) {

@@ -191,6 +191,13 @@ int Run(int argc, char** argv) {
   bool beHostile = false;
   loading->add_flag("--hostile", beHostile,
                     "Beside the clients, hostile ones attack in turn while ordinary players are timed");
+  int spanSeconds = HostileOptions{}.seconds;
+  loading
+      ->add_option("--span-seconds", spanSeconds,
+                   "With --hostile: the length of each span, without an attack and beside each; the load's "
+                   "--seconds must cover them all")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 600));
   loading->callback([&] {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
@@ -224,7 +231,8 @@ int Run(int argc, char** argv) {
       // At the first server, beside the load's players on all of them.
       const LoadServer first =
           load.servers.empty() ? LoadServer{load.webPort, load.gamePort, load.serverProcess} : load.servers.front();
-      hostile = {.host = load.host,
+      hostile = {.seconds = spanSeconds,
+                 .host = load.host,
                  .webPort = first.webPort,
                  .gamePort = first.gamePort,
                  .serverProcess = first.process,
@@ -253,6 +261,9 @@ int Run(int argc, char** argv) {
   slowing->add_flag("--redis", slowOnRedis,
                     "With --hostile: the server keeps its records in a redis-server of the trial's own, which the "
                     "trial stops for a while last");
+  slowing->add_option("--span-seconds", spanSeconds, "With --hostile: the length of each span")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 600));
   slowing->callback([&] {
     std::optional<ScratchFolder> folder;
     std::optional<RedisProcess> redis;
@@ -277,7 +288,8 @@ int Run(int argc, char** argv) {
         passed = false;
         return;
       }
-      const HostileReport report = RunHostile({.webPort = started->webPort,
+      const HostileReport report = RunHostile({.seconds = spanSeconds,
+                                               .webPort = started->webPort,
                                                .gamePort = started->gamePort,
                                                .serverProcess = started->process,
                                                .redis = redis ? &*redis : nullptr});

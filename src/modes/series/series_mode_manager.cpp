@@ -42,7 +42,18 @@ void SeriesModeManager::OnCreate() {
 
 void SeriesModeManager::RefreshLeague() {
   for (const SeriesClass& series : seriesArray)
-    if (series.seriesName == SeriesName::ZorlChallenge) seriesDictionary[series.seriesName] = ReadSeries(series);
+    if (series.seriesName == SeriesName::ZorlChallenge) ReplaceList(series.seriesName, ReadSeries(series));
+}
+
+void SeriesModeManager::ReplaceList(SeriesName name, std::vector<Challenge> challenges) {
+  std::vector<Challenge>& list = seriesDictionary[name];
+  // The old challenges stop hearing the balls, and the one played last is forgotten rather than left pointing at
+  // what is freed.
+  for (Challenge& replaced : list) {
+    replaced.ResetChallenge();
+    if (&replaced == currentSeriesChallenges) currentSeriesChallenges = nullptr;
+  }
+  list = std::move(challenges);
 }
 
 void SeriesModeManager::OnFrame() {
@@ -82,13 +93,9 @@ void SeriesModeManager::StartSeriesMode(bool isInGame) {
 }
 
 void SeriesModeManager::AddChallenge(SeriesName name, Challenge challenge) {
-  std::vector<Challenge>& list = seriesDictionary[name];
-  for (Challenge& replaced : list) {
-    replaced.ResetChallenge();
-    if (&replaced == currentSeriesChallenges) currentSeriesChallenges = nullptr;
-  }
-  list.clear();
+  std::vector<Challenge> list;
   list.push_back(std::move(challenge));
+  ReplaceList(name, std::move(list));
 }
 
 const std::vector<Challenge>& SeriesModeManager::GetSeriesChallengeList(SeriesName name) const {

@@ -39,6 +39,8 @@ class SeriesModeManager : public SingleTon<SeriesModeManager> {
   void OnFrame() override;
 
   Challenge* NextChallenge();
+  /// Puts `challenges` in place of that series' list, forgetting the current challenge if it was one of the old.
+  void ReplaceList(SeriesName name, std::vector<Challenge> challenges);
 
   std::vector<SeriesClass> seriesArray;
   std::map<SeriesName, std::vector<Challenge>> seriesDictionary;
