@@ -189,6 +189,23 @@ TEST_P(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
   EXPECT_TRUE(Received(ana).empty());
 }
 
+TEST_P(MatchMakingTest, APlayerHoldsABoundedNumberOfInvitationsAndRoomComesAsTheyLapse) {
+  const int32_t ana = Register("ana");
+  presence->SetConnected(ana, true);
+  std::vector<int32_t> senders;
+  for (size_t i = 0; i <= MatchMaking::kMostReceived; ++i) senders.push_back(Register(fmt::format("sender-{}", i)));
+  for (size_t i = 0; i < MatchMaking::kMostReceived; ++i) ASSERT_TRUE(rules->Invite(senders[i], ana)) << i;
+  const int32_t late = senders.back();
+  EXPECT_FALSE(rules->Invite(late, ana));
+  EXPECT_TRUE(rules->Invite(senders.front(), ana));  // asked again: no new one
+  EXPECT_EQ(Received(ana).size(), MatchMaking::kMostReceived);
+  // The first sender stops polling and his invitation lapses: there is room again.
+  now += MatchMaking::kSilenceSeconds + 1;
+  for (size_t i = 1; i <= MatchMaking::kMostReceived; ++i) presence->Seen(senders[i]);
+  EXPECT_TRUE(rules->Invite(late, ana));
+  EXPECT_EQ(Received(ana).size(), MatchMaking::kMostReceived);
+}
+
 TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal");
   presence->SetConnected(ana, true);

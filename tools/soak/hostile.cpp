@@ -125,11 +125,11 @@ class WireLink {
 };
 
 /// A user id that the match making issued to this address, as the lobby registers.
-std::string Issued(int webPort, const std::string& uniqueId) {
+std::string Issued(int webPort, const std::string& uniqueId, const std::string& displayName = "Hostile%20trial") {
   const auto json = HttpJson(webPort, "GET",
-                             fmt::format("/matchmaking/RegisterUser?uniqueId={}&&displayName=Hostile%20trial&&"
+                             fmt::format("/matchmaking/RegisterUser?uniqueId={}&&displayName={}&&"
                                          "privateIp=10.0.0.1&&portNum=8080",
-                                         uniqueId));
+                                         uniqueId, displayName));
   return json && json->contains("userId") && (*json)["userId"].is_string() ? (*json)["userId"].get<std::string>() : "";
 }
 
@@ -196,6 +196,8 @@ struct Attack {
   std::function<std::string()> prepare = [] { return std::string(); };
   std::function<void(const std::atomic<bool>& done)> during = [](const std::atomic<bool>&) {};
   std::function<void()> end = [] {};
+  /// The ordinary players' answers that the attack itself asked for and saw fail, which count as lost.
+  std::function<int()> failed = [] { return 0; };
   std::shared_ptr<RedisStall> stall;  ///< Only of an attack that stops Redis.
   Clock::duration seconds{};          ///< Of its span; zero for the options' own.
 };
@@ -350,6 +352,7 @@ class Trial {
     done = true;
     attacking.join();
     attack.end();
+    lost += attack.failed();
 
     // Of what needs Redis, a wrong answer is a loss, but not one asked while Redis was stopped: that only fails.
     span.redisStopped = attack.stall != nullptr;
@@ -495,6 +498,42 @@ Attack AimedMessages(const HostileOptions& options, const Trial& trial) {
                 for (std::thread& sender : senders) sender.join();
               },
           .end = [attackers] { attackers->clear(); }};
+}
+
+/// Bytes that are no UTF-8, as a name that would once have broken every lobby's answers that carried it.
+constexpr std::string_view kPoison = "%FF%FEpoison%C3";
+
+Attack PoisonedNames(const HostileOptions& options, const Trial& trial) {
+  auto made = std::make_shared<std::atomic<int>>(0), failed = std::make_shared<std::atomic<int>>(0);
+  const std::string lobby = trial.lobbyUser;
+  const auto poison = [options, lobby, made](int i) {
+    const std::string id = Issued(options.webPort, fmt::format("hostile-poison-{}", i), std::string(kPoison));
+    if (id.empty()) return;
+    Http(options.webPort, "GET", fmt::format("/matchmaking/JoinGame?userId={}&hostUserId={}", id, lobby));
+    ++*made;
+  };
+  return {.name = "names that are no UTF-8, in invitations to the lobby and in the list of everybody",
+          .prepare =
+              [options, poison, made] {
+                for (int i = 0; i < 20; ++i) poison(i);
+                const auto social = Http(options.webPort, "POST", "/graph/login",
+                                         fmt::format("deviceId=hostile-poison&name={}", kPoison));
+                return fmt::format("{} players named so invited the lobby, a social login so named answered {}",
+                                   made->load(), social ? social->status : 0);
+              },
+          .during =
+              [options, poison, lobby, failed](const std::atomic<bool>& done) {
+                for (int i = 20; !done; ++i) {
+                  poison(i);
+                  // The lobby's list of everybody, which carries the names too, asked for as the lobby would.
+                  const auto listed =
+                      Http(options.webPort, "GET", "/matchmaking/GetServers?userId=" + lobby + "&friendIds=");
+                  *failed += listed && listed->status == 200 ? 0 : 1;
+                  std::this_thread::sleep_for(50ms);
+                }
+              },
+          .end = [made] { fmt::print("  {} players named so invited the lobby\n", made->load()); },
+          .failed = [failed] { return failed->load(); }};
 }
 
 Attack BigBodies(const HostileOptions& options) {
@@ -672,6 +711,7 @@ HostileReport RunHostile(const HostileOptions& options) {
   if (!trial.SetUp()) return report;
   Attack none{.name = ""};
   std::vector<Attack> attacks;
+  attacks.push_back(PoisonedNames(options, trial));
   attacks.push_back(QuadraticFrames(options));
   attacks.push_back(IdleConnections(options));
   attacks.push_back(FakeUsers(options));

@@ -6,13 +6,14 @@
 #include <vector>
 
 // Ordinary players beside hostile clients, against one server on this machine. A pair plays a match through the game
-// server, 13 frames a second each way, one of them on a link that reads 146 KiB/s; a lobby polls the match making;
-// a contest player makes contest requests; a player downloads what the game downloads (documents, the version
-// document, the game server's address), which needs no Redis. First alone, then beside each attack in turn: frames
-// that cost the server the square of their keys, idle connections, invented users who flood the computer users with
-// requests and challenges, long messages aimed at the player on the slow link, and big bodies (an app request to
-// everyone, connections that never read, thousands of shared links with share-bonus claims). On a server whose
-// records and presence are in Redis, last, Redis stopped for 8 s while other players log in and leave.
+// server, 13 frames a second each way, one of them on a link that reads 146 KiB/s; a lobby polls the match making; a
+// contest player makes contest requests; a player downloads what the game downloads (documents, the version document,
+// the game server's address), which needs no Redis. First alone, then beside each attack in turn: names that are no
+// UTF-8, in the invitations that the lobby polls for and in its list of everybody; frames that cost the server the
+// square of their keys, idle connections, invented users who flood the computer users with requests and challenges,
+// long messages aimed at the player on the slow link, and big bodies (an app request to everyone, connections that
+// never read, thousands of shared links with share-bonus claims). On a server whose records and presence are in Redis,
+// last, Redis stopped for 8 s while other players log in and leave.
 //
 // What must hold with Redis stopped: the match in play (two players of one process, whose frames never leave it) and
 // the downloads need no Redis, so they keep within twice their figure alone and lose nothing. The lobby's polls and the

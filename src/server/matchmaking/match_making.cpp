@@ -208,6 +208,10 @@ bool MatchMaking::Invite(int32_t caller, int32_t host) {
       return;
     }
     if (other.partner) return;
+    if (!other.received.contains(caller) && other.received.size() >= kMostReceived) {
+      Tidy(users, host);
+      if (other.received.size() >= kMostReceived) return;
+    }
     invited = true;
     SetInvitation(users, caller, host, Status::Open, now);  // asked again after a refusal, or withdrawn
     Tidy(users, host);

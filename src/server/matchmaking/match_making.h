@@ -29,6 +29,9 @@ class MatchMaking {
   static constexpr size_t kMostFriendIds = 200;
   /// A picture text is a 32 by 32 picture: 5.5 KB in the game's format. A larger one is neither taken nor listed.
   static constexpr size_t kMostPictureBytes = 8 * 1024;
+  /// The most open invitations that one player holds: past them a newcomer's is refused until one lapses or is
+  /// answered, so that a player aimed at with invented users pays for no more than these at each poll.
+  static constexpr size_t kMostReceived = 32;
   /// The most invitations that one change tidies away beyond those it came for, so that no request pays for many.
   static constexpr size_t kMostTidiedAtOnce = 16;
 
