@@ -80,7 +80,8 @@ void SessionManager::OnCreate() {
     if (game.isTestMatchContinue) test.LoadMatch();
   }
   if (!isLastSavedSession) {
-    sessions = {TeamSession(game.teamA, UserEleven(game.teamA)), TeamSession(game.teamB, OpponentEleven(game.teamB))};
+    const std::vector<int> userEleven = UserEleven(game.teamA);
+    sessions = {TeamSession(game.teamA, userEleven), TeamSession(game.teamB, OpponentEleven(game.teamB, userEleven))};
   }
   events::AddListener(this, &SessionManager::OnBallCompleted);
   events::AddListener(this, &SessionManager::OnOverCompleted);

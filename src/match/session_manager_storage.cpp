@@ -42,7 +42,9 @@ bool SessionManager::InitSavedSessions(std::string_view text) {
   for (int skipped = 0; skipped < 3; ++skipped) in.Count();
   if (in.Count() != kSides || !in.IsGood()) return false;
 
-  std::vector<TeamSession> sides = {TeamSession(teamA, UserEleven(teamA)), TeamSession(teamB, OpponentEleven(teamB))};
+  const std::vector<int> userEleven = UserEleven(teamA);
+  std::vector<TeamSession> sides = {TeamSession(teamA, userEleven),
+                                    TeamSession(teamB, OpponentEleven(teamB, userEleven))};
   for (TeamSession& side : sides) {
     if (!side.DeserializeData(in.Text())) return false;
   }

@@ -1,3 +1,4 @@
+#include "data/data_manager.h"
 #include "data/player_stats.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
@@ -155,6 +156,31 @@ TEST_F(Innings, WinningAFinalCountsACup) {
   ASSERT_TRUE(game.Until([] { return Match().IsMatchOver(); }));
   EXPECT_EQ(Match().gameCompleteType, GameCompleteType::TournamentComplete);
   EXPECT_EQ(PlayerStats::Instance()->totalNoOfTournamentCupWins, 1);
+}
+
+TEST_F(Innings, NobodyPlaysForBothSides) {
+  // The custom team is picked from the nations' squads; it meets the nation that lent it the most men.
+  DataManager& data = *DataManager::Instance();
+  const std::vector<int> custom = data.GetPlayerIDsInTeam(Nation::Custom, true);
+  Nation lender = Nation::None;
+  std::ptrdiff_t lent = 0;
+  for (const Nation nation : data.GetAvailableTeams(false)) {
+    const std::vector<int> squad = data.GetPlayerIDsInTeam(nation, true);
+    const auto shared = std::ranges::count_if(custom, [&](int id) { return Includes(squad, id); });
+    if (nation != Nation::Custom && shared > lent) std::tie(lender, lent) = std::tuple(nation, shared);
+  }
+  ASSERT_GT(lent, 0) << "the fixture needs a side that shares men with the custom team";
+
+  Game().teamA = Nation::Custom;
+  Game().teamB = lender;
+  Start(GameMode::Exibition, 5, true);
+  const std::vector<int>& user = Sessions().BattingSide()->playerIDs;
+  const std::vector<int>& other = Sessions().BowlingSide()->playerIDs;
+  ASSERT_EQ(Count(other), kPlayersPerSide);
+  for (const int id : other) {
+    EXPECT_FALSE(Includes(user, id)) << data.GetPlayerData(id)->name << " plays for both";
+    EXPECT_EQ(std::ranges::count(other, id), 1);
+  }
 }
 
 TEST_F(Innings, AHatTrickNeedsThreeBallsInARow) {

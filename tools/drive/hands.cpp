@@ -209,14 +209,15 @@ bool Hands::Run() {
   const GameMechanics& mechanics = *GameMechanics::Instance();
   const PlayerManagement& players = *PlayerManagement::Instance();
   if (!mechanics.bowlingBallObj->IsActive() || !play::IsUserBatting() || play::IsTutorial()) return false;
-  if (!players.enableRunButton || players.IsEitherBatsmanRunning() || !driver.CanPress("RUN")) return false;
-  const std::optional<Chase> chase = ReadChase(*mechanics.ballMovementScriptObj);
-  if (!chase) return false;
-  // He calls the first run once he has seen the ball off the bat, and each after it as he turns; once each.
+  if (!players.enableRunButton || players.IsEitherBatsmanRunning()) return false;
+  // He calls the first run once he has seen the ball off the bat, and each after it as he turns; once each. The
+  // button is looked for last, as finding it searches the whole interface.
   constexpr float kSecondsToSeeTheShot = 0.3f;
   const int run = plan.runsCalled + 1;
   if (plan.runsLookedAt >= run || mechanics.ballMovementScriptObj->totalTimeElapsed < kSecondsToSeeTheShot)
     return false;
+  const std::optional<Chase> chase = ReadChase(*mechanics.ballMovementScriptObj);
+  if (!chase || !driver.CanPress("RUN")) return false;
   plan.runsLookedAt = run;
   if (run > 1 && (!chase->isDeep || chase->fielderMetres < kFarFromBall)) return false;
   const float misjudgement = IsExpert() ? Error(0.2f) : Error(0.5f);

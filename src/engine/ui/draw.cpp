@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/ui/arranger.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/parts.h"
@@ -38,14 +39,23 @@ void DrawGraphic(const Graphic& graphic, const Bounds& area, const Painter::Plac
   graphic.Paint(*painter, area);
 }
 
-void DrawTree(const SceneObject& object, Painter::Placement placement) {
+/// Each walk hands an object the bounds of the nearest rectangle above it (`Rect::ParentBounds`), so that finding its
+/// own costs one step and not one for each level above it.
+Bounds WithinParent(const Parts& parts, const Bounds& parentArea) {
+  return parts.rect ? parts.rect->BoundsWithin(parentArea) : parentArea;
+}
+
+/// The bounds that a walk from `canvas` starts within.
+Bounds Above(const Canvas& canvas) { return canvas.GetRect().ParentBounds(); }
+
+void DrawTree(const SceneObject& object, Painter::Placement placement, const Bounds& parentArea) {
   const Parts parts(object);
   placement.toScreen *= LocalTransform(object);
   if (parts.group) placement.tint.a *= parts.group->alpha;
   if (placement.tint.a < kFaintestAlpha || glm::determinant(placement.toScreen) == 0) return;
 
+  const Bounds area = WithinParent(parts, parentArea);
   if (parts.graphic || parts.control) {
-    const Bounds area = parts.rect->LocalBounds();
     if (parts.control) {
       placement.tint = placement.tint * parts.control->Tint();
       placement.toScreen *= Scaling(parts.control->Scale(), area.Centre());
@@ -55,18 +65,18 @@ void DrawTree(const SceneObject& object, Painter::Placement placement) {
   if (parts.clip) placement.clip = placement.clip.Intersection(OnScreen(parts.ClipBounds(), placement.toScreen));
   if (placement.clip.Empty()) return;
   for (const SceneObject* child : object.Children())
-    if (child->ActiveSelf()) DrawTree(*child, placement);
+    if (child->ActiveSelf()) DrawTree(*child, placement, area);
 }
 
 /// Follows `DrawTree`, and notes where each graphic that it would paint lands instead of painting it.
 void FindPainted(const SceneObject& object, Painter::Placement placement, const SceneObject* panel,
-                 std::vector<PaintedArea>& found) {
+                 const Bounds& parentArea, std::vector<PaintedArea>& found) {
   const Parts parts(object);
   placement.toScreen *= LocalTransform(object);
   if (parts.group) placement.tint.a *= parts.group->alpha;
   if (placement.tint.a < kFaintestAlpha || glm::determinant(placement.toScreen) == 0) return;
 
-  const Bounds area = parts.rect->LocalBounds();
+  const Bounds area = WithinParent(parts, parentArea);
   // By its size, so that a shade that slides in is a shade all the way.
   const Vec2 size = OnScreen(area, placement.toScreen).Size() + 1.f;
   if (!panel && (size.x < application::ScreenSize().x || size.y < application::ScreenSize().y)) panel = &object;
@@ -84,16 +94,17 @@ void FindPainted(const SceneObject& object, Painter::Placement placement, const 
   if (parts.clip) placement.clip = placement.clip.Intersection(OnScreen(parts.ClipBounds(), placement.toScreen));
   if (placement.clip.Empty()) return;
   for (const SceneObject* child : object.Children())
-    if (child->ActiveSelf()) FindPainted(*child, placement, panel, found);
+    if (child->ActiveSelf()) FindPainted(*child, placement, panel, area, found);
 }
 
 }  // namespace
 
 std::vector<PaintedArea> PaintedAreas() {
-  UpdateLayout();
+  // As a hit test does: a game that asks every frame lays out again only what changed.
+  Arranger::Settle();
   std::vector<PaintedArea> found;
   const Painter::Placement screen{Scaling(CanvasScale()), colors::kWhite, {Vec2(0), application::ScreenSize()}};
-  for (const Canvas* canvas : Canvas::All()) FindPainted(canvas->Object(), screen, nullptr, found);
+  for (const Canvas* canvas : Canvas::All()) FindPainted(canvas->Object(), screen, nullptr, Above(*canvas), found);
   return found;
 }
 
@@ -101,7 +112,7 @@ void Draw() {
   UpdateLayout();
   if (!painter) painter = std::make_unique<Painter>();
   const Painter::Placement screen{Scaling(CanvasScale()), colors::kWhite, {Vec2(0), application::ScreenSize()}};
-  for (const Canvas* canvas : Canvas::All()) DrawTree(canvas->Object(), screen);
+  for (const Canvas* canvas : Canvas::All()) DrawTree(canvas->Object(), screen, Above(*canvas));
   painter->Flush();
 }
 

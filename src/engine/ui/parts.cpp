@@ -6,15 +6,15 @@ Parts::Parts(const SceneObject& object) : rect(object.Get<Rect>()) {
   for (const auto& owned : object.Components()) {
     Component* component = owned.get();
     if (!rect || component == rect || !component->Enabled()) continue;
-    if (auto* asGraphic = dynamic_cast<Graphic*>(component)) {
+    if (auto* asGraphic = detail::ComponentAs<Graphic>(component)) {
       graphic = asGraphic;
       stopsPointer |= graphic->blocksPointer;
-    } else if (auto* handler = dynamic_cast<PointerHandler*>(component)) {
-      if (!control) control = dynamic_cast<Control*>(handler);
+    } else if (detail::ComponentAs<PointerHandler>(component)) {
+      if (!control) control = detail::ComponentAs<Control>(component);
       stopsPointer = true;
-    } else if (auto* asGroup = dynamic_cast<InputGroup*>(component)) {
+    } else if (auto* asGroup = detail::ComponentAs<InputGroup>(component)) {
       group = asGroup;
-    } else if (auto* asClip = dynamic_cast<Clip*>(component)) {
+    } else if (auto* asClip = detail::ComponentAs<Clip>(component)) {
       clip = asClip;
     }
   }

@@ -70,6 +70,10 @@ class Rect final : public Component {
 
   /// Relative to the pivot.
   Bounds LocalBounds() const;
+  /// The same within a parent of the given bounds, for a walk down the tree that has them at hand. These two do not
+  /// wait for pending layout.
+  Bounds BoundsWithin(const Bounds& parent) const;
+  Bounds ParentBounds() const;
   // The screen is in pixels from the bottom left.
   Bounds ScreenBounds() const;
   Vec2 ScreenToLocal(Vec2 pixel) const;
@@ -83,10 +87,8 @@ class Rect final : public Component {
  private:
   friend class Arranger;
 
-  // These do not wait for pending layout.
-  Bounds ParentBounds() const;
+  // This does not wait for pending layout.
   Vec2 SizeWithin(const Bounds& parent) const;
-  Bounds BoundsWithin(const Bounds& parent) const;
   Vec2 AnchorPoint(const Bounds& parent) const { return parent.At(glm::mix(anchorMin, anchorMax, pivot)); }
   /// Writes the object's local position, after adopting any move that was made through the object.
   void Place(const Bounds& parent);

@@ -9,6 +9,7 @@
 #include "modes/current_challenge.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/network_event_manager.h"
+#include "multiplayer/rules/team_sheet.h"
 
 namespace taviq {
 namespace {
@@ -46,14 +47,24 @@ std::vector<int> UserEleven(Nation nation) {
   return WithStandIns(squad, nation);
 }
 
-std::vector<int> OpponentEleven(Nation nation) {
+std::vector<int> OpponentEleven(Nation nation, const std::vector<int>& userEleven) {
   const DataManager& data = *DataManager::Instance();
   if (IsOnlineMatch()) {
     const std::vector<int>& sent = NetworkEventManager::Instance()->otherPlayers;
     if (Count(sent) == kPlayersPerSide && Count(data.GetPlayersData(sent)) == kPlayersPerSide) return sent;
     log::Warn("The opponent's eleven are not all known here; {} stand in", EnumName(nation));
   }
-  return WithStandIns(data.GetPlayerIDsInTeam(nation, true), nation);
+  // A custom team is drawn from the nations' squads, so the side it meets may count some of its men: those the user
+  // took are replaced from the side's own reserves first, then from anyone else's, each by a man of his role.
+  std::vector<int> pool = data.GetPlayerIDsInTeam(nation, false);
+  for (const Nation other : data.GetAvailableTeams(false))
+    for (const int id : data.GetPlayerIDsInTeam(other, false))
+      if (!Includes(pool, id)) pool.push_back(id);
+  const auto roleOf = [&data](int id) {
+    const PlayerData* player = data.GetPlayerData(id);
+    return player ? ToInt(player->playerType) : -1;
+  };
+  return SeparateEleven(WithStandIns(data.GetPlayerIDsInTeam(nation, true), nation), userEleven, pool, roleOf);
 }
 
 void ApplyChallengeOrder(std::vector<int>& squad, const std::vector<int>& order, bool isBattingChallenge) {
