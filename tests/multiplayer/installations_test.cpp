@@ -415,7 +415,8 @@ constexpr const char* kAnnHosts = "press playButton\nuntil-screen Toss 60\n";
 constexpr const char* kBeaFollows = "wait 3\npress playButton\nuntil-screen Toss 60\n";
 
 // Ann, who calls the toss, never does. Her device goes on answering, so no silence ends Bea's wait: the wait on a
-// choice of the other player's ends as long after as silence at the toss would, and Ann hears at once.
+// choice of the other player's ends as long after as silence at the toss would, and Ann hears at once that she ran out
+// of time.
 TEST(Installations, TheWaitOnATossThatIsNeverCalledEndsOnBothSides) {
   Scratch scratch;
   const StandaloneServer server(scratch);
@@ -430,10 +431,74 @@ TEST(Installations, TheWaitOnATossThatIsNeverCalledEndsOnBothSides) {
   ASSERT_EQ(b.screens.size(), 2u);
   EXPECT_TRUE(Shows(b.screens[0], "PLEASE WAIT YOUR OPPONENT IS CHOOSING TOSS")) << b.screens[0].dump();
   EXPECT_TRUE(Offers(a.screens[0], "Heads")) << a.screens[0].dump();
+  // Ann is told why it ended; Bea, who waited, that her opponent has gone.
+  EXPECT_TRUE(a.Shows("YOU DID NOT MAKE YOUR CHOICE IN TIME")) << a.screen.dump();
+  EXPECT_FALSE(a.Shows("OPPONENT HAS LEFT")) << a.screen.dump();
+  EXPECT_TRUE(b.Shows("OPPONENT HAS LEFT THE GAME.")) << b.screen.dump();
   for (const Played* side : {&a, &b}) {
-    EXPECT_TRUE(side->Shows("OPPONENT HAS LEFT THE GAME.")) << side->screen.dump();
     EXPECT_FALSE(side->Shows("YOU HAVE WON")) << "nobody gave up: " << side->screen.dump();
+    EXPECT_TRUE(Offers(side->screen, "quitB")) << side->screen.dump();
   }
+}
+
+// Bea searches everybody, which invites Ann, and meets the computer opponent before Ann answers: the invitation goes
+// from Ann's list, so that she never accepts a player who is busy and waits on him.
+TEST(Installations, TheInvitationsOfASearchThatMetTheComputerAreWithdrawn) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation bea(scratch, "bea", SignIn("Bea", "Bea Blues") + "until-text REFRESH\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  ASSERT_TRUE(bea.Look(""));
+  Installation ann(scratch, "ann", SignIn("Ann", "Ann XI") + "until-text Bea\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  ASSERT_TRUE(ann.Look(""));
+  // Each game runs only while its script has a line to play.
+  bea.Then("press Global\nuntil-screen OnlinePlayersScreen 60\ndump\n");
+  const std::optional<Json> invited = ann.Look("until-text ACCEPT\ndump\n");
+  ASSERT_TRUE(invited && Offers(*invited, "Accept")) << (invited ? invited->dump() : "");
+  const std::optional<Json> lineUp = bea.Look("");
+  ASSERT_TRUE(lineUp);
+  ASSERT_EQ(lineUp->value("screen", ""), "OnlinePlayersScreen") << lineUp->dump();
+  bea.End();
+  std::optional<Json> list;
+  for (int look = 0; look < 10; ++look)
+    if (list = ann.Look("wait 2\ndump\n"); !list || !Offers(*list, "Accept")) break;
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(Offers(*list, "Accept")) << list->dump();
+  EXPECT_TRUE(Offers(*list, "SendBtn")) << "Bea may be invited again once she is free: " << list->dump();
+  ann.End();
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_FALSE(a.Saw("CONNECTION LOST"));
+}
+
+// Ann backs out at the line-up while Bea looks at it: Bea is told so at once, not after a silence, without pressing
+// PLAY.
+TEST(Installations, APlayerWhoBacksOutAtTheLineUpIsNoticedByTheOther) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation ann(scratch, "ann", AnnToTheLineUp() + "wait 2\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  Installation bea(scratch, "bea", BeaToTheLineUp() + "wait 1\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  const std::optional<Json> annsLineUp = ann.Look(""), beasLineUp = bea.Look("");
+  ASSERT_TRUE(annsLineUp && beasLineUp);
+  ASSERT_EQ(annsLineUp->value("screen", ""), "OnlinePlayersScreen") << annsLineUp->dump();
+  ASSERT_EQ(beasLineUp->value("screen", ""), "OnlinePlayersScreen") << beasLineUp->dump();
+  ann.Then("press CBack\nuntil-screen Multiplayer 30\n");
+  ann.End();
+  bea.Then("until-text Your opponent has left the line-up\ndump\npress okBtn\nuntil-screen Multiplayer 30\n");
+  bea.End();
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(b.Shows("OPPONENT LEFT")) << b.screen.dump();
+  EXPECT_EQ(b.screen.value("screen", ""), "OnlinePlayersScreen") << "told on the line-up, before any PLAY";
 }
 
 // Bea, waiting at the toss, leaves by the back key: Ann hears at once that she gave up, and has won.
