@@ -65,7 +65,7 @@ Node ChallengeRow() {
                    .Gap(2)
                    .FillWidth();
   return TableRow("ChallengeRow",
-                  {Photo({}, AvatarPicture(-1)).Size(56), words, Label("Status").Width(110),
+                  {Photo("playerImage", AvatarPicture(-1)).Size(56), words, Label("Status").Width(110),
                    RewardButton("Accept", "ACCEPT", "tick"), DangerButton("Reject", "REJECT", "close"),
                    SecondaryButton("Resend", "RESEND", "replay"), RewardButton("Claim", "CLAIM", "tick")})
       .Radius(10)
@@ -79,7 +79,7 @@ Node PlayerRow() {
   const auto figure = [](const char* name, const char* caption) {
     return Column({Label(name), Caption({}, caption).Tint(kMuted)}).Gap(0).Width(120);
   };
-  return TableRow("PlayerRow", {Photo({}, AvatarPicture(-1)).Size(56),
+  return TableRow("PlayerRow", {Photo("playerImage", AvatarPicture(-1)).Size(56),
                                 Label("playerName").FillWidth().Align(Anchor::Left), figure("coinsEarned", "COINS WON"),
                                 figure("gamesWon", "WINS"), PrimaryButton("sendChallenge", "CHALLENGE", "play")})
       .Radius(10)
