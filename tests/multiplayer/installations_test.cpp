@@ -549,6 +549,7 @@ TEST(Installations, APlayerWhoGivesUpInTheFirstInningsIsHeardAtOnceAndConcedes) 
   EXPECT_LT(b.result.value("longest_silence_s", 99.0), 3.0) << b.result.dump();
   EXPECT_TRUE(b.Shows("OPPONENT HAS LEFT THE GAME.")) << b.screen.dump();
   EXPECT_TRUE(b.Shows("YOU HAVE WON THE MATCH.")) << b.screen.dump();
+  EXPECT_TRUE(b.Shows("50 Claim")) << "as the result screen writes its claim: " << b.screen.dump();
   EXPECT_EQ(b.coins, 500 + 50);
 }
 

@@ -10,8 +10,8 @@ namespace taviq {
 class SceneObject;
 
 /// Puts the picture at `url`, a contest player's on the social network, into the image named "playerImage" under
-/// `row` once it has come, if the row is still there. The default picture stays when there is none or it cannot be
-/// read; `playerId` only names the player in the log. Run it on a component of the row or of its list.
+/// `row` once it has come, if the row is still there. A player with no picture, or one that cannot be read, gets one of
+/// the drawn heads, always the same for his `playerId`. Run it on a component of the row or of its list.
 Routine ShowPlayerPicture(SceneObject& row, std::string url, int32_t playerId);
 
 }  // namespace taviq

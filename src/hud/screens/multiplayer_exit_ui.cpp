@@ -4,6 +4,7 @@
 
 #include "data/store_manager.h"
 #include "engine/net/http.h"
+#include "engine/ui/text.h"
 #include "framework/locale.h"
 #include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
@@ -34,6 +35,9 @@ void MultiplayerExitUI::OnEnable() {
         fmt::format("{}\n{}", hasQuit ? Locale::kMpExitOppLeft : Locale::kMpExitNetworkProblem, Locale::kMpExitYouWon);
   }
   WriteText(this, "messageXit", message);
+  // As the result screen writes its claim: the coins, then the word.
+  if (SceneObject* claim = Find("ClaimReward"))
+    ui::SetText(GlobalHelper::FindChild<ui::Text>(*claim, "Text"), fmt::format("{} {}", rewardAmount, Locale::kClaim));
   ShowChild(this, "ClaimReward", hasWon);
   ShowChild(this, "quitB", !hasWon);
 }
