@@ -305,9 +305,10 @@ std::string SignIn(const std::string& name, const std::string& team) {
          name + "\npress SignInOk\n";
 }
 
-/// From the line-up to the verdict, with a look at the line-up, at the second over and at the verdict.
+/// From the line-up to the verdict, with a look at the line-up, at the end of the first over (before the second's first
+/// ball), in the second over and at the verdict.
 constexpr const char* kPlayToTheEnd =
-    "dump\npress playButton\nautoplay expert 8\ndump\nautoplay expert\nwait 5\ndump\n";
+    "dump\npress playButton\nautoplay expert 6\ndump\nautoplay expert 2\ndump\nautoplay expert\nwait 5\ndump\n";
 
 /// The texts of a look at the screen between two of its texts (neither included), or none without both.
 std::vector<std::string> TextsBetween(const Json& screen, const std::string& from, const std::string& to) {
@@ -363,18 +364,21 @@ void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::
   ASSERT_TRUE(b.passed) << b.log;
 
   // Both kept the default team, and yet no man plays for both sides; each device sees the same two elevens.
-  ASSERT_EQ(a.screens.size(), 3u);
-  ASSERT_EQ(b.screens.size(), 3u);
+  ASSERT_EQ(a.screens.size(), 4u);
+  ASSERT_EQ(b.screens.size(), 4u);
   const auto [annsOwn, annsOther] = Elevens(a.screens[0]);
   const auto [beasOwn, beasOther] = Elevens(b.screens[0]);
   ASSERT_EQ(annsOwn.size(), 11u) << a.screens[0].dump();
   EXPECT_EQ(annsOwn, beasOther);
   EXPECT_EQ(annsOther, beasOwn);
   for (const std::string& name : annsOwn) EXPECT_THAT(annsOther, testing::Not(testing::Contains(name)));
-  // The side in the field names its bowler, and the other device shows the same man.
-  const std::string bowler = BowlerShown(a.screens[1]);
-  EXPECT_FALSE(bowler.empty()) << a.screens[1].dump();
-  EXPECT_EQ(BowlerShown(b.screens[1]), bowler) << b.screens[1].dump();
+  // The side in the field names its bowler, and the other device shows the same man: from the over's start, before
+  // its first ball, and during it.
+  for (const size_t look : {1u, 2u}) {
+    EXPECT_FALSE(BowlerShown(a.screens[look]).empty()) << a.screens[look].dump();
+    EXPECT_EQ(BowlerShown(b.screens[look]), BowlerShown(a.screens[look])) << b.screens[look].dump();
+  }
+  const std::string bowler = BowlerShown(a.screens[2]);
   const bool annBowls = a.deliveries.size() > 8 && a.deliveries[8]["user"] == "bowl";
   EXPECT_THAT(annBowls ? annsOwn : annsOther, testing::Contains(bowler)) << "a man of the side in the field";
 
