@@ -15,6 +15,7 @@
 
 #include "engine/net/game_link.h"
 #include "server/game/cricket_zone.h"
+#include "server/game/worker.h"
 #include "server/presence/local_presence.h"
 #include "server/relay/local_relay.h"
 
@@ -847,6 +848,45 @@ TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
   EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
 }
 
+class SharedGameServerTest : public GameServerTest {
+ protected:
+  SharedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 4; }) {}
+};
+
+// One address that holds the port cannot keep a player of another out, however new its connections: a newcomer takes
+// the place of one of the address that holds the most, one that has not logged in before a player, the oldest first.
+// Once the newcomer's address would hold as many, nobody gives way.
+TEST_F(SharedGameServerTest, AnAddressThatHoldsThePortGivesWayToAnotherOne) {
+  constexpr const char* kHog = "127.0.0.2";
+  presence.Register(91, kHog);
+  presence.Register(92, kLoopback);
+  presence.Register(93, kLoopback);
+  RawClient hogsPlayer(kHog, server->Port());
+  net::Object login;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", "91");
+  hogsPlayer.Send(net::Message::Login, login);
+  ASSERT_EQ(hogsPlayer.Receive()->first, net::Message::LoginDone);
+  RawClient oldest(kHog, server->Port()), older(kHog, server->Port()), newest(kHog, server->Port());
+  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(server->Connections(), 4U);
+
+  Player first, second;
+  Enter(first, 92);
+  EXPECT_TRUE(oldest.ClosedByServer(1s)) << "not logged in, though new";
+  Enter(second, 93);
+  EXPECT_TRUE(older.ClosedByServer(1s));
+  EXPECT_FALSE(newest.ClosedByServer(100ms));
+  EXPECT_FALSE(hogsPlayer.ClosedByServer(100ms));
+  EXPECT_EQ(server->Connections(), 4U);
+
+  RawClient third(kLoopback, server->Port());
+  EXPECT_TRUE(third.ClosedByServer(1s)) << "two and two";
+  EXPECT_FALSE(newest.ClosedByServer(100ms));
+  EXPECT_FALSE(first.WaitFor(Type::ConnectionLost, 100ms));
+  EXPECT_FALSE(second.WaitFor(Type::ConnectionLost, 100ms));
+}
+
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
   LocalPresence presence;
   LocalRelay relay;
@@ -1010,6 +1050,43 @@ TEST(LocalRelayTest, AGameServerEndsWhileTheRelayDeliversIntoItsZone) {
     stop = true;
     for (std::thread& sender : senders) sender.join();
   }
+}
+
+// The shares of a worker take turns: a client with a hundred jobs waiting holds up another's next one by one job,
+// and the jobs of each share keep their order.
+TEST(WorkerTest, SharesTakeTurnsAndEachKeepsItsOrder) {
+  Worker worker;
+  std::mutex mutex;
+  std::vector<std::string> ran;
+  const auto record = [&](std::string name) {
+    return [&, name] {
+      const std::lock_guard lock(mutex);
+      ran.push_back(name);
+    };
+  };
+  std::promise<void> started, release;
+  worker.Post("a", [&] {
+    started.set_value();
+    release.get_future().wait();
+    record("a0")();
+  });
+  started.get_future().wait();
+  for (int i = 1; i < 100; ++i) worker.Post("a", record("a" + std::to_string(i)));
+  worker.Post("b", record("b0"));
+  worker.Post("b", record("b1"));
+  worker.Post("c", record("c0"));
+  release.set_value();
+  for (const auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+    {
+      const std::lock_guard lock(mutex);
+      if (ran.size() == 103) break;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  std::vector<std::string> expected = {"a0", "a1", "b0", "c0", "a2", "b1"};
+  for (int i = 3; i < 100; ++i) expected.push_back("a" + std::to_string(i));
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(ran, expected);
 }
 
 }  // namespace

@@ -29,15 +29,21 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const Conn
       byteTokens(limits.byteBurst),
       refilledAt(std::chrono::steady_clock::now()),
       queuedInAll(queuedInAll) {
+  address = PeerAddress(this->socket);
   std::error_code error;
-  asio::ip::address peer = this->socket.remote_endpoint(error).address();
-  if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
-  address = error ? "" : peer.to_string();
   this->socket.set_option(asio::ip::tcp::no_delay(true), error);
   // A peer that vanishes without a word is found out by the system; one that is only quiet is never dropped.
   this->socket.set_option(asio::socket_base::keep_alive(true), error);
   // Reads beside the waits take what the socket has and never block.
   this->socket.non_blocking(true, error);
+}
+
+std::string Connection::PeerAddress(const asio::ip::tcp::socket& socket) {
+  std::error_code error;
+  asio::ip::address peer = socket.remote_endpoint(error).address();
+  if (error) return "";
+  if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
+  return peer.to_string();
 }
 
 void Connection::Start(OnRequest request, OnClosed closed) {
@@ -182,7 +188,11 @@ void Connection::Post(std::function<void()> job) {
 }
 
 void Connection::Send(net::Message message, const net::Object& body) {
-  if (message == net::Message::LoginDone) loggedIn = true;
+  // The zone has set the user by now, on this thread.
+  if (message == net::Message::LoginDone) {
+    guest = userId <= 0;
+    loggedIn = true;
+  }
   if (message == net::Message::LogoutDone) loggedIn = false;
   Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
 }
@@ -292,6 +302,10 @@ void Connection::Close(const std::string& reason) {
   }
   spdlog::info("Game connection {} from {}: {}", number, address, reason);
   if (startWriting) asio::post(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
+}
+
+void Connection::Drop(const std::string& reason) {
+  asio::post(socket.get_executor(), [self = shared_from_this(), reason] { self->End(reason); });
 }
 
 void Connection::End(const std::string& reason) {

@@ -66,6 +66,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Send(std::shared_ptr<const std::string> frames, size_t offset = 0, size_t length = std::string::npos);
   /// Ends the connection once what is queued has gone out; `onClosed` follows.
   void Close(const std::string& reason);
+  /// Ends the connection at once, whatever waits to go out; `onClosed` follows.
+  void Drop(const std::string& reason);
   /// From `onRequest`: the next request waits until Resume, so that one answered on another thread keeps its place.
   void Pause();
   void Resume();
@@ -76,8 +78,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
+  /// The same of a socket's peer; empty when it has none.
+  static std::string PeerAddress(const asio::ip::tcp::socket& socket);
   /// Told that its login is done, and not logged out since; read from any thread.
   bool LoggedIn() const { return loggedIn; }
+  /// Logged in as nobody's own user, such as a contest guest, who keeps nothing on the server; read from any thread.
+  bool Guest() const { return guest; }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
@@ -140,6 +146,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;
   std::atomic<bool> loggedIn = false;
+  std::atomic<bool> guest = false;
 };
 
 }  // namespace taviq::server::game
