@@ -848,6 +848,67 @@ TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
   EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
 }
 
+class ShareOfAnAddressTest : public GameServerTest {
+ protected:
+  ShareOfAnAddressTest() : GameServerTest({.bytesPerSecondPerAddress = 64 * 1024, .byteBurstPerAddress = 64 * 1024}) {}
+};
+
+// However many connections one address opens, the server reads from all of them together only its share, while
+// each keeps within its own limits; a connection of another address is read at once.
+TEST_F(ShareOfAnAddressTest, ManyConnectionsOfOneAddressAreReadOnlyAsFastAsItsShare) {
+  constexpr const char* kHog = "127.0.0.2";
+  net::Object ping;
+  ping.PutText("command", CricketZone::kPing);
+  ping.PutText("padding", std::string(1000, 'p'));
+  std::string pings;
+  for (int i = 0; i < 300; ++i) pings += net::EncodeFrame(net::Message::Extension, ping);
+  const size_t frameBytes = pings.size() / 300;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < 5; ++i) {
+    const bool hog = i < 4;
+    presence.Register(70 + i, hog ? kHog : kLoopback);
+    clients.push_back(std::make_unique<RawClient>(hog ? kHog : kLoopback, server->Port()));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(70 + i));
+    clients.back()->Send(net::Message::Login, login);
+    ASSERT_EQ(clients.back()->Receive()->first, net::Message::LoginDone);
+  }
+  const auto since = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) clients[i]->SendBytes(pings);
+  clients.back()->SendBytes(pings.substr(0, 40 * frameBytes));  // within its own address's burst
+  // The answers that come within a second, each as small as a frame's header and a command.
+  const auto answered = [&](RawClient& client) {
+    size_t frames = 0;
+    std::string bytes;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(since + 1s - std::chrono::steady_clock::now());
+      pollfd polled{.fd = client.Socket().native_handle(), .events = POLLIN, .revents = 0};
+      if (left.count() <= 0 || poll(&polled, 1, static_cast<int>(left.count())) != 1) break;
+      char piece[65536];
+      const ssize_t got = recv(client.Socket().native_handle(), piece, sizeof piece, MSG_DONTWAIT);
+      if (got <= 0) break;
+      bytes.append(piece, static_cast<size_t>(got));
+      while (bytes.size() >= net::kHeaderBytes &&
+             bytes.size() >= net::kHeaderBytes + net::PayloadLength(bytes.data())) {
+        bytes.erase(0, net::kHeaderBytes + net::PayloadLength(bytes.data()));
+        ++frames;
+      }
+    }
+    return frames;
+  };
+  std::vector<size_t> answers(clients.size());
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < clients.size(); ++i) readers.emplace_back([&, i] { answers[i] = answered(*clients[i]); });
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(answers.back(), 40u) << "another address's, read at once";
+  const size_t hogs = answers[0] + answers[1] + answers[2] + answers[3];
+  // A burst and a second of its share, and a read's worth for each connection that was under way.
+  EXPECT_LE(hogs, (2 * 64 * 1024 + 4 * 65536) / frameBytes) << "of 1,200";
+  EXPECT_GE(hogs, 64 * 1024 / frameBytes);
+}
+
 class SharedGameServerTest : public GameServerTest {
  protected:
   SharedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 4; }) {}

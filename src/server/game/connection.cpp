@@ -20,14 +20,36 @@ constexpr size_t kKeptFrameSlots = 16;
 
 }  // namespace
 
+AddressShare::AddressShare(double bytesPerSecond, double burst)
+    : bytesPerSecond(bytesPerSecond), burst(burst), tokens(burst), refilledAt(std::chrono::steady_clock::now()) {}
+
+void AddressShare::Refill() {
+  const auto now = std::chrono::steady_clock::now();
+  tokens = std::min(
+      burst, tokens + std::chrono::duration<double>(now - std::exchange(refilledAt, now)).count() * bytesPerSecond);
+}
+
+void AddressShare::Take(size_t bytes) {
+  const std::lock_guard lock(mutex);
+  Refill();
+  tokens -= static_cast<double>(bytes);
+}
+
+double AddressShare::Wait() {
+  const std::lock_guard lock(mutex);
+  Refill();
+  return tokens >= 0 || bytesPerSecond <= 0 ? 0 : -tokens / bytesPerSecond;
+}
+
 Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
-                       std::atomic<size_t>* queuedInAll)
+                       std::atomic<size_t>* queuedInAll, std::shared_ptr<AddressShare> share)
     : socket(std::move(socket)),
       number(number),
       limits(limits),
       frameTokens(limits.frameBurst),
       byteTokens(limits.byteBurst),
       refilledAt(std::chrono::steady_clock::now()),
+      share(std::move(share)),
       queuedInAll(queuedInAll) {
   address = PeerAddress(this->socket);
   std::error_code error;
@@ -72,7 +94,13 @@ void Connection::ReadAvailable(size_t peeked) {
   // Nothing peeked: called to go on reading, with no idea what the socket holds.
   bool more = peeked == 0 || peeked == peek.size();
   for (int read = 0;; ++read) {
-    if (waiting || ended || closing || paused) return;
+    if (waiting || sharing || ended || closing || paused) return;
+    if (more && share) {
+      if (const double wait = share->Wait(); wait > 0) {
+        if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+        return WaitForShare(wait);
+      }
+    }
     if (more) {
       std::error_code error;
       const size_t got = socket.read_some(asio::buffer(buffer.data() + have, buffer.size() - have), error);
@@ -89,6 +117,17 @@ void Connection::ReadAvailable(size_t peeked) {
   }
   // A client that always has more waits behind the others.
   asio::post(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
+}
+
+void Connection::WaitForShare(double seconds) {
+  if (ended || std::exchange(sharing, true)) return;
+  if (!shareWait) shareWait = std::make_unique<asio::steady_timer>(socket.get_executor());
+  shareWait->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::clamp(seconds, 0.001, 1.0))));
+  shareWait->async_wait([self = shared_from_this()](std::error_code error) {
+    self->sharing = false;
+    if (!error && !self->ended) self->ReadAvailable(0);
+  });
 }
 
 void Connection::WaitToRead() {
@@ -129,6 +168,7 @@ bool Connection::TakeFrames(std::string_view bytes) {
       End("too many frames");
       return false;
     }
+    if (share) share->Take(net::kHeaderBytes + length);
     auto decoded = net::DecodePayload(bytes.substr(net::kHeaderBytes, length));
     if (!decoded) {
       End("a frame that does not read");
@@ -324,6 +364,7 @@ void Connection::End(const std::string& reason) {
   socket.close(ignored);
   if (frameDeadline) frameDeadline->cancel();
   if (loginDeadline) loginDeadline->cancel();
+  if (shareWait) shareWait->cancel();
   unread = std::string();
   // A write in flight still reads its frames until its handler runs.
   if (onClosed) std::exchange(onClosed, nullptr)(*this);

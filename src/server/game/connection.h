@@ -38,6 +38,27 @@ struct ConnectionLimits {
   /// read before anybody vouches for it.
   uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
   uint32_t mostFramesBeforeLogin = 16;
+  /// What all the connections of one address may send together, however many they are: past it, each waits to be
+  /// read until the address is within it again, so that one client's many connections cost the server's threads
+  /// no more than its share. A carrier's address with a thousand matches on it sends a quarter of it.
+  double bytesPerSecondPerAddress = 8 * 1024 * 1024;
+  double byteBurstPerAddress = 16 * 1024 * 1024;
+};
+
+/// The bytes that the connections of one address may still send now, shared by all of them. Any thread.
+class AddressShare {
+ public:
+  AddressShare(double bytesPerSecond, double burst);
+  void Take(size_t bytes);
+  /// Seconds until what has been taken is within the share again; 0 while it is.
+  double Wait();
+
+ private:
+  std::mutex mutex;
+  const double bytesPerSecond, burst;
+  double tokens;
+  std::chrono::steady_clock::time_point refilledAt;
+  void Refill();
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -53,7 +74,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// `socket` runs its handlers on a strand of its own. `queuedInAll`, when given, counts what waits to go out in all
   /// the connections that share it, and must outlive them.
   Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
-             std::atomic<size_t>* queuedInAll = nullptr);
+             std::atomic<size_t>* queuedInAll = nullptr, std::shared_ptr<AddressShare> share = nullptr);
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
@@ -111,6 +132,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool TakeFrames(std::string_view bytes);
   void WatchUnfinishedFrame();
   bool Allow(size_t bytes);
+  /// Reads on once the address is within its share again.
+  void WaitForShare(double seconds);
   void WriteQueued();
   void End(const std::string& reason);
 
@@ -132,9 +155,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
+  bool sharing = false;  ///< For the address to be within its share.
   double frameTokens;
   double byteTokens;
   std::chrono::steady_clock::time_point refilledAt;
+  const std::shared_ptr<AddressShare> share;  ///< Of its address; none counts no share.
+  std::unique_ptr<asio::steady_timer> shareWait;
   std::vector<Outgoing> inFlight;
   std::vector<asio::const_buffer> inFlightBuffers;
 

@@ -84,9 +84,12 @@ void GameServer::Accept() {
         socket.close(ignored);
         return Accept();
       }
-      connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
+      Holding& holding = held[address];
+      if (!holding.share)
+        holding.share = std::make_shared<AddressShare>(limits.bytesPerSecondPerAddress, limits.byteBurstPerAddress);
+      connection =
+          std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll, holding.share);
       connections[connection->Number()] = connection;
-      Holding& holding = held[connection->Address()];
       ++holding.count;
       holding.order.emplace_back(connection->Number(), std::chrono::steady_clock::now());
       // Those gone are dropped as they come to the front; compacted when they are most of it.

@@ -73,6 +73,7 @@ class GameServer {
   /// have gone since, which are passed over and dropped as they are come upon.
   struct Holding {
     size_t count = 0;
+    std::shared_ptr<AddressShare> share;
     std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> order;
   };
   std::unordered_map<std::string, Holding> held;  ///< By address; under `mutex`.
