@@ -634,7 +634,9 @@ class RoomyGameServerTest : public GameServerTest {
                         .frameBurst = 1e4,
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
-                        .mostQueuedBytes = 64 * 1024 * 1024},
+                        .mostQueuedBytes = 64 * 1024 * 1024,
+                        .bytesPerSecondPerAddress = 1e9,
+                        .framesPerSecondPerAddress = 1e6},
                        {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
@@ -683,7 +685,9 @@ class CrowdedGameServerTest : public GameServerTest {
                         .byteBurst = 1e9,
                         .mostQueuedBytes = 64 * 1024 * 1024,
                         .mostQueuedBytesInAll = 2 * 1024 * 1024,
-                        .mostQueuedBytesWhenFull = 256 * 1024},
+                        .mostQueuedBytesWhenFull = 256 * 1024,
+                        .bytesPerSecondPerAddress = 1e9,
+                        .framesPerSecondPerAddress = 1e6},
                        {.mostMatchFrameBytes = 1 << 20}) {}
 };
 
@@ -850,7 +854,8 @@ TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
 
 class ShareOfAnAddressTest : public GameServerTest {
  protected:
-  ShareOfAnAddressTest() : GameServerTest({.bytesPerSecondPerAddress = 64 * 1024, .byteBurstPerAddress = 64 * 1024}) {}
+  ShareOfAnAddressTest()
+      : GameServerTest({.bytesPerSecondPerAddress = 64 * 1024, .bytesPerSecondPerConnection = 8 * 1024}) {}
 };
 
 // However many connections one address opens, the server reads from all of them together only its share, while
@@ -904,9 +909,10 @@ TEST_F(ShareOfAnAddressTest, ManyConnectionsOfOneAddressAreReadOnlyAsFastAsItsSh
   for (std::thread& reader : readers) reader.join();
   EXPECT_EQ(answers.back(), 40u) << "another address's, read at once";
   const size_t hogs = answers[0] + answers[1] + answers[2] + answers[3];
-  // A burst and a second of its share, and a read's worth for each connection that was under way.
-  EXPECT_LE(hogs, (2 * 64 * 1024 + 4 * 65536) / frameBytes) << "of 1,200";
-  EXPECT_GE(hogs, 64 * 1024 / frameBytes);
+  // Its least burst (256 KiB) and a second of its share, and a read's worth for each connection that was under way;
+  // but some.
+  EXPECT_LE(hogs, (256 * 1024 + 64 * 1024 + 4 * 65536) / frameBytes) << "of 1,200";
+  EXPECT_GE(hogs, 16u);
 }
 
 class SharedGameServerTest : public GameServerTest {

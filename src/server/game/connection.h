@@ -38,27 +38,52 @@ struct ConnectionLimits {
   /// read before anybody vouches for it.
   uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
   uint32_t mostFramesBeforeLogin = 16;
-  /// What all the connections of one address may send together, however many they are: past it, each waits to be
-  /// read until the address is within it again, so that one client's many connections cost the server's threads
-  /// no more than its share. A carrier's address with a thousand matches on it sends a quarter of it.
-  double bytesPerSecondPerAddress = 8 * 1024 * 1024;
-  double byteBurstPerAddress = 16 * 1024 * 1024;
+  /// What all the connections of one address may send together, however many they are: so much, or so much for each
+  /// of them, whichever is more, with a burst of a quarter of a second's worth. Past it each waits to be read until
+  /// the address has room again, so that one client's many connections cost the server's threads no more than their
+  /// share (a frame of thousands of keys takes a few milliseconds to read), while the players behind a carrier's
+  /// address, who send a match's 1 or 2 KiB a second each, never wait.
+  double bytesPerSecondPerAddress = 4 * 1024 * 1024;
+  double bytesPerSecondPerConnection = 4 * 1024;
+  /// The same of frames, each of which costs a turn of the server's threads however small: a match sends 13 a
+  /// second.
+  double framesPerSecondPerAddress = 4000;
+  double framesPerSecondPerConnection = 20;
 };
 
 /// The bytes that the connections of one address may still send now, shared by all of them. Any thread.
 class AddressShare {
  public:
-  AddressShare(double bytesPerSecond, double burst);
-  void Take(size_t bytes);
-  /// Seconds until what has been taken is within the share again; 0 while it is.
-  double Wait();
+  AddressShare(double bytesPerSecond, double bytesPerConnection, double framesPerSecond = 0,
+               double framesPerConnection = 0);
+  /// One more connection of the address, or one fewer.
+  void Count(int connections);
+  /// Room for up to `most` bytes to be read now, taken from the share: as much as it has, and 0 while it has less
+  /// than a little.
+  size_t Reserve(size_t most);
+  static constexpr size_t kLeastReserved = 4096;
+  /// Of what was reserved and not read, or of what was read unreserved (negative).
+  void GiveBack(long long bytes);
+  /// A frame was read; with none left in the share, no more room is reserved until there is.
+  void TakeFrame();
+  /// Seconds until there may be room for `bytes` again, with the other connections that wait for room before it.
+  double Wait(size_t bytes);
+  /// A connection told to wait is back.
+  void Back();
 
  private:
-  std::mutex mutex;
-  const double bytesPerSecond, burst;
-  double tokens;
-  std::chrono::steady_clock::time_point refilledAt;
+  /// Under `mutex`.
   void Refill();
+  double Rate() const;
+  double FrameRate() const;
+
+  std::mutex mutex;
+  const double bytesPerSecond, bytesPerConnection, framesPerSecond, framesPerConnection;
+  int connections = 0;
+  int waiting = 0;  ///< Connections told to wait, and not yet back.
+  double tokens;
+  double frameTokens;
+  std::chrono::steady_clock::time_point refilledAt;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -155,7 +180,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
-  bool sharing = false;  ///< For the address to be within its share.
+  bool sharing = false;  ///< For the address to have room in its share.
   double frameTokens;
   double byteTokens;
   std::chrono::steady_clock::time_point refilledAt;

@@ -86,7 +86,9 @@ void GameServer::Accept() {
       }
       Holding& holding = held[address];
       if (!holding.share)
-        holding.share = std::make_shared<AddressShare>(limits.bytesPerSecondPerAddress, limits.byteBurstPerAddress);
+        holding.share =
+            std::make_shared<AddressShare>(limits.bytesPerSecondPerAddress, limits.bytesPerSecondPerConnection,
+                                           limits.framesPerSecondPerAddress, limits.framesPerSecondPerConnection);
       connection =
           std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll, holding.share);
       connections[connection->Number()] = connection;
