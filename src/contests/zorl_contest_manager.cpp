@@ -676,6 +676,7 @@ void ZorlContestManager::OnGetChallengeList(const MessageSyntax& reply) {
         shown = *winner == userId ? FriendChallengeStatus::Won : FriendChallengeStatus::Lost;
       }
       list.emplace_back(*id, *opponent, *name, *bet, *target, *overs, shown, *sideA, *sideB, isSent);
+      list.back().opponentImageUrl = item.GetString("imageUrl").value_or("");
     }
     return list;
   };

@@ -370,6 +370,8 @@ bool MatchMaker::ReadReceived(const Json& received) {
 void MatchMaker::ChooseBot() {
   if (!botClient) return;
   opponentdetails = botClient->GetUser();
+  // The invitations that the search sent are no longer meant: a player who accepted one now would wait on nobody.
+  ClearRequests();
   SetState(MMState::STARTGAME);
 }
 

@@ -15,7 +15,11 @@ namespace taviq {
 namespace {
 
 constexpr const char* kWaitingForOpponent = "WAITING FOR OPPONENT";
+constexpr const char* kOpponentLeft = "Your opponent has left the line-up.";
+constexpr const char* kOpponentLost = "Your opponent is no longer connected.";
 constexpr int kElevenIds = 10;  ///< More than this many of the opponent's ids make his sheet.
+/// Enough for the word that this side leaves to go out before the connection closes.
+constexpr float kLeavingSeconds = 0.2f;
 
 NetworkEventManager& Network() { return *NetworkEventManager::Instance(); }
 
@@ -93,7 +97,7 @@ void MultiplayerScreen::StepBack() { OpenScreen(UIScreenID::MainMenu); }
 // ---- The line-up
 
 void OnlinePlayersUI::OnEnable() {
-  showPopuP = hasOpponentSheet = false;
+  showPopuP = hasOpponentSheet = isLeaving = false;
   SetActive(Find("upErrorPopUp"), false);
   const std::vector<int>& fielded = Network().myPlayers;
   const std::vector<int> own =
@@ -127,10 +131,11 @@ void OnlinePlayersUI::OnFrame() {
   MenuPage::OnFrame();
   NetworkEventManager& network = Network();
   if (!hasOpponentSheet) ShowOpponent();
-  if (!showPopuP && network.curentEvent == NetEvent::DISCONNECTED) {
+  if (!showPopuP && (network.curentEvent == NetEvent::DISCONNECTED || network.isOpponentQuit)) {
     showPopuP = true;
     network.curentEvent = NetEvent::NONE;
     network.opponentEvent = NetEvent::NONE;
+    ui::SetText(Find<ui::Text>("upErrorMsg"), network.isOpponentQuit ? kOpponentLeft : kOpponentLost);
     SetActive(Find("upErrorPopUp"), true);
   }
 }
@@ -146,11 +151,22 @@ void OnlinePlayersUI::OnClick(ui::Button& button) {
     SetActive(Find("upErrorPopUp"), false);
     OnOpponentQuit();
   } else if (name == "CBack") {
-    OnOpponentQuit();
+    LeaveLineUp();
   }
 }
 
+void OnlinePlayersUI::LeaveLineUp() {
+  if (isLeaving) return;
+  // The opponent hears at once that this side has gone, rather than after a silence; the word needs a moment on the
+  // connection before it closes.
+  isLeaving = true;
+  if (Network().isStarted) Network().QuitMatch();
+  if (auto* play = GetButton("playButton")) play->SetInteractable(false);
+  Invoke(&OnlinePlayersUI::OnOpponentQuit, kLeavingSeconds);
+}
+
 void OnlinePlayersUI::OnOpponentQuit() {
+  CancelInvoke(&OnlinePlayersUI::OnOpponentQuit);
   Network().StopClient(true);
   OpenScreen(UIScreenID::Multiplayer);
 }

@@ -35,11 +35,14 @@ class OnlinePlayersUI : public MenuPage {
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
-  void StepBack() override { OnOpponentQuit(); }
+  void StepBack() override { LeaveLineUp(); }
+  /// The player backs out: the opponent is told, and the lobby opens.
+  void LeaveLineUp();
   void ShowOpponent();
 
   bool showPopuP = false;
   bool hasOpponentSheet = false;
+  bool isLeaving = false;
 };
 
 /// Placed with the gate's list; they have no behaviour.

@@ -4,6 +4,7 @@
 
 #include "contests/ombrel_social.h"
 #include "data/player_stats.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
@@ -78,7 +79,7 @@ void MultiplayerUI::OnCreate() {
 }
 
 void MultiplayerUI::OnEnable() {
-  isQuitingToMM = isPlayerScreenCalled = bFirstUpdate = hasShownOpponent = false;
+  isQuitingToMM = isPlayerScreenCalled = bFirstUpdate = hasShownOpponent = isOpponentLost = false;
   currentScreen = ScreenType::NONE;
   matchMaker = MatchMaker::Instance();
   MatchMaker& maker = *matchMaker;
@@ -119,19 +120,37 @@ void MultiplayerUI::OnFrame() {
   // Leaving closes the game-server connection on purpose: the lobby's last frames on the way out must not take that
   // for a lost connection, or the menus stop polling and invitations never arrive.
   const MMState state = maker.currentState;
-  if (!isQuitingToMM && state > MMState::MMQUICKREGISTER && state != MMState::MMNETWORKERROR &&
+  WatchOpponent(maker);
+  if (!isQuitingToMM && !isOpponentLost && state > MMState::MMQUICKREGISTER && state != MMState::MMNETWORKERROR &&
       !Network().IsRoomServerConnected())
     maker.ShowConnectionLost();
   if (maker.currentState == MMState::MMPING) UpdateItems();
   ShowStateOf(maker);
   if (currentScreen == ScreenType::INVITESCREEN && globalView && globalView->IsActive()) MoveCarousel();
-  if (currentScreen == ScreenType::READYSCREEN && Network().curentEvent == NetEvent::DISCONNECTED)
+  if (currentScreen == ScreenType::READYSCREEN && (isOpponentLost || Network().curentEvent == NetEvent::DISCONNECTED)) {
     SetNamedText(&Object(), "readyMsg", kNoOpponent);
+    ShowNamed(&Object(), "readyBusy", false);
+  }
   if (!isPlayerScreenCalled && Network().curentEvent == NetEvent::PLAYERS && animateUserImage &&
       userTimer >= kShowSeconds) {
     isPlayerScreenCalled = true;
     OpenScreen(UIScreenID::OnlinePlayersScreen);
   }
+}
+
+void MultiplayerUI::WatchOpponent(MatchMaker& maker) {
+  if (maker.currentState != MMState::PLAYGAME) {
+    isOpponentLost = false;
+    return;
+  }
+  // An opponent who never answers (his invitation was stale, he met somebody else) or who backs out is no fault of the
+  // game server's: the match client stops for good, which also ends the pairing, and CANCEL takes the player back.
+  const NetworkEventManager& network = Network();
+  if (isOpponentLost || (network.curentEvent != NetEvent::DISCONNECTED && !network.isOpponentQuit)) return;
+  log::Info("Lobby: the opponent {} is not to be reached",
+            maker.opponentdetails ? maker.opponentdetails->displayName : "");
+  isOpponentLost = true;
+  Network().StopClient(true);
 }
 
 // ---- Panels
@@ -176,7 +195,10 @@ void MultiplayerUI::ShowScreen(ScreenType screen) {
   currentScreen = screen;
   for (size_t i = 0; i < panels.size(); ++i) SetActive(panels[i], static_cast<int>(i) + 1 == ToInt(screen));
   if (screen == ScreenType::INVITESCREEN) RefreshUsers();
-  if (screen == ScreenType::READYSCREEN) SetNamedText(&Object(), "readyMsg", kTesting);
+  if (screen == ScreenType::READYSCREEN) {
+    SetNamedText(&Object(), "readyMsg", kTesting);
+    ShowNamed(&Object(), "readyBusy", true);
+  }
   // A sign-in that is made already is not offered again.
   if (screen == ScreenType::LOGINSCREEN) ShowNamed(&Object(), "gamesServiceSignIn", !IsSignedInToGames());
 }

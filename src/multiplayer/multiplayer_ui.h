@@ -51,6 +51,8 @@ class MultiplayerUI : public MenuPage {
   void StepBack() override;
 
   void ShowStateOf(MatchMaker& maker);
+  /// Notices, while the chosen opponent is being reached, that he is not there.
+  void WatchOpponent(MatchMaker& maker);
   void ShowScreen(ScreenType screen);
   void RefreshUsers();
   void ShowUsers(bool friends);
@@ -79,6 +81,7 @@ class MultiplayerUI : public MenuPage {
   bool isQuitingToMM = false;
   bool bFirstUpdate = false;
   bool hasShownOpponent = false;  ///< In this `PLAYGAME`.
+  bool isOpponentLost = false;    ///< In this `PLAYGAME`, the opponent did not answer or backed out.
 };
 
 }  // namespace taviq

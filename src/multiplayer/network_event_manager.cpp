@@ -68,7 +68,7 @@ bool NetworkEventManager::StartClient(const std::string& remoteId) {
     log::Info("[Match] The opponent '{}' is not connected to the game server", remoteId);
     return false;
   }
-  isOpponentQuit = false;
+  isOpponentQuit = hasRunOutOfTime = false;
   tossWaitSeconds = 0;
   myPlayers = DataManager::Instance()->GetPlayerIDsInTeam(Nation::Custom, true);
   pacing.Clear();
@@ -205,7 +205,9 @@ void NetworkEventManager::PostMessage(const std::string& text, int index) {
 void NetworkEventManager::OnFrame() {
   if (std::exchange(tracedEvent, curentEvent) != curentEvent)
     log::Debug("[Match] {} at ball {}, {:.2f} s", EnumName(curentEvent), currentBallIndex, time::RealNow());
-  if (!isStarted) return;
+  // A match that has been given up stays so until it is stopped; the connection that it closed may be opened again
+  // meanwhile, for the lobby, and must be left alone.
+  if (!isStarted || curentEvent == NetEvent::DISCONNECTED) return;
   const float seconds = time::RealDelta();
   lastMessageTimeElapsed += seconds;
   longestSilence = std::max(longestSilence, lastMessageTimeElapsed);
@@ -397,7 +399,13 @@ void NetworkEventManager::Answer(const std::string& name, const std::string& dat
   } else if (name == "QMATCH") {
     if (!std::exchange(isOpponentQuit, true)) log::Info("[Match] The opponent gave the match up");
   } else if (name == "DPK") {
-    if (const std::optional<NetEvent> reported = ReadNetEvent(data)) opponentEvent = *reported;
+    const std::optional<NetEvent> reported = ReadNetEvent(data);
+    if (!reported) return;
+    opponentEvent = *reported;
+    if (*reported == DISCONNECTED && OwesTossChoice(curentEvent, isTossVariable) && !hasRunOutOfTime) {
+      hasRunOutOfTime = true;
+      log::Info("[Match] The opponent waited too long on this side's choice at the toss");
+    }
   } else if (name == "PMSG") {
     std::optional<PrivateMessage> line = PrivateMessage::Read(data);
     if (!line) return log::Info("[Match] Dropped a chat line without its four parts");

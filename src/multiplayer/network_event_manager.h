@@ -144,6 +144,8 @@ class NetworkEventManager : public SingleTon<NetworkEventManager> {
   bool isMySessionOver = false;
   bool isOtherSessionOver = false;
   bool isOpponentQuit = false;
+  /// The other side gave up waiting on this side's choice at the toss: the player here ran out of time.
+  bool hasRunOutOfTime = false;
   std::array<int, 5> opponentStats{};  ///< Wins, fours, wickets, sixes, runs.
   std::string otherTeamName;
   std::vector<int> otherPlayers;

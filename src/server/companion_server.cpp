@@ -109,7 +109,8 @@ CompanionServer::CompanionServer(ServerOptions given)
       matchMaking(std::make_unique<server::MatchMaking>(*stores->records, *presence, *board)),
       matchMakingApi(std::make_unique<server::MatchMakingApi>(*matchMaking, *presence, options.registrationsPerMinute)),
       contest(std::make_unique<server::ContestService>(*stores->contest, *stores->records, options.clock,
-                                                       ServedTaskList(options.contentFolders))),
+                                                       ServedTaskList(options.contentFolders),
+                                                       options.registrationsPerMinute)),
       social(std::make_unique<server::SocialNetwork>(
           *stores->records, options.clock ? options.clock : ContentServer::Clock([] { return std::time(nullptr); }))),
       socialApi(std::make_unique<server::SocialApi>(*social, options.socialAppId, kAppName)),

@@ -51,7 +51,8 @@ struct ServerOptions {
   /// "HOST:PORT" of a Redis server for what lives only as long as a match (presence, invitations, pairings, the
   /// relay), which need not wait for a disk; empty keeps them in `redis` with the records.
   std::string liveRedis;
-  /// Registrations that one address may make at once, and again each minute after; 0 for no limit.
+  /// Registrations with the match maker, and of new contest users, that one address may make at once, and again each
+  /// minute after, of each; 0 for no limit.
   int registrationsPerMinute = 60;
   /// The application id of the social-network stand-in, which the game holds too.
   std::string socialAppId = "taviq-cricket";

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
                  "pairings, the relay), which need not sync each write to disk; unless given, the same one")
       ->type_name("HOST:PORT");
   app.add_option("--registrations-per-minute", options.registrationsPerMinute,
-                 "Registrations with the match maker that one address may make at once, and again each minute; 0 "
-                 "for no limit")
+                 "Registrations with the match maker, and of new users in the contest zone, that one address may "
+                 "make at once, and again each minute, of each; 0 for no limit")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   app.add_option("--web-contest-salt", options.webContestSalt,

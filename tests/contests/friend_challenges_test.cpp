@@ -14,8 +14,13 @@
 #include "engine/input/clipboard.h"
 #include "engine/net/game_link.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "modes/series/series_mode_manager.h"
+#include "multiplayer/fake_services.h"
 
 namespace taviq {
 namespace {
@@ -99,6 +104,16 @@ TEST_F(FriendChallengesTest, ARowShowsWhatItsStatusAllowsAndAClaimCreditsTheBetO
   ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
   EXPECT_TRUE(Shown("Challenge21", "Accept") && Shown("Challenge21", "Reject"));
   EXPECT_FALSE(Shown("Challenge21", "Claim"));
+  // Beside both answers, the bet, the target and the overs keep the room to be read at their size.
+  game.Wait(0.2f);
+  const SceneObject* figures =
+      scenes::FindFirst<ChallengeInbox>()->Object().Find("Challenge21")->Find("ChallengeTexts");
+  ASSERT_NE(figures, nullptr);
+  for (const ui::Text* label : figures->GetAllInChildren<ui::Text>()) {
+    const ui::Rect* room = label->Object().Get<ui::Rect>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_GE(room->Width() + 1, label->NaturalSize().x) << "'" << label->GetText() << "' is squeezed";
+  }
 
   // The sent tab's reply comes after the player has gone back to the received tab: it builds nothing.
   ChallengeInbox& inbox = *scenes::FindFirst<ChallengeInbox>();
@@ -292,6 +307,57 @@ TEST_F(FriendChallengesTest, ATabSwitchTakesTheOldRowsAwayAtOnceSoThatAcceptNeve
   EXPECT_FALSE(game.CanPress("Accept")) << "the friend request's ACCEPT is gone with its row";
   ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
   EXPECT_TRUE(Shown("Challenge21", "Accept"));
+}
+
+// Each player in the lists and requests shows his own picture, as the gifts and the lobby do: the challenge rows, the
+// friend requests and the friends to challenge; and one who has none, a drawn head.
+TEST_F(FriendChallengesTest, EveryRowShowsThePlayersOwnPicture) {
+  FakeServices pictures;
+  const std::string png = files::ReadAbsolute(resources::Folders().front() +
+                                              "/server/taviq/VersionControl/Testing/versionControl_Image.png")
+                              .value_or("");
+  ASSERT_FALSE(png.empty());
+  pictures.Answer("/picture", png);
+  const std::string url = pictures.Url() + "/picture";
+  net::Object received = Challenge(21, "SENT", 0);
+  received.PutText("imageUrl", url);
+  net::Object list;
+  list.PutObjectArray("challengeSent", {});
+  list.PutObjectArray("challengeReceived", {received});
+  echo.zone->Put("GetChallengeList", list);
+  net::Object dev = Player(41, "Dev"), cyd = Player(32, "Cyd"), eve = Player(43, "Eve");
+  dev.PutText("imageUrl", url);
+  cyd.PutText("imageUrl", url);
+  net::Object requests = Players("sentRequests", {});
+  requests.PutObjectArray("receivedRequests", {dev, eve});
+  echo.zone->Put("GetPendingFriendRequest", requests);
+  echo.zone->Put("GetFriendList", Players("friendList", {cyd}));
+  echo.zone->Put("GetRandomPlayerList", Players("playerList", {}));
+
+  const auto pictureOf = [](std::string_view row) -> const Texture* {
+    const SceneObject* found = scenes::FindFirst<ChallengeFriendUIScreen>()->Object().Find(row);
+    const SceneObject* holder = found ? found->Find("playerImage") : nullptr;
+    const auto* image = holder ? holder->GetInChildren<ui::Image>(Inactive::Include) : nullptr;
+    return image ? image->texture.get() : nullptr;
+  };
+  OpenScreen(UIScreenID::ChallengeFriends);
+  ASSERT_TRUE(game.Until([&] { return Rows() == std::vector<std::string>{"Challenge21"}; })) << game.Failure();
+  const Texture* silhouette = pictureOf("Challenge21");
+  ASSERT_NE(silhouette, nullptr);
+  EXPECT_TRUE(game.Until([&] { return pictureOf("Challenge21") != silhouette; })) << "the challenger's picture";
+  scenes::FindFirst<ChallengeInbox>()->ShowFriendInbox();
+  ASSERT_TRUE(game.Until([&] {
+    return Rows() == std::vector<std::string>{"Request41", "Request43"};
+  })) << game.Failure();
+  EXPECT_TRUE(game.Until([&] { return pictureOf("Request41") && pictureOf("Request41") != silhouette; }))
+      << "the picture of who asks to be a friend";
+  EXPECT_TRUE(pictureOf("Request43") && pictureOf("Request43") != silhouette)
+      << "one with no picture of his own, as the server's players, has a drawn head";
+  ASSERT_TRUE(game.Press("CreateChallenge") && game.Press("Friends")) << game.Failure();
+  ASSERT_TRUE(game.UntilText("Cyd")) << game.Failure();
+  EXPECT_TRUE(game.Until([&] { return pictureOf("Player32") && pictureOf("Player32") != silhouette; }))
+      << "the picture of a friend to challenge";
+  EXPECT_EQ(pictures.Requests("/picture").size(), 3u);
 }
 
 // The stake and the payout are kept with the coins: a match taken up again after the game was killed, or a result

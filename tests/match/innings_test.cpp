@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "data/player_stats.h"
+#include "delivery/ball_data.h"
 #include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
@@ -239,6 +240,33 @@ TEST_F(Innings, SkippingPlaysItOutToTheInningsCard) {
   Settle();
   Sessions().CompleteCurrentSession(false);
   EXPECT_TRUE(game.UntilScreen(UIScreenID::GameOver)) << game.Failure();
+}
+
+// Online, each device keeps the opponent's eleven as the all-star side and its own as the custom one: over after over,
+// both must pick the same man to bowl for the side in the field, whatever its players are.
+TEST_F(Innings, OnlineBothDevicesPickTheSameBowlerForEachOver) {
+  Game().gameMode = GameMode::MultiPlayer;
+  const DataManager& data = *DataManager::Instance();
+  for (const Nation squadOf : {Nation::Custom, Nation::India, Nation::Australia}) {
+    const std::vector<int> eleven = data.GetPlayerIDsInTeam(squadOf, true);
+    ASSERT_EQ(eleven.size(), kPlayersPerSide);
+    TeamSession own(Nation::Custom, eleven), seenByOpponent(Nation::Taviq11, eleven);
+    for (TeamSession* side : {&own, &seenByOpponent}) side->StartInnings(SessionType::Bowling, false);
+    for (int over = 1; over <= 3; ++over) {
+      ASSERT_EQ(own.activebowlerID, seenByOpponent.activebowlerID) << EnumName(squadOf) << ", over " << over;
+      for (TeamSession* side : {&own, &seenByOpponent}) {
+        side->UpdatePlayer();
+        for (int ball = 0; ball < kBallsPerOver; ++ball) {
+          BallData dot;
+          dot.SetBallData(side->activebowlerID, BallType::Valid, false);
+          dot.SetBattingData(1);
+          dot.SetScoreInfo(0, 0, ByesType::None);
+          side->OnBallCompleted(dot);
+        }
+        side->SetDefaultPlayers();  // as the online match picks the next over's bowler
+      }
+    }
+  }
 }
 
 TEST_F(Innings, AnOnlineMatchSurvivesUnknownPlayersAndLeavesOnce) {

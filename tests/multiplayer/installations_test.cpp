@@ -305,9 +305,10 @@ std::string SignIn(const std::string& name, const std::string& team) {
          name + "\npress SignInOk\n";
 }
 
-/// From the line-up to the verdict, with a look at the line-up, at the second over and at the verdict.
+/// From the line-up to the verdict, with a look at the line-up, at the end of the first over (before the second's first
+/// ball), in the second over and at the verdict.
 constexpr const char* kPlayToTheEnd =
-    "dump\npress playButton\nautoplay expert 8\ndump\nautoplay expert\nwait 5\ndump\n";
+    "dump\npress playButton\nautoplay expert 6\ndump\nautoplay expert 2\ndump\nautoplay expert\nwait 5\ndump\n";
 
 /// The texts of a look at the screen between two of its texts (neither included), or none without both.
 std::vector<std::string> TextsBetween(const Json& screen, const std::string& from, const std::string& to) {
@@ -363,18 +364,21 @@ void PlayAMatchBetweenTwoInstallations(const std::string& annServer, const std::
   ASSERT_TRUE(b.passed) << b.log;
 
   // Both kept the default team, and yet no man plays for both sides; each device sees the same two elevens.
-  ASSERT_EQ(a.screens.size(), 3u);
-  ASSERT_EQ(b.screens.size(), 3u);
+  ASSERT_EQ(a.screens.size(), 4u);
+  ASSERT_EQ(b.screens.size(), 4u);
   const auto [annsOwn, annsOther] = Elevens(a.screens[0]);
   const auto [beasOwn, beasOther] = Elevens(b.screens[0]);
   ASSERT_EQ(annsOwn.size(), 11u) << a.screens[0].dump();
   EXPECT_EQ(annsOwn, beasOther);
   EXPECT_EQ(annsOther, beasOwn);
   for (const std::string& name : annsOwn) EXPECT_THAT(annsOther, testing::Not(testing::Contains(name)));
-  // The side in the field names its bowler, and the other device shows the same man.
-  const std::string bowler = BowlerShown(a.screens[1]);
-  EXPECT_FALSE(bowler.empty()) << a.screens[1].dump();
-  EXPECT_EQ(BowlerShown(b.screens[1]), bowler) << b.screens[1].dump();
+  // The side in the field names its bowler, and the other device shows the same man: from the over's start, before
+  // its first ball, and during it.
+  for (const size_t look : {1u, 2u}) {
+    EXPECT_FALSE(BowlerShown(a.screens[look]).empty()) << a.screens[look].dump();
+    EXPECT_EQ(BowlerShown(b.screens[look]), BowlerShown(a.screens[look])) << b.screens[look].dump();
+  }
+  const std::string bowler = BowlerShown(a.screens[2]);
   const bool annBowls = a.deliveries.size() > 8 && a.deliveries[8]["user"] == "bowl";
   EXPECT_THAT(annBowls ? annsOwn : annsOther, testing::Contains(bowler)) << "a man of the side in the field";
 
@@ -415,7 +419,8 @@ constexpr const char* kAnnHosts = "press playButton\nuntil-screen Toss 60\n";
 constexpr const char* kBeaFollows = "wait 3\npress playButton\nuntil-screen Toss 60\n";
 
 // Ann, who calls the toss, never does. Her device goes on answering, so no silence ends Bea's wait: the wait on a
-// choice of the other player's ends as long after as silence at the toss would, and Ann hears at once.
+// choice of the other player's ends as long after as silence at the toss would, and Ann hears at once that she ran out
+// of time.
 TEST(Installations, TheWaitOnATossThatIsNeverCalledEndsOnBothSides) {
   Scratch scratch;
   const StandaloneServer server(scratch);
@@ -430,10 +435,74 @@ TEST(Installations, TheWaitOnATossThatIsNeverCalledEndsOnBothSides) {
   ASSERT_EQ(b.screens.size(), 2u);
   EXPECT_TRUE(Shows(b.screens[0], "PLEASE WAIT YOUR OPPONENT IS CHOOSING TOSS")) << b.screens[0].dump();
   EXPECT_TRUE(Offers(a.screens[0], "Heads")) << a.screens[0].dump();
+  // Ann is told why it ended; Bea, who waited, that her opponent has gone.
+  EXPECT_TRUE(a.Shows("YOU DID NOT MAKE YOUR CHOICE IN TIME")) << a.screen.dump();
+  EXPECT_FALSE(a.Shows("OPPONENT HAS LEFT")) << a.screen.dump();
+  EXPECT_TRUE(b.Shows("OPPONENT HAS LEFT THE GAME.")) << b.screen.dump();
   for (const Played* side : {&a, &b}) {
-    EXPECT_TRUE(side->Shows("OPPONENT HAS LEFT THE GAME.")) << side->screen.dump();
     EXPECT_FALSE(side->Shows("YOU HAVE WON")) << "nobody gave up: " << side->screen.dump();
+    EXPECT_TRUE(Offers(side->screen, "quitB")) << side->screen.dump();
   }
+}
+
+// Bea searches everybody, which invites Ann, and meets the computer opponent before Ann answers: the invitation goes
+// from Ann's list, so that she never accepts a player who is busy and waits on him.
+TEST(Installations, TheInvitationsOfASearchThatMetTheComputerAreWithdrawn) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation bea(scratch, "bea", SignIn("Bea", "Bea Blues") + "until-text REFRESH\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  ASSERT_TRUE(bea.Look(""));
+  Installation ann(scratch, "ann", SignIn("Ann", "Ann XI") + "until-text Bea\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  ASSERT_TRUE(ann.Look(""));
+  // Each game runs only while its script has a line to play.
+  bea.Then("press Global\nuntil-screen OnlinePlayersScreen 60\ndump\n");
+  const std::optional<Json> invited = ann.Look("until-text ACCEPT\ndump\n");
+  ASSERT_TRUE(invited && Offers(*invited, "Accept")) << (invited ? invited->dump() : "");
+  const std::optional<Json> lineUp = bea.Look("");
+  ASSERT_TRUE(lineUp);
+  ASSERT_EQ(lineUp->value("screen", ""), "OnlinePlayersScreen") << lineUp->dump();
+  bea.End();
+  std::optional<Json> list;
+  for (int look = 0; look < 10; ++look)
+    if (list = ann.Look("wait 2\ndump\n"); !list || !Offers(*list, "Accept")) break;
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(Offers(*list, "Accept")) << list->dump();
+  EXPECT_TRUE(Offers(*list, "SendBtn")) << "Bea may be invited again once she is free: " << list->dump();
+  ann.End();
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_FALSE(a.Saw("CONNECTION LOST"));
+}
+
+// Ann backs out at the line-up while Bea looks at it: Bea is told so at once, not after a silence, without pressing
+// PLAY.
+TEST(Installations, APlayerWhoBacksOutAtTheLineUpIsNoticedByTheOther) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  Installation ann(scratch, "ann", AnnToTheLineUp() + "wait 2\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  Installation bea(scratch, "bea", BeaToTheLineUp() + "wait 1\ndump\n", PacedOn(server.url),
+                   Installation::Script::Open);
+  const std::optional<Json> annsLineUp = ann.Look(""), beasLineUp = bea.Look("");
+  ASSERT_TRUE(annsLineUp && beasLineUp);
+  ASSERT_EQ(annsLineUp->value("screen", ""), "OnlinePlayersScreen") << annsLineUp->dump();
+  ASSERT_EQ(beasLineUp->value("screen", ""), "OnlinePlayersScreen") << beasLineUp->dump();
+  ann.Then("press CBack\nuntil-screen Multiplayer 30\n");
+  ann.End();
+  bea.Then("until-text Your opponent has left the line-up\ndump\npress okBtn\nuntil-screen Multiplayer 30\n");
+  bea.End();
+  const Played& a = ann.Wait();
+  const Played& b = bea.Wait();
+  ASSERT_TRUE(a.passed) << a.log;
+  ASSERT_TRUE(b.passed) << b.log;
+  EXPECT_TRUE(b.Shows("OPPONENT LEFT")) << b.screen.dump();
+  EXPECT_EQ(b.screen.value("screen", ""), "OnlinePlayersScreen") << "told on the line-up, before any PLAY";
 }
 
 // Bea, waiting at the toss, leaves by the back key: Ann hears at once that she gave up, and has won.
@@ -484,6 +553,7 @@ TEST(Installations, APlayerWhoGivesUpInTheFirstInningsIsHeardAtOnceAndConcedes) 
   EXPECT_LT(b.result.value("longest_silence_s", 99.0), 3.0) << b.result.dump();
   EXPECT_TRUE(b.Shows("OPPONENT HAS LEFT THE GAME.")) << b.screen.dump();
   EXPECT_TRUE(b.Shows("YOU HAVE WON THE MATCH.")) << b.screen.dump();
+  EXPECT_TRUE(b.Shows("50 Claim")) << "as the result screen writes its claim: " << b.screen.dump();
   EXPECT_EQ(b.coins, 500 + 50);
 }
 

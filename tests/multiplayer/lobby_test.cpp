@@ -133,6 +133,31 @@ TEST_F(LobbyTest, AnAcceptedInvitationBringsTheLineUpWithBothElevens) {
   EXPECT_TRUE(Network().isUserReady);
 }
 
+// An invitation can be stale by the time it is accepted: its sender has met somebody else and never answers. That is
+// told as such, not as a game server out of reach, and CANCEL goes back to the players, on a link that stays up.
+TEST_F(LobbyTest, AnOpponentWhoNeverAnswersIsToldApartFromALostServer) {
+  EnterLobby();
+  services.Answer("/matchmaking/RespondToJoinRequest", R"({"success":true})");
+  SetPolls(Entry("12", "Ravi", 0), "");
+  ASSERT_TRUE(game.Until([] { return Shows(Row("12"), "Accept"); }, 5));
+  Press("Accept");
+  ASSERT_TRUE(game.Until([] { return Maker().currentState == MMState::PLAYGAME; }, 5)) << game.Failure();
+  SetPolls("", "");
+  services.Forget();
+  ASSERT_TRUE(game.UntilText("FAILED TO CONNECT TO YOUR OPPONENT", 30)) << game.Failure();
+  EXPECT_FALSE(game.Shows("CONNECTION LOST"));
+  EXPECT_NE(Maker().currentState, MMState::MMNETWORKERROR);
+  game.Wait(1);
+  EXPECT_THAT(services.Requests("/ClearSentRequests"), testing::Not(testing::IsEmpty())) << "the pairing ends";
+
+  Press("quitBtn");
+  ASSERT_TRUE(game.Until([] { return Maker().currentState == MMState::MMPING; }, 5)) << game.Failure();
+  game.Wait(15);
+  EXPECT_EQ(Maker().currentState, MMState::MMPING) << game.Failure();
+  EXPECT_TRUE(link->IsRoomSucces()) << "nothing closes the link again";
+  EXPECT_TRUE(game.CanPress("refreshBtn"));
+}
+
 TEST_F(LobbyTest, LeavingTheLobbyEndsTheGlobalSearch) {
   services.Answer("/matchmaking/JoinGame", R"({"success":false})");
   EnterLobby();

@@ -212,6 +212,33 @@ TEST_F(ProtocolTest, AWaitOnTheOtherPlayersTossChoiceEndsAsASilenceAtTheTossWoul
   }
 }
 
+// The other side gives up waiting on a choice at the toss that this side owed: the player here ran out of time. The
+// same word at any other moment is only the other side's end.
+TEST_F(ProtocolTest, AGiveUpOnAChoiceThatThisSideOwedTellsThePlayerHeRanOutOfTime) {
+  struct Case {
+    const char* what;
+    NetEvent own;
+    bool hasWonToss;
+    bool ranOutOfTime;
+  };
+  const Case cases[] = {
+      {"the host never called the coin", TOSS, false, true},
+      {"the winner never chose", BATBALLWAIT, true, true},
+      {"the loser waits on the winner", BATBALLWAIT, false, false},
+      {"a ball is under way", TAPTOCONTINUE, true, false},
+  };
+  for (const Case& c : cases) {
+    network.StopClient(true);
+    link->Initialize({});
+    StartAt(c.own);
+    network.isTossVariable = c.hasWonToss;
+    EXPECT_FALSE(network.hasRunOutOfTime) << c.what;
+    Receive("DPK#14#0");
+    EXPECT_EQ(network.opponentEvent, DISCONNECTED) << c.what;
+    EXPECT_EQ(network.hasRunOutOfTime, c.ranOutOfTime) << c.what;
+  }
+}
+
 // Where both elevens hold the same men (two players who kept the default team), the side with the higher id fields
 // others in their places, and both devices work out the same two elevens.
 TEST_F(ProtocolTest, TheTwoElevensShareNoPlayerAndTheHigherIdGivesWay) {

@@ -143,7 +143,8 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
         [this](std::time_t) {
           const std::lock_guard hold(taskListMutex);
           return std::optional(taskList);
-        });
+        },
+        registrationsPerMinute);
     std::vector<std::unique_ptr<game::Zone>> zones;
     const auto work = std::make_shared<game::Worker>();
     zones.push_back(std::make_unique<ContestZone>(*service, work, ContestZone::kName, kTickSeconds));
@@ -207,6 +208,7 @@ class ContestZoneTest : public testing::TestWithParam<StoreKind> {
   }
 
   StoreHome home{GetParam()};
+  int registrationsPerMinute = 0;
   std::atomic<std::time_t> now = kWednesdayNoon;
   std::mutex taskListMutex;
   std::string taskList = kTaskList;
@@ -285,6 +287,31 @@ TEST_P(ContestZoneTest, LoginsAreGuestsRegistrationsOrUsersAndASocialIdCountsOnl
   const int32_t one = *first.LogIn("device-1", games).params.GetInt("userId");
   const int32_t other = *second.LogIn("device-2", games).params.GetInt("userId");
   EXPECT_NE(one, other);  // the same games-service id on two devices is two users
+}
+
+// Invented users cost the records for good: one address registers no more than the match maker would let it, while
+// those registered log in as ever, and guests are no registrations.
+TEST_P(ContestZoneTest, OneAddressRegistersOnlySoManyNewUsersAMinute) {
+  Stop();
+  registrationsPerMinute = 3;
+  Start();
+  const auto registration = [](const std::string& name) {
+    net::Object params;
+    params.PutText("gamesServiceId", "games-" + name);
+    params.PutText("displayName", name);
+    return params;
+  };
+  Session session(server->Port());
+  for (const char* name : {"One", "Two", "Three"}) {
+    ASSERT_EQ(session.LogIn(std::string("device-") + name, registration(name)).type, Type::Login) << name;
+    session.LogOut();
+  }
+  EXPECT_EQ(session.LogIn("device-Four", registration("Four")).errorCode, ContestService::kTooManyRegistrations);
+  EXPECT_EQ(service->UserCount(), 6 + 3);
+  EXPECT_EQ(session.LogIn("device-One", registration("One")).type, Type::Login);
+  session.LogOut();
+  EXPECT_THAT(*session.LogIn("device-Four", With({{"clientVer", 1}})).params.GetText("assignedLoginName"),
+              testing::StartsWith("Guest_"));
 }
 
 TEST_P(ContestZoneTest, TheBareLoginOfTheSecondEditionIsItsDevicesUserOrAGuestWithoutAName) {
@@ -864,7 +891,7 @@ TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
   const double ordinary = medianAsk();
 
   std::vector<int32_t> computers;
-  for (const ContestUser& user : records->Users())
+  for (const ContestUser& user : records->NewestUsers(1000))
     if (user.isComputer) computers.push_back(user.id);
   ASSERT_FALSE(computers.empty());
   constexpr size_t kFakes = 400, kChallenges = 5000;
@@ -892,6 +919,55 @@ TEST_P(ContestZoneTest, FakeUsersLeaveEveryRequestItsOrdinaryTime) {
   EXPECT_LT(after, 2 * ordinary + 0.005) << "ordinary " << ordinary;
   // The newest challenges are played in time; a backlog of thousands is not read again and again.
   EXPECT_TRUE(Eventually([&] { return records->NewestChallengesTo(computers[0], 1).at(0).status == "COMPLETED"; }));
+}
+
+// Random players come from the newest few users of an index: with thousands registered, the list takes its ordinary
+// time, and holds the newest players who are not yet friends, then the computer users when players are few.
+TEST_P(ContestZoneTest, RandomPlayersAreTheNewestStrangersAndCostNoMoreWithThousandsOfUsers) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben"), cleo = Register("Cleo");
+  BeFriends(*asha, *ben);
+  const auto ids = [&] {
+    std::vector<int32_t> listed;
+    for (const net::Object& user : asha->Ask("GetRandomPlayerList", "randomPlayerList")
+                                       .GetObjectArray("playerList")
+                                       .value_or(std::vector<net::Object>()))
+      listed.push_back(*user.GetInt("userId"));
+    return listed;
+  };
+  std::vector<int32_t> computers;
+  for (const ContestUser& user : records->NewestUsers(100))
+    if (user.isComputer) computers.insert(computers.begin(), user.id);
+  ASSERT_EQ(computers.size(), 6u);
+  std::vector<int32_t> few = {cleo->id};
+  // The first computer user is a friend of everybody new by now, or asks to be.
+  for (const int32_t computer : computers)
+    if (!records->AreFriends(asha->id, computer)) few.push_back(computer);
+  EXPECT_EQ(ids(), few);
+
+  const auto medianAsk = [&] {
+    std::vector<double> seconds;
+    for (int i = 0; i < 30; ++i) {
+      const auto started = std::chrono::steady_clock::now();
+      ids();
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    std::ranges::nth_element(seconds, seconds.begin() + 15);
+    return seconds[15];
+  };
+  const double ordinary = medianAsk();
+  std::vector<int32_t> newest;
+  for (int i = 0; i < 4000; ++i)
+    newest.insert(newest.begin(), records
+                                      ->AddUser({.identity = fmt::format("games:many{}:device-many{}", i, i),
+                                                 .displayName = fmt::format("Many {}", i)})
+                                      .id);
+  ASSERT_TRUE(asha->Succeeds("SendFriendRequest", "sendReq", With({{"friendId", newest[1]}})));
+  BeFriends(*asha, *Register("Dara"));  // the newest of all, and a friend
+  newest.erase(newest.begin() + 10, newest.end());
+  EXPECT_EQ(ids(), newest);  // one asked, not yet a friend, stays
+  const double many = medianAsk();
+  // Each request read every user: with 4,000 of them, tens of milliseconds.
+  EXPECT_LT(many, 2 * ordinary + 0.003) << "ordinary " << ordinary;
 }
 
 // A request shows a few rows of the week's board and reads no more: with thousands on it, a rank and the boards take

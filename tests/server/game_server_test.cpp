@@ -15,6 +15,7 @@
 
 #include "engine/net/game_link.h"
 #include "server/game/cricket_zone.h"
+#include "server/game/worker.h"
 #include "server/presence/local_presence.h"
 #include "server/relay/local_relay.h"
 
@@ -633,7 +634,9 @@ class RoomyGameServerTest : public GameServerTest {
                         .frameBurst = 1e4,
                         .bytesPerSecond = 1e9,
                         .byteBurst = 1e9,
-                        .mostQueuedBytes = 64 * 1024 * 1024},
+                        .mostQueuedBytes = 64 * 1024 * 1024,
+                        .bytesPerSecondPerAddress = 1e9,
+                        .framesPerSecondPerAddress = 1e6},
                        {.mostMatchFrameBytes = 1 << 20, .chatBytesPerSecond = 1e9, .chatBurstBytes = 1e9}) {}
 };
 
@@ -682,7 +685,9 @@ class CrowdedGameServerTest : public GameServerTest {
                         .byteBurst = 1e9,
                         .mostQueuedBytes = 64 * 1024 * 1024,
                         .mostQueuedBytesInAll = 2 * 1024 * 1024,
-                        .mostQueuedBytesWhenFull = 256 * 1024},
+                        .mostQueuedBytesWhenFull = 256 * 1024,
+                        .bytesPerSecondPerAddress = 1e9,
+                        .framesPerSecondPerAddress = 1e6},
                        {.mostMatchFrameBytes = 1 << 20}) {}
 };
 
@@ -845,6 +850,108 @@ TEST_F(CappedGameServerTest, ConnectionsThatNeverLogInGiveWayToPlayers) {
   RawClient fourth(kLoopback, server->Port());
   EXPECT_TRUE(fourth.ClosedByServer(1s));
   EXPECT_FALSE(third.WaitFor(Type::ConnectionLost, 100ms));
+}
+
+class ShareOfAnAddressTest : public GameServerTest {
+ protected:
+  ShareOfAnAddressTest()
+      : GameServerTest({.bytesPerSecondPerAddress = 64 * 1024, .bytesPerSecondPerConnection = 8 * 1024}) {}
+};
+
+// However many connections one address opens, the server reads from all of them together only its share, while
+// each keeps within its own limits; a connection of another address is read at once.
+TEST_F(ShareOfAnAddressTest, ManyConnectionsOfOneAddressAreReadOnlyAsFastAsItsShare) {
+  constexpr const char* kHog = "127.0.0.2";
+  net::Object ping;
+  ping.PutText("command", CricketZone::kPing);
+  ping.PutText("padding", std::string(1000, 'p'));
+  std::string pings;
+  for (int i = 0; i < 300; ++i) pings += net::EncodeFrame(net::Message::Extension, ping);
+  const size_t frameBytes = pings.size() / 300;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < 5; ++i) {
+    const bool hog = i < 4;
+    presence.Register(70 + i, hog ? kHog : kLoopback);
+    clients.push_back(std::make_unique<RawClient>(hog ? kHog : kLoopback, server->Port()));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(70 + i));
+    clients.back()->Send(net::Message::Login, login);
+    ASSERT_EQ(clients.back()->Receive()->first, net::Message::LoginDone);
+  }
+  const auto since = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) clients[i]->SendBytes(pings);
+  clients.back()->SendBytes(pings.substr(0, 40 * frameBytes));  // within its own address's burst
+  // The answers that come within a second, each as small as a frame's header and a command.
+  const auto answered = [&](RawClient& client) {
+    size_t frames = 0;
+    std::string bytes;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(since + 1s - std::chrono::steady_clock::now());
+      pollfd polled{.fd = client.Socket().native_handle(), .events = POLLIN, .revents = 0};
+      if (left.count() <= 0 || poll(&polled, 1, static_cast<int>(left.count())) != 1) break;
+      char piece[65536];
+      const ssize_t got = recv(client.Socket().native_handle(), piece, sizeof piece, MSG_DONTWAIT);
+      if (got <= 0) break;
+      bytes.append(piece, static_cast<size_t>(got));
+      while (bytes.size() >= net::kHeaderBytes &&
+             bytes.size() >= net::kHeaderBytes + net::PayloadLength(bytes.data())) {
+        bytes.erase(0, net::kHeaderBytes + net::PayloadLength(bytes.data()));
+        ++frames;
+      }
+    }
+    return frames;
+  };
+  std::vector<size_t> answers(clients.size());
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < clients.size(); ++i) readers.emplace_back([&, i] { answers[i] = answered(*clients[i]); });
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(answers.back(), 40u) << "another address's, read at once";
+  const size_t hogs = answers[0] + answers[1] + answers[2] + answers[3];
+  // Its least burst (256 KiB) and a second of its share, and a read's worth for each connection that was under way;
+  // but some.
+  EXPECT_LE(hogs, (256 * 1024 + 64 * 1024 + 4 * 65536) / frameBytes) << "of 1,200";
+  EXPECT_GE(hogs, 16u);
+}
+
+class SharedGameServerTest : public GameServerTest {
+ protected:
+  SharedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 4; }) {}
+};
+
+// One address that holds the port cannot keep a player of another out, however new its connections: a newcomer takes
+// the place of one of the address that holds the most, one that has not logged in before a player, the oldest first.
+// Once the newcomer's address would hold as many, nobody gives way.
+TEST_F(SharedGameServerTest, AnAddressThatHoldsThePortGivesWayToAnotherOne) {
+  constexpr const char* kHog = "127.0.0.2";
+  presence.Register(91, kHog);
+  presence.Register(92, kLoopback);
+  presence.Register(93, kLoopback);
+  RawClient hogsPlayer(kHog, server->Port());
+  net::Object login;
+  login.PutText("zone", CricketZone::kName);
+  login.PutText("user", "91");
+  hogsPlayer.Send(net::Message::Login, login);
+  ASSERT_EQ(hogsPlayer.Receive()->first, net::Message::LoginDone);
+  RawClient oldest(kHog, server->Port()), older(kHog, server->Port()), newest(kHog, server->Port());
+  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(server->Connections(), 4U);
+
+  Player first, second;
+  Enter(first, 92);
+  EXPECT_TRUE(oldest.ClosedByServer(1s)) << "not logged in, though new";
+  Enter(second, 93);
+  EXPECT_TRUE(older.ClosedByServer(1s));
+  EXPECT_FALSE(newest.ClosedByServer(100ms));
+  EXPECT_FALSE(hogsPlayer.ClosedByServer(100ms));
+  EXPECT_EQ(server->Connections(), 4U);
+
+  RawClient third(kLoopback, server->Port());
+  EXPECT_TRUE(third.ClosedByServer(1s)) << "two and two";
+  EXPECT_FALSE(newest.ClosedByServer(100ms));
+  EXPECT_FALSE(first.WaitFor(Type::ConnectionLost, 100ms));
+  EXPECT_FALSE(second.WaitFor(Type::ConnectionLost, 100ms));
 }
 
 TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
@@ -1010,6 +1117,43 @@ TEST(LocalRelayTest, AGameServerEndsWhileTheRelayDeliversIntoItsZone) {
     stop = true;
     for (std::thread& sender : senders) sender.join();
   }
+}
+
+// The shares of a worker take turns: a client with a hundred jobs waiting holds up another's next one by one job,
+// and the jobs of each share keep their order.
+TEST(WorkerTest, SharesTakeTurnsAndEachKeepsItsOrder) {
+  Worker worker;
+  std::mutex mutex;
+  std::vector<std::string> ran;
+  const auto record = [&](std::string name) {
+    return [&, name] {
+      const std::lock_guard lock(mutex);
+      ran.push_back(name);
+    };
+  };
+  std::promise<void> started, release;
+  worker.Post("a", [&] {
+    started.set_value();
+    release.get_future().wait();
+    record("a0")();
+  });
+  started.get_future().wait();
+  for (int i = 1; i < 100; ++i) worker.Post("a", record("a" + std::to_string(i)));
+  worker.Post("b", record("b0"));
+  worker.Post("b", record("b1"));
+  worker.Post("c", record("c0"));
+  release.set_value();
+  for (const auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+    {
+      const std::lock_guard lock(mutex);
+      if (ran.size() == 103) break;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  std::vector<std::string> expected = {"a0", "a1", "b0", "c0", "a2", "b1"};
+  for (int i = 3; i < 100; ++i) expected.push_back("a" + std::to_string(i));
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(ran, expected);
 }
 
 }  // namespace

@@ -51,9 +51,13 @@ struct Answer {
 /// A client connection written and read byte for byte, as no library would.
 class Line {
  public:
-  /// A `receiveBuffer` other than 0 makes the kernel hold little of what the client does not read.
-  explicit Line(int port, int receiveBuffer = 0) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+  /// A `receiveBuffer` other than 0 makes the kernel hold little of what the client does not read. `from` is a
+  /// loopback address of the client's.
+  explicit Line(int port, int receiveBuffer = 0, const char* from = "127.0.0.1") : fd(socket(AF_INET, SOCK_STREAM, 0)) {
     if (receiveBuffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
@@ -63,6 +67,15 @@ class Line {
   bool Send(std::string_view bytes) {
     return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
   }
+  /// Reads what has come, at most `bytes`; false once the connection is closed.
+  bool Take(size_t bytes) {
+    std::vector<char> piece(bytes);
+    const ssize_t got = recv(fd, piece.data(), bytes, MSG_DONTWAIT);
+    if (got > 0) taken += static_cast<size_t>(got);
+    return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+  }
+
+  size_t taken = 0;  ///< By Take.
 
   /// The next answer, or nothing when the connection closes or `patience` runs out first. The answer to a HEAD
   /// request has no body, whatever its length says.
@@ -334,6 +347,63 @@ TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {
   Line again(Port());
   ASSERT_TRUE(again.Send(Get("/again")));
   EXPECT_EQ(again.Next()->body, "GET /again");
+}
+
+// The deadlines are for a whole request and a whole answer, not for each read: a client that sends or takes a byte now
+// and then is cut off all the same.
+TEST_F(HttpServerTest, ARequestAndAnAnswerHaveDeadlinesOfTheirOwnWhole) {
+  Serve({.head = 1s, .body = 1s, .request = 1200ms, .answer = 300ms, .leastAnswerBytesPerSecond = 16 * 1024 * 1024});
+  const auto since = Clock::now();
+  Line slowRequest(Port()), slowReader(Port(), 4096);
+  ASSERT_TRUE(slowRequest.Send("POST /form HTTP/1.1\r\n"));
+  ASSERT_TRUE(slowReader.Send(Get("/big")));
+  ASSERT_TRUE(ConnectionsRiseTo(2, 1s));
+  // The system sends on what it holds of an answer cut off, so the server's count tells it.
+  bool readerCut = false;
+  for (int tick = 0; tick < 30 && !readerCut; ++tick) {
+    std::this_thread::sleep_for(50ms);
+    if (tick == 10) {
+      ASSERT_TRUE(slowRequest.Send("Content-Length: 10\r\n\r\nabc"));
+    }
+    slowReader.Take(4096);  // 80 KiB/s, a whole answer of 8 MiB in 100 s
+    readerCut = server->Connections() < 2;
+  }
+  EXPECT_TRUE(readerCut) << "the slow reader is let go by its answer's deadline";
+  EXPECT_GT(slowReader.taken, 0u);
+  const auto refused = slowRequest.Next(2s);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 408);
+  // By its whole deadline, not its body's, which began half a second in.
+  EXPECT_LT(Clock::now() - since, 1450ms);
+
+  Line quick(Port());
+  ASSERT_TRUE(quick.Send(Get("/big")));
+  EXPECT_EQ(quick.Next()->body.size(), kBigBytes) << "one that reads is served whole";
+}
+
+// At the cap, one address cannot keep another's client out, however busy its connections: a newcomer from another
+// takes the place of one of the address that holds the most, an idle one first, else the oldest. A newcomer of the
+// address that holds the most waits for one of them to end.
+TEST_F(HttpServerTest, AnAddressThatHoldsTheCapGivesWayToAnother) {
+  Serve({.mostConnections = 4});
+  constexpr const char* kHog = "127.0.0.2";
+  std::vector<std::unique_ptr<Line>> hog;
+  for (int i = 0; i < 4; ++i) {
+    hog.push_back(std::make_unique<Line>(Port(), 0, kHog));
+    ASSERT_TRUE(hog.back()->Send("GET /slow HTTP/1.1\r\n"));
+  }
+  ASSERT_TRUE(ConnectionsRiseTo(4, 1s));
+  Line own(Port(), 0, kHog);
+  ASSERT_TRUE(own.Send(Get("/own")));
+  Line other(Port());
+  ASSERT_TRUE(other.Send(Get("/other")));
+  EXPECT_EQ(other.Next(1s)->body, "GET /other");
+  ASSERT_TRUE(other.Send("GET /more HTTP/1.1\r\n"));  // busy again, not idle
+  EXPECT_TRUE(hog.front()->Closes(1s)) << "the oldest of the address that holds the most";
+  EXPECT_FALSE(own.Next(300ms)) << "waits, for its own address holds the most";
+  ASSERT_TRUE(hog.back()->Send("Connection: close\r\n\r\n"));
+  EXPECT_EQ(hog.back()->Next()->body, "GET /slow");
+  EXPECT_EQ(own.Next()->body, "GET /own") << "taken once one of its own ended";
 }
 
 // Near the cap of connections an answer closes its connection rather than keep it, so that its file goes to the next

@@ -195,8 +195,12 @@ TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEver
   EXPECT_EQ(counted.coinsEarned, 25 * kThreads * (kThreads + 1) / 2);
   EXPECT_FALSE(contest.FindUser(4242));
   std::vector<int32_t> ids;
-  for (const ContestUser& user : contest.Users()) ids.push_back(user.id);
-  EXPECT_THAT(ids, ElementsAre(asha.id, computer.id, ben.id));
+  for (const ContestUser& user : contest.NewestUsers(10)) ids.push_back(user.id);
+  EXPECT_THAT(ids, ElementsAre(ben.id, computer.id, asha.id));
+  ids.clear();
+  for (const ContestUser& user : contest.NewestUsers(2)) ids.push_back(user.id);
+  EXPECT_THAT(ids, ElementsAre(ben.id, computer.id));
+  EXPECT_TRUE(contest.NewestUsers(0).empty());
   EXPECT_EQ(contest.UserCount(), 3);
   ids.clear();
   for (const ContestUser& user : contest.FindUsers({ben.id, 4242, asha.id, ben.id})) ids.push_back(user.id);
@@ -455,7 +459,7 @@ TEST(RedisStoreTest, AKilledRedisLosesNoAcknowledgedRecordAndCountsNoneTwice) {
     for (const int64_t gift : gifts[w]) EXPECT_TRUE(pending.contains(gift)) << gift;
   }
   // A write that was under way at the kill may have landed too, but nothing lands twice.
-  const std::vector<ContestUser> all = stores.contest->Users();
+  const std::vector<ContestUser> all = stores.contest->NewestUsers(100'000);
   EXPECT_GE(all.size(), acknowledgedUsers + 1);
   EXPECT_LE(all.size(), acknowledgedUsers + 1 + kWriters);
   std::set<std::string> identities;

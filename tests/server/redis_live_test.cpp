@@ -97,9 +97,10 @@ struct Inbox {
       got.push_back({from, name, text});
     };
   }
-  /// Waits, in real time, until so many have come.
-  std::vector<std::tuple<int32_t, std::string, std::string>> Wait(size_t count) {
-    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+  /// Waits, in real time, until so many have come, or `patience` is up.
+  std::vector<std::tuple<int32_t, std::string, std::string>> Wait(size_t count,
+                                                                  std::chrono::milliseconds patience = 5s) {
+    for (auto giveUp = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < giveUp;) {
       {
         const std::lock_guard lock(mutex);
         if (got.size() >= count) return got;
@@ -258,11 +259,20 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_EQ(got[0], std::make_tuple(5, std::string("5 five"), awkward));
   for (int i = 1; i < kMessages; ++i) EXPECT_EQ(std::get<2>(got[i]), std::to_string(i));
 
-  // Nobody of that id anywhere, or a connection that went: nothing is sent.
-  EXPECT_FALSE(a.relay.Send(5, "5", 8, "hello"));
+  // Nobody of that id anywhere, or a connection that went: nothing reaches anybody, and the sender, whose thread is
+  // one of the game server's, waits for no answer of Redis's to learn it, not even while Redis stalls.
+  EXPECT_TRUE(a.relay.Send(5, "5", 8, "to nobody"));
+  EXPECT_TRUE(a.relay.Send(5, "5", 7, "last"));
+  EXPECT_EQ(std::get<2>(inbox.Wait(kMessages + 1).back()), "last");
+  redis.Pause();
+  const auto sending = std::chrono::steady_clock::now();
+  for (int i = 0; i < 100; ++i) a.relay.Send(5, "5", 9000 + i, "to nobody");
+  EXPECT_LT(std::chrono::steady_clock::now() - sending, 20ms);
+  redis.Resume();
   b.relay.Detach(7, 1);
   b.presence.SetConnected(7, false);
-  EXPECT_FALSE(a.relay.Send(5, "5", 7, "hello"));
+  a.relay.Send(5, "5", 7, "gone");
+  EXPECT_EQ(inbox.Wait(kMessages + 2, 500ms).size(), size_t{kMessages + 1});
 }
 
 // A Redis that stalls, for longer than the relay waits for an answer, holds up no sender, whose thread may be one of
@@ -407,8 +417,8 @@ TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRela
   // The subscriber finds its way back by itself; what was sent while it was away is lost, as on any dropped link.
   bool heard = false;
   for (auto giveUp = std::chrono::steady_clock::now() + 10s; !heard && std::chrono::steady_clock::now() < giveUp;) {
-    heard = a.relay.Send(ana, "ana", ben, "back");
-    if (!heard) std::this_thread::sleep_for(50ms);
+    a.relay.Send(ana, "ana", ben, "back");
+    heard = !inbox.Wait(1, 100ms).empty();
   }
   ASSERT_TRUE(heard);
   EXPECT_EQ(std::get<2>(inbox.Wait(1).at(0)), "back");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contests/ombrel_social.h"
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -45,6 +46,30 @@ TEST_F(GamesServiceTest, ReportsCountOnlyWhileSignedInAndShowOnTheServicesScreen
   Show(Games().ShowLeaderBoards());
   EXPECT_TRUE(game.Shows("42"));
   EXPECT_FALSE(Games().IsEmailRetrived() || Games().IsEmailRetrived());
+}
+
+// Signed in on the social network, the player is known to the service by that account's name, on each of its pages;
+// before, by the device's own.
+TEST_F(GamesServiceTest, ThePagesNameThePlayerAsHisSocialAccountDoes) {
+  ASSERT_TRUE(game.UntilScreen(UIScreenID::MainMenu)) << game.Failure();
+  Show(Games().ShowAchievements());
+  EXPECT_TRUE(game.Shows(local_games::DisplayName())) << game.Failure();
+  ASSERT_TRUE(game.Press("GamesBack")) << game.Failure();
+
+  std::optional<bool> signedIn;
+  OmbrelSocial::Instance()->CallSocialLogin([&](bool ok) { signedIn = ok; });
+  game.Wait(0.5f);
+  ASSERT_TRUE(game.Press("DisplayName")) << game.Failure();
+  game.Type("Asha Rao");
+  ASSERT_TRUE(game.Press("SignInOk")) << game.Failure();
+  ASSERT_TRUE(game.Until([&] { return signedIn.has_value(); }));
+  ASSERT_TRUE(*signedIn);
+  for (Routine (OmbrelGames::*page)() : {&OmbrelGames::ShowAchievements, &OmbrelGames::ShowLeaderBoards}) {
+    Show((Games().*page)());
+    EXPECT_TRUE(game.Shows("Asha Rao")) << game.Failure();
+    EXPECT_FALSE(game.Shows(local_games::DisplayName())) << game.Failure();
+    ASSERT_TRUE(game.Press("GamesBack")) << game.Failure();
+  }
 }
 
 TEST_F(GamesServiceTest, ADeclinedSignInEndsTheWaitForTheScreen) {

@@ -35,10 +35,15 @@ constexpr auto kPatience = 5s;           ///< For one answer.
 constexpr size_t kSlowLinkBytes = 1460;  ///< Read by the player on the slow link each kSlowLinkTick: 146 KiB/s.
 constexpr auto kSlowLinkTick = 10ms;
 constexpr double kMostSlowdown = 2;
-/// What an ordinary p99 of a fraction of a millisecond moves by between two runs of the same span on a busy machine
-/// (the contest's without an attack, beside the load: 0.4 to 0.8 ms); within it, twice a figure says nothing.
-constexpr double kNoiseMs = 0.5;
-constexpr int kComputerUsers = 6;  ///< Registered first by a fresh server: ids 1 to 6.
+/// Beside an attack a p99 may also be this much more than alone, however small it was: what a figure of a millisecond
+/// or two moves by between two runs of one span on a machine busy with other work (the match's alone, at a load of
+/// 25 on 15 cores: 0.8 to 2.5 ms); within it, twice a figure says nothing.
+constexpr double kNoiseMs = 5;
+constexpr int kComputerUsers = 6;
+/// Connections that an attack of one address opens, more than a server started with kHostileServerFiles holds.
+constexpr int kMostHostileConnections = 7000;
+/// Contest users registered for the lists of random players.
+constexpr int kHostileUsers = 8000;  ///< Registered first by a fresh server: ids 1 to 6.
 /// How long Redis stays stopped, and the span around it: before, and after for the requests that waited to come back.
 constexpr auto kRedisStopped = 8s, kBeforeTheStop = 1s, kAfterTheStop = 4s;
 /// For one answer of what needs Redis while it is stopped: the server gives up on a command after 3 s.
@@ -57,11 +62,20 @@ class WireLink {
   WireLink(const WireLink&) = delete;
   ~WireLink() { Close(); }
 
-  bool Connect(const std::string& host, int port, int receiveBuffer = 0) {
+  /// `from` is a loopback address of the client's, which the server tells apart from the ordinary players'.
+  bool Connect(const std::string& host, int port, int receiveBuffer = 0, const char* from = nullptr) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return false;
     fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return false;
+    if (from) {
+      sockaddr_in source{.sin_family = AF_INET};
+      inet_pton(AF_INET, from, &source.sin_addr);
+      bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+      // A server that is full and lets nobody in leaves a connection hanging: it gives up in a while.
+      const timeval patience{.tv_sec = 2, .tv_usec = 0};
+      setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    }
     if (receiveBuffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     // As the game's own client: a frame goes at once, not when the last is acknowledged.
     const int noDelay = 1;
@@ -124,17 +138,23 @@ class WireLink {
   bool throttled = false;
 };
 
-/// A user id that the match making issued to this address, as the lobby registers.
-std::string Issued(int webPort, const std::string& uniqueId, const std::string& displayName = "Hostile%20trial") {
-  const auto json = HttpJson(webPort, "GET",
-                             fmt::format("/matchmaking/RegisterUser?uniqueId={}&&displayName={}&&"
-                                         "privateIp=10.0.0.1&&portNum=8080",
-                                         uniqueId, displayName));
-  return json && json->contains("userId") && (*json)["userId"].is_string() ? (*json)["userId"].get<std::string>() : "";
+/// A user id that the match making issued to this address (or `from`), as the lobby registers.
+std::string Issued(int webPort, const std::string& uniqueId, const std::string& displayName = "Hostile%20trial",
+                   const char* from = nullptr) {
+  const auto answer = Http(webPort, "GET",
+                           fmt::format("/matchmaking/RegisterUser?uniqueId={}&&displayName={}&&"
+                                       "privateIp=10.0.0.1&&portNum=8080",
+                                       uniqueId, displayName),
+                           {}, 5, from);
+  const nlohmann::json json =
+      answer && answer->status == 200 ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
+  return json.is_object() && json.contains("userId") && json["userId"].is_string() ? json["userId"].get<std::string>()
+                                                                                   : "";
 }
 
-bool EnterRoom(WireLink& link, const HostileOptions& options, const std::string& userId, int receiveBuffer = 0) {
-  if (userId.empty() || !link.Connect(options.host, options.gamePort, receiveBuffer)) return false;
+bool EnterRoom(WireLink& link, const HostileOptions& options, const std::string& userId, int receiveBuffer = 0,
+               const char* from = nullptr) {
+  if (userId.empty() || !link.Connect(options.host, options.gamePort, receiveBuffer, from)) return false;
   net::Object login, join;
   login.PutText("zone", kCricketZone);
   login.PutText("user", userId);
@@ -144,8 +164,9 @@ bool EnterRoom(WireLink& link, const HostileOptions& options, const std::string&
 }
 
 /// A contest login of a games-service player, who registers with his first.
-bool EnterContest(WireLink& link, const HostileOptions& options, const std::string& device, net::Object params) {
-  if (!link.Connect(options.host, options.gamePort)) return false;
+bool EnterContest(WireLink& link, const HostileOptions& options, const std::string& device, net::Object params,
+                  const char* from = nullptr) {
+  if (!link.Connect(options.host, options.gamePort, 0, from)) return false;
   net::Object login;
   login.PutText("zone", kContestZone);
   login.PutText("user", device);
@@ -203,9 +224,8 @@ struct Attack {
 };
 
 /// A payload of `keys` distinct two-byte keys, each of Null: what a search of the keys read costs the square of.
-std::string KeyFrame(size_t keys) {
-  std::string payload{static_cast<char>(net::Message::Extension), static_cast<char>(keys >> 8),
-                      static_cast<char>(keys)};
+std::string KeyFrame(size_t keys, net::Message message = net::Message::Extension) {
+  std::string payload{static_cast<char>(message), static_cast<char>(keys >> 8), static_cast<char>(keys)};
   for (size_t i = 0; i < keys; ++i)
     payload += std::string{'\2', static_cast<char>(1 + i / 255), static_cast<char>(1 + i % 255), '\0'};
   std::string frame(net::kHeaderBytes, '\0');
@@ -668,6 +688,280 @@ Attack RedisStopped(const HostileOptions& options) {
           .seconds = kBeforeTheStop + kRedisStopped + kAfterTheStop};
 }
 
+// Attacks of one client from an address of its own, which would crowd the ordinary players out: the server tells
+// them apart by address alone.
+constexpr const char* kGuestsAddress = "127.0.0.2";
+constexpr const char* kSlowAddress = "127.0.0.3";
+constexpr const char* kKeysAddress = "127.0.0.4";
+constexpr const char* kNobodyAddress = "127.0.0.5";
+constexpr const char* kListsAddress = "127.0.0.6";
+
+/// A contest guest's login, which keeps nothing on the server.
+bool EnterAsGuest(WireLink& link, const HostileOptions& options, const std::string& device, const char* from) {
+  if (!link.Connect(options.host, options.gamePort, 4096, from)) return false;
+  net::Object login;
+  login.PutText("zone", kContestZone);
+  login.PutText("user", device);
+  return link.Send(net::Message::Login, login) && link.ReceiveA(net::Message::LoginDone, 2s);
+}
+
+/// Runs `job(i)` for i below `count` on a few threads at once.
+void InParallel(int count, const std::function<void(int)>& job, int threads = 8) {
+  std::atomic<int> next = 0;
+  std::vector<std::thread> running;
+  for (int t = 0; t < threads; ++t)
+    running.emplace_back([&] {
+      for (int i = next++; i < count; i = next++) job(i);
+    });
+  for (std::thread& thread : running) thread.join();
+}
+
+/// More contest guests from one address than the game port holds, and more all along; meanwhile the ordinary player
+/// logs in anew every 100 ms, to the cricket zone and to the contest by turns: none of his logins may be refused.
+Attack GuestsFillThePort(const HostileOptions& options, const Trial& trial) {
+  struct State {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<WireLink>> guests;
+    std::atomic<int> made = 0, logins = 0, refused = 0;
+  };
+  auto state = std::make_shared<State>();
+  const std::string lobby = trial.lobbyUser;
+  const auto guest = [options, state](int i) {
+    auto link = std::make_unique<WireLink>();
+    if (!EnterAsGuest(*link, options, fmt::format("hostile-guest-{}", i), kGuestsAddress)) return;
+    ++state->made;
+    const std::lock_guard lock(state->mutex);
+    state->guests.push_back(std::move(link));
+  };
+  return {.name = "contest guests of one address, more than the game port holds",
+          .prepare =
+              [state, guest] {
+                InParallel(kMostHostileConnections, guest);
+                return fmt::format("{} guests logged in", state->made.load());
+              },
+          .during =
+              [options, state, guest, lobby](const std::atomic<bool>& done) {
+                std::thread more([&] {
+                  for (int i = kMostHostileConnections; !done; ++i) {
+                    guest(i);
+                    std::this_thread::sleep_for(2ms);
+                  }
+                });
+                for (int i = 0; !done; ++i) {
+                  const auto asked = Clock::now();
+                  WireLink link;
+                  net::Object login;
+                  login.PutText("zone", i % 2 ? kCricketZone : kContestZone);
+                  login.PutText("user", i % 2 ? lobby : "hostile-contest-device");
+                  if (i % 2 == 0) login.PutObject("params", GamesPlayer("hostile-contest"));
+                  ++state->logins;
+                  if (!link.Connect(options.host, options.gamePort) || !link.Send(net::Message::Login, login) ||
+                      !link.ReceiveA(net::Message::LoginDone))
+                    ++state->refused;
+                  std::this_thread::sleep_until(asked + 100ms);
+                }
+                more.join();
+              },
+          .end =
+              [state] {
+                fmt::print("  {} guests logged in; of the ordinary player's {} logins {} refused\n", state->made.load(),
+                           state->logins.load(), state->refused.load());
+                state->guests.clear();
+              },
+          .failed = [state] { return state->refused.load(); }};
+}
+
+/// Web clients of one address that hold the web port slowly: readers of a download who take a byte every 5 s, and
+/// senders of headers and of bodies a line or a byte every 3 s, reopened as the server lets them go.
+Attack SlowWebClients(const HostileOptions& options) {
+  struct Slow {
+    int fd = -1;
+    int kind = 0;  ///< 0 reads, 1 sends its headers, 2 its body
+    Clock::time_point next;
+  };
+  auto opened = std::make_shared<std::atomic<int>>(0);
+  const auto open = [options, opened](Slow& slow) {
+    if (slow.fd >= 0) close(slow.fd);
+    slow.fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 1024;
+    setsockopt(slow.fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const timeval patience{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(slow.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in source{.sin_family = AF_INET},
+        address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(options.webPort))};
+    inet_pton(AF_INET, kSlowAddress, &source.sin_addr);
+    inet_pton(AF_INET, options.host.c_str(), &address.sin_addr);
+    bind(slow.fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    if (connect(slow.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+    ++*opened;
+    const std::string start = slow.kind == 0   ? "GET /taviq/config.json HTTP/1.1\r\nHost: x\r\n\r\n"
+                              : slow.kind == 1 ? "GET /taviq/config.json HTTP/1.1\r\n"
+                                               : "POST /matchmaking/Logout HTTP/1.1\r\nContent-Length: 100000\r\n\r\n";
+    send(slow.fd, start.data(), start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    slow.next = Clock::now() + (slow.kind == 0 ? 5s : 3s);
+  };
+  return {.name = "slow readers of a download and slow senders of headers and bodies, of one address",
+          .during =
+              [open](const std::atomic<bool>& done) {
+                std::vector<Slow> slow(kMostHostileConnections);
+                for (size_t i = 0; i < slow.size() && !done; ++i) {
+                  slow[i].kind = static_cast<int>(i % 3);
+                  open(slow[i]);
+                }
+                while (!done) {
+                  for (Slow& one : slow) {
+                    if (done) break;
+                    if (Clock::now() < one.next) continue;
+                    char byte = 0;
+                    const ssize_t moved = one.kind == 0   ? recv(one.fd, &byte, 1, MSG_DONTWAIT)
+                                          : one.kind == 1 ? send(one.fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL)
+                                                          : send(one.fd, "b", 1, MSG_NOSIGNAL);
+                    // Let go, or answered: it comes again.
+                    if (moved <= 0 && !(moved < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) open(one);
+                    one.next = Clock::now() + (one.kind == 0 ? 5s : 3s);
+                  }
+                  std::this_thread::sleep_for(10ms);
+                }
+                for (Slow& one : slow)
+                  if (one.fd >= 0) close(one.fd);
+              },
+          .end = [opened] { fmt::print("  {} slow web connections opened\n", opened->load()); }};
+}
+
+/// Contest guests of one address, each sending frames of 64 KiB of 16,000 keys within its connection's limits,
+/// which the contest zone reads and drops.
+Attack KeyFramesFromGuests(const HostileOptions& options) {
+  struct State {
+    std::vector<std::unique_ptr<WireLink>> guests;
+    std::mutex mutex;
+    std::atomic<int64_t> sent = 0;
+  };
+  auto state = std::make_shared<State>();
+  return {.name = "600 contest guests of one address sending frames of 16,000 keys",
+          .prepare =
+              [options, state] {
+                InParallel(600, [&](int i) {
+                  auto link = std::make_unique<WireLink>();
+                  if (!EnterAsGuest(*link, options, fmt::format("hostile-keys-{}", i), kKeysAddress)) return;
+                  const std::lock_guard lock(state->mutex);
+                  state->guests.push_back(std::move(link));
+                });
+                return fmt::format("{} guests", state->guests.size());
+              },
+          .during =
+              [state](const std::atomic<bool>& done) {
+                const std::string frame = KeyFrame((64 * 1024 - 3) / 4, net::Message::PrivateMessage);
+                std::vector<std::thread> senders;
+                for (int t = 0; t < 4; ++t)
+                  senders.emplace_back([&, t] {
+                    // 7 frames a second each: 448 KiB/s, within a connection's 512 KiB/s.
+                    for (auto at = Clock::now(); !done; at += 143ms) {
+                      for (size_t i = t; i < state->guests.size(); i += 4)
+                        if (send(state->guests[i]->fd, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0)
+                          ++state->sent;
+                      std::this_thread::sleep_until(at + 143ms);
+                    }
+                  });
+                for (std::thread& sender : senders) sender.join();
+              },
+          .end =
+              [state] {
+                fmt::print("  {} frames of 16,000 keys sent\n", state->sent.load());
+                state->guests.clear();
+              }};
+}
+
+/// 500 players of one address in the room, each sending 90 private messages a second to ids that nobody holds.
+Attack MessagesToNobody(const HostileOptions& options) {
+  struct State {
+    std::vector<std::unique_ptr<WireLink>> senders;
+    std::mutex mutex;
+    std::atomic<int64_t> sent = 0;
+  };
+  auto state = std::make_shared<State>();
+  return {.name = "500 players of one address sending 45,000 private messages a second to ids nobody holds",
+          .prepare =
+              [options, state] {
+                InParallel(500, [&](int i) {
+                  const std::string id =
+                      Issued(options.webPort, fmt::format("hostile-nobody-{}", i), "Hostile%20trial", kNobodyAddress);
+                  auto link = std::make_unique<WireLink>();
+                  if (!EnterRoom(*link, options, id, 4096, kNobodyAddress)) return;
+                  const std::lock_guard lock(state->mutex);
+                  state->senders.push_back(std::move(link));
+                });
+                return fmt::format("{} senders", state->senders.size());
+              },
+          .during =
+              [state](const std::atomic<bool>& done) {
+                std::vector<std::thread> senders;
+                for (int t = 0; t < 4; ++t)
+                  senders.emplace_back([&, t] {
+                    for (int32_t to = 2'000'000'000 - t * 100'000'000; !done; ++to) {
+                      const auto at = Clock::now();
+                      for (size_t i = t; i < state->senders.size(); i += 4) {
+                        net::Object message;
+                        message.PutInt("to", to);
+                        message.PutText("text", "PMSG#0_1_hello_0.00");
+                        const std::string frame = net::EncodeFrame(net::Message::PrivateMessage, message);
+                        if (send(state->senders[i]->fd, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0)
+                          ++state->sent;
+                      }
+                      std::this_thread::sleep_until(at + 11ms);
+                    }
+                  });
+                for (std::thread& sender : senders) sender.join();
+              },
+          .end =
+              [state] {
+                fmt::print("  {} messages to nobody sent\n", state->sent.load());
+                state->senders.clear();
+              }};
+}
+
+/// Thousands of contest users of one address, then 8 of them asking for random players as fast as they are answered.
+Attack RandomPlayerLists(const HostileOptions& options) {
+  struct State {
+    std::vector<std::unique_ptr<WireLink>> askers;
+    std::mutex mutex;
+    std::atomic<int> registered = 0;
+    std::atomic<int64_t> lists = 0;
+  };
+  auto state = std::make_shared<State>();
+  return {.name = "8 connections of one address asking for random players among thousands of users",
+          .prepare =
+              [options, state] {
+                InParallel(kHostileUsers, [&](int i) {
+                  WireLink link;
+                  const std::string id = fmt::format("hostile-listed-{}", i);
+                  if (!EnterContest(link, options, id, GamesPlayer(id), kListsAddress)) return;
+                  ++state->registered;
+                  if (i >= 8) return;
+                  const std::lock_guard lock(state->mutex);
+                  state->askers.push_back(std::make_unique<WireLink>());
+                  EnterContest(*state->askers.back(), options, id, GamesPlayer(id), kListsAddress);
+                });
+                return fmt::format("{} users registered", state->registered.load());
+              },
+          .during =
+              [state](const std::atomic<bool>& done) {
+                std::vector<std::thread> askers;
+                for (auto& link : state->askers)
+                  askers.emplace_back([&] {
+                    while (!done &&
+                           link->Send(net::Message::Extension, Extension("GetRandomPlayerList", "randomPlayerList")) &&
+                           link->ReceiveA(net::Message::ExtensionAnswer))
+                      ++state->lists;
+                  });
+                for (std::thread& asker : askers) asker.join();
+              },
+          .end =
+              [state] {
+                fmt::print("  {} lists of random players answered\n", state->lists.load());
+                state->askers.clear();
+              }};
+}
+
 }  // namespace
 
 bool HostileReport::Passed() const {
@@ -706,7 +1000,7 @@ std::string HostileReport::Text() const {
 
 HostileReport RunHostile(const HostileOptions& options) {
   HostileReport report;
-  RaiseFileLimit(4096);
+  RaiseFileLimit(4 * kMostHostileConnections);
   Trial trial(options);
   if (!trial.SetUp()) return report;
   Attack none{.name = ""};
@@ -717,7 +1011,13 @@ HostileReport RunHostile(const HostileOptions& options) {
   attacks.push_back(FakeUsers(options));
   attacks.push_back(AimedMessages(options, trial));
   attacks.push_back(BigBodies(options));
+  attacks.push_back(GuestsFillThePort(options, trial));
+  attacks.push_back(SlowWebClients(options));
+  attacks.push_back(KeyFramesFromGuests(options));
+  attacks.push_back(MessagesToNobody(options));
+  attacks.push_back(RandomPlayerLists(options));
   if (options.redis) attacks.push_back(RedisStopped(options));
+  std::erase_if(attacks, [&](const Attack& attack) { return attack.name.find(options.only) == std::string::npos; });
   report.spans.push_back(trial.Measure(none));
   for (Attack& attack : attacks) {
     report.spans.push_back(trial.Measure(attack));

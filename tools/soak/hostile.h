@@ -12,8 +12,13 @@
 // UTF-8, in the invitations that the lobby polls for and in its list of everybody; frames that cost the server the
 // square of their keys, idle connections, invented users who flood the computer users with requests and challenges,
 // long messages aimed at the player on the slow link, and big bodies (an app request to everyone, connections that
-// never read, thousands of shared links with share-bonus claims). On a server whose records and presence are in Redis,
-// last, Redis stopped for 8 s while other players log in and leave.
+// never read, thousands of shared links with share-bonus claims). Then clients each from an address of its own, which
+// would crowd the ordinary players out: more contest guests than the game port holds while the ordinary player logs
+// in anew every 100 ms, slow readers and slow senders that hold the web side, 600 guests sending frames of 16,000 keys
+// each within its connection's limits, 500 players sending 45,000 private messages a second to ids that nobody holds,
+// and 8 connections asking for random players among 8,000 users. On a server whose records and presence are in
+// Redis, last, Redis stopped for 8 s while other players log in and leave. The trial's server is started with
+// kHostileServerFiles open files, so that an attack can fill its ports.
 //
 // What must hold with Redis stopped: the match in play (two players of one process, whose frames never leave it) and
 // the downloads need no Redis, so they keep within twice their figure alone and lose nothing. The lobby's polls and the
@@ -32,6 +37,8 @@ struct HostileOptions {
   pid_t serverProcess = 0;  ///< Whose memory is read; 0 reads none.
   /// The Redis that the server keeps its records and presence in, which the trial stops for a while; none on SQLite.
   RedisProcess* redis = nullptr;
+  /// Only the attacks whose names hold this text; empty for all of them.
+  std::string only;
 };
 
 struct HostileReport {
@@ -52,13 +59,14 @@ struct HostileReport {
   };
   std::vector<Span> spans;
 
-  /// Whether, beside each attack, every ordinary p99 stayed within twice its figure alone (or half a millisecond
-  /// more, what a busy machine moves it by anyway), nothing was lost, and the server kept within
-  /// `kMostServerMegabytes`.
+  /// Whether, beside each attack, every ordinary p99 stayed within twice its figure alone (or 5 ms more, what a busy
+  /// machine moves it by anyway), nothing was lost, and the server kept within `kMostServerMegabytes`.
   bool Passed() const;
   std::string Text() const;
 };
 
+/// The open files that the trial's server is started with, so that an attack can fill its ports.
+inline constexpr uint64_t kHostileServerFiles = 6000;
 /// The bound on the server's resident memory under every attack, which the README states.
 inline constexpr double kMostServerMegabytes = 400;
 /// How soon the lobby and the contest must answer right again once a stopped Redis is back.

@@ -198,6 +198,8 @@ int Run(int argc, char** argv) {
                    "--seconds must cover them all")
       ->capture_default_str()
       ->check(CLI::Range(1, 600));
+  std::string onlyAttacks;
+  loading->add_option("--attack", onlyAttacks, "With --hostile: only the attacks whose names hold this text");
   loading->callback([&] {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
@@ -216,7 +218,9 @@ int Run(int argc, char** argv) {
     }
     if (throughRedis || load.webPort == 0 || load.gamePort == 0) {
       for (int process = 0; process < (throughRedis ? processes : 1); ++process) {
-        started.push_back(std::make_unique<StartedServer>(program, "", 0, 0, redis ? redis->Address() : ""));
+        // Beside hostile clients, with few enough files that an attack fills its ports.
+        started.push_back(std::make_unique<StartedServer>(program, "", 0, 0, redis ? redis->Address() : "", 0,
+                                                          beHostile ? kHostileServerFiles : 0));
         if (!started.back()->Serving()) {
           fmt::print(stderr, "taviq-soak: the server did not start\n");
           passed = false;
@@ -236,7 +240,8 @@ int Run(int argc, char** argv) {
                  .webPort = first.webPort,
                  .gamePort = first.gamePort,
                  .serverProcess = first.process,
-                 .redis = redis ? &*redis : nullptr};
+                 .redis = redis ? &*redis : nullptr,
+                 .only = onlyAttacks};
       attacking = std::thread([&] { attacked = RunHostile(hostile); });
     }
     const LoadReport report = RunLoad(load);
@@ -264,6 +269,7 @@ int Run(int argc, char** argv) {
   slowing->add_option("--span-seconds", spanSeconds, "With --hostile: the length of each span")
       ->capture_default_str()
       ->check(CLI::Range(1, 600));
+  slowing->add_option("--attack", onlyAttacks, "With --hostile: only the attacks whose names hold this text");
   slowing->callback([&] {
     std::optional<ScratchFolder> folder;
     std::optional<RedisProcess> redis;
@@ -279,7 +285,7 @@ int Run(int argc, char** argv) {
     std::optional<StartedServer> started;
     if (slow.webPort == 0) {
       started.emplace((std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string(), "", 0, 0,
-                      redis ? redis->Address() : "");
+                      redis ? redis->Address() : "", 0, beHostile ? kHostileServerFiles : 0);
       slow.webPort = started->webPort;
     }
     if (beHostile) {
@@ -292,7 +298,8 @@ int Run(int argc, char** argv) {
                                                .webPort = started->webPort,
                                                .gamePort = started->gamePort,
                                                .serverProcess = started->process,
-                                               .redis = redis ? &*redis : nullptr});
+                                               .redis = redis ? &*redis : nullptr,
+                                               .only = onlyAttacks});
       fmt::print("{}", report.Text());
       passed = report.Passed();
       return;

@@ -14,8 +14,13 @@
 namespace taviq {
 
 std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target, const std::string& form,
-                               int patienceSeconds) {
+                               int patienceSeconds, const char* from) {
   const int line = socket(AF_INET, SOCK_STREAM, 0);
+  if (from) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    bind(line, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+  }
   const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
   setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);

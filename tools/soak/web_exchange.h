@@ -13,9 +13,9 @@ struct HttpAnswer {
 };
 
 /// One request on a connection of its own, which the server closes after its answer; none when nothing answers within
-/// `patienceSeconds`. A POST carries `form` as a URL-encoded form.
+/// `patienceSeconds`. A POST carries `form` as a URL-encoded form. `from` is a loopback address of the client's.
 std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,
-                               const std::string& form = {}, int patienceSeconds = 5);
+                               const std::string& form = {}, int patienceSeconds = 5, const char* from = nullptr);
 /// The body of a 200 answer, read as JSON; none for any other answer or none at all.
 std::optional<nlohmann::json> HttpJson(int port, const std::string& method, const std::string& target,
                                        const std::string& form = {});

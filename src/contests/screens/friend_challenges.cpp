@@ -5,6 +5,7 @@
 #include "contests/challenge_stakes.h"
 #include "contests/network_manager.h"
 #include "contests/ombrel_social.h"
+#include "contests/screens/player_picture.h"
 #include "data/data_manager.h"
 #include "data/store_manager.h"
 #include "engine/core/log.h"
@@ -286,6 +287,7 @@ void ChallengeInbox::OnChallengesListReceived(FriendInboxType tab, const std::ve
     auto& item = row.GetOrAdd<ChallengeInboxItem>();
     item.inbox = Ref(this);
     item.UpdateData(data, tab, claimedChallenges.contains(data.challengeId));
+    item.StartRoutine(ShowPlayerPicture(row, data.opponentImageUrl, data.opponentId));
   }
 }
 
@@ -307,6 +309,7 @@ void ChallengeInbox::OnFriendRequestsReceived(FriendInboxType tab,
     auto& item = row.GetOrAdd<ChallengeInboxItem>();
     item.inbox = Ref(this);
     item.UpdateData(user, isSent);
+    item.StartRoutine(ShowPlayerPicture(row, user.imageUrl, user.userId));
   };
   for (const auto& user : sent) add(user, true);
   for (const auto& user : received) add(user, false);
@@ -506,7 +509,9 @@ void FriendSelectionManager::UpdateScrollViewContent() {
     SceneObject& row = rowTemplate->Clone(content);
     row.name = "Player" + std::to_string(user.userId);
     row.SetActive(true);
-    row.GetOrAdd<FriendsScrollViewItem>().UpdateData(user.userId, user.name, user.coinsEarned, user.challengesWon);
+    auto& item = row.GetOrAdd<FriendsScrollViewItem>();
+    item.UpdateData(user.userId, user.name, user.coinsEarned, user.challengesWon);
+    item.StartRoutine(ShowPlayerPicture(row, user.imageUrl, user.userId));
     if (auto* button = row.GetInChildren<ui::Button>(Inactive::Include)) {
       button->clicked.Connect(this, [this, button = Ref<ui::Button>(button)] {
         if (button) OnClick(*button);

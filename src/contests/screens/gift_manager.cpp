@@ -1,11 +1,8 @@
 #include "contests/screens/gift_manager.h"
 
 #include "contests/ombrel_social.h"
+#include "contests/screens/player_picture.h"
 #include "data/store_manager.h"
-#include "engine/core/log.h"
-#include "engine/net/http.h"
-#include "engine/ui/image.h"
-#include "framework/downloads/download_limits.h"
 #include "framework/ui/children.h"
 #include "framework/ui/ui_screen_manager.h"
 #include "multiplayer/onlined_connectivity.h"
@@ -59,18 +56,7 @@ void FriendListItem::UpdateData(const std::string& name, int32_t id, const std::
   WriteText(this, "playerName", name);
   playerId = id;
   imageUrl = url;
-  if (!url.empty()) StartRoutine(LoadPicture(url));
-}
-
-Routine FriendListItem::LoadPicture(std::string url) {
-  const http::Request request = http::Get(url, {.maxBytes = download_limits::kPictureBytes});
-  co_await request.Finished();
-  TexturePtr picture = request.Ok() ? Texture::FromBytes(request.Body()) : nullptr;
-  if (!picture) {
-    log::Warn("No picture for contest user {}; the default one stays", playerId);
-    co_return;
-  }
-  if (auto* image = ChildWith<ui::Image>(this, "playerImage")) image->texture = picture;
+  StartRoutine(ShowPlayerPicture(Object(), url, id));
 }
 
 // ---- The screen

@@ -39,9 +39,6 @@ class FriendListItem : public Component {
 
   int32_t playerId = 0;
   std::string imageUrl;
-
- private:
-  Routine LoadPicture(std::string url);
 };
 
 /// The gift screen: gifts received and sent, the friends who can receive one, and a social invite.

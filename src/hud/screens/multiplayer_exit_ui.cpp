@@ -4,6 +4,7 @@
 
 #include "data/store_manager.h"
 #include "engine/net/http.h"
+#include "engine/ui/text.h"
 #include "framework/locale.h"
 #include "framework/ui/children.h"
 #include "hud/screens/match_exits.h"
@@ -12,18 +13,31 @@
 #include "services/ad_manager.h"
 
 namespace taviq {
+namespace {
+
+constexpr const char* kOutOfTime = "TIME IS UP! YOU DID NOT MAKE YOUR CHOICE IN TIME.";
+
+}  // namespace
 
 void MultiplayerExitUI::OnEnable() {
   const SessionManager* session = SessionManager::Instance();
-  const bool hasQuit = NetworkEventManager::Instance()->isOpponentQuit;
+  const NetworkEventManager& network = *NetworkEventManager::Instance();
+  const bool hasQuit = network.isOpponentQuit;
   // An opponent who gives up concedes the match, in either innings; one who only falls silent loses it in the second.
-  const bool hasWon = http::IsOnline() && (hasQuit || (session && session->IsSecondSession()));
-  std::string message = http::IsOnline() ? Locale::kMpExitOppLeft : Locale::kMpExitConnectionLost;
+  // A player who kept the other waiting at the toss wins nothing, and is told why the match ended.
+  const bool hasWon =
+      http::IsOnline() && !network.hasRunOutOfTime && (hasQuit || (session && session->IsSecondSession()));
+  std::string message = !http::IsOnline()         ? Locale::kMpExitConnectionLost
+                        : network.hasRunOutOfTime ? kOutOfTime
+                                                  : Locale::kMpExitOppLeft;
   if (hasWon) {
     message =
         fmt::format("{}\n{}", hasQuit ? Locale::kMpExitOppLeft : Locale::kMpExitNetworkProblem, Locale::kMpExitYouWon);
   }
   WriteText(this, "messageXit", message);
+  // As the result screen writes its claim: the coins, then the word.
+  if (SceneObject* claim = Find("ClaimReward"))
+    ui::SetText(GlobalHelper::FindChild<ui::Text>(*claim, "Text"), fmt::format("{} {}", rewardAmount, Locale::kClaim));
   ShowChild(this, "ClaimReward", hasWon);
   ShowChild(this, "quitB", !hasWon);
 }

@@ -72,7 +72,12 @@ void TeamSession::SetDefaultPlayers() {
   }
 }
 
-bool TeamSession::MayBowl(const PlayerSession& player) const { return player.IsBowler() || country == Nation::Custom; }
+bool TeamSession::MayBowl(const PlayerSession& player) const {
+  // Online, the opponent's custom side plays as the all-star side, and each device must pick the bowler that the other
+  // picks for the same eleven.
+  const bool isCustomSide = country == Nation::Custom || (IsOnlineMatch() && country == Nation::Taviq11);
+  return player.IsBowler() || isCustomSide;
+}
 
 std::vector<const PlayerSession*> TeamSession::PlayersByBowlingStyle() const {
   std::vector<const PlayerSession*> players;

@@ -71,6 +71,10 @@ bool IsWaitingOnTossChoice(NetEvent own, NetEvent other, bool hasWonToss) {
   return own == NetEvent::BATBALLWAIT && !hasWonToss && other == NetEvent::BATBALLWAIT;
 }
 
+bool OwesTossChoice(NetEvent own, bool hasWonToss) {
+  return own == NetEvent::TOSS || (own == NetEvent::BATBALLWAIT && hasWonToss);
+}
+
 std::string TurnCompletedData(int bowlerId) { return fmt::format("1_{}", bowlerId); }
 
 std::optional<int> ReadTurnBowler(std::string_view data) {

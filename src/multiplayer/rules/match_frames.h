@@ -50,6 +50,9 @@ float TossChoiceSeconds();
 /// This side waits on a choice that only the other side's player can make: the host's call of the coin, or the toss
 /// winner's choice to bat or bowl. `other` is the state that the other side last reported; `hasWonToss` is this side's.
 bool IsWaitingOnTossChoice(NetEvent own, NetEvent other, bool hasWonToss);
+/// The other way round: the choice at the toss is this side's player's to make, the call of the coin on the host or
+/// the choice to bat or bowl of the toss winner, and the other side waits on it.
+bool OwesTossChoice(NetEvent own, bool hasWonToss);
 
 /// The data of the bowling side's "TURNCOMPLETED": the answer "1", and after it the bowler of the ball, so that both
 /// devices name the same man. A peer that reads only the answer ignores the rest.

@@ -36,6 +36,12 @@ bool ComputerUsers::IsComputer(int32_t id) const {
   return std::ranges::any_of(players, [id](const Player& player) { return player.id == id; });
 }
 
+std::vector<int32_t> ComputerUsers::Ids() const {
+  std::vector<int32_t> ids;
+  for (const Player& player : players) ids.push_back(player.id);
+  return ids;
+}
+
 void ComputerUsers::Welcome(int32_t userId) {
   if (!players.empty()) service.SendFriendRequest(players.front().id, userId);
 }

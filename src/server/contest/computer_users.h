@@ -31,6 +31,7 @@ class ComputerUsers {
   /// A new user hears from the first of them.
   void Welcome(int32_t userId);
   bool IsComputer(int32_t id) const;
+  std::vector<int32_t> Ids() const;
   /// A user asked `to` to be his friend: a computer user accepts.
   void HearRequest(int32_t from, int32_t to);
   /// Two became friends: a computer user among them sends the other the day's gift.

@@ -36,13 +36,15 @@ bool IsName(const std::string& text) {
 
 }  // namespace
 
-ContestService::ContestService(ContestStore& records, Store& accounts, Clock given, TaskList tasks)
+ContestService::ContestService(ContestStore& records, Store& accounts, Clock given, TaskList tasks,
+                               int registrationsPerMinute)
     : records(records),
       accounts(accounts),
       clock(given ? std::move(given) : Clock([] { return std::time(nullptr); })),
       taskList(std::move(tasks)),
       prizeMoney(kPrizeMoney),
-      computers(std::make_unique<ComputerUsers>(*this)) {}
+      computers(std::make_unique<ComputerUsers>(*this)),
+      registrations(registrationsPerMinute) {}
 
 ContestService::~ContestService() = default;
 
@@ -83,6 +85,8 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
     return {.user = known};
   }
   if (!identity.displayName) return {.refusal = kNotRegistered};
+  // A user made is kept for good: one address makes no more than the match maker lets it register.
+  if (registrations.Wait(identity.address) > 0) return {.refusal = kTooManyRegistrations};
   std::optional<ContestUser> made = Register(key, identity);
   if (!made) return {.refusal = kBadRegistration};
   return {.user = made};
@@ -191,15 +195,20 @@ bool ContestService::AddSocialFriends(int32_t userId, const std::string& socialI
 
 std::vector<ContestUser> ContestService::RandomPlayers(int32_t userId) {
   const std::vector<int32_t> friends = records.FriendsOf(userId);
-  std::vector<ContestUser> people, computers;
-  for (ContestUser& user : records.Users()) {
-    if (user.id == userId || std::ranges::find(friends, user.id) != friends.end()) continue;
-    (user.isComputer ? computers : people).push_back(std::move(user));
+  const auto taken = [&](const ContestUser& user) {
+    return user.id == userId || std::ranges::find(friends, user.id) != friends.end();
+  };
+  // The newest players first, who are the likeliest to be looking for company, from the newest few of the index
+  // however many users there are; the computer users fill up the rest.
+  std::vector<ContestUser> people;
+  for (ContestUser& user : records.NewestUsers(std::min(kRandomPlayers + 1 + friends.size(), kMostUsersRead))) {
+    if (people.size() == kRandomPlayers) break;
+    if (!user.isComputer && !taken(user)) people.push_back(std::move(user));
   }
-  // The newest players first, who are the likeliest to be looking for company; the computer users fill up the rest.
-  std::ranges::reverse(people);
-  people.insert(people.end(), computers.begin(), computers.end());
-  if (people.size() > kRandomPlayers) people.resize(kRandomPlayers);
+  for (ContestUser& user : records.FindUsers(computers->Ids())) {
+    if (people.size() == kRandomPlayers) break;
+    if (!taken(user)) people.push_back(std::move(user));
+  }
   return people;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/address_allowance.h"
 #include "server/contest/contest_calendar.h"
 #include "server/contest/served_tasks.h"
 #include "server/store/contest_store.h"
@@ -49,6 +50,8 @@ class ContestService {
   static constexpr int kNotRegistered = 2;
   static constexpr int kNotThisDevicesAccount = 6;
   static constexpr int kBadRegistration = 7;
+  /// The login's address has registered as many users as it may for now.
+  static constexpr int kTooManyRegistrations = 8;
 
   struct Identity {
     std::string deviceId;
@@ -57,6 +60,7 @@ class ContestService {
     std::optional<std::string> displayName;  ///< present only in a registration
     std::string imageUrl;
     std::string email;
+    std::string address;  ///< Of the client, whose registrations are counted.
   };
   /// A refusal's code, or the user; neither for a guest.
   struct LoginResult {
@@ -76,7 +80,9 @@ class ContestService {
     std::vector<BoardRow> around;  ///< the user and his neighbours, best first; his own row has rank -1 unranked
   };
 
-  ContestService(ContestStore& records, Store& accounts, Clock clock, TaskList tasks);
+  /// `registrationsPerMinute`: new users that one address may register at once, and again each minute; 0 for no
+  /// limit.
+  ContestService(ContestStore& records, Store& accounts, Clock clock, TaskList tasks, int registrationsPerMinute = 0);
   ~ContestService();
 
   void Tick();
@@ -108,8 +114,10 @@ class ContestService {
   /// the friends of his device's social account.
   bool AddSocialFriends(int32_t userId, const std::string& socialIds);
   static constexpr size_t kMostSocialFriends = 100;  ///< The game names at most 50.
-  /// Users who are not yet friends, the computer users first.
+  /// Up to kRandomPlayers users who are not yet friends: the newest of the last kMostUsersRead players made, then
+  /// the computer users.
   std::vector<ContestUser> RandomPlayers(int32_t userId);
+  static constexpr size_t kMostUsersRead = 64;
   /// Friends without a gift of the user's waiting.
   std::vector<ContestUser> GiftableFriends(int32_t userId);
 
@@ -172,6 +180,7 @@ class ContestService {
   std::vector<int32_t> prizeMoney;
   int32_t archivedBefore = 0;  ///< Weeks before this one are archived.
   std::unique_ptr<ComputerUsers> computers;
+  AddressAllowance registrations;
   /// By user: the time by which the points claimed so far could have been earned, at the served list's pace; emptied
   /// when another list is served. Kept by each server process; those that share the records each allow as much.
   std::unordered_map<int32_t, double> earnedBy;

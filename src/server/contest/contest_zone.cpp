@@ -88,7 +88,7 @@ void ContestZone::Stop() { work->Stop(); }
 void ContestZone::Login(game::Connection& connection, const std::string& userName, const std::string&,
                         const net::Object& params) {
   connection.Pause();
-  work->Post([this, connection = connection.shared_from_this(), userName, params] {
+  work->Post(connection.Address(), [this, connection = connection.shared_from_this(), userName, params] {
     AnswerLogin(*connection, userName, params);
     connection->Resume();
   });
@@ -104,7 +104,7 @@ void ContestZone::Request(game::Connection& connection, net::Message message, co
   }
   if (message != net::Message::Extension) return;
   connection.Pause();
-  work->Post([this, connection = connection.shared_from_this(), body] {
+  work->Post(connection.Address(), [this, connection = connection.shared_from_this(), body] {
     AnswerRequest(*connection, body);
     connection->Resume();
   });
@@ -129,14 +129,18 @@ void ContestZone::LogIn(game::Connection& connection, const std::string& userNam
                                     .gamesServiceId = Text(params, "gamesServiceId"),
                                     .displayName = params.GetText("displayName"),
                                     .imageUrl = Text(params, "imageUrl"),
-                                    .email = Text(params, "email")};
+                                    .email = Text(params, "email"),
+                                    .address = connection.Address()};
   const bool namesAnAccount = !identity.socialId.empty() || !identity.gamesServiceId.empty();
   const ContestService::LoginResult result =
       isPendro && !namesAnAccount ? service.LoginByDevice(userName) : service.Login(identity);
   if (result.refusal != 0) {
     net::Object refusal;
     refusal.PutInt("code", result.refusal);
-    refusal.PutText("reason", result.refusal == ContestService::kNotRegistered ? "not registered" : "refused");
+    refusal.PutText("reason", result.refusal == ContestService::kNotRegistered ? "not registered"
+                              : result.refusal == ContestService::kTooManyRegistrations
+                                  ? "too many registrations from this address"
+                                  : "refused");
     connection.Send(net::Message::LoginRefused, refusal);
     return;
   }

@@ -26,7 +26,9 @@ class Worker;
 /// answer without a "name".
 ///
 /// Logins and requests are answered on `work`, a thread beside the game server's, since each is the database's work;
-/// the connection reads nothing more until its answer is out. Zones of one service share one worker. The first
+/// the connection reads nothing more until its answer is out. Zones of one service share one worker, on which each
+/// client address has its share: the requests of one that asks on many connections wait behind each other, not in
+/// front of everybody else's. The first
 /// edition's zone lets the service's computer users act on the same worker every `tickSeconds`, between requests and
 /// never before one, so that what they do costs no request its time.
 class ContestZone : public game::Zone {

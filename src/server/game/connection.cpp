@@ -17,27 +17,105 @@ constexpr size_t kReadBytes = 64 * 1024;
 constexpr int kReadsInTurn = 4;
 /// Frames a connection keeps room for between writes once it is idle again; more is given back.
 constexpr size_t kKeptFrameSlots = 16;
+/// The least burst of an address's share: a few of the largest frames, and as many frames as one connection's.
+constexpr double kLeastBurst = 256 * 1024;
+constexpr double kLeastFrameBurst = 400;
 
 }  // namespace
 
+AddressShare::AddressShare(double bytesPerSecond, double bytesPerConnection, double framesPerSecond,
+                           double framesPerConnection)
+    : bytesPerSecond(bytesPerSecond),
+      bytesPerConnection(bytesPerConnection),
+      framesPerSecond(framesPerSecond),
+      framesPerConnection(framesPerConnection),
+      tokens(std::max(bytesPerSecond / 4, kLeastBurst)),
+      frameTokens(std::max(framesPerSecond / 4, kLeastFrameBurst)),
+      refilledAt(std::chrono::steady_clock::now()) {}
+
+double AddressShare::Rate() const {
+  return std::max(bytesPerSecond, bytesPerConnection * static_cast<double>(connections));
+}
+
+double AddressShare::FrameRate() const {
+  return std::max(framesPerSecond, framesPerConnection * static_cast<double>(connections));
+}
+
+void AddressShare::Refill() {
+  const auto now = std::chrono::steady_clock::now();
+  // A quarter of a second's worth at most, and a few large frames: a burst, never a store for later.
+  const double seconds = std::chrono::duration<double>(now - std::exchange(refilledAt, now)).count();
+  tokens = std::min(std::max(Rate() / 4, kLeastBurst), tokens + seconds * Rate());
+  frameTokens = std::min(std::max(FrameRate() / 4, kLeastFrameBurst), frameTokens + seconds * FrameRate());
+}
+
+void AddressShare::Count(int more) {
+  const std::lock_guard lock(mutex);
+  Refill();
+  connections += more;
+}
+
+size_t AddressShare::Reserve(size_t most) {
+  const std::lock_guard lock(mutex);
+  Refill();
+  if (tokens < static_cast<double>(std::min(most, kLeastReserved)) || (framesPerSecond > 0 && frameTokens < 1))
+    return 0;
+  const size_t granted = std::min(most, static_cast<size_t>(tokens));
+  tokens -= static_cast<double>(granted);
+  return granted;
+}
+
+void AddressShare::GiveBack(long long bytes) {
+  const std::lock_guard lock(mutex);
+  tokens += static_cast<double>(bytes);
+}
+
+void AddressShare::TakeFrame() {
+  const std::lock_guard lock(mutex);
+  frameTokens -= 1;
+}
+
+void AddressShare::Back() {
+  const std::lock_guard lock(mutex);
+  waiting = std::max(waiting - 1, 0);
+}
+
+double AddressShare::Wait(size_t bytes) {
+  const std::lock_guard lock(mutex);
+  Refill();
+  // Those told to wait before come back in turn, not all at once.
+  ++waiting;
+  const double wanted = static_cast<double>(std::min(bytes, kLeastReserved)) * waiting - tokens;
+  const double framesWanted = framesPerSecond > 0 ? waiting - frameTokens : 0;
+  return std::max({wanted / Rate(), framesWanted > 0 ? framesWanted / FrameRate() : 0.0, 0.0});
+}
+
 Connection::Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
-                       std::atomic<size_t>* queuedInAll)
+                       std::atomic<size_t>* queuedInAll, std::shared_ptr<AddressShare> share)
     : socket(std::move(socket)),
       number(number),
       limits(limits),
       frameTokens(limits.frameBurst),
       byteTokens(limits.byteBurst),
       refilledAt(std::chrono::steady_clock::now()),
+      share(std::move(share)),
       queuedInAll(queuedInAll) {
+  address = PeerAddress(this->socket);
   std::error_code error;
-  asio::ip::address peer = this->socket.remote_endpoint(error).address();
-  if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
-  address = error ? "" : peer.to_string();
   this->socket.set_option(asio::ip::tcp::no_delay(true), error);
   // A peer that vanishes without a word is found out by the system; one that is only quiet is never dropped.
   this->socket.set_option(asio::socket_base::keep_alive(true), error);
   // Reads beside the waits take what the socket has and never block.
   this->socket.non_blocking(true, error);
+  if (this->share) this->share->Count(1);
+}
+
+std::string Connection::PeerAddress(const asio::ip::tcp::socket& socket) {
+  std::error_code error;
+  asio::ip::address peer = socket.remote_endpoint(error).address();
+  if (error) return "";
+  if (peer.is_v6() && peer.to_v6().is_v4_mapped()) peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
+  return peer.to_string();
 }
 
 void Connection::Start(OnRequest request, OnClosed closed) {
@@ -66,15 +144,22 @@ void Connection::ReadAvailable(size_t peeked) {
   // Nothing peeked: called to go on reading, with no idea what the socket holds.
   bool more = peeked == 0 || peeked == peek.size();
   for (int read = 0;; ++read) {
-    if (waiting || ended || closing || paused) return;
+    if (waiting || sharing || ended || closing || paused) return;
+    // A read takes room of the address's share first, and gives back what it did not fill.
+    size_t room = buffer.size() - have;
+    if (more && share && (room = share->Reserve(room)) == 0) {
+      if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+      return WaitForShare(share->Wait(buffer.size() - have));
+    }
     if (more) {
       std::error_code error;
-      const size_t got = socket.read_some(asio::buffer(buffer.data() + have, buffer.size() - have), error);
+      const size_t got = socket.read_some(asio::buffer(buffer.data() + have, room), error);
+      if (share) share->GiveBack(static_cast<long long>(room - got));
       if (error == asio::error::eof) return End("");
       if (error && error != asio::error::would_block && error != asio::error::try_again) return End(error.message());
       have += got;
-      // A read that leaves room in the buffer took all there was.
-      more = !error && have == buffer.size();
+      // A read that leaves room of what it asked for took all there was.
+      more = !error && got == room;
     }
     if (have > 0 && !TakeFrames({buffer.data(), have})) return;
     have = 0;
@@ -83,6 +168,18 @@ void Connection::ReadAvailable(size_t peeked) {
   }
   // A client that always has more waits behind the others.
   asio::post(socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(0); });
+}
+
+void Connection::WaitForShare(double seconds) {
+  if (ended || std::exchange(sharing, true)) return;
+  if (!shareWait) shareWait = std::make_unique<asio::steady_timer>(socket.get_executor());
+  shareWait->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::clamp(seconds, 0.001, 1.0))));
+  shareWait->async_wait([self = shared_from_this()](std::error_code error) {
+    self->sharing = false;
+    self->share->Back();
+    if (!error && !self->ended) self->ReadAvailable(0);
+  });
 }
 
 void Connection::WaitToRead() {
@@ -94,6 +191,7 @@ void Connection::WaitToRead() {
     self->waiting = false;
     if (error == asio::error::eof || error == asio::error::operation_aborted) return self->End("");
     if (error) return self->End(error.message());
+    if (self->share) self->share->GiveBack(-static_cast<long long>(got));
     self->ReadAvailable(got);
   });
 }
@@ -130,6 +228,7 @@ bool Connection::TakeFrames(std::string_view bytes) {
     }
     bytes.remove_prefix(net::kHeaderBytes + length);
     ++framesTaken;
+    if (share) share->TakeFrame();
     onRequest(*this, decoded->first, decoded->second);
   }
   if (ended) return false;
@@ -182,7 +281,11 @@ void Connection::Post(std::function<void()> job) {
 }
 
 void Connection::Send(net::Message message, const net::Object& body) {
-  if (message == net::Message::LoginDone) loggedIn = true;
+  // The zone has set the user by now, on this thread.
+  if (message == net::Message::LoginDone) {
+    guest = userId <= 0;
+    loggedIn = true;
+  }
   if (message == net::Message::LogoutDone) loggedIn = false;
   Queue({.own = net::EncodeFrame(message, body), .shared = nullptr});
 }
@@ -294,11 +397,16 @@ void Connection::Close(const std::string& reason) {
   if (startWriting) asio::post(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
 }
 
+void Connection::Drop(const std::string& reason) {
+  asio::post(socket.get_executor(), [self = shared_from_this(), reason] { self->End(reason); });
+}
+
 void Connection::End(const std::string& reason) {
   {
     const std::lock_guard lock(mutex);
     if (ended) return;
     ended = true;
+    if (share) share->Count(-1);
     queued.clear();
     if (queuedInAll) queuedInAll->fetch_sub(queuedBytes);
     queuedBytes = 0;
@@ -310,6 +418,7 @@ void Connection::End(const std::string& reason) {
   socket.close(ignored);
   if (frameDeadline) frameDeadline->cancel();
   if (loginDeadline) loginDeadline->cancel();
+  if (shareWait) shareWait->cancel();
   unread = std::string();
   // A write in flight still reads its frames until its handler runs.
   if (onClosed) std::exchange(onClosed, nullptr)(*this);

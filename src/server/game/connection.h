@@ -38,6 +38,52 @@ struct ConnectionLimits {
   /// read before anybody vouches for it.
   uint32_t mostFrameBytesBeforeLogin = 8 * 1024;
   uint32_t mostFramesBeforeLogin = 16;
+  /// What all the connections of one address may send together, however many they are: so much, or so much for each
+  /// of them, whichever is more, with a burst of a quarter of a second's worth. Past it each waits to be read until
+  /// the address has room again, so that one client's many connections cost the server's threads no more than their
+  /// share (a frame of thousands of keys takes a few milliseconds to read), while the players behind a carrier's
+  /// address, who send a match's 1 or 2 KiB a second each, never wait.
+  double bytesPerSecondPerAddress = 4 * 1024 * 1024;
+  double bytesPerSecondPerConnection = 4 * 1024;
+  /// The same of frames, each of which costs a turn of the server's threads however small: a match sends 13 a
+  /// second.
+  double framesPerSecondPerAddress = 4000;
+  double framesPerSecondPerConnection = 20;
+};
+
+/// The bytes that the connections of one address may still send now, shared by all of them. Any thread.
+class AddressShare {
+ public:
+  AddressShare(double bytesPerSecond, double bytesPerConnection, double framesPerSecond = 0,
+               double framesPerConnection = 0);
+  /// One more connection of the address, or one fewer.
+  void Count(int connections);
+  /// Room for up to `most` bytes to be read now, taken from the share: as much as it has, and 0 while it has less
+  /// than a little.
+  size_t Reserve(size_t most);
+  static constexpr size_t kLeastReserved = 4096;
+  /// Of what was reserved and not read, or of what was read unreserved (negative).
+  void GiveBack(long long bytes);
+  /// A frame was read; with none left in the share, no more room is reserved until there is.
+  void TakeFrame();
+  /// Seconds until there may be room for `bytes` again, with the other connections that wait for room before it.
+  double Wait(size_t bytes);
+  /// A connection told to wait is back.
+  void Back();
+
+ private:
+  /// Under `mutex`.
+  void Refill();
+  double Rate() const;
+  double FrameRate() const;
+
+  std::mutex mutex;
+  const double bytesPerSecond, bytesPerConnection, framesPerSecond, framesPerConnection;
+  int connections = 0;
+  int waiting = 0;  ///< Connections told to wait, and not yet back.
+  double tokens;
+  double frameTokens;
+  std::chrono::steady_clock::time_point refilledAt;
 };
 
 /// One client's socket: reads frames, enforces the limits, writes with one write in flight. It knows nothing of zones;
@@ -53,7 +99,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// `socket` runs its handlers on a strand of its own. `queuedInAll`, when given, counts what waits to go out in all
   /// the connections that share it, and must outlive them.
   Connection(asio::ip::tcp::socket socket, uint64_t number, const ConnectionLimits& limits,
-             std::atomic<size_t>* queuedInAll = nullptr);
+             std::atomic<size_t>* queuedInAll = nullptr, std::shared_ptr<AddressShare> share = nullptr);
 
   void Start(OnRequest onRequest, OnClosed onClosed);
   void Send(net::Message message, const net::Object& body);
@@ -66,6 +112,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Send(std::shared_ptr<const std::string> frames, size_t offset = 0, size_t length = std::string::npos);
   /// Ends the connection once what is queued has gone out; `onClosed` follows.
   void Close(const std::string& reason);
+  /// Ends the connection at once, whatever waits to go out; `onClosed` follows.
+  void Drop(const std::string& reason);
   /// From `onRequest`: the next request waits until Resume, so that one answered on another thread keeps its place.
   void Pause();
   void Resume();
@@ -76,8 +124,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t Number() const { return number; }
   /// The peer's address as text, an IPv4 one in dotted form even over IPv6.
   const std::string& Address() const { return address; }
+  /// The same of a socket's peer; empty when it has none.
+  static std::string PeerAddress(const asio::ip::tcp::socket& socket);
   /// Told that its login is done, and not logged out since; read from any thread.
   bool LoggedIn() const { return loggedIn; }
+  /// Logged in as nobody's own user, such as a contest guest, who keeps nothing on the server; read from any thread.
+  bool Guest() const { return guest; }
 
   // What the zone knows of its user; -1 before a login. Touched only on the connection's strand, or while it is
   // paused by the zone that answers it.
@@ -105,6 +157,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool TakeFrames(std::string_view bytes);
   void WatchUnfinishedFrame();
   bool Allow(size_t bytes);
+  /// Reads on once the address is within its share again.
+  void WaitForShare(double seconds);
   void WriteQueued();
   void End(const std::string& reason);
 
@@ -126,9 +180,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool watching = false;
   bool paused = false;
   bool waiting = false;  ///< For the socket to be readable.
+  bool sharing = false;  ///< For the address to have room in its share.
   double frameTokens;
   double byteTokens;
   std::chrono::steady_clock::time_point refilledAt;
+  const std::shared_ptr<AddressShare> share;  ///< Of its address; none counts no share.
+  std::unique_ptr<asio::steady_timer> shareWait;
   std::vector<Outgoing> inFlight;
   std::vector<asio::const_buffer> inFlightBuffers;
 
@@ -140,6 +197,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::atomic<bool> closing = false;
   std::atomic<bool> ended = false;
   std::atomic<bool> loggedIn = false;
+  std::atomic<bool> guest = false;
 };
 
 }  // namespace taviq::server::game

@@ -1,5 +1,6 @@
 #include "server/game/game_server.h"
 
+#include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -11,8 +12,10 @@ namespace {
 /// leave the machine's other services their cores.
 int DefaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4); }
 
-/// How long a connection may be on its way to a login before a newcomer at the cap may take its place.
+/// How long a connection may be on its way to a login before a newcomer of its own address may take its place.
 constexpr auto kLoginGrace = std::chrono::seconds(2);
+/// The connections of an address looked at, the oldest first, for the one that gives way: it is among them.
+constexpr size_t kLookedAt = 64;
 
 }  // namespace
 
@@ -73,16 +76,27 @@ void GameServer::Accept() {
     std::shared_ptr<Connection> connection;
     {
       const std::lock_guard lock(mutex);
-      PassOverSettled();
-      if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom()) {
-        spdlog::warn("The game server is full: {} connections, all logged in or about to", connections.size());
+      const std::string address = Connection::PeerAddress(socket);
+      if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom(address)) {
+        spdlog::warn("The game server is full: {} connections, none of which gives way to one from {}",
+                     connections.size(), address);
         std::error_code ignored;
         socket.close(ignored);
         return Accept();
       }
-      connection = std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll);
+      Holding& holding = held[address];
+      if (!holding.share)
+        holding.share =
+            std::make_shared<AddressShare>(limits.bytesPerSecondPerAddress, limits.bytesPerSecondPerConnection,
+                                           limits.framesPerSecondPerAddress, limits.framesPerSecondPerConnection);
+      connection =
+          std::make_shared<Connection>(std::move(socket), ++connectionsMade, limits, &queuedInAll, holding.share);
       connections[connection->Number()] = connection;
-      strangers.emplace_back(connection->Number(), std::chrono::steady_clock::now());
+      ++holding.count;
+      holding.order.emplace_back(connection->Number(), std::chrono::steady_clock::now());
+      // Those gone are dropped as they come to the front; compacted when they are most of it.
+      if (holding.order.size() > 2 * holding.count + kLookedAt)
+        std::erase_if(holding.order, [this](const auto& one) { return !connections.contains(one.first); });
     }
     connection->Start(
         [this](Connection& from, net::Message message, const net::Object& body) { OnRequest(from, message, body); },
@@ -91,19 +105,42 @@ void GameServer::Accept() {
   });
 }
 
-void GameServer::PassOverSettled() {
-  while (!strangers.empty()) {
-    const auto found = connections.find(strangers.front().first);
-    if (found != connections.end() && !found->second->LoggedIn()) return;
-    strangers.pop_front();
+bool GameServer::MakeRoom(const std::string& address) {
+  const auto own = held.find(address);
+  const size_t ownCount = own == held.end() ? 0 : own->second.count;
+  auto most = held.end();
+  for (auto holding = held.begin(); holding != held.end(); ++holding)
+    if (most == held.end() || holding->second.count > most->second.count) most = holding;
+  // Another address gives way only while it holds more than the newcomer's would with him.
+  const bool fromOthers = most != held.end() && most != own && most->second.count > ownCount + 1;
+  Holding* giving = fromOthers ? &most->second : own == held.end() ? nullptr : &own->second;
+  if (!giving) return false;
+  // The one that gives way: not logged in, else a guest, else a player; the oldest of each. Among its own, a
+  // newcomer takes only the place of one that has had its time to log in, or a guest's.
+  const auto now = std::chrono::steady_clock::now();
+  std::shared_ptr<Connection> chosen;
+  int chosenRank = 3;
+  size_t looked = 0;
+  while (!giving->order.empty() && !connections.contains(giving->order.front().first)) giving->order.pop_front();
+  for (const auto& [number, since] : giving->order) {
+    const auto found = connections.find(number);
+    if (found == connections.end()) continue;
+    const Connection& candidate = *found->second;
+    const int rank = !candidate.LoggedIn() ? (fromOthers || since <= now - kLoginGrace ? 0 : 3)
+                     : candidate.Guest()   ? 1
+                     : fromOthers          ? 2
+                                           : 3;
+    if (rank < chosenRank) {
+      chosen = found->second;
+      chosenRank = rank;
+      if (rank == 0) break;
+    }
+    if (++looked == kLookedAt) break;
   }
-}
-
-bool GameServer::MakeRoom() {
-  if (strangers.empty() || strangers.front().second > std::chrono::steady_clock::now() - kLoginGrace) return false;
-  connections.at(strangers.front().first)->Close("not logged in, and the server is full");
-  strangers.pop_front();
-  PassOverSettled();
+  if (!chosen) return false;
+  chosen->Drop(fmt::format("the server is full, and {} holds {} connections", chosen->Address(), giving->count));
+  // It counts no more from now, as if it had gone: it goes once what is queued for it is out.
+  Forget(*chosen);
   return true;
 }
 
@@ -170,7 +207,13 @@ void GameServer::OnClosed(Connection& connection) {
     asio::post(leaving, [zone, gone = connection.shared_from_this()] { zone->Left(*gone); });
   }
   const std::lock_guard lock(mutex);
-  connections.erase(connection.Number());
+  Forget(connection);
+}
+
+void GameServer::Forget(const Connection& connection) {
+  if (connections.erase(connection.Number()) == 0) return;
+  const auto holding = held.find(connection.Address());
+  if (holding != held.end() && --holding->second.count == 0) held.erase(holding);
 }
 
 }  // namespace taviq::server::game

@@ -23,9 +23,12 @@ namespace taviq::server::game {
 /// own, so that a busy or slow connection holds up no other. A quiet connection that is logged in is never dropped;
 /// one that does not log in within its limit is.
 ///
-/// It holds at most so many connections. A new one past that takes the place of the oldest that has not logged in
-/// for a while, so that connections that never log in cannot keep a player out; when every one is logged in or new,
-/// the new one is closed at once.
+/// It holds at most so many connections. A new one past that takes the place of one held by the address that holds the
+/// most, when that is more than the newcomer's own would hold with it: of those, one that has not logged in, else a
+/// guest's, else a player's, the oldest first. So no one address, however many connections it opens, keeps a player
+/// of another out, while an address that many players share (a carrier's) takes what room there is. A newcomer of the
+/// address that holds the most may take the place of its own that has not logged in for a while, or a guest's; when
+/// there is none, it is closed at once.
 class GameServer {
  public:
   /// The connections that it may hold as things stand, while it holds `open`; called as each comes.
@@ -50,11 +53,11 @@ class GameServer {
   void OnRequest(Connection& connection, net::Message message, const net::Object& body);
   void OnClosed(Connection& connection);
   Zone* ZoneOf(const Connection& connection) const;
-  /// Under `mutex`: drops the front of `strangers` while it is gone or logged in.
-  void PassOverSettled();
-  /// Under `mutex`, at the cap: closes the oldest connection that has been waiting to log in for a while; false when
-  /// there is none.
-  bool MakeRoom();
+  /// Under `mutex`, at the cap: closes a connection to make room for a newcomer from `address`, as above; false when
+  /// none gives way.
+  bool MakeRoom(const std::string& address);
+  /// Under `mutex`: the connection counts no more, once.
+  void Forget(const Connection& connection);
 
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor;
@@ -66,10 +69,15 @@ class GameServer {
   const Cap mostConnections;
   mutable std::mutex mutex;
   std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections;  ///< Under `mutex`.
-  /// Under `mutex`: connections in the order they came, from before their login; those gone or logged in are
-  /// passed over as they come to the front.
-  std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> strangers;
-  uint64_t connectionsMade = 0;  ///< By the accepting handler only.
+  /// What one address holds: how many connections, and their numbers in the order they came, among them some that
+  /// have gone since, which are passed over and dropped as they are come upon.
+  struct Holding {
+    size_t count = 0;
+    std::shared_ptr<AddressShare> share;
+    std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> order;
+  };
+  std::unordered_map<std::string, Holding> held;  ///< By address; under `mutex`.
+  uint64_t connectionsMade = 0;                   ///< By the accepting handler only.
   std::atomic<size_t> queuedInAll = 0;
   std::vector<std::thread> threads;
   int boundPort = 0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,20 @@ constexpr int kUnavailable = 503, kInternalError = 500;
 /// How long a connection must have been idle to give way to a newcomer at the cap: a new one's first request may be
 /// on its way still. A kept one that is asked again as it closes is asked again on a new one, as clients do.
 constexpr auto kIdleGrace = std::chrono::milliseconds(200);
+/// Taken past the cap while others give way to them, or while no address holds more than another.
+constexpr size_t kMostPastCap = 64;
+/// The connections of an address looked at, the oldest first, for an idle one to give way.
+constexpr size_t kLookedAt = 64;
+/// Taken at the cap from the address that holds the most, and waiting for room; past that they are closed.
+constexpr size_t kMostParked = 64;
+
+/// An IPv4 peer in dotted form even over IPv6, so that one client is one address.
+std::string AddressOf(const tcp::endpoint& peer) {
+  asio::ip::address address = peer.address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped())
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  return address.to_string();
+}
 
 const char* Reason(int status) {
   switch (status) {
@@ -234,6 +249,13 @@ struct HttpServer::Serving {
   size_t Most() const { return limits.mostConnectionsNow ? limits.mostConnectionsNow() : limits.mostConnections; }
   /// At the cap: lets the connection go that has been idle the longest, if for a while; false when none has.
   bool LetAnIdleOneGo();
+  /// Past the cap, for a newcomer from `address`: lets one of the address that holds the most go, as the limits say;
+  /// false when the newcomer is to be closed instead.
+  bool MakeRoomFor(const std::string& address);
+  /// On the acceptor's thread: serves a connection from now on.
+  void Begin(tcp::socket socket, std::string address);
+  /// Begins the parked connections as there is room for them.
+  void WatchParked();
 
   WorkerPool& LaneFor(std::string_view path) const {
     const size_t lane = laneOf ? laneOf(path) : 0;
@@ -249,13 +271,21 @@ struct HttpServer::Serving {
   mutable std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
   std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
-  uint64_t idleTickets = 0;                                 ///< Under `idleMutex`.
+  uint64_t idleTickets = 0;  ///< Under `idleMutex`.
+  std::mutex addressMutex;
+  /// Under `addressMutex`: the connections of each address, by when they came.
+  std::unordered_map<std::string, std::map<uint64_t, std::weak_ptr<Connection>>> byAddress;
+  uint64_t addressTickets = 0;                              ///< Under `addressMutex`.
   std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<asio::steady_timer> acceptRetry;
+  /// On the acceptor's thread: connections taken at the cap whose address held the most, with their addresses.
+  std::deque<std::pair<tcp::socket, std::string>> parked;
+  std::unique_ptr<asio::steady_timer> parkedRetry;
+  bool watchingParked = false;
   size_t nextContext = 0;
   int port = 0;
 };
@@ -274,7 +304,28 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
   ~Connection() {
     Unlist();
+    if (addressTicket != 0) {
+      const std::lock_guard lock(serving.addressMutex);
+      const auto held = serving.byAddress.find(address);
+      if (held != serving.byAddress.end() && held->second.erase(addressTicket) > 0 && held->second.empty())
+        serving.byAddress.erase(held);
+    }
     --serving.open;
+  }
+
+  /// On the acceptor's thread, once made: counted among its address's.
+  void Enrol(std::string from) {
+    address = std::move(from);
+    const std::lock_guard lock(serving.addressMutex);
+    addressTicket = ++serving.addressTickets;
+    serving.byAddress[address].emplace(addressTicket, weak_from_this());
+  }
+  /// Idle between requests or before its first; read from any thread.
+  bool IsIdle() const { return idleNow; }
+
+  /// From any thread: closes it once its thread comes to it, whatever it is doing.
+  void LetGo() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->Close(); });
   }
 
   /// From any thread: closes it if it is still idle once its thread comes to it.
@@ -308,11 +359,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
       case Phase::Idle:
         return Due(limits.idle);
       case Phase::Head:
+        requestSince = Clock::now();
         return Due(limits.head);
       case Phase::Body:
-        return Due(limits.body);
+        if (requestSince == Clock::time_point()) requestSince = Clock::now();
+        return Due(limits.body, requestSince + limits.request);
       case Phase::Writing:
-        return Due(limits.writeStall);
+        return Due(limits.writeStall, answerDue);
       case Phase::Draining:
         return Due(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
       default:
@@ -322,8 +375,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// The deadline moves with every request, the timer seldom: it is set again only to fire earlier, and when it
   /// fires before the deadline it waits on.
-  void Due(ServingLimits::Duration span) {
-    due = Clock::now() + span;
+  void Due(ServingLimits::Duration span, Clock::time_point atLatest = Clock::time_point::max()) {
+    due = std::min(Clock::now() + span, atLatest);
     if (!timerSet || due < timerAt) SetTimer(due);
   }
 
@@ -460,6 +513,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     written = 0;
     keepOpen = keepAlive;
     phase = Phase::Writing;
+    const auto& limits = serving.limits;
+    answerDue = Clock::now() + limits.answer +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                    static_cast<double>(outHead.size() + outBody->size()) /
+                    static_cast<double>(std::max<size_t>(limits.leastAnswerBytesPerSecond, 1))));
     WriteSome();
   }
 
@@ -506,6 +564,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return WaitToRead();
     }
     reader = RequestReader(serving.limits.mostHeadBytes);
+    requestSince = {};
     Expect(Phase::Idle);
     if (pending.empty()) return WaitToRead();
     Consume();  // the next request came with the last one
@@ -513,11 +572,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Among the idle ones, which give way to newcomers at the cap.
   void List() {
+    idleNow = true;
     const std::lock_guard lock(serving.idleMutex);
     idleTicket = ++serving.idleTickets;
     serving.idle.emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
   }
   void Unlist() {
+    idleNow = false;
     if (idleTicket == 0) return;
     const std::lock_guard lock(serving.idleMutex);
     serving.idle.erase(std::exchange(idleTicket, 0));
@@ -544,6 +605,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
   uint64_t idleTicket = 0;  ///< Its place among the idle ones; 0 when it is not idle.
+  std::atomic<bool> idleNow = false;
+  std::string address;
+  uint64_t addressTicket = 0;      ///< Its place among its address's; 0 before it is enrolled.
+  Clock::time_point requestSince;  ///< The first byte of the request being read; none between requests.
+  Clock::time_point answerDue = Clock::time_point::max();  ///< Of the answer being written.
   RequestReader reader;
   std::string pending;  ///< Arrived and not yet read.
   std::string outHead;  ///< Of the answer being written.
@@ -556,8 +622,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Serving::Accept() {
-  if (open >= Most() && !LetAnIdleOneGo()) {
-    // Every connection is at work, or new: the next waits in the listen queue until one ends or idles.
+  if (open >= Most() + kMostPastCap) {
+    // Every connection is at work, or new, and some past the cap already: the next waits in the listen queue until
+    // one ends or idles.
     acceptRetry->expires_after(kFullRetry);
     acceptRetry->async_wait([this](const asio::error_code& waited) {
       if (!waited) Accept();
@@ -576,10 +643,42 @@ void HttpServer::Serving::Accept() {
       return;
     }
     ++accepted;
-    // Started on the thread of its own context, which alone touches it from then on.
-    auto connection = std::make_shared<Connection>(*this, std::move(socket));
-    asio::post(context, [connection] { connection->Start(); });
+    asio::error_code unknown;
+    std::string address = AddressOf(socket.remote_endpoint(unknown));
+    if (open >= Most() && !LetAnIdleOneGo() && !MakeRoomFor(address)) {
+      // Its own address holds the most: it waits, read from once there is room, and no other waits behind it.
+      if (parked.size() < kMostParked) {
+        parked.emplace_back(std::move(socket), std::move(address));
+        WatchParked();
+      } else {
+        socket.close(unknown);
+      }
+      return Accept();
+    }
+    Begin(std::move(socket), std::move(address));
     Accept();
+  });
+}
+
+void HttpServer::Serving::Begin(tcp::socket socket, std::string address) {
+  // Started on the thread of its own context, which alone touches it from then on.
+  const auto executor = socket.get_executor();
+  auto connection = std::make_shared<Connection>(*this, std::move(socket));
+  connection->Enrol(std::move(address));
+  asio::post(executor, [connection] { connection->Start(); });
+}
+
+void HttpServer::Serving::WatchParked() {
+  if (std::exchange(watchingParked, true)) return;
+  parkedRetry->expires_after(kFullRetry);
+  parkedRetry->async_wait([this](const asio::error_code& waited) {
+    watchingParked = false;
+    if (waited) return;
+    while (!parked.empty() && (open < Most() || LetAnIdleOneGo())) {
+      Begin(std::move(parked.front().first), std::move(parked.front().second));
+      parked.pop_front();
+    }
+    if (!parked.empty()) WatchParked();
   });
 }
 
@@ -595,6 +694,39 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   }
   if (!oldest) return false;
   oldest->LetGoIfIdle();
+  return true;
+}
+
+bool HttpServer::Serving::MakeRoomFor(const std::string& address) {
+  std::shared_ptr<Connection> chosen;
+  {
+    const std::lock_guard lock(addressMutex);
+    const auto own = byAddress.find(address);
+    const size_t ownCount = own == byAddress.end() ? 0 : own->second.size();
+    auto most = byAddress.end();
+    for (auto held = byAddress.begin(); held != byAddress.end(); ++held)
+      if (most == byAddress.end() || held->second.size() > most->second.size()) most = held;
+    if (most == byAddress.end()) return true;
+    // The newcomer's own address holds the most: it waits for none of its own to end.
+    if (most == own && ownCount > 1) return false;
+    // Another gives way only while it holds more than the newcomer's would with him; else he is kept past the cap.
+    if (most == own || most->second.size() <= ownCount + 1) return true;
+    size_t looked = 0;
+    auto choice = most->second.end();
+    for (auto held = most->second.begin(); held != most->second.end(); ++held) {
+      std::shared_ptr<Connection> candidate = held->second.lock();
+      if (!candidate) continue;
+      if (!chosen || candidate->IsIdle()) {
+        chosen = std::move(candidate);
+        choice = held;
+      }
+      if (chosen->IsIdle() || ++looked == kLookedAt) break;
+    }
+    // It counts no more from now, so that the next newcomer chooses another.
+    if (chosen) most->second.erase(choice);
+    if (most->second.empty()) byAddress.erase(most);
+  }
+  if (chosen) chosen->LetGo();
   return true;
 }
 
@@ -614,6 +746,8 @@ HttpServer::~HttpServer() {
   for (const auto& lane : serving->lanes) lane->Stop();
   serving->acceptor.reset();
   serving->acceptRetry.reset();
+  serving->parkedRetry.reset();
+  serving->parked.clear();
   serving->guards.clear();
   serving->contexts.clear();
 }
@@ -634,6 +768,7 @@ bool HttpServer::Start(const std::string& host, int port) {
   serving->port = acceptor->local_endpoint(error).port();
   serving->acceptor = std::move(acceptor);
   serving->acceptRetry = std::make_unique<asio::steady_timer>(context);
+  serving->parkedRetry = std::make_unique<asio::steady_timer>(context);
   serving->Accept();
   for (auto& each : serving->contexts) serving->threads.emplace_back([&each] { each->run(); });
   return true;

@@ -22,9 +22,11 @@ struct ServingLimits {
   int workers = 4;            ///< Run the handlers: so many for each lane.
   size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
   /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
-  /// requests (for 200 ms at least), or waits in the listen queue while none has. Past nine tenths of it, connections
-  /// are closed after their answers rather than kept. Keep it below what the process
-  /// may open, with room for its other files.
+  /// requests (for 200 ms at least); while none has, of one of the address that holds the most, when that is more
+  /// than the newcomer's own would hold with it, an idle one first, else the oldest. A newcomer of the address that
+  /// holds the most is then closed at once, and others wait in the listen queue. Past nine tenths of it, connections
+  /// are closed after their answers rather than kept. Keep it below what the process may open, with room for its
+  /// other files, and for a few more past the cap: those that come as others are given way.
   size_t mostConnections = 50000;
   /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
   std::function<size_t()> mostConnectionsNow;
@@ -32,7 +34,12 @@ struct ServingLimits {
   Duration idle = std::chrono::seconds(60);        ///< A connection kept alive with no request begun.
   Duration head = std::chrono::seconds(10);        ///< From a request's first byte to the end of its headers.
   Duration body = std::chrono::seconds(30);        ///< From the end of the headers to the end of the body.
+  Duration request = std::chrono::seconds(30);     ///< From a request's first byte to the end of its body.
   Duration writeStall = std::chrono::seconds(10);  ///< An answer that the client takes no byte of for so long.
+  /// A whole answer takes no longer than `answer` and what its bytes take at `leastAnswerBytesPerSecond`: a client
+  /// that reads a byte now and then is cut off all the same.
+  Duration answer = std::chrono::seconds(10);
+  size_t leastAnswerBytesPerSecond = 16 * 1024;
 };
 
 /// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by bounded

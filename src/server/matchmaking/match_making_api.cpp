@@ -20,8 +20,6 @@ constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kTooManyRequests = 429;
-/// Allowances of addresses are forgotten once this many are kept, starting with the full ones.
-constexpr size_t kMostAllowances = 10000;
 
 void Reply(httplib::Response& response, const Json& body, int status = 200) {
   response.status = status;
@@ -60,29 +58,7 @@ Json Entry(const MatchMaking::InvitationEntry& entry) {
 }  // namespace
 
 MatchMakingApi::MatchMakingApi(MatchMaking& rules, Presence& presence, int registrationsPerMinute)
-    : rules(rules), presence(presence), registrationsPerMinute(registrationsPerMinute) {}
-
-double MatchMakingApi::RegistrationWait(const std::string& address) {
-  if (registrationsPerMinute <= 0) return 0;
-  const auto now = std::chrono::steady_clock::now();
-  const double most = registrationsPerMinute;
-  const double perSecond = most / 60;
-  const std::lock_guard lock(allowanceMutex);
-  if (allowances.size() >= kMostAllowances)
-    std::erase_if(allowances, [&](const auto& held) {
-      return held.second.left + std::chrono::duration<double>(now - held.second.at).count() * perSecond >= most;
-    });
-  const auto [found, fresh] = allowances.try_emplace(address, Allowance{most, now});
-  Allowance& allowance = found->second;
-  allowance.left =
-      std::min(most, allowance.left + std::chrono::duration<double>(now - allowance.at).count() * perSecond);
-  allowance.at = now;
-  if (allowance.left >= 1) {
-    allowance.left -= 1;
-    return 0;
-  }
-  return (1 - allowance.left) / perSecond;
-}
+    : rules(rules), presence(presence), registrations(registrationsPerMinute) {}
 
 void MatchMakingApi::Answer(const std::string& path, const httplib::Request& request, httplib::Response& response) {
   const std::string address = NormalAddress(request.remote_addr);
@@ -103,7 +79,7 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
                    kBadRequest);
     if (!registration.picture.empty() && !IsPictureText(registration.picture))
       return Reply(response, {{"error", "imageString is not a picture: a pixel format, '#' and Base64"}}, kBadRequest);
-    if (const double wait = RegistrationWait(address); wait > 0) {
+    if (const double wait = registrations.Wait(address); wait > 0) {
       const int seconds = static_cast<int>(std::ceil(wait));
       response.set_header("Retry-After", std::to_string(seconds));
       return Reply(response,

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <chrono>
-#include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "server/address_allowance.h"
 
 namespace httplib {
 struct Request;
@@ -36,19 +35,9 @@ class MatchMakingApi {
   void Answer(const std::string& path, const httplib::Request& request, httplib::Response& response);
 
  private:
-  /// Seconds until the address may register again; 0 takes a registration now.
-  double RegistrationWait(const std::string& address);
-
   MatchMaking& rules;
   Presence& presence;
-  const int registrationsPerMinute;
-
-  struct Allowance {
-    double left;
-    std::chrono::steady_clock::time_point at;
-  };
-  std::mutex allowanceMutex;
-  std::unordered_map<std::string, Allowance> allowances;  ///< By address.
+  AddressAllowance registrations;
 };
 
 }  // namespace taviq::server

@@ -19,10 +19,6 @@ constexpr std::chrono::milliseconds kListenSlice{100};
 constexpr std::chrono::seconds kSubscribeWait{2};
 constexpr std::chrono::milliseconds kSubscribeSlice{1};
 constexpr const char* kRooms = "taviq:rooms";
-/// A batch to Redis that takes longer than this is taken for a stall: senders wait for it no longer.
-constexpr std::chrono::milliseconds kStalledAfter{25};
-/// How often a waiting sender looks whether Redis stalls.
-constexpr std::chrono::milliseconds kWaitSlice{2};
 /// Messages in one round trip, so that the answers held at once stay small.
 constexpr size_t kMostInBatch = 1024;
 
@@ -90,7 +86,6 @@ RedisRelay::~RedisRelay() {
   queued.notify_all();
   publisher.join();
   listener.join();
-  for (Outgoing& outgoing : queue) outgoing.heard->set_value(false);
 }
 
 void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear) {
@@ -103,10 +98,8 @@ bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
   if (here.Send(from, fromName, to, text)) return true;
   // Finding the addressee's process and publishing to it are one script.
   Outgoing outgoing{.command = {"EVAL", kRelayScript, "1", RedisPresence::ConnectedKey(to), presence.Process(),
-                                EncodeRelayed({to, from, fromName, text})},
-                    .heard = std::make_shared<std::promise<bool>>()};
+                                EncodeRelayed({to, from, fromName, text})}};
   outgoing.bytes = outgoing.command.back().size();
-  std::future<bool> heard = outgoing.heard->get_future();
   {
     const std::lock_guard lock(queueMutex);
     if (queuedBytes + outgoing.bytes > kMostQueuedBytes) {
@@ -117,9 +110,7 @@ bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
     queue.push_back(std::move(outgoing));
   }
   queued.notify_one();
-  while (heard.wait_for(kWaitSlice) != std::future_status::ready)
-    if (Stalled()) return false;
-  return heard.get();
+  return true;
 }
 
 void RedisRelay::AwaitRedis() const {
@@ -130,12 +121,6 @@ void RedisRelay::AwaitRedis() const {
       std::this_thread::sleep_for(kListenSlice);  // gone, not stalled: it refuses at once
     }
   }
-}
-
-bool RedisRelay::Stalled() const {
-  const auto sent = sentAt.load();
-  return sent != 0 && std::chrono::steady_clock::now().time_since_epoch().count() - sent >
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(kStalledAfter).count();
 }
 
 void RedisRelay::Publish() {
@@ -156,21 +141,15 @@ void RedisRelay::Publish() {
     std::vector<redis::Args> commands;
     commands.reserve(batch.size());
     for (Outgoing& outgoing : batch) commands.push_back(std::move(outgoing.command));
-    std::vector<redis::Reply> replies;
-    sentAt = std::chrono::steady_clock::now().time_since_epoch().count();
     try {
       // On one connection and in order: each is published once Redis has run those before it.
-      replies = redis.Pipeline(commands);
+      redis.Pipeline(commands);
     } catch (const redis::Error& error) {
       spdlog::warn("{} messages cannot be relayed: {}", batch.size(), error.what());
       // A Redis that stalled may yet carry this batch out, once it goes on: nothing more goes until it answers again,
       // so that none of the next overtakes it. Meanwhile they wait in the queue.
       AwaitRedis();
     }
-    sentAt = 0;
-    for (size_t i = 0; i < batch.size(); ++i)
-      batch[i].heard->set_value(i < replies.size() && replies[i].kind == redis::Reply::Kind::Integer &&
-                                replies[i].integer > 0);
     lock.lock();
   }
 }

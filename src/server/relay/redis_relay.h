@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,10 +35,10 @@ class Subscriber;
 /// link; the game tells that apart by its own silence limits.
 ///
 /// A message for another process goes to Redis from one queue, on a thread of the relay's own, in batches of one
-/// round trip, so that they keep the order they were sent in. Its sender waits for Redis's answer only while Redis
-/// answers in time: a Redis that stalls holds up no game-server thread. After a batch that got no answer nothing more
-/// goes until Redis answers again, so that none overtakes what it may yet carry out. What waits past
-/// `kMostQueuedBytes` is dropped.
+/// round trip, so that they keep the order they were sent in. Its sender never waits for Redis: whether the addressee
+/// is held anywhere is Redis's to find out, and a flood of messages to ids that nobody holds costs the game server's
+/// threads no round trip. After a batch that got no answer nothing more goes until Redis answers again, so that none
+/// overtakes what it may yet carry out. What waits past `kMostQueuedBytes` is dropped.
 class RedisRelay : public Relay {
  public:
   /// Throws redis::Error when the subscriber cannot reach Redis.
@@ -59,18 +58,15 @@ class RedisRelay : public Relay {
   static constexpr size_t kMostQueuedBytes = 8 * 1024 * 1024;
 
  private:
-  /// A message on its way to Redis, and who waits to hear whether another process took it.
+  /// A message on its way to Redis.
   struct Outgoing {
     std::vector<std::string> command;
     size_t bytes = 0;
-    std::shared_ptr<std::promise<bool>> heard;
   };
   /// Hands the queue to Redis in batches, until the relay ends.
   void Publish();
   /// Until Redis answers, or the relay ends.
   void AwaitRedis() const;
-  /// Whether the batch on its way has waited for Redis longer than it answers when well.
-  bool Stalled() const;
 
   /// Hands what comes through this process's channel and the rooms' to its users, until the relay ends.
   void Listen();
@@ -88,8 +84,6 @@ class RedisRelay : public Relay {
   mutable std::deque<Outgoing> queue;  ///< Under `queueMutex`, and the two below.
   mutable size_t queuedBytes = 0;
   mutable size_t dropped = 0;  ///< Since the publisher last said so.
-  /// When the batch on its way to Redis went, in the steady clock's ticks; 0 while none is.
-  std::atomic<std::chrono::steady_clock::rep> sentAt = 0;
   std::thread publisher;
 };
 

@@ -30,7 +30,9 @@ class Relay {
   /// Only the connection that is attached detaches. Once it returns, no callback of `id` runs, nor will, so that what
   /// they use may go; it must not be called under a lock that those callbacks take.
   virtual void Detach(int32_t id, uint64_t connection) = 0;
-  /// False when nobody of that id is attached anywhere.
+  /// False when the message is known to reach nobody: no connection of that id here and, across processes, none that
+  /// the relay can hand it to. A message for another process is handed on without waiting for it to arrive, and is
+  /// dropped there when nobody holds the id.
   virtual bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const = 0;
 
   /// A user of this process entered or left a room: the others hear of it.

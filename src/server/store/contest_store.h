@@ -93,9 +93,9 @@ class ContestStore {
   virtual std::optional<ContestUser> FindUserByEmail(const std::string& email) = 0;
   /// The latest user who signed in from the device.
   virtual std::optional<ContestUser> FindUserByDevice(const std::string& deviceId) = 0;
-  /// In the order they were made.
-  virtual std::vector<ContestUser> Users() = 0;
-  /// How many Users() there are, without reading them.
+  /// The last `count` users made, the newest first: one read of an index, however many users there are.
+  virtual std::vector<ContestUser> NewestUsers(size_t count) = 0;
+  /// How many users there are, without reading them.
   virtual int32_t UserCount() = 0;
 
   virtual void AddFriends(int32_t a, int32_t b) = 0;

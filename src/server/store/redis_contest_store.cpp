@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "server/redis/redis_client.h"
@@ -268,8 +269,12 @@ class RedisContestStore final : public ContestStore {
     return FirstOf(Checked(client.Command({"ZREVRANGE", kUsersByDevice + deviceId, "0", "0"})));
   }
 
-  std::vector<ContestUser> Users() override {
-    return FindUsers(IdsOf(Checked(client.Command({"LRANGE", kUsers, "0", "-1"}))));
+  std::vector<ContestUser> NewestUsers(size_t count) override {
+    if (count == 0) return {};
+    std::vector<int32_t> ids = IdsOf(Checked(client.Command(
+        {"LRANGE", kUsers, std::to_string(-static_cast<int64_t>(std::min<size_t>(count, INT32_MAX))), "-1"})));
+    std::ranges::reverse(ids);
+    return FindUsers(ids);
   }
 
   int32_t UserCount() override { return static_cast<int32_t>(Number(Checked(client.Command({"LLEN", kUsers})))); }

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 #include "server/store/contest_store.h"
@@ -168,9 +170,10 @@ class SqliteContestStore final : public ContestStore {
     return OneUser("device_id = ? AND is_computer = 0 ORDER BY id DESC", deviceId);
   }
 
-  std::vector<ContestUser> Users() override {
+  std::vector<ContestUser> NewestUsers(size_t count) override {
     const std::lock_guard lock(mutex);
-    return Rows(database, fmt::format("SELECT {} FROM contest_users ORDER BY id", kUserColumns), ReadUser);
+    return Rows(database, fmt::format("SELECT {} FROM contest_users ORDER BY id DESC LIMIT ?", kUserColumns), ReadUser,
+                static_cast<int64_t>(std::min<size_t>(count, INT32_MAX)));
   }
 
   int32_t UserCount() override {

@@ -61,13 +61,14 @@ Node ChallengeRow() {
   Node texts = Row("ChallengeTexts", {figure("Bet", "BET"), figure("Target", "TARGET"), figure("Overs", "OVERS")})
                    .Gap(20)
                    .HugWidth();
-  Node words = Column({Label("PlayerName").Align(Anchor::Left), texts, Body("Description").Wrapped().FillWidth()})
-                   .Gap(2)
-                   .FillWidth();
+  // The status shares the name's line, so that the figures keep their size beside both answers of a received challenge.
+  Node top = Row({Label("PlayerName").Align(Anchor::Left), Spacer(), Label("Status")}).Gap(12).FillWidth();
+  Node words =
+      Column({top, Row({texts, Spacer()}).FillWidth(), Body("Description").Wrapped().FillWidth()}).Gap(2).FillWidth();
   return TableRow("ChallengeRow",
-                  {Photo({}, AvatarPicture(-1)).Size(56), words, Label("Status").Width(110),
-                   RewardButton("Accept", "ACCEPT", "tick"), DangerButton("Reject", "REJECT", "close"),
-                   SecondaryButton("Resend", "RESEND", "replay"), RewardButton("Claim", "CLAIM", "tick")})
+                  {Photo("playerImage", AvatarPicture(-1)).Size(56), words, RewardButton("Accept", "ACCEPT", "tick"),
+                   DangerButton("Reject", "REJECT", "close"), SecondaryButton("Resend", "RESEND", "replay"),
+                   RewardButton("Claim", "CLAIM", "tick")})
       .Radius(10)
       .Gap(12)
       .Padding(14, 4)
@@ -79,7 +80,7 @@ Node PlayerRow() {
   const auto figure = [](const char* name, const char* caption) {
     return Column({Label(name), Caption({}, caption).Tint(kMuted)}).Gap(0).Width(120);
   };
-  return TableRow("PlayerRow", {Photo({}, AvatarPicture(-1)).Size(56),
+  return TableRow("PlayerRow", {Photo("playerImage", AvatarPicture(-1)).Size(56),
                                 Label("playerName").FillWidth().Align(Anchor::Left), figure("coinsEarned", "COINS WON"),
                                 figure("gamesWon", "WINS"), PrimaryButton("sendChallenge", "CHALLENGE", "play")})
       .Radius(10)

@@ -68,7 +68,7 @@ Node MultiplayerExitLayout() {
                 {
                     Icon("", "wifi", 72).Tint(kMuted),
                     Body("messageXit"),
-                    RewardButton("ClaimReward", "50 CLAIM", "coin"),
+                    RewardButton("ClaimReward", "Claim", "coin"),
                     PrimaryButton("quitB", "MENU", "home"),
                 })
       .With<MultiplayerExitUI>();

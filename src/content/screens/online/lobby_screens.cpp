@@ -16,7 +16,7 @@ using namespace palette;
 constexpr float kPortrait = 168;
 constexpr int kCarouselPictures = 4;
 
-Node Busy() { return Spinning(Icon({}, "spinner", 56).Tint(kGold)); }
+Node Busy(std::string name = {}) { return Spinning(Icon(std::move(name), "spinner", 56).Tint(kGold)); }
 
 /// A whole panel of the lobby, one of which shows at a time.
 Node Middle(std::string name, Nodes card) {
@@ -101,10 +101,9 @@ Node MultiplayerLayout() {
       "errorScreen", {Icon({}, "wifi", 72).Tint(kRed), Title({}, "CONNECTION LOST"),
                       Body({}, "The game server cannot be reached. The game tries again by itself, or now with RETRY."),
                       Row({SecondaryButton("noBtn", "BACK"), PrimaryButton("okBtn", "RETRY", "replay")})});
-  Node ready =
-      Group("ReadyScreen",
-            {Column({Busy(), Heading("readyMsg").Wrapped().Width(760), SecondaryButton("quitBtn", "CANCEL", "close")})
-                 .Gap(24)});
+  Node ready = Group("ReadyScreen", {Column({Busy("readyBusy"), Heading("readyMsg").Wrapped().Width(760),
+                                             SecondaryButton("quitBtn", "CANCEL", "close")})
+                                         .Gap(24)});
   Node searching = Bubble("requestPanel", {Row({Busy(), Label({}, "SEARCHING FOR PLAYERS")}).Gap(12)})
                        .At(Anchor::Bottom, 0, 24)
                        .Hidden();
@@ -156,9 +155,10 @@ Node LineUpLayout() {
     for (int i = 1; i <= 11; ++i) labels.push_back(Label(std::to_string(i), "...").Align(Anchor::Left).Height(34));
     return Panel(name, {Section(heading), Column(std::move(labels)).Gap(2)}).Padding(24, 14).Fill();
   };
-  Node popUp = Dialog("upErrorPopUp", "OPPONENT LEFT",
-                      {Body({}, "Your opponent is no longer connected."), Row({PrimaryButton("okBtn", "OK")})})
-                   .Hidden();
+  Node popUp =
+      Dialog("upErrorPopUp", "OPPONENT LEFT",
+             {Body("upErrorMsg", "Your opponent is no longer connected."), Row({PrimaryButton("okBtn", "OK")})})
+          .Hidden();
   return Screen(
              "OnlinePlayersUI",
              {.title = "LINE-UP", .back = "CBack", .footer = {Spacer(), PrimaryButton("playButton", "PLAY", "play")}},

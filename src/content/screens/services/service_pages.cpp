@@ -84,9 +84,15 @@ Node EntryCard(const local_games::Entry& entry, bool isEarned, Node standing) {
   return Card(entry.name, {Row({icon, words.Gap(2).FillWidth(), std::move(standing)}).Gap(16)});
 }
 
+/// The player as the service knows him: by his account on the social network once he has one, as its other pages do.
+std::string PlayerName() {
+  const OmbrelGames* games = OmbrelGames::Instance();
+  const std::string name = games ? games->GetUserDisplayName() : "";
+  return name.empty() ? local_games::DisplayName() : name;
+}
+
 Node ServicePage(const char* name, const char* title, Nodes cards) {
-  const ScreenFrame frame{
-      .title = title, .back = "GamesBack", .corner = {Counter("", "profile", "", local_games::DisplayName())}};
+  const ScreenFrame frame{.title = title, .back = "GamesBack", .corner = {Counter("", "profile", "", PlayerName())}};
   return Overlay(name,
                  Group("", {Backdrop(), Screen("Page", frame, {GridList("List", "Content", 2, std::move(cards))})}),
                  "GamesBack");
