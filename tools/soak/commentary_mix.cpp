@@ -103,6 +103,7 @@ bool ListenToCommentary(Driver& game, int matches) {
   Ears ears;
   audio::SetMetering(true);
   int wickets = 0, uncalled = 0;
+  std::map<WicketType, int> byKind;
   for (int match = 0; match < matches; ++match) {
     if (!errands::StartQuickMatch(game)) return false;
     Autoplay player(game, match % 2 == 0 ? Skill::expert : Skill::novice, time::Frame());
@@ -115,6 +116,7 @@ bool ListenToCommentary(Driver& game, int matches) {
       const bool isOut = report.ball.wicketInfo && report.ball.wicketInfo->wicketType != WicketType::None;
       if (isOut) {
         ++wickets;
+        ++byKind[report.ball.wicketInfo->wicketType];
         if (ears.wicketLinesSinceBall == 0) {
           ++uncalled;
           fmt::print("  uncalled: {}\n", EnumName(report.ball.wicketInfo->wicketType));
@@ -154,7 +156,9 @@ bool ListenToCommentary(Driver& game, int matches) {
   }
   fmt::print("{} lines; {} begun while another had time left ({} of those not faded out first); {} stopped alone\n",
              ears.lines.size(), ears.begunOverAnother, ears.cutWithoutFading, ears.stoppedAlone);
-  fmt::print("{} wickets, {} without a line that calls them\n", wickets, uncalled);
+  fmt::print("{} wickets, {} without a line that calls them:", wickets, uncalled);
+  for (const auto& [kind, count] : byKind) fmt::print(" {} {}", EnumName(kind), count);
+  fmt::print("\n");
   fmt::print("{} lines too short to measure, as the match ended with them\n", unmeasured);
   fmt::print("speech over the rest of the mix, dB: all lines median {:.1f}, tenth percentile {:.1f}, least {:.1f}\n",
              Percentile(all, 0.5), Percentile(all, 0.1), Percentile(all, 0));

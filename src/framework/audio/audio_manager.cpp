@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kDuckedCrowdDecibels = -14;
 constexpr float kDuckDecibelsPerSecond = 20;
-/// A cheer starts with the line that it goes with, so it goes down quickly and further than the crowd's murmur.
+/// A cheer starts with the line that it goes with, so it goes down at once, and comes back slowly after the line.
 constexpr float kDuckedReactionDecibels = -14;
 constexpr float kReactionDuckDecibelsPerSecond = 140;
 constexpr float kReactionReturnDecibelsPerSecond = 10;
