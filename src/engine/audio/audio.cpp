@@ -158,7 +158,7 @@ void ApplyLevel(const Voice& voice) {
 
 /// Adds what `voice` plays in the next `seconds` to its group's energy.
 void Meter(const Voice& voice, float seconds) {
-  if (!voice.chunk || voice.paused || mixer.paused) return;
+  if (!voice.chunk || voice.channel < 0 || voice.paused || mixer.paused) return;  // unheard
   const auto* samples = reinterpret_cast<const int16_t*>(voice.chunk->abuf);
   const size_t frames = voice.chunk->alen / (2 * sizeof *samples);
   if (frames == 0) return;
