@@ -203,8 +203,18 @@ void GameMechanics::FadeCrowd() {
 }
 
 void GameMechanics::PlayAudio(int clip, float clipVolume) {
+  using enum AudioStates;
+  // The fielders' appeal is one more voice of the ground.
+  static constexpr std::array kCrowdReactions = {
+      CaughtOut, CrowdApalause, CHeering_BigHits, Bowled_CrowdNoise, Loft_CrowdSound, HitSixerCrowdSound, Appeal};
   if (!HasIndex(audioFiles, clip)) return log::Warn("There is no match sound {}", clip);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(audioFiles[clip], clipVolume);
+  AudioManager* audio = AudioManager::Instance();
+  if (!audio) return;
+  if (std::ranges::find(kCrowdReactions, static_cast<AudioStates>(clip)) != kCrowdReactions.end()) {
+    audio->PlayCrowdReaction(audioFiles[clip], clipVolume);
+  } else {
+    audio->PlayOneShot(audioFiles[clip], clipVolume);
+  }
 }
 
 void GameMechanics::StartSixSound(bool isHumanBatsman) {

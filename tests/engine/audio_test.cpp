@@ -103,5 +103,31 @@ TEST(Audio, SoundsThatSumPastFullScaleAreLimitedBelowItAndAQuietOneIsLeftAsItIs)
   EXPECT_NEAR(LoudestSampleOf(1, 0.25f), 0.25f * 32'767, 2);
 }
 
+TEST(Audio, AMeteredMixTellsTheEnergyOfEachGroupAtItsLevel) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (testing::TempDir() + "/metered.raw").c_str(), 1);
+  Engine engine;
+  scenes::Register("Test", [] {});
+  scenes::Load("Test");
+  engine.Step();  // into the scene
+  audio::OpenDevice();
+  audio::SetMetering(true);
+  AudioSource& loud = SceneObject::Create("loud").Add<AudioSource>();
+  loud.group = "loud";
+  AudioSource& quiet = SceneObject::Create("quiet").Add<AudioSource>();
+  quiet.group = "quiet";
+  quiet.volume = 0.5f;
+  audio::SetGroupDecibels("quiet", -6.0206f);  // half again
+  loud.PlayOneShot(Sound::FromBytes("loud", SquareWav(1, 0.5f)));
+  quiet.PlayOneShot(Sound::FromBytes("quiet", SquareWav(1, 0.8f)));
+  engine.Advance(0.5f);
+  const audio::MixEnergy energy = audio::TakeEnergy();
+  audio::CloseDevice();
+  // Every sample of a square wave is at its amplitude.
+  ASSERT_GT(energy.samples, 0.4 * 2 * 44'100);
+  EXPECT_NEAR(energy.groups.at("loud") / energy.samples, 0.5 * 0.5, 0.01);
+  EXPECT_NEAR(energy.groups.at("quiet") / energy.samples, 0.2 * 0.2, 0.002);
+}
+
 }  // namespace
 }  // namespace taviq

@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/core/time.h"
 #include "engine/render/particles.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/button_sound.h"
@@ -20,16 +25,82 @@ SoundPtr Silence(std::string name, uint32_t seconds) {
                                                std::string(samples, '\x80'));
 }
 
-TEST_F(PresentationTest, CommentaryDucksTheCrowdAndOnlyAnUrgentLineInterrupts) {
+TEST_F(PresentationTest, CommentaryDucksTheCrowdAndItsCheersAndOnlyAnUrgentLineInterrupts) {
   Stage();
   AudioManager& sounds = *AudioManager::Instance();
   sounds.PlayCommentary(Silence("first", 4), false);
-  game.Wait(1);
+  game.Wait(0.25f);
+  EXPECT_NEAR(audio::GroupDecibels(AudioManager::kCrowdReactionGroup), -14, 0.1f) << "a cheer goes down at once";
+  game.Wait(0.75f);
   sounds.PlayCommentary(Silence("dropped", 1), false);
   sounds.PlayCommentary(Silence("urgent", 1), true);
   EXPECT_NEAR(sounds.GetControlAudioMixer(), -14, 0.7f);
+  game.Wait(0.3f);
   EXPECT_EQ(audio::TimesPlayed("dropped"), 0);
   EXPECT_EQ(audio::TimesPlayed("urgent"), 1);
+  game.Wait(3);
+  EXPECT_EQ(audio::GroupDecibels(AudioManager::kCrowdReactionGroup), 0) << "and comes back after the line";
+}
+
+TEST_F(PresentationTest, ALineNeverSoundsOverAnotherAnUrgentOneWaitsOrHasTheOtherFadeAndAPlainOneGivesWay) {
+  struct Request {
+    float at;  ///< Seconds from the first.
+    const char* name;
+    uint32_t seconds;
+    bool isUrgent;
+  };
+  struct Case {
+    const char* story;
+    std::vector<Request> requests;
+    std::map<std::string, float> startsAt;  ///< Of the lines that are said.
+  };
+  const Case cases[] = {
+      {"a line with little left is let finish",
+       {{0, "said", 1, false}, {0.5f, "urgent", 1, true}},
+       {{"said", 0}, {"urgent", 1}}},
+      {"a line with long to go fades out",
+       {{0, "long", 4, false}, {0.5f, "urgent", 1, true}},
+       {{"long", 0}, {"urgent", 0.75f}}},
+      {"a plain line gives way to one being said and to one that waits",
+       {{0, "said", 2, false},
+        {0.5f, "urgent", 1, true},
+        {1, "plain", 1, false},
+        {2.5f, "late", 1, false},
+        {3.2f, "after", 1, false}},
+       {{"said", 0}, {"urgent", 2}, {"after", 3.2f}}},
+      {"of two urgent lines that wait, the later is said",
+       {{0, "said", 1, false}, {0.2f, "first", 1, true}, {0.4f, "second", 1, true}},
+       {{"said", 0}, {"second", 1}}},
+  };
+  for (const Case& line : cases) {
+    SCOPED_TRACE(line.story);
+    Stage();
+    AudioManager& sounds = *AudioManager::Instance();
+    std::map<std::string, SoundPtr> clips;
+    for (const Request& request : line.requests)
+      clips[request.name] = Silence(fmt::format("{}{}", line.story, request.name), request.seconds);
+    const float start = time::RealNow();
+    size_t issued = 0;
+    float leftBefore = 0, volumeBefore = 1;
+    std::map<std::string, float> startsAt;
+    game.afterFrame = [&] {
+      const float now = time::RealNow() - start;
+      for (; issued < line.requests.size() && line.requests[issued].at <= now + 1e-3f; ++issued)
+        sounds.PlayCommentary(clips[line.requests[issued].name], line.requests[issued].isUrgent);
+      for (const auto& [name, clip] : clips) {
+        if (audio::TimesPlayed(clip->Name()) == 0 || startsAt.contains(name)) continue;
+        startsAt[name] = now;
+        EXPECT_TRUE(leftBefore <= time::RealDelta() || volumeBefore < 0.1f)
+            << name << " began with " << leftBefore << " s of another line to go, at volume " << volumeBefore;
+      }
+      leftBefore = sounds.commentaryAudio->SecondsLeft();
+      volumeBefore = sounds.commentaryAudio->volume;
+    };
+    game.Wait(6);
+    game.afterFrame = {};
+    ASSERT_EQ(startsAt.size(), line.startsAt.size());
+    for (const auto& [name, at] : line.startsAt) EXPECT_NEAR(startsAt[name], at, 0.1f) << name;  // a few frames
+  }
 }
 
 TEST_F(PresentationTest, AClipDoesNotOverlapItselfUnlessAsked) {

@@ -1,5 +1,9 @@
 #include "frontend/pages/entry_screens.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "engine/core/ranges.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
@@ -104,6 +108,45 @@ TEST_F(EntryScreensTest, TheCreditsRollUpAndStartOverAboveTheirWindow) {
   Back();
   EXPECT_EQ(game.Screen(), UIScreenID::MainMenu);
   EXPECT_LE(label.AnchoredPosition().y, start);  // back where it began, below where it was first seen
+}
+
+// The level pages set nothing that a match reads, so no way into a match passes them: every match plays at the level
+// of the options.
+TEST_F(EntryScreensTest, EveryWayIntoAMatchPlaysTheLevelOfTheOptionsAndPassesNoLevelPage) {
+  struct Way {
+    const char* name;
+    std::vector<std::vector<std::string_view>> presses;  ///< Each step presses the first of these that is offered.
+  };
+  const Way ways[] = {
+      {"quick play", {{"spBtnQuickPlay"}}},
+      {"exhibition", {{"spBtnExhibition"}, {"NextScreen", "OppTeamNext"}, {"OverSelection"}, {"NextScreen"}}},
+      {"test match",
+       {{"spBtnTestMatch"}, {"NextScreen", "OppTeamNext"}, {"classicTestBtn"}, {"OverSelection"}, {"NextScreen"}}},
+  };
+  for (const GameDiffulty level : {GameDiffulty::Hard, GameDiffulty::Easy}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(fmt::format("{} at {}", way.name, EnumName(level)));
+      StartOver();
+      Press({"Options", level == GameDiffulty::Hard ? "HardBTN" : "EasyBTN"});
+      Back();
+      InGameManager::gameDifficulty = "Legend";  // as a level page would have left it
+      std::set<UIScreenID> seen;
+      game.afterFrame = [&] { seen.insert(game.Screen()); };
+      for (const std::vector<std::string_view>& step : way.presses) {
+        // A single one may need scrolling to.
+        const auto offered =
+            step.size() == 1 ? step.begin()
+                             : std::ranges::find_if(step, [&](std::string_view name) { return game.CanPress(name); });
+        ASSERT_NE(offered, step.end()) << fmt::format("{}", fmt::join(step, " or ")) << game.Failure();
+        Press({*offered});
+      }
+      ASSERT_TRUE(game.Until([] { return scenes::FindFirst<InGameManager>() != nullptr; }, 30)) << game.Failure();
+      game.afterFrame = {};
+      EXPECT_FALSE(seen.contains(UIScreenID::Practice));
+      EXPECT_FALSE(seen.contains(UIScreenID::QuickPlay));
+      EXPECT_EQ(Settings().GameDifficulty(), level) << "what the match's batting, bowling and fielding read";
+    }
+  }
 }
 
 TEST_F(EntryScreensTest, EachFixedLengthStartsTheMatchAtOnce) {

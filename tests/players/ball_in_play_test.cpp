@@ -1,8 +1,11 @@
+#include <map>
 #include <set>
 
 #include "delivery/bowling/bowling_marker.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "hud/hud.h"
+#include "match/commentary/comment_type.h"
 #include "players/umpire/umpire.h"
 #include "support/pitch_fixture.h"
 
@@ -24,13 +27,30 @@ class BallInPlay : public PitchTest {
     EXPECT_EQ(ball.wicketInfo->batsmanID, batsmanId);
     if (type != WicketType::Bowled) {
       EXPECT_TRUE(UmpireShows("Score", kOutSignal));
-      return;
+    } else {
+      // The broken stumps say it all: the umpire gives no signal.
+      EXPECT_TRUE(game.UntilText("Bowled", 5)) << game.Failure();
+      game.Wait(1);
+      EXPECT_NE(Players().umpire->Object().Get<Animator>()->GetInt("Score"), kOutSignal);
     }
-    // The broken stumps say it all: the umpire gives no signal.
-    EXPECT_TRUE(game.UntilText("Bowled", 5)) << game.Failure();
-    game.Wait(1);
-    EXPECT_NE(Players().umpire->Object().Get<Animator>()->GetInt("Score"), kOutSignal);
+    ExpectCalled(type);
   }
+
+  /// The commentator calls every kind of dismissal, with one of its lines.
+  void ExpectCalled(WicketType type) {
+    using enum CommentType;
+    static const std::map<WicketType, std::vector<CommentType>> kLines = {
+        {WicketType::Bowled, {BOWLED_1, BOWLED_2, BOWLED_3}},
+        {WicketType::LBW, {LBW_1, LBW_2, LBW_3}},
+        {WicketType::Caught, {CATCH_1, CATCH_2, CATCH_3, CATCH_4}},
+        {WicketType::Runout, {RUNOUT_NORMAL, RUNOUT_DIRECTHIT}},
+        {WicketType::Stumped, {RUNOUT_NORMAL}}};
+    int said = 0;
+    for (const CommentType line : kLines.at(type)) said += audio::TimesPlayed("commentary/" + EnumName(line));
+    EXPECT_EQ(said - std::exchange(calledBefore[type], said), 1) << "lines that call the wicket";
+  }
+
+  std::map<WicketType, int> calledBefore;
 
   /// Hits the ball along the ground to a lone fielder at `place`.
   void PushTo(Vec3 place) {

@@ -2,9 +2,11 @@
 
 #include "data/player_stats.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "framework/audio/audio_manager.h"
 #include "match/commentary/comment_type.h"
 #include "match/scene_data.h"
 #include "support/pitch_fixture.h"
@@ -144,6 +146,19 @@ TEST_F(BetweenBalls, AShotWithNoPathIsGivenUpAfterFiveSeconds) {
   const float start = time::Now();
   Finish();
   EXPECT_NEAR(time::Now() - start, 5, 0.3f);
+}
+
+TEST_F(BetweenBalls, TheTapForTheNextBallLetsTheLineBeingSpokenEnd) {
+  StartBatting();
+  ASSERT_TRUE(game.UntilText("Tap To Continue", 10)) << game.Failure();
+  AudioManager& sounds = *AudioManager::Instance();
+  sounds.StopCommentary();
+  const SoundPtr line = Sound::Load("commentary/INTRO_1");
+  ASSERT_TRUE(sounds.PlayCommentary(line, false));
+  const float start = time::RealNow();
+  LeaveTheMark();
+  ASSERT_GT(line->Seconds(), time::RealNow() - start + 1) << "the line was over before the tap";
+  EXPECT_NEAR(sounds.commentaryAudio->SecondsLeft(), line->Seconds() - (time::RealNow() - start), 0.05f);
 }
 
 TEST(Commentary, EveryKindButTheCrowdsHasALineInBothLanguages) {

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/ranges.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
@@ -14,6 +16,7 @@
 #include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
+#include "soak/commentary_mix.h"
 #include "soak/errands.h"
 #include "soak/hostile.h"
 #include "soak/kills.h"
@@ -80,6 +83,18 @@ int Run(int argc, char** argv) {
   addTrial("quick-matches", "Plays quick matches and watches the memory", "count", played(QuickMatchesInSteadyMemory));
   addTrial("exhibition", "Plays one exhibition match", "overs", played(PlayExhibition));
   addTrial("test-match", "Plays one test match", "overs-per-day", played(PlayTestMatch));
+  addTrial("commentary", "Plays quick matches with the sound on, and listens to the commentary in the mix", "count",
+           [&] {
+             // A sound device that throws away what it is given decodes the sounds, which the mix is measured by.
+             setenv("SDL_AUDIODRIVER", "disk", 1);
+             setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+             return FromTheMenu(seed, [&](Driver& game) {
+               audio::OpenDevice();
+               const bool heard = ListenToCommentary(game, count);
+               audio::CloseDevice();
+               return heard;
+             });
+           });
   addTrial("kills", "Kills the game so many times in each activity, and checks what it kept", "count", [&] {
     return std::ranges::count_if(EnumValues<ActivityKind>(), [&](ActivityKind doing) {
              return !SurvivesKills(doing, KillAt::AnyMoment, count, seed);

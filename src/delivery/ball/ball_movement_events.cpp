@@ -26,6 +26,8 @@ using enum BallMovement::BallState;
 constexpr float kBoardsRebound = 0.8f;
 constexpr float kDeadBallSeconds = 1;
 constexpr float kWicketSeconds = 2;
+/// The voice comes in as the crash of the stumps dies away.
+constexpr float kBowledCallSeconds = 0.3f;
 
 constexpr float kRestSpeedSquared = 1.5f;
 constexpr float kSpecialModeRestSpeedSquared = 8;
@@ -104,7 +106,7 @@ void BallMovement::OnBowled(const Contact& contact) {
   if (PlayerManagement* players = PlayerManagement::Instance(); players && !play::IsFreeHit()) {
     players->OnBowled();
     mechanics.SetWicketType(WicketType::Bowled);
-    CommentVariant(CommentType::BOWLED_1, 4, true);
+    Invoke([] { CommentVariant(CommentType::BOWLED_1, 4, true); }, kBowledCallSeconds);
     players->CelebratePlayers(WicketType::Bowled);
   }
   BallOnCollision(contact.bodyPosition, contact.normal, kDeadRebound, WICKET_HIT);

@@ -6,6 +6,7 @@
 #include "delivery/stumps.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "match/commentary/comment.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "players/my_player.h"
@@ -126,7 +127,10 @@ void ReleaseTheBall::BreakWicket() {
   GameMechanics& mechanics = *GameMechanics::Instance();
   mechanics.PlayStumps(Stumps::kBrokenByBall);
   mechanics.PlayAudio(AudioStates::RunOut);
-  if (PlayerManagement::Instance()->IsEitherBatsmanRunning()) mechanics.SetWicketType(WicketType::Runout);
+  if (PlayerManagement::Instance()->IsEitherBatsmanRunning()) {
+    mechanics.SetWicketType(WicketType::Runout);
+    CommentVariant(CommentType::RUNOUT_NORMAL, 1, true);
+  }
   BallMovement& matchBall = *MatchBall();
   matchBall.BallOnCollision(matchBall.Object().Position(), Vec3(1), BallMovement::kDeadRebound, BallState::WICKET_HIT);
   matchBall.InvokeResetSequence(kBrokenWicketSeconds);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -46,6 +47,8 @@ struct Decoded {
 
 struct Mixer {
   std::vector<Voice> voices;
+  bool isMetering = false;
+  audio::MixEnergy energy;
   std::vector<Decoded> decoded;
   std::map<std::string, float, std::less<>> groups;
   std::map<std::string, int, std::less<>> plays;
@@ -142,13 +145,38 @@ Chunk Decode(const SoundPtr& sound, float pitch) {
   return chunk;
 }
 
-void ApplyLevel(const Voice& voice) {
-  if (voice.channel < 0) return;
+float GainOf(const Voice& voice) {
   const AudioSource& source = *voice.source;
   const float decibels = audio::GroupDecibels(source.group);
   const float gain = source.mute || decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
-  SetSlotLevel(voice.channel, Clamp01(gain * voice.volume * source.volume * mixer.volume),
-               voice.paused || mixer.paused);
+  return Clamp01(gain * voice.volume * source.volume * mixer.volume);
+}
+
+void ApplyLevel(const Voice& voice) {
+  if (voice.channel >= 0) SetSlotLevel(voice.channel, GainOf(voice), voice.paused || mixer.paused);
+}
+
+/// Adds what `voice` plays in the next `seconds` to its group's energy.
+void Meter(const Voice& voice, float seconds) {
+  if (!voice.chunk || voice.channel < 0 || voice.paused || mixer.paused) return;  // unheard
+  const auto* samples = reinterpret_cast<const int16_t*>(voice.chunk->abuf);
+  const size_t frames = voice.chunk->alen / (2 * sizeof *samples);
+  if (frames == 0) return;
+  const double length = static_cast<double>(frames) / kSampleRate;
+  const double played = length - voice.secondsLeft;
+  auto from = static_cast<int64_t>(std::floor(played * kSampleRate));
+  const auto count = static_cast<int64_t>(std::lround(seconds * kSampleRate));
+  const double gain = GainOf(voice) / 32768.0;
+  double sum = 0;
+  for (int64_t at = from; at < from + count; ++at) {
+    if (at < 0 || (!voice.loops && at >= static_cast<int64_t>(frames))) continue;
+    const size_t frame = static_cast<size_t>(at) % frames;
+    for (int side = 0; side < 2; ++side) {
+      const double level = samples[2 * frame + side] * gain;
+      sum += level * level;
+    }
+  }
+  mixer.energy.groups[voice.source->group] += sum;
 }
 
 int VacantChannel() {
@@ -205,6 +233,13 @@ bool AudioSource::IsPlaying() const {
   return std::ranges::any_of(mixer.voices, [&](const Voice& voice) { return voice.source == this && !voice.paused; });
 }
 
+float AudioSource::SecondsLeft() const {
+  float left = 0;
+  for (const Voice& voice : mixer.voices)
+    if (voice.source == this) left = std::max(left, voice.secondsLeft);
+  return left;
+}
+
 void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
@@ -250,7 +285,18 @@ void CloseDevice() {
   bus.limiterGain = 1;
 }
 
+void SetMetering(bool on) {
+  mixer.isMetering = on;
+  mixer.energy = {};
+}
+
+MixEnergy TakeEnergy() { return std::exchange(mixer.energy, {}); }
+
 void Update() {
+  if (mixer.isMetering) {
+    for (const Voice& voice : mixer.voices) Meter(voice, time::RealDelta());
+    if (!mixer.paused) mixer.energy.samples += 2.0 * std::lround(time::RealDelta() * kSampleRate);
+  }
   for (Voice& voice : mixer.voices) {
     if (!voice.paused && !mixer.paused) voice.secondsLeft -= time::RealDelta();
     ApplyLevel(voice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ class AudioSource : public Component {
   void Pause();
   void Resume();
   bool IsPlaying() const;
+  /// Seconds until the last of its sounds ends, paused ones included; 0 when none plays. A looping clip counts as its
+  /// length.
+  float SecondsLeft() const;
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }
@@ -64,6 +68,17 @@ float GroupDecibels(std::string_view group);
 void SetGroupDecibels(std::string_view group, float decibels);
 /// How often the sound with this name has been started.
 int TimesPlayed(std::string_view name);
+
+/// For measuring a mix: while on, every frame adds to each group the energy that its sources put into the mix, that is
+/// the sum over the frame's stereo samples of (sample x gain)^2, with samples from -1 to 1. Sources without a group
+/// count under "". Needs an open device, which decodes the sounds.
+void SetMetering(bool on);
+/// The energy of each group since the last call, and the stereo samples that it spans.
+struct MixEnergy {
+  std::map<std::string, double, std::less<>> groups;
+  double samples = 0;
+};
+MixEnergy TakeEnergy();
 
 // For the main loop.
 /// Without a device the game is silent.

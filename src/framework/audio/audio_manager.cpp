@@ -10,6 +10,13 @@ namespace {
 
 constexpr float kDuckedCrowdDecibels = -14;
 constexpr float kDuckDecibelsPerSecond = 20;
+/// A cheer starts with the line that it goes with, so it goes down at once, and comes back slowly after the line.
+constexpr float kDuckedReactionDecibels = -14;
+constexpr float kReactionDuckDecibelsPerSecond = 140;
+constexpr float kReactionReturnDecibelsPerSecond = 10;
+/// A line that has no longer than this to go is let finish before an urgent one; a longer one fades out.
+constexpr float kLongestWaitSeconds = 2;
+constexpr float kMakeWaySeconds = 0.25f;
 
 std::string HolderName(const Sound& clip) { return "Audio" + clip.Name(); }
 
@@ -40,11 +47,15 @@ Routine SwapClip(Ref<AudioSource> source, SoundPtr toClip, float seconds) {
 void AudioManager::OnCreate() {
   SetCheckForAppQuitting(false);
   for (Ref<AudioSource>* source :
-       {&myAudio, &commentaryAudio, &bowlerCrowdNoice, &timerFastAudioSource, &timerSlowAudioSource}) {
+       {&myAudio, &commentaryAudio, &bowlerCrowdNoice, &crowdReactions, &timerFastAudioSource, &timerSlowAudioSource}) {
     if (!*source) *source = Object().Add<AudioSource>();
   }
   bowlerCrowdNoice->group = kCrowdGroup;
-  SetControlAudioMixer(kCrowdGroup, 0);  // the last scene may have ended in the middle of a line
+  crowdReactions->group = kCrowdReactionGroup;
+  commentaryAudio->group = kCommentaryGroup;
+  // The last scene may have ended in the middle of a line.
+  SetControlAudioMixer(kCrowdGroup, 0);
+  SetControlAudioMixer(kCrowdReactionGroup, 0);
   muteMusic = ReadOrCreateSwitch(Prefs::kMuteMusic);
   muteSFX = ReadOrCreateSwitch(Prefs::kMuteSFX);
   ChangeMusicVolume();
@@ -52,12 +63,22 @@ void AudioManager::OnCreate() {
 
 void AudioManager::OnFrame() {
   if (!hasCommented) return;
-  const bool speaking = commentaryLeft > 0;
+  SpeakWaitingLine();
+  const bool speaking = IsCommentating();
   if (GameMechanics* mechanics = GameMechanics::Instance()) mechanics->isCommentary = speaking;
-  if (!speaking) return;
-  commentaryLeft -= time::Delta();
+  DuckCrowd(speaking);
+}
+
+void AudioManager::DuckCrowd(bool isSpeaking) {
+  const float step = time::Delta();
+  const float reaction = audio::GroupDecibels(kCrowdReactionGroup);
+  SetControlAudioMixer(kCrowdReactionGroup,
+                       isSpeaking ? std::max(kDuckedReactionDecibels, reaction - kReactionDuckDecibelsPerSecond * step)
+                                  : std::min(0.0f, reaction + kReactionReturnDecibelsPerSecond * step));
+  // The crowd's murmur comes back by the match's own fade.
   const float crowd = GetControlAudioMixer();
-  if (crowd > kDuckedCrowdDecibels) SetControlAudioMixer(kCrowdGroup, crowd - kDuckDecibelsPerSecond * time::Delta());
+  if (isSpeaking && crowd > kDuckedCrowdDecibels)
+    SetControlAudioMixer(kCrowdGroup, crowd - kDuckDecibelsPerSecond * step);
 }
 
 AudioSource* AudioManager::Play(const SoundPtr& clip, SceneObject& emitter, float vol, float pitch,
@@ -91,6 +112,10 @@ void AudioManager::PlayCrowd(const SoundPtr& clip, float vol) {
   if (clip) bowlerCrowdNoice->PlayOneShot(clip, vol);
 }
 
+void AudioManager::PlayCrowdReaction(const SoundPtr& clip, float vol) {
+  if (clip) crowdReactions->PlayOneShot(clip, vol);
+}
+
 AudioSource* AudioManager::PlayContinuously(const SoundPtr& clip, SceneObject& emitter) {
   AudioSource& source = emitter.GetOrAdd<AudioSource>();
   source.mute = muteSFX;
@@ -112,15 +137,45 @@ void AudioManager::StopAudioClip(SceneObject& emitter) {
 bool AudioManager::IsClipPlaying(const SoundPtr& clip) const { return clip && scenes::Find(HolderName(*clip)); }
 
 bool AudioManager::PlayCommentary(const SoundPtr& clip, bool playFirst, float vol) {
-  if (!clip || (commentaryAudio->IsPlaying() && !playFirst)) return false;
-  StopCommentary();
-  commentaryAudio->PlayOneShot(clip, vol);
-  commentaryLeft = clip->Seconds();
+  if (!clip || (IsCommentating() && !playFirst)) return false;
   hasCommented = true;
+  const float left = commentaryAudio->SecondsLeft();
+  if (left <= 0) {
+    StartLine({clip, vol});
+    return true;
+  }
+  waitingLine = Line{clip, vol};
+  if (left > kLongestWaitSeconds && makingWayLeft <= 0) makingWayLeft = kMakeWaySeconds;
   return true;
 }
 
-void AudioManager::StopCommentary() { commentaryAudio->Stop(); }
+bool AudioManager::IsCommentating() const { return waitingLine || commentaryAudio->SecondsLeft() > 0; }
+
+void AudioManager::StartLine(const Line& line) {
+  commentaryAudio->Stop();
+  commentaryAudio->volume = 1;
+  makingWayLeft = 0;
+  commentaryAudio->PlayOneShot(line.clip, line.volume);
+}
+
+void AudioManager::SpeakWaitingLine() {
+  if (!waitingLine) return;
+  if (makingWayLeft > 0) {
+    makingWayLeft -= time::Delta();
+    commentaryAudio->volume = Clamp01(makingWayLeft / kMakeWaySeconds);
+    if (makingWayLeft <= 0) commentaryAudio->Stop();
+  }
+  // What is left of a line in its last frame is the silence at its end.
+  if (commentaryAudio->SecondsLeft() > time::RealDelta()) return;
+  StartLine(*std::exchange(waitingLine, std::nullopt));
+}
+
+void AudioManager::StopCommentary() {
+  waitingLine.reset();
+  makingWayLeft = 0;
+  commentaryAudio->Stop();
+  commentaryAudio->volume = 1;
+}
 
 void AudioManager::PauseAudio() {
   for (AudioSource* source : {commentaryAudio, timerFastAudioSource, timerSlowAudioSource}) source->Pause();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/audio.h"
@@ -12,6 +13,10 @@ class AudioManager : public SingleTon<AudioManager> {
  public:
   /// The `AudioSource::group` of the crowd.
   static constexpr const char* kCrowdGroup = "Crowd_Cheering";
+  /// The crowd's cheers and groans. They are lowered under commentary with the crowd, but not hushed for the run-up.
+  static constexpr const char* kCrowdReactionGroup = "Crowd_Reaction";
+  /// The `AudioSource::group` of the commentary, so that a mix can be measured by its parts.
+  static constexpr const char* kCommentaryGroup = "Commentary";
 
   /// Plays on a passing child of `emitter`. Null, with nothing new played, while that clip still sounds there, unless
   /// `allowMultiple`.
@@ -25,6 +30,8 @@ class AudioManager : public SingleTon<AudioManager> {
   void PlayOneShot(const SoundPtr& clip, float vol = 1);
   /// On the crowd's source.
   void PlayCrowd(const SoundPtr& clip, float vol = 1);
+  /// A cheer or a groan, over whatever else is playing.
+  void PlayCrowdReaction(const SoundPtr& clip, float vol = 1);
   /// Loops on the emitter's own source, unless that is playing already.
   AudioSource* PlayContinuously(const SoundPtr& clip, SceneObject& emitter);
   /// Stops and removes the emitter's own source.
@@ -32,9 +39,14 @@ class AudioManager : public SingleTon<AudioManager> {
   /// Whether a `Play` of it still sounds.
   bool IsClipPlaying(const SoundPtr& clip) const;
 
-  /// While another line is being spoken the new one is dropped, unless `playFirst`.
-  /// False when the clip is missing, or dropped because another is being spoken.
+  /// A line starts at once when no other is being spoken. Otherwise it is dropped, unless `playFirst`: then it waits
+  /// for the line being spoken to end, or, when that has long to go, has it fade out quickly and follows it. So two
+  /// lines never sound together. Only the last of the lines that wait is said. False when the clip is missing or the
+  /// line is dropped.
   bool PlayCommentary(const SoundPtr& clip, bool playFirst, float vol = 1);
+  /// Whether a line is being spoken, or waits to be.
+  bool IsCommentating() const;
+  /// Silences the line being spoken, and the one that waits.
   void StopCommentary();
   // The commentary and the ticking of the timed modes.
   void PauseAudio();
@@ -59,6 +71,7 @@ class AudioManager : public SingleTon<AudioManager> {
   Ref<AudioSource> myAudio;
   Ref<AudioSource> commentaryAudio;
   Ref<AudioSource> bowlerCrowdNoice;
+  Ref<AudioSource> crowdReactions;
   Ref<AudioSource> timerFastAudioSource;
   Ref<AudioSource> timerSlowAudioSource;
 
@@ -68,7 +81,18 @@ class AudioManager : public SingleTon<AudioManager> {
   void OnFrame() override;
 
  private:
-  float commentaryLeft = 0;  ///< Seconds.
+  struct Line {
+    SoundPtr clip;
+    float volume;
+  };
+
+  void StartLine(const Line& line);
+  void SpeakWaitingLine();
+  void DuckCrowd(bool isSpeaking);
+
+  std::optional<Line> waitingLine;
+  /// Of the fade of a line that makes way for the waiting one; 0 when none fades.
+  float makingWayLeft = 0;
   bool hasCommented = false;
 };
 

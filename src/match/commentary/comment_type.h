@@ -21,6 +21,14 @@ TAVIQ_ENUM(CommentType, INTRO_1, INTRO_2, INTRO_3, FOUR_1, FOUR_2, FOUR_3, FOUR_
 
 inline constexpr int kCommentTypeCount = 101;
 
+/// Whether the line calls a batsman out. Such a line is said however recently it was last said.
+constexpr bool CallsAWicket(CommentType type) {
+  using enum CommentType;
+  const auto between = [type](CommentType first, CommentType last) { return type >= first && type <= last; };
+  return between(BOWLED_1, RUNOUT_DIRECTHIT) || between(LBW_1, LBW_3) || between(CATCH_1, CATCH_4) ||
+         between(BOWLED_VARITION1, BOWLED_VARITION2);
+}
+
 /// The kind `steps` places after `type`.
 constexpr CommentType Variant(CommentType type, int steps) {
   return static_cast<CommentType>(static_cast<int>(type) + steps);

@@ -51,6 +51,7 @@ void Commentator::Play(const SoundPtr& clip, bool interrupt) {
 }
 
 bool Commentator::IsFresh(CommentType type) const {
+  if (CallsAWicket(type)) return true;
   const auto said = lastSaid.find(type);
   return said == lastSaid.end() || time::RealNow() - said->second >= kRepeatWaitSeconds;
 }

@@ -11,8 +11,9 @@
 namespace taviq {
 
 /// The voice of the broadcast. Silent during tutorials and in the timer and dominator modes. Wherever `interrupt` is
-/// false, a line is dropped while another is being spoken. A line just said is not said again for a while: another of
-/// its variants comes instead, or nothing.
+/// false, a line is dropped while another is being spoken; where it is true, the line waits for the one being spoken,
+/// or makes it fade out. A line just said is not said again for a while: another of its variants comes instead, or
+/// nothing. A wicket is always called.
 class Commentator : public Component {
  public:
   using CommentType = taviq::CommentType;

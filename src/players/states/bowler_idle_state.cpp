@@ -5,7 +5,6 @@
 #include "delivery/rules/bowling_rules.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/game_manager.h"
 #include "framework/locale.h"
 #include "hud/hud.h"
@@ -66,8 +65,7 @@ class BowlingIdle : public BowlerState {
     if (IsBowlingOnline()) {
       if (Network().curentEvent == NetEvent::TAPTOCONTINUE) OnTapToContinue();
     } else if (IsBattingOnline() || TakeTap()) {
-      OnTapToContinue();
-      if (AudioManager* audio = AudioManager::Instance()) audio->StopCommentary();
+      OnTapToContinue();  // the line being spoken is let finish
     }
   }
 

@@ -173,6 +173,7 @@ class KeepingCatch : public PlayerState {
       Hud().StartRoutine(Hud().ShowGrattification("STUMPED", 2));
       ReplaySystem::RecordCriticalPoint(ReplayType::RunOut);
       Mechanics().SetWicketType(WicketType::Stumped);
+      CommentVariant(CommentType::RUNOUT_NORMAL, 1, true);  // the bails are off, and he is out of his ground
     }
     Show(PA_FieldingIdle);
     Begin(Phase::Appealing);
