@@ -45,6 +45,7 @@ class ChallengeInboxManager : public Component {
     int32_t targetOvers = 0;
     FriendChallengeStatus status = FriendChallengeStatus::None;
     bool isSentChallenge = false;  ///< Sent by this user, rather than received.
+    bool rewardClaimed = false;    ///< The server has paid its sender's claim already.
   };
 };
 

@@ -6,6 +6,7 @@
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
 #include "server/game/worker.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -13,11 +14,15 @@ namespace {
 std::string Text(const net::Object& params, std::string_view key) { return params.GetText(key).value_or(""); }
 int32_t Int(const net::Object& params, std::string_view key) { return params.GetInt(key).value_or(0); }
 
+/// A text of the records as it goes to a player: records written before names were mended on the way in, or by
+/// another server, may hold bytes that are no UTF-8 and control characters.
+std::string Shown(std::string_view text) { return TidyText(text, ContestService::kMostTextBytes); }
+
 net::Object UserObject(const ContestUser& user) {
   net::Object object;
   object.PutInt("userId", user.id);
-  object.PutText("displayName", user.displayName);
-  object.PutText("imageUrl", user.imageUrl);
+  object.PutText("displayName", Shown(user.displayName));
+  object.PutText("imageUrl", Shown(user.imageUrl));
   object.PutInt("challengesWon", user.challengesWon);
   object.PutInt("coinsEarned", user.coinsEarned);
   return object;
@@ -35,8 +40,8 @@ std::vector<net::Object> ObjectsOf(const std::vector<Record>& records, Make make
 net::Object RowObject(const BoardRow& row) {
   net::Object object;
   object.PutInt("userId", row.userId);
-  object.PutText("name", row.name);
-  object.PutText("imageUrl", row.imageUrl);
+  object.PutText("name", Shown(row.name));
+  object.PutText("imageUrl", Shown(row.imageUrl));
   object.PutInt("rank", row.rank);
   object.PutInt("points", row.points);
   object.PutInt("reward", row.reward);
@@ -144,7 +149,7 @@ void ContestZone::LogIn(game::Connection& connection, const std::string& userNam
   if (result.user) {
     data = UserObject(*result.user);
     data.PutText("assignedLoginName", fmt::format("User_{}", result.user->id));
-    data.PutText("name", result.user->displayName);
+    data.PutText("name", Shown(result.user->displayName));
     data.PutBool("hasEmail", !result.user->email.empty());
   } else {
     data = UserObject({.id = 0, .displayName = fmt::format("{}{}", kGuestPrefix, ++guestsMade)});
@@ -260,8 +265,8 @@ void ContestZone::AddHandlers() {
         object.PutInt("receiverId", gift.receiverId);
         object.PutInt("itemId", gift.itemId);
         object.PutInt("itemQuantity", gift.quantity);
-        object.PutText("friendName", other.displayName);
-        object.PutText("imageUrl", other.imageUrl);
+        object.PutText("friendName", Shown(other.displayName));
+        object.PutText("imageUrl", Shown(other.imageUrl));
         return object;
       });
     };
@@ -282,15 +287,15 @@ void ContestZone::AddHandlers() {
         net::Object object;
         object.PutInt("challengeId", challenge.id);
         object.PutInt("opponentId", opponentId);
-        object.PutText("opponentName", opponent.displayName);
-        object.PutText("imageUrl", opponent.imageUrl);
+        object.PutText("opponentName", Shown(opponent.displayName));
+        object.PutText("imageUrl", Shown(opponent.imageUrl));
         object.PutInt("bet", challenge.bet);
         object.PutInt("target", challenge.target);
         object.PutInt("overs", challenge.overs);
         object.PutText("status", challenge.status);
         object.PutInt("winnerId", challenge.winnerId);
-        object.PutText("teamA", challenge.teamA);
-        object.PutText("teamB", challenge.teamB);
+        object.PutText("teamA", Shown(challenge.teamA));
+        object.PutText("teamB", Shown(challenge.teamB));
         object.PutBool("claimed", challenge.claimed);
         return object;
       });

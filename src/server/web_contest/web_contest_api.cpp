@@ -45,9 +45,6 @@ void WebContestApi::Answer(const std::string& path, const httplib::Request& requ
       case WebContest::Verdict::BadEmail:
         response.status = kBadRequest;
         return response.set_content("Refused: the e-mail address is not one", kText);
-      case WebContest::Verdict::AnothersEmail:
-        response.status = kForbidden;
-        return response.set_content("Refused: the e-mail holds another name's score", kText);
     }
   }
   if (path == "/GetRank.php") return response.set_content(RankReply(rules.Rank(field("email"), false)), kText);
