@@ -6,6 +6,7 @@
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
 #include "server/game/worker.h"
+#include "server/log_limit.h"
 #include "server/valid_text.h"
 
 namespace taviq::server {
@@ -82,7 +83,7 @@ void ContestZone::TickLater(double seconds) {
     try {
       service.Tick();
     } catch (const std::exception& failure) {
-      spdlog::warn("The contest's computer users could not act: {}", failure.what());
+      LogLimited(spdlog::level::warn, "The contest's computer users could not act: {}", failure.what());
     }
     TickLater(tickSeconds);
   });
@@ -120,7 +121,7 @@ void ContestZone::AnswerLogin(game::Connection& connection, const std::string& u
     LogIn(connection, userName, params);
   } catch (const std::exception& failure) {
     // The records are out of reach for now (a Redis that restarts): the game tries again, as after any refusal.
-    spdlog::warn("A contest login failed: {}", failure.what());
+    LogLimited(spdlog::level::warn, "A contest login failed: {}", failure.what());
     net::Object refusal;
     refusal.PutInt("code", kRecordsAway);
     refusal.PutText("reason", "records unavailable");
@@ -175,7 +176,7 @@ void ContestZone::AnswerRequest(game::Connection& connection, const net::Object&
   try {
     params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
   } catch (const std::exception& failure) {
-    spdlog::warn("A contest request failed: {}", failure.what());
+    LogLimited(spdlog::level::warn, "A contest request failed: {}", failure.what());
     params = net::Object();
     params.PutBool("success", false);
     params.PutText("error", "records unavailable");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "server/log_limit.h"
+
 namespace taviq::server::game {
 namespace {
 
@@ -75,7 +77,8 @@ void GameServer::Accept() {
       const std::lock_guard lock(mutex);
       PassOverSettled();
       if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom()) {
-        spdlog::warn("The game server is full: {} connections, all logged in or about to", connections.size());
+        LogLimited(spdlog::level::warn, "The game server is full: {} connections, all logged in or about to",
+                   connections.size());
         std::error_code ignored;
         socket.close(ignored);
         return Accept();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/log_limit.h"
 #include "server/presence/presence.h"
 #include "server/store/store.h"
 
@@ -360,7 +361,7 @@ void MatchMaking::Disconnected(int32_t id) {
   try {
     board.Apply([&](Users& users) { EndPairing(users, id); });
   } catch (const std::exception& failure) {
-    spdlog::warn("The pairing of {} cannot be ended now: {}", id, failure.what());
+    LogLimited(spdlog::level::warn, "The pairing of {} cannot be ended now: {}", id, failure.what());
   }
 }
 
