@@ -215,7 +215,8 @@ TEST(SocialRequestsTest, OneRequestStoresABoundedAmountWhoeverItGoesTo) {
 TEST_P(SocialTest, AnInboxAndAnAccountsPostsKeepOnlyTheNewest) {
   using server::SocialNetwork;
   const server::Stores stores = home.Open();
-  SocialNetwork social(*stores.records, [] { return kNewYearsEve; });
+  std::time_t now = kNewYearsEve;
+  SocialNetwork social(*stores.records, [&] { return now; });
   const server::SocialAccount ana = social.SignIn("device-ana", "Ana");
   const server::SocialAccount ben = social.SignIn("device-ben", "Ben");
   for (size_t i = 0; i < SocialNetwork::kMostRequestsKept + 20; ++i)
@@ -229,7 +230,10 @@ TEST_P(SocialTest, AnInboxAndAnAccountsPostsKeepOnlyTheNewest) {
   const std::string png = Bitmap(8, 8, colors::kBlack).EncodePng();
   for (size_t i = 0; i < SocialNetwork::kMostPhotosKept + 3; ++i) {
     ASSERT_TRUE(social.PostPhoto(ana, png, fmt::format("photo {}", i)));
+    EXPECT_FALSE(social.PostPhoto(ana, png, "another at once")) << "one photo every 10 s";
+    EXPECT_TRUE(social.PostPhoto(ben, png, "")) << "from another account";
     ASSERT_TRUE(social.Share(ana, fmt::format("https://example.invalid/{}", i), "", "", ""));
+    now += SocialNetwork::kPhotoSeconds;
   }
   EXPECT_FALSE(social.Share(ana, std::string(SocialNetwork::kMostPostTextBytes + 1, 'l'), "", "", ""));
   EXPECT_FALSE(social.PostPhoto(ana, png, std::string(SocialNetwork::kMostPostTextBytes + 1, 'm')));

@@ -99,7 +99,9 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
   }
   if (post && parts == std::vector<std::string>{"me", "photos"}) {
     const std::optional<std::string> id = rules.PostPhoto(*caller, Bytes(request, "image"), Field(request, "message"));
-    if (!id) return Refuse(response, kBadRequest, "the image must be a PNG, with a message of at most 2048 bytes");
+    if (!id)
+      return Refuse(response, kBadRequest,
+                    "the image must be a PNG, with a message of at most 2048 bytes, and 10 s after the last photo");
     return Reply(response, {{"id", *id}, {"post_id", caller->id + "_" + *id}});
   }
   if (post && parts == std::vector<std::string>{"me", "feed"}) {

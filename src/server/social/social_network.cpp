@@ -108,7 +108,18 @@ bool SocialNetwork::DeleteRequest(const SocialAccount& caller, const std::string
 
 std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account, const std::string& png,
                                                     const std::string& message) {
-  if (!IsPicture(png) || message.size() > kMostPostTextBytes) return std::nullopt;
+  if (message.size() > kMostPostTextBytes) return std::nullopt;
+  {
+    // Before the picture is read: a flood of big photos costs no more than its bytes.
+    const std::lock_guard lock(photosMutex);
+    const std::time_t now = clock();
+    if (lastPhotoAt.size() > 4096)
+      std::erase_if(lastPhotoAt, [now](const auto& posted) { return now - posted.second >= kPhotoSeconds; });
+    const auto [last, first] = lastPhotoAt.try_emplace(account.id, now);
+    if (!first && now - last->second < kPhotoSeconds) return std::nullopt;
+    last->second = now;
+  }
+  if (!IsPicture(png)) return std::nullopt;
   std::string id =
       store.AddPost({.userId = account.id, .kind = "photo", .message = message, .image = png, .createdTime = clock()});
   store.KeepNewestPosts(account.id, "photo", kMostPhotosKept);

@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/store/store.h"
@@ -34,6 +36,8 @@ class SocialNetwork {
   static constexpr size_t kMostLinksKept = 500;
   /// Each text of a post: a shared link, its name, caption and description, a photo's message.
   static constexpr size_t kMostPostTextBytes = 2048;
+  /// An account posts a photo at most this often: the game posts one when its player shares a moment of a match.
+  static constexpr std::time_t kPhotoSeconds = 10;
 
   SocialNetwork(Store& store, Clock clock);
 
@@ -59,7 +63,8 @@ class SocialNetwork {
   /// Only the addressee deletes a request.
   bool DeleteRequest(const SocialAccount& caller, const std::string& requestId);
 
-  /// False for bytes that are not a PNG picture, or a message past its limit; otherwise the post's id.
+  /// False for bytes that are not a PNG picture, a message past its limit, or a photo within kPhotoSeconds of the
+  /// account's last one (kept by this process); otherwise the post's id.
   std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
                                        const std::string& message);
   /// Nothing when a text is past its limit.
@@ -71,6 +76,8 @@ class SocialNetwork {
  private:
   Store& store;
   Clock clock;
+  std::mutex photosMutex;
+  std::unordered_map<std::string, std::time_t> lastPhotoAt;  ///< By account, of those within kPhotoSeconds.
 };
 
 /// A display name as the stand-in keeps it: trimmed, at most `kMostNameBytes` of whole UTF-8 characters, the default
