@@ -539,7 +539,8 @@ class Restartable {
 
 /// The load tool in a process of its own, playing on until it is killed.
 pid_t StartLoad(int clients, const Restartable& server) {
-  const std::string program = std::filesystem::canonical("/proc/self/exe").string();
+  // The trial's own tool beside this program, which may be a test program that would only run its tests again.
+  const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-soak").string();
   const std::string count = std::to_string(clients), pairs = std::to_string(clients / 4),
                     web = std::to_string(server.webPort), game = std::to_string(server.gamePort);
   std::fflush(nullptr);
