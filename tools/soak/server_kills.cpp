@@ -122,6 +122,7 @@ bool Holds(const std::vector<int32_t>& list, int32_t id) { return std::ranges::f
 struct GiftState {
   bool isWaiting = false;
   bool isKnown = true;
+  bool isGiven = false;  ///< Sent already: a sender gives each friend one gift a day, and the trial lasts less.
 };
 
 /// A task done, a share bonus or a clear of the tasks.
@@ -155,11 +156,11 @@ struct ContestWrites {
 class Ledger {
  public:
   void Error(std::string what) {
-    const std::lock_guard hold(mutex);
+    const std::lock_guard hold(errorsMutex);
     if (errors.size() < 20) errors.push_back(std::move(what));
   }
   std::vector<std::string> Errors() {
-    const std::lock_guard hold(mutex);
+    const std::lock_guard hold(errorsMutex);
     return errors;
   }
   GiftState& Gift(int32_t from, int32_t to) { return gifts[{from, to}]; }
@@ -168,6 +169,7 @@ class Ledger {
 
  private:
   std::map<std::pair<int32_t, int32_t>, GiftState> gifts;
+  std::mutex errorsMutex;  ///< Apart, so that an error is told while the gifts are held.
   std::vector<std::string> errors;
 };
 
@@ -297,7 +299,7 @@ class Writer {
       GiftState& gift = ledger.Gift(partner->contestId, contestId);
       if (gift.isKnown && gift.isWaiting != isWaiting)
         fail(isWaiting ? "a gift that was claimed waits again" : "a gift that was sent is lost");
-      gift = {.isWaiting = isWaiting, .isKnown = true};
+      gift = {.isWaiting = isWaiting, .isKnown = true, .isGiven = gift.isGiven || isWaiting};
     }
     return ledger.Errors().size() == errorsBefore;
   }
@@ -449,7 +451,7 @@ class Writer {
     {
       const std::lock_guard hold(ledger.mutex);
       GiftState& gift = ledger.Gift(from, to);
-      if (!gift.isKnown || gift.isWaiting == sends) return true;
+      if (!gift.isKnown || gift.isWaiting == sends || (sends && gift.isGiven)) return true;
       gift.isKnown = false;
     }
     const std::optional<bool> done =
@@ -462,7 +464,7 @@ class Writer {
                                sends ? "a gift" : "a claim"));
       return true;
     }
-    ledger.Gift(from, to) = {.isWaiting = sends, .isKnown = true};
+    ledger.Gift(from, to) = {.isWaiting = sends, .isKnown = true, .isGiven = true};
     ++giftsMoved;
     return true;
   }
