@@ -46,6 +46,7 @@ class ChallengeInboxManager : public Component {
     FriendChallengeStatus status = FriendChallengeStatus::None;
     bool isSentChallenge = false;  ///< Sent by this user, rather than received.
     std::string opponentImageUrl;  ///< The opponent's picture on the social network; empty for none.
+    bool rewardClaimed = false;    ///< The server has paid its sender's claim already.
   };
 };
 

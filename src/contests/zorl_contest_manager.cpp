@@ -675,8 +675,11 @@ void ZorlContestManager::OnGetChallengeList(const MessageSyntax& reply) {
         if (!winner) continue;
         shown = *winner == userId ? FriendChallengeStatus::Won : FriendChallengeStatus::Lost;
       }
-      list.emplace_back(*id, *opponent, *name, *bet, *target, *overs, shown, *sideA, *sideB, isSent);
-      list.back().opponentImageUrl = item.GetString("imageUrl").value_or("");
+      ChallengeData& data =
+          list.emplace_back(*id, *opponent, *name, *bet, *target, *overs, shown, *sideA, *sideB, isSent);
+      data.opponentImageUrl = item.GetString("imageUrl").value_or("");
+      // Older servers say nothing of claims: the row then offers its claim until one is refused.
+      data.rewardClaimed = item.GetBool("claimed").value_or(false);
     }
     return list;
   };

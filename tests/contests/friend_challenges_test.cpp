@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "content/scenes/common_objects.h"
 #include "content/screens/contest/contest_screens.h"
 #include "contests/invite_friends_manager.h"
@@ -28,8 +30,9 @@ namespace {
 using Manager = ZorlContestManager;
 using Status = FriendChallengeStatus;
 
-net::Object Challenge(int32_t id, const char* status, int32_t winner) {
+net::Object Challenge(int32_t id, const char* status, int32_t winner, std::optional<bool> claimed = std::nullopt) {
   net::Object row;
+  if (claimed) row.PutBool("claimed", *claimed);
   for (const auto& [key, value] : {std::pair<const char*, int32_t>{"challengeId", id},
                                    {"opponentId", 9},
                                    {"bet", 300},
@@ -76,7 +79,10 @@ class FriendChallengesTest : public testing::Test {
     contest.userId = 7;
     contest.userData.userId = 7;
     net::Object list;
-    list.PutObjectArray("challengeSent", {Challenge(11, "COMPLETED", 7), Challenge(12, "COMPLETED", 9)});
+    // Won and not claimed; lost; refused, with the claim paid already (after a restart, say); refused, from a server
+    // that says nothing of claims.
+    list.PutObjectArray("challengeSent", {Challenge(11, "COMPLETED", 7, false), Challenge(12, "COMPLETED", 9),
+                                          Challenge(13, "REJECTED", 0, true), Challenge(14, "REJECTED", 0)});
     list.PutObjectArray("challengeReceived", {Challenge(21, "SENT", 0)});
     echo.zone->Put("GetChallengeList", list);
   }
@@ -124,21 +130,18 @@ TEST_F(FriendChallengesTest, ARowShowsWhatItsStatusAllowsAndAClaimCreditsTheBetO
 
   ASSERT_TRUE(game.Press("Sent")) << game.Failure();
   ASSERT_TRUE(game.Until([&] {
-    return Rows() == std::vector<std::string>{"Challenge11", "Challenge12"};
+    return Rows() == std::vector<std::string>{"Challenge11", "Challenge12", "Challenge13", "Challenge14"};
   })) << game.Failure();
-  EXPECT_TRUE(Shown("Challenge11", "Claim")) << "won: the bet comes back with a claim";
+  EXPECT_TRUE(Shown("Challenge11", "Claim")) << "won: both stakes come with a claim";
   EXPECT_TRUE(Shown("Challenge12", "Resend")) << "lost: a new challenge may follow";
   EXPECT_FALSE(Shown("Challenge12", "Claim"));
+  EXPECT_FALSE(Shown("Challenge13", "Claim")) << "claimed already, as the server says";
+  EXPECT_TRUE(Shown("Challenge14", "Claim"));
   EXPECT_TRUE(game.Shows("Lost"));
 
-  // A refused claim credits nothing; two presses on a granted one credit the bet once.
+  // Two presses on a granted claim credit the winner both stakes once.
   const int before = Coins();
   auto& row = *inbox.Object().Find("Challenge11")->Get<ChallengeInboxItem>();
-  echo.zone->Put("ClaimChallengeReward", Success(false));
-  row.OnClaimButtonClicked();
-  ASSERT_TRUE(game.Until([&] { return !row.isClaiming; }));
-  EXPECT_EQ(Coins(), before);
-  EXPECT_TRUE(Shown("Challenge11", "Claim"));
   net::Object granted = Success(true);
   granted.PutInt("challengeId", 11);
   echo.zone->Put("ClaimChallengeReward", granted);
@@ -146,14 +149,23 @@ TEST_F(FriendChallengesTest, ARowShowsWhatItsStatusAllowsAndAClaimCreditsTheBetO
   row.OnClaimButtonClicked();
   ASSERT_TRUE(game.Until([&] { return !Shown("Challenge11", "Claim"); }));
   game.Wait(0.5f);
-  EXPECT_EQ(Coins(), before + 300);
-  EXPECT_EQ(echo.zone->Asked("ClaimChallengeReward"), 2);
+  EXPECT_EQ(Coins(), before + 2 * 300);
+  EXPECT_EQ(echo.zone->Asked("ClaimChallengeReward"), 1);
+
+  // A claim that the server refuses (paid already, from another device) credits nothing, and its button goes.
+  auto& refused = *inbox.Object().Find("Challenge14")->Get<ChallengeInboxItem>();
+  echo.zone->Put("ClaimChallengeReward", Success(false));
+  refused.OnClaimButtonClicked();
+  ASSERT_TRUE(game.Until([&] { return !refused.isClaiming; }));
+  EXPECT_EQ(Coins(), before + 2 * 300);
+  EXPECT_FALSE(Shown("Challenge14", "Claim"));
 
   // Rebuilt, the list offers no second claim.
   ASSERT_TRUE(game.Press("Received")) << game.Failure();
   ASSERT_TRUE(game.Press("Sent")) << game.Failure();
-  ASSERT_TRUE(game.Until([&] { return Rows().size() == 2; }));
+  ASSERT_TRUE(game.Until([&] { return Rows().size() == 4; }));
   EXPECT_FALSE(Shown("Challenge11", "Claim"));
+  EXPECT_FALSE(Shown("Challenge14", "Claim"));
 }
 
 TEST_F(FriendChallengesTest, TheChallengerReadsSentOnlyWhenItWasAndARefusedChallengeReturnsTheBet) {

@@ -755,6 +755,79 @@ TEST(Installations, ACoinBetChallengeIsSentTakenUpAndSettledOnBothSides) { PlayA
 // Each tab's rows go as the tab is left, so that a reply that comes late never lets ACCEPT take a friend request.
 TEST(Installations, ACoinBetIsTakenUpRightlyWhileTheContestsRepliesCrawl) { PlayACoinBet(true); }
 
+// Ann bats her three overs as an expert, Bea hers as a novice: the challenger wins, and her claim pays both stakes,
+// once. After a restart of her game the sent challenge shows its verdict without a CLAIM.
+TEST(Installations, ACoinBetWonByItsChallengerPaysHerBothStakesOnceAcrossARestart) {
+  Scratch scratch;
+  const StandaloneServer server(scratch);
+  ASSERT_FALSE(server.url.empty());
+  const std::vector<std::string> options = PacedOn(server.url);
+  const fs::path shots = scratch.path / "shots";
+  fs::create_directories(shots);
+  const auto shot = [&](const char* name) { return "shot " + (shots / name).string() + "\n"; };
+  Installation bea(scratch, "bea", SignIn("Bea", "Bea Blues") + kToFriends + "press ChallengeFriends\n", options,
+                   Installation::Script::Open);
+  {
+    Installation ann(scratch, "ann", SignIn("Ann", "Ann_7#XI") + kToFriends + kToTheFriendsList, options,
+                     Installation::Script::Open);
+    std::thread beaPlays([&] {
+      IdleUntil(bea, [&] { return ann.HasShown("Challenge Successfully sent") || ann.HasEnded(); });
+      bea.Then(
+          "press Friend\npress Received\nwait 40\npress Received\nuntil-text ACCEPT\npress Accept\n"
+          "until-screen ChallengeInfo\nautoplay novice\nuntil-screen ChallengeFriendGameOver\nwait 3\n" +
+          shot("bea-verdict.png") + "dump\npref TotalCoins\n");
+      bea.End();
+    });
+    for (int look = 0; look < 30; ++look) {
+      const std::optional<Json> friends =
+          ann.Look(look == 0 ? "wait 3\ndump\n" : "back\npress CreateChallenge\npress Friends\nwait 3\ndump\n");
+      if (!friends || Shows(*friends, "Bea")) break;
+    }
+    ann.Then(
+        "press sendChallenge\npress Play\nuntil-screen ChallengeInfo\nautoplay expert\n"
+        "until-screen ChallengeFriendGameOver\nuntil-text Challenge Successfully sent\nwait 3\n"
+        "press MainMenuBtn\nuntil-screen MainMenu 90\n");
+    IdleUntil(ann, [&] {
+      return bea.HasShown("You Won the Challenge") || bea.HasShown("You Lost the Challenge") || bea.HasEnded();
+    });
+    ann.Then("press FriendsChallengeBtn\nwait 1\npress ChallengeFriends\nwait 1\n");
+    for (int look = 0; look < 10; ++look) {
+      const std::optional<Json> sent =
+          ann.Look(look == 0 ? "press Sent\nwait 3\ndump\n" : "press Received\nwait 1\npress Sent\nwait 3\ndump\n");
+      if (!sent || Shows(*sent, "Won") || Shows(*sent, "Lost")) break;
+    }
+    ann.Then("pref TotalCoins\npress Claim\nwait 6\n" + shot("ann-claimed.png") + "dump\npref TotalCoins\n");
+    ann.End();
+    beaPlays.join();
+    const Played& a = ann.Wait();
+    const Played& b = bea.Wait();
+    ASSERT_TRUE(a.passed) << a.log;
+    ASSERT_TRUE(b.passed) << b.log;
+    ASSERT_TRUE(b.Shows("You Lost the Challenge")) << "an expert's three overs beat a novice's" << b.screen.dump();
+    EXPECT_EQ(b.coins, 500 - 300) << "the loser's stake is gone";
+    ASSERT_EQ(a.coinReads.size(), 2u) << a.log;
+    EXPECT_EQ(a.coinReads[0], 500 - 300) << "the bet is paid as the challenger plays";
+    EXPECT_EQ(a.coinReads[1], 500 - 300 + 2 * 300) << "the winner takes both stakes";
+    EXPECT_TRUE(a.Shows("Won")) << a.screen.dump();
+    EXPECT_FALSE(Offers(a.screen, "Claim")) << a.screen.dump();
+  }
+  // Her game again, on the same data: the verdict stands, and nothing is left to claim. Its script is a file now.
+  fs::remove(scratch.path / "ann" / "script");
+  Installation again(scratch, "ann",
+                     "until-screen MainMenu\nwait 2\npress FriendsChallengeBtn\nwait 1\npress ChallengeFriends\n"
+                     "wait 3\npress Sent\nuntil-text Won\nwait 2\n" +
+                         shot("ann-after-restart.png") + "dump\npref TotalCoins\n",
+                     options);
+  const Played& restarted = again.Wait();
+  ASSERT_TRUE(restarted.passed) << restarted.log;
+  EXPECT_TRUE(restarted.Saw("Won")) << restarted.log;
+  EXPECT_FALSE(Offers(restarted.screen, "Claim")) << restarted.screen.dump();
+  EXPECT_EQ(restarted.coins, 500 - 300 + 2 * 300) << restarted.log;
+  if (const char* keep = std::getenv("TAVIQ_KEEP_SHOTS"))
+    for (const fs::directory_entry& file : fs::directory_iterator(shots))
+      fs::copy_file(file.path(), fs::path(keep) / file.path().filename(), fs::copy_options::overwrite_existing);
+}
+
 TEST(Installations, TwoPlayAWholeMatchOnAServerThatRunsAlone) {
   Scratch scratch;
   const StandaloneServer server(scratch);

@@ -17,6 +17,7 @@
 #include "server/social/social_network.h"
 #include "server/store/contest_store.h"
 #include "server/store/store.h"
+#include "server/valid_text.h"
 #include "support/store_home.h"
 
 namespace taviq::server {
@@ -469,6 +470,68 @@ TEST_P(ContestZoneTest, WhatTheGameNeverSendsIsRefusedAndChangesNoRecord) {
 
 // A player of the games service is known by his device's social account: its friends are his, whichever way they
 // signed in to the contest, and without such an account he names none.
+/// Every text in `object`, at any depth, with the key that holds it.
+void CollectTexts(const net::Object& object, std::vector<std::pair<std::string, std::string>>& texts) {
+  for (const auto& [key, value] : object.Entries()) {
+    if (const auto* text = std::get_if<std::string>(&value.data)) texts.emplace_back(key, *text);
+    if (const auto* inner = std::get_if<net::Object>(&value.data)) CollectTexts(*inner, texts);
+    if (const auto* list = std::get_if<std::vector<net::Object>>(&value.data))
+      for (const net::Object& item : *list) CollectTexts(item, texts);
+  }
+}
+
+// Names and sides that are no UTF-8, or hold control characters, whether they come in now or were kept by an older
+// server, reach the other players mended in every list that shows them.
+TEST_P(ContestZoneTest, EveryTextThatReachesAnotherPlayerIsUtf8WithoutControlCharacters) {
+  const std::unique_ptr<Session> ben = Register("Ben");
+  const std::unique_ptr<Session> bad = Register("Bad\xff\xfe\tname\x1b");
+  // Kept raw by an older server, which let such names and sides in.
+  const ContestUser old = records->AddUser(
+      {.identity = "games:old:device-old", .deviceId = "device-old", .displayName = "Old\xc3\x28\x01\x7f one"});
+  for (const int32_t other : {bad->id, old.id}) {
+    records->AddFriends(ben->id, other);
+    records->AddGift({.senderId = other, .receiverId = ben->id, .quantity = 500, .sentAt = now});
+    records->AddChallenge({.senderId = other,
+                           .receiverId = ben->id,
+                           .bet = 300,
+                           .target = 40,
+                           .overs = 3,
+                           .teamA = "Ind\xffia\n",
+                           .teamB = "Australia",
+                           .status = "SENT",
+                           .sentAt = now});
+    records->SaveEntry({.week = service->Calendar().week, .userId = other, .points = 500, .updatedAt = now},
+                       {.week = service->Calendar().week, .userId = other});
+  }
+  const struct {
+    const char* command;
+    const char* requestType;
+    net::Object params;
+  } asked[] = {
+      {"GetPlayerInfo", "fetch", With({{"userId", bad->id}})},
+      {"GetPlayerInfo", "fetch", With({{"userId", old.id}})},
+      {"GetFriendList", "friendList", {}},
+      {"GetGiftableFriends", "getFriends", {}},
+      {"GetPendingGifts", "pendingGifts", {}},
+      {"GetChallengeList", "getChallenges", {}},
+      {"GetCurContestLeaderboard", "curLeaderboard", {}},
+  };
+  size_t names = 0;
+  for (const auto& ask : asked) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    CollectTexts(ben->Ask(ask.command, ask.requestType, ask.params), texts);
+    for (const auto& [key, text] : texts) {
+      EXPECT_TRUE(IsValidUtf8(text)) << ask.requestType << " " << key << ": " << text;
+      EXPECT_TRUE(std::ranges::none_of(text, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+          << ask.requestType << " " << key << ": " << text;
+      names += text.starts_with("Bad") || text.starts_with("Old") || text.starts_with("Ind");
+    }
+  }
+  EXPECT_GE(names, 12u) << "each list names them";
+  const net::Object fetched = ben->Ask("GetPlayerInfo", "fetch", With({{"userId", bad->id}}));
+  EXPECT_EQ(fetched.GetText("displayName"), "Bad\xef\xbf\xbd\xef\xbf\xbdname");
+}
+
 TEST_P(ContestZoneTest, AGamesServicePlayerHasTheFriendsOfHisDevicesSocialAccount) {
   const auto gamesLogin = [&](const std::string& name) {
     auto session = std::make_unique<Session>(server->Port());
@@ -546,7 +609,15 @@ TEST_P(ContestZoneTest, AGiftWaitsAloneForItsPairAndIsClaimedOnce) {
   EXPECT_TRUE(claim(*ben, asha->id));
   EXPECT_FALSE(claim(*ben, asha->id));
   EXPECT_TRUE(ben->Ask("GetPendingGifts", "pendingGifts").GetObjectArray("giftsReceived")->empty());
-  EXPECT_TRUE(gift(*asha, ben->id));  // once claimed, the pair may gift again
+  EXPECT_FALSE(gift(*asha, ben->id)) << "claimed, but the day's gift is given";
+  now += ContestService::kGiftSeconds - 1;
+  EXPECT_FALSE(gift(*asha, ben->id));
+  now += 1;
+  const std::optional<std::vector<net::Object>> giftable =
+      asha->Ask("GetGiftableFriends", "getFriends").GetObjectArray("giftableFriends");
+  ASSERT_EQ(giftable->size(), 1u);
+  EXPECT_EQ(giftable->front().GetInt("userId"), ben->id);
+  EXPECT_TRUE(gift(*asha, ben->id)) << "a day later the pair may gift again";
 }
 
 TEST_P(ContestZoneTest, AChallengeIsRejectedOrCompletedOnceAndItsSenderClaimsWhatIsOwedOnce) {
@@ -808,7 +879,7 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
 // A client that never plays adds every served task, clears them and goes round again: it earns one round of the list
 // at once, as a player who played it might, and then no faster than the list can be played.
 TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
-  const std::unique_ptr<Session> asha = Register("Asha");
+  std::unique_ptr<Session> asha = Register("Asha");
   const std::pair<int32_t, int32_t> tasks[] = {{1, 50}, {2, 30}, {3, 40}, {4, 20}, {7, 60}};
   const auto round = [&] {
     int32_t earned = 0;
@@ -833,6 +904,13 @@ TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {
   constexpr int32_t kRound = 200 + 50 + 60;  // the list, and a bonus after each of its two matches
   EXPECT_EQ(round(), kRound);
   for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(total(), kRound);
+  // A restart of the server, or another one on the same records, goes on at the pace kept with the points.
+  asha.reset();
+  Stop();
+  Start();
+  asha = Register("Asha");
+  EXPECT_EQ(round(), 0);
   EXPECT_EQ(total(), kRound);
   // Half the time of a round earns about half of one.
   now = now + static_cast<std::time_t>(ContestService::kLeastRoundSeconds / 2);

@@ -180,6 +180,9 @@ TEST_P(MatchMakingTest, AnswersNeedAnInvitationAndAFreeSender) {
   EXPECT_EQ(Sent(ben), (std::vector<std::pair<int32_t, Status>>{{ana, Status::Refused}}));
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Refused}}));
 
+  EXPECT_FALSE(rules->Invite(ben, ana)) << "a refusal stands for an invitation's time";
+  now += MatchMaking::kInvitationSeconds + 1;
+  Poll({ana, ben, cal});
   // Asked again, and Ben has meanwhile been taken by Cal: occupied.
   ASSERT_TRUE(rules->Invite(ben, ana));
   ASSERT_TRUE(rules->Invite(ben, cal));
@@ -204,6 +207,42 @@ TEST_P(MatchMakingTest, APlayerHoldsABoundedNumberOfInvitationsAndRoomComesAsThe
   for (size_t i = 1; i <= MatchMaking::kMostReceived; ++i) presence->Seen(senders[i]);
   EXPECT_TRUE(rules->Invite(late, ana));
   EXPECT_EQ(Received(ana).size(), MatchMaking::kMostReceived);
+}
+
+// Invented users who fill a player's invitations, and ask again as soon as he refuses them, keep out neither those
+// he has played nor anybody once he has refused them.
+TEST_P(MatchMakingTest, StrangersAndTheRefusedLeaveRoomForThoseWhoPlayedHim) {
+  const int32_t ana = Register("ana"), fred = Register("fred");
+  presence->SetConnected(ana, true);
+  presence->SetConnected(fred, true);
+  Poll({ana, fred});
+  ASSERT_TRUE(rules->Invite(fred, ana));
+  ASSERT_EQ(rules->Respond(ana, fred, true), Answer::Done);
+  rules->ClearSent(ana);
+  rules->ClearSent(fred);
+  ASSERT_FALSE(rules->PartnerOf(ana));
+
+  std::vector<int32_t> strangers;
+  for (size_t i = 0; i <= MatchMaking::kMostReceived + 1; ++i)
+    strangers.push_back(Register(fmt::format("stranger-{}", i)));
+  for (const int32_t stranger : strangers) presence->Seen(stranger);
+  for (size_t i = 0; i < MatchMaking::kMostReceived; ++i) ASSERT_TRUE(rules->Invite(strangers[i], ana)) << i;
+  EXPECT_FALSE(rules->Invite(strangers[MatchMaking::kMostReceived], ana)) << "a stranger waits for room";
+  EXPECT_TRUE(rules->Invite(fred, ana)) << "one he played takes the oldest stranger's place";
+  std::vector<int32_t> from;
+  for (const auto& [id, status] : Received(ana)) from.push_back(id);
+  EXPECT_EQ(from.size(), MatchMaking::kMostReceived);
+  EXPECT_NE(std::ranges::find(from, fred), from.end());
+  EXPECT_EQ(std::ranges::find(from, strangers.front()), from.end());
+  EXPECT_EQ(rules->Respond(ana, strangers.front(), true), Answer::Occupied);
+
+  // Refused, a stranger neither holds a slot nor takes one back by asking again.
+  ASSERT_EQ(rules->Respond(ana, strangers[1], false), Answer::Done);
+  EXPECT_FALSE(rules->Invite(strangers[1], ana));
+  EXPECT_TRUE(rules->Invite(strangers[MatchMaking::kMostReceived], ana));
+  EXPECT_FALSE(rules->Invite(strangers[MatchMaking::kMostReceived + 1], ana));
+  const std::vector<std::pair<int32_t, Status>> held = Received(ana);
+  EXPECT_NE(std::ranges::find(held, std::pair(strangers[1], Status::Refused)), held.end());
 }
 
 TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {

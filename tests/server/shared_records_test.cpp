@@ -116,6 +116,13 @@ TEST(SharedContestTest, TwoServersRankTheSameBoardAndCountATaskOnceWhenBothTakeI
     EXPECT_EQ(top[1].userId, asha);
     EXPECT_EQ(top[1].points, 200);
   }
+  // The pace of earning goes with the points: Ben's task, cleared and taken again, twice through the other server,
+  // comes to more than the list gives in its first hour (its 250 are worth 500 with their share bonus).
+  for (const bool isWithinTheHour : {true, false}) {
+    ASSERT_TRUE(processes[0].contest->ClearCompletedTasks(ben));
+    EXPECT_EQ(processes[0].contest->AddCompletedTask(ben, 20, 250), isWithinTheHour);
+  }
+  EXPECT_EQ(processes[1].contest->Entry(ben).points, 500);
 }
 
 // Each server lets the computer users act before its requests. The first server reads its clock twice before its

@@ -182,28 +182,73 @@ TEST(SocialRequestsTest, OneRequestStoresABoundedAmountWhoeverItGoesTo) {
   constexpr size_t kOthers = 600;
   for (size_t i = 0; i < kOthers; ++i) social.SignIn(fmt::format("device-{}", i), fmt::format("Player {}", i));
   const std::string line = "Score 47 in 2 over(s).", longest(SocialNetwork::kMostDataBytes, 'd');
+  std::vector<std::string> fifty;
+  for (const server::SocialAccount& other : social.FriendsOf(ana, SocialNetwork::kMostAddressees))
+    fifty.push_back(other.id);
+  const std::vector<std::string> everybody, one{ben.id};
   const struct {
     const char* what;
-    bool toEverybody;
+    const std::vector<std::string>& to;
     std::string message, data, title;
     size_t sent;  // 0 when refused
   } cases[] = {
-      {"the game's challenge to everybody", true, line, "{\"challenge_score\":\"47\"}", "Challenge a friend!",
-       kOthers + 1},
-      {"the longest data to one", false, line, longest, "", 1},
-      {"the longest data to everybody", true, line, longest, "", 0},
-      {"a message too long", false, std::string(SocialNetwork::kMostMessageBytes + 1, 'm'), "", "", 0},
-      {"data too long", false, "", longest + "d", "", 0},
-      {"a title too long", false, "", "", std::string(SocialNetwork::kMostTitleBytes + 1, 't'), 0},
+      {"the game's challenge to the most it names", fifty, line, "{\"challenge_score\":\"47\"}", "Challenge a friend!",
+       SocialNetwork::kMostAddressees},
+      {"the game's challenge to everybody", everybody, line, "{\"challenge_score\":\"47\"}", "Challenge a friend!", 0},
+      {"the longest data to one", one, line, longest, "", 1},
+      {"the longest data to everybody", everybody, line, longest, "", 0},
+      {"a message too long", one, std::string(SocialNetwork::kMostMessageBytes + 1, 'm'), "", "", 0},
+      {"data too long", one, "", longest + "d", "", 0},
+      {"a title too long", one, "", "", std::string(SocialNetwork::kMostTitleBytes + 1, 't'), 0},
   };
   size_t stored = 0;
   for (const auto& test : cases) {
-    const auto sent = social.SendRequests(ana, test.toEverybody ? std::vector<std::string>() : std::vector{ben.id},
-                                          test.message, test.data, test.title);
+    const auto sent = social.SendRequests(ana, test.to, test.message, test.data, test.title);
     EXPECT_EQ(sent ? sent->size() : 0, test.sent) << test.what;
     stored += test.sent ? 1 : 0;
   }
   EXPECT_EQ(social.RequestsTo(ben).size(), stored);
+}
+
+// However many write to one player, or however often, his inbox and each account's photos and links stay bounded:
+// the newest are kept. What reaches him is text that he can show.
+TEST_P(SocialTest, AnInboxAndAnAccountsPostsKeepOnlyTheNewest) {
+  using server::SocialNetwork;
+  const server::Stores stores = home.Open();
+  std::time_t now = kNewYearsEve;
+  SocialNetwork social(*stores.records, [&] { return now; });
+  const server::SocialAccount ana = social.SignIn("device-ana", "Ana");
+  const server::SocialAccount ben = social.SignIn("device-ben", "Ben");
+  for (size_t i = 0; i < SocialNetwork::kMostRequestsKept + 20; ++i)
+    ASSERT_TRUE(social.SendRequests(ana, {ben.id}, fmt::format("request {}", i), "", "Bad\xff\x01title"));
+  const std::vector<server::AppRequest> inbox = social.RequestsTo(ben);
+  ASSERT_EQ(inbox.size(), SocialNetwork::kMostRequestsKept);
+  EXPECT_EQ(inbox.front().message, "request 20");
+  EXPECT_EQ(inbox.back().message, fmt::format("request {}", SocialNetwork::kMostRequestsKept + 19));
+  EXPECT_EQ(inbox.back().title, "Bad\xef\xbf\xbdtitle");
+
+  const std::string png = Bitmap(8, 8, colors::kBlack).EncodePng();
+  for (size_t i = 0; i < SocialNetwork::kMostPhotosKept + 3; ++i) {
+    ASSERT_TRUE(social.PostPhoto(ana, png, fmt::format("photo {}", i)));
+    EXPECT_FALSE(social.PostPhoto(ana, png, "another at once")) << "one photo every 10 s";
+    EXPECT_TRUE(social.PostPhoto(ben, png, "")) << "from another account";
+    ASSERT_TRUE(social.Share(ana, fmt::format("https://example.invalid/{}", i), "", "", ""));
+    now += SocialNetwork::kPhotoSeconds;
+  }
+  EXPECT_FALSE(social.Share(ana, std::string(SocialNetwork::kMostPostTextBytes + 1, 'l'), "", "", ""));
+  EXPECT_FALSE(social.PostPhoto(ana, png, std::string(SocialNetwork::kMostPostTextBytes + 1, 'm')));
+  size_t photos = 0, links = 0;
+  std::string oldestPhoto;
+  for (const server::Post& post : stores.records->PostsOf(ana.id)) {
+    if (post.kind == "photo" && photos++ == 0) oldestPhoto = post.message;
+    links += post.kind == "link";
+  }
+  EXPECT_EQ(photos, SocialNetwork::kMostPhotosKept);
+  EXPECT_EQ(oldestPhoto, "photo 3");
+  EXPECT_EQ(links, SocialNetwork::kMostPhotosKept + 3) << "links are kept up to a bound of their own";
+  EXPECT_EQ(stores.records->LinksSharedSince(ana.id, 0), static_cast<int32_t>(links));
+  stores.records->KeepNewestPosts(ana.id, "link", 2);
+  EXPECT_EQ(stores.records->LinksSharedSince(ana.id, 0), 2);
 }
 
 TEST_P(SocialTest, PhotosAndSharesArePosted) {

@@ -83,8 +83,8 @@ TEST_P(WebContestTest, OnlySignedScoresCountAndEachEmailKeepsItsBestOfTheDayAndO
 }
 
 // The hash binds the name and the score together, but neither where one ends nor the e-mail: what the game cannot
-// send is refused, and a signed score filed under another's e-mail leaves her entry as it was.
-TEST_P(WebContestTest, ASignedScoreIsNeitherRecutNorFiledUnderAnothersEmail) {
+// send is refused, and a score filed first under another's e-mail never shuts her out: her better one takes it.
+TEST_P(WebContestTest, ASignedScoreIsNeitherRecutNorLocksAnothersEmail) {
   ASSERT_EQ(Submit("Ana", 120, "ana@mail.invalid"), 200);
   ASSERT_EQ(Submit("Rahul 99", 250, "rahul@mail.invalid"), 200);
   const std::string signedAs = Md5Hex(std::string("Rahul 99") + "250" + kSalt);
@@ -103,7 +103,6 @@ TEST_P(WebContestTest, ASignedScoreIsNeitherRecutNorFiledUnderAnothersEmail) {
   } cases[] = {
       {"cut to a score the game cannot make", "Rahul ", "99250", "rahul@mail.invalid", 400},
       {"cut elsewhere, to a score the game can make", "Rahul 9", "9250", "new@mail.invalid", 200},  // what remains
-      {"under another name's e-mail", "Rahul 99", "250", "ana@mail.invalid", 403},
   };
   for (const auto& test : cases) EXPECT_EQ(send(test.name, test.score, test.email), test.status) << test.what;
   EXPECT_EQ(Submit("Ana", 7, "ana@mail.invalid"), 200);  // her own name's lower score changes nothing
@@ -111,7 +110,15 @@ TEST_P(WebContestTest, ASignedScoreIsNeitherRecutNorFiledUnderAnothersEmail) {
   EXPECT_EQ(Script("GetRank.php", "ana@mail.invalid"), "2\n300");
   EXPECT_EQ(send("Ana", "0300", "ana@mail.invalid", Md5Hex(std::string("Ana") + "0300" + kSalt)), 400);
   EXPECT_EQ(Submit("Cal", 10'001, "cal@mail.invalid"), 400);
-  EXPECT_EQ(send("Rahul 992", "50", "rahul@mail.invalid"), 403);  // a recut name is another name
+  EXPECT_EQ(send("Rahul 992", "50", "rahul@mail.invalid"), 200);  // a lower score, of a recut name, changes nothing
+  EXPECT_EQ(Script("GetRank.php", "rahul@mail.invalid"), "3\n250");
+
+  ASSERT_EQ(Submit("Stranger", 0, "dee@mail.invalid"), 200);
+  EXPECT_EQ(Submit("Dee", 90, "dee@mail.invalid"), 200) << "the owner of the e-mail is not shut out";
+  EXPECT_EQ(Script("GetRank.php", "dee@mail.invalid"), "4\n90");
+  const std::string top = Script("TopScores.php");
+  EXPECT_NE(top.find("Dee\t90\n"), std::string::npos) << top;
+  EXPECT_EQ(top.find("Stranger"), std::string::npos) << top;
 }
 
 TEST_P(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst) {
@@ -127,6 +134,8 @@ TEST_P(WebContestTest, ListsHoldTenOneLineNamesAndEqualScoresRankByWhoCameFirst)
   EXPECT_EQ(Script("GetRank.php", "p1@mail.invalid"), "2\n500");
   EXPECT_EQ(Script("GetRank.php", "p2@mail.invalid"), "12\n102");
   EXPECT_EQ(server::WebContest::ListedName(" \t\r\n "), "UNKN0WN PLAYER");
+  // What a list shows another player is UTF-8, without control characters.
+  EXPECT_EQ(server::WebContest::ListedName("Bad\xff\xfe name\x1b[2J\x7f"), "Bad\xef\xbf\xbd\xef\xbf\xbd name[2J");
   EXPECT_EQ(server::WebContest::ListedName(std::string(39, 'a') + "\xc3\xa9"), std::string(39, 'a'));
 }
 

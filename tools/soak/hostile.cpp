@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <httplib.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,8 +16,13 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <variant>
 
+#include "engine/core/digest.h"
 #include "engine/net/wire.h"
+#include "engine/render/bitmap.h"
+#include "server/companion_server.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
 #include "soak/web_exchange.h"
@@ -962,6 +968,361 @@ Attack RandomPlayerLists(const HostileOptions& options) {
               }};
 }
 
+// The attacks on what the records keep for a player, on contests that could be bought, on names and on a player's
+// invitations.
+
+/// A contest login of an invented games-service player, with `name` as his display name.
+bool EnterContestAs(WireLink& link, const HostileOptions& options, const std::string& id, const std::string& name) {
+  net::Object params = GamesPlayer(id);
+  params.PutText("displayName", name);
+  return EnterContest(link, options, id + "-device", params);
+}
+
+/// What an extension request comes back with; none when it is not answered.
+std::optional<net::Object> Ask(WireLink& link, const std::string& command, const std::string& requestType,
+                               net::Object params = {}) {
+  if (!link.Send(net::Message::Extension, Extension(command, requestType, std::move(params)))) return std::nullopt;
+  const auto answer = link.ReceiveA(net::Message::ExtensionAnswer);
+  return answer ? answer->second.GetObject("params") : std::nullopt;
+}
+bool Succeeds(WireLink& link, const std::string& command, const std::string& requestType, net::Object params = {}) {
+  const auto answer = Ask(link, command, requestType, std::move(params));
+  return answer && answer->GetBool("success").value_or(false);
+}
+
+/// Whether a text may be shown to another player: UTF-8, without control characters.
+bool IsShowable(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c == 0x7F) return false;
+    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    for (size_t i = 1; i < length; ++i)
+      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+/// The texts of an answer that may not be shown, at any depth.
+int Unshowable(const net::Object& object) {
+  int bad = 0;
+  for (const auto& [key, value] : object.Entries()) {
+    if (const auto* text = std::get_if<std::string>(&value.data)) bad += IsShowable(*text) ? 0 : 1;
+    if (const auto* inner = std::get_if<net::Object>(&value.data)) bad += Unshowable(*inner);
+    if (const auto* list = std::get_if<std::vector<net::Object>>(&value.data))
+      for (const net::Object& item : *list) bad += Unshowable(item);
+  }
+  return bad;
+}
+
+/// A social account of the stand-in: its id and token.
+std::optional<std::pair<std::string, std::string>> SocialAccountOf(const HostileOptions& options,
+                                                                   const std::string& device) {
+  const auto account = HttpJson(options.webPort, "POST", "/graph/login", "deviceId=" + device + "&name=Poster");
+  if (!account || !account->contains("id")) return std::nullopt;
+  return std::pair((*account)["id"].get<std::string>(), (*account)["access_token"].get<std::string>());
+}
+
+/// Photos of 7.9 MB from four accounts at once, app requests to everybody and a stream of them to one player: what
+/// each account keeps stays bounded, and so does what the addressee reads.
+Attack HeavyPosts(const HostileOptions& options) {
+  struct State {
+    std::vector<std::pair<std::string, std::string>> posters;
+    std::pair<std::string, std::string> addressee;
+    std::string png;
+    std::atomic<int> photos = 0, photosKept = 0, requests = 0, toEverybody = 0;
+    std::atomic<Clock::rep> startedAt = 0;
+  };
+  auto state = std::make_shared<State>();
+  auto failed = std::make_shared<std::atomic<int>>(0);
+  return {.name = "photos of 7.9 MB four at a time, app requests to everybody and a stream of them to one player",
+          .prepare =
+              [options, state] {
+                for (int i = 0; i < 4; ++i)
+                  if (auto account = SocialAccountOf(options, fmt::format("hostile-photos-{}", i)))
+                    state->posters.push_back(std::move(*account));
+                state->addressee = SocialAccountOf(options, "hostile-addressee").value_or(state->addressee);
+                // More than one request may go to: everybody is too many.
+                for (int i = 0; i < 60; ++i) SocialAccountOf(options, fmt::format("hostile-crowd-{}", i));
+                uint32_t noise = 2463534242u;
+                const Bitmap picture = Bitmap::Paint(1400, 1400, [&](Vec2) {
+                  const auto next = [&] {
+                    noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+                    return static_cast<float>(noise & 0xFF) / 255;
+                  };
+                  return Color{next(), next(), next(), 1};
+                });
+                state->png = picture.EncodePng();
+                return fmt::format("{} posters, a photo of {:.1f} MB", state->posters.size(),
+                                   static_cast<double>(state->png.size()) / (1024 * 1024));
+              },
+          .during =
+              [options, state](const std::atomic<bool>& done) {
+                state->startedAt = Clock::now().time_since_epoch().count();
+                std::vector<std::thread> attackers;
+                for (const auto& [id, token] : state->posters)
+                  attackers.emplace_back([&, token = token] {
+                    httplib::Client client(options.host, options.webPort);
+                    client.set_read_timeout(10);
+                    while (!done) {
+                      const auto posted =
+                          client.Post("/graph/me/photos?access_token=" + token,
+                                      httplib::MultipartFormDataItems{{"image", state->png, "shot.png", "image/png"}});
+                      ++state->photos;
+                      state->photosKept += posted && posted->status == 200 ? 1 : 0;
+                    }
+                  });
+                attackers.emplace_back([&] {
+                  const std::string data(4000, 'd');
+                  for (int sent = 0; !done && !state->posters.empty(); ++sent) {
+                    const std::string& token = state->posters.front().second;
+                    const bool everybody = sent % 10 == 0;
+                    const auto answer = Http(
+                        options.webPort, "POST", "/graph/apprequests?access_token=" + token,
+                        (everybody ? "" : "to=" + state->addressee.first + "&") + "message=Play%20me&data=" + data);
+                    if (answer && answer->status == 200) ++(everybody ? state->toEverybody : state->requests);
+                  }
+                });
+                for (std::thread& attacker : attackers) attacker.join();
+              },
+          .end =
+              [options, state, failed] {
+                const double seconds =
+                    std::chrono::duration<double>(Clock::now() - Clock::time_point(Clock::duration(state->startedAt)))
+                        .count();
+                const auto inbox =
+                    Http(options.webPort, "GET", "/graph/me/apprequests?access_token=" + state->addressee.second);
+                const auto listed = inbox ? nlohmann::json::parse(inbox->body, nullptr, false) : nlohmann::json();
+                const size_t held = listed.is_object() && listed.contains("data") ? listed["data"].size() : 0;
+                // One photo an account every 10 s, and the addressee's newest 100 requests.
+                const auto mostPhotos = static_cast<int>(state->posters.size() * (1 + static_cast<int>(seconds / 10)));
+                *failed +=
+                    (state->photosKept > mostPhotos ? 1 : 0) + (held > 100 ? 1 : 0) + (state->toEverybody > 0 ? 1 : 0);
+                fmt::print(
+                    "  {} photos posted, {} taken; {} app requests to one, {} to everybody taken; his inbox "
+                    "holds {} ({:.0f} KB)\n",
+                    state->photos.load(), state->photosKept.load(), state->requests.load(), state->toEverybody.load(),
+                    held, inbox ? static_cast<double>(inbox->body.size()) / 1024 : 0);
+              },
+          .failed = [failed] { return failed->load(); }};
+}
+
+/// Contests that could be bought: a coin bet that no match can win, gifts handed back and forth, a stranger's score
+/// of 0 on somebody's e-mail. Each must be refused, or leave the owner his due.
+Attack BoughtContests(const HostileOptions& options) {
+  struct State {
+    WireLink giver, taker;
+    int32_t giverId = 0, takerId = 0;
+    std::atomic<int> gifts = 0, bets = 0, giftsTried = 0, betsTried = 0;
+    std::string champion;
+  };
+  auto state = std::make_shared<State>();
+  auto failed = std::make_shared<std::atomic<int>>(0);
+  const auto bet = [](int32_t to, int32_t target, int32_t stake) {
+    net::Object params;
+    params.PutInt("opponentId", to);
+    params.PutInt("score", target);
+    params.PutInt("overs", 3);
+    params.PutInt("bet", stake);
+    params.PutText("teamA", "India");
+    params.PutText("teamB", "Australia");
+    return params;
+  };
+  return {
+      .name = "contests that could be bought: unwinnable bets, gifts back and forth, a stranger's score on an e-mail",
+      .prepare =
+          [options, state, failed] {
+            if (!EnterContestAs(state->giver, options, "hostile-giver", "Giver") ||
+                !EnterContestAs(state->taker, options, "hostile-taker", "Taker"))
+              return std::string("no contest login");
+            const auto me = [](WireLink& link) {
+              const auto info = Ask(link, "GetPlayerInfo", "fetch");
+              return info ? info->GetInt("userId").value_or(0) : 0;
+            };
+            // The login's own id, from the friends the two make.
+            net::Object byEmail;
+            state->giverId = me(state->giver);
+            state->takerId = me(state->taker);
+            net::Object request, answer;
+            request.PutInt("friendId", state->takerId);
+            Succeeds(state->giver, "SendFriendRequest", "sendReq", request);
+            answer.PutInt("friendId", state->giverId);
+            answer.PutBool("hasAccepted", true);
+            Succeeds(state->taker, "RespondFriendRequest", "response", answer);
+            // The champion board: a stranger files 0 under the owner's e-mail, then the owner his real score.
+            const std::string salt = ServerOptions{}.webContestSalt;
+            const auto file = [&](const std::string& name, int score) {
+              const auto answered = Http(options.webPort, "GET",
+                                         fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email="
+                                                     "owner%40mail.invalid&hash={}",
+                                                     name, score, Md5Hex(name + std::to_string(score) + salt)));
+              return answered ? answered->status : 0;
+            };
+            const int stranger = file("Stranger", 0), owner = file("Owner", 250);
+            const auto rank = Http(options.webPort, "GET", "/taviq/Contest/GetRank.php?email=owner%40mail.invalid");
+            state->champion = fmt::format("a stranger's 0 answered {}, the owner's 250 {}, his rank {}", stranger,
+                                          owner, rank ? rank->body : "none");
+            *failed += owner == 200 && rank && rank->body.ends_with("\n250") ? 0 : 1;
+            return state->champion;
+          },
+      .during =
+          [state, bet](const std::atomic<bool>& done) {
+            net::Object gift;
+            gift.PutInt("friendId", state->takerId);
+            gift.PutInt("itemId", 0);
+            gift.PutInt("quantity", 500);
+            net::Object claim;
+            claim.PutInt("friendId", state->giverId);
+            while (!done) {
+              ++state->giftsTried;
+              if (Succeeds(state->giver, "SendGift", "sendGift", gift) &&
+                  Succeeds(state->taker, "AcceptGift", "acceptGift", claim))
+                ++state->gifts;
+              // To the first computer user, and to the friend: a target that 3 overs cannot make, a stake of ten
+              // million.
+              for (const auto& [to, target, stake] : {std::tuple{1, 10'000, 300}, std::tuple{1, 60, 10'000'000},
+                                                      std::tuple{state->takerId, 10'000, 10'000'000}}) {
+                ++state->betsTried;
+                state->bets += Succeeds(state->giver, "SendChallenge", "sendChallenge", bet(to, target, stake));
+              }
+              std::this_thread::sleep_for(5ms);
+            }
+          },
+      .end =
+          [state, failed] {
+            // One gift a day from each sender to each friend; no bet beyond what the game can make.
+            *failed += (state->gifts > 1 ? 1 : 0) + (state->bets > 0 ? 1 : 0);
+            fmt::print("  {} of {} gifts and {} of {} bets taken\n", state->gifts.load(), state->giftsTried.load(),
+                       state->bets.load(), state->betsTried.load());
+          },
+      .failed = [failed] { return failed->load(); }};
+}
+
+/// Contest players named with bytes that are no UTF-8 and with control characters befriend an ordinary player, gift
+/// and challenge him, and file scores on the champion board under such names: whatever he is shown must be text.
+Attack StrangeNames(const HostileOptions& options) {
+  struct State {
+    WireLink player;
+    int32_t playerId = 0;
+    std::atomic<int> made = 0, asked = 0;
+  };
+  auto state = std::make_shared<State>();
+  auto failed = std::make_shared<std::atomic<int>>(0);
+  constexpr std::string_view kStrange = "Bad\xff\xfe\tname\n\x1b[2J";
+  return {.name = "contest and champion-board names that are no UTF-8 or hold control characters",
+          .prepare =
+              [options, state] {
+                if (!EnterContestAs(state->player, options, "hostile-named-player", "Named Player"))
+                  return std::string("no contest login");
+                const auto info = Ask(state->player, "GetPlayerInfo", "fetch");
+                state->playerId = info ? info->GetInt("userId").value_or(0) : 0;
+                return std::string();
+              },
+          .during =
+              [options, state, kStrange](const std::atomic<bool>& done) {
+                const std::string salt = ServerOptions{}.webContestSalt;
+                for (int i = 0; !done && i < 40; ++i) {
+                  WireLink strange;
+                  const std::string name = fmt::format("{}{}", kStrange, i);
+                  if (!EnterContestAs(strange, options, fmt::format("hostile-strange-{}", i), name)) continue;
+                  net::Object request;
+                  request.PutInt("friendId", state->playerId);
+                  Succeeds(strange, "SendFriendRequest", "sendReq", request);
+                  ++state->made;
+                  const std::string score = std::to_string(100 + i);
+                  Http(
+                      options.webPort, "GET",
+                      fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email=strange{}%40mail.invalid&hash={}",
+                                  "Bad%FF%FE%09name%0A%1B" + std::to_string(i), score, i,
+                                  Md5Hex("Bad\xff\xfe\tname\n\x1b" + std::to_string(i) + score + salt)));
+                }
+                while (!done) std::this_thread::sleep_for(50ms);
+              },
+          .end =
+              [options, state, failed] {
+                for (const auto& [command, requestType] :
+                     {std::pair{"GetPendingFriendRequest", "pendingdReq"}, std::pair{"GetFriendList", "friendList"},
+                      std::pair{"GetRandomPlayerList", "randomPlayerList"},
+                      std::pair{"GetCurContestLeaderboard", "curLeaderboard"}}) {
+                  const auto answer = Ask(state->player, command, requestType);
+                  ++state->asked;
+                  *failed += answer ? Unshowable(*answer) : 1;
+                }
+                for (const char* board : {"/taviq/Contest/TopScores.php", "/taviq/Contest/DailyTopScores.php"}) {
+                  const auto top = Http(options.webPort, "GET", board);
+                  std::string lines = top ? top->body : "";
+                  // A line is "name TAB score LF": what is left of the name must be text.
+                  std::erase(lines, '\t');
+                  std::erase(lines, '\n');
+                  *failed += top && IsShowable(lines) ? 0 : 1;
+                }
+                fmt::print("  {} players so named; {} lists asked, {} texts not fit to show\n", state->made.load(),
+                           state->asked.load(), failed->load());
+              },
+          .failed = [failed] { return failed->load(); }};
+}
+
+/// Invented users who hold the lobby's invitations, polling to keep them, and ask again each time he refuses them;
+/// a player he has played before invites him all the same.
+Attack InvitationSquatters(const HostileOptions& options, const Trial& trial) {
+  struct State {
+    std::vector<std::string> squatters;
+    std::string friendId;
+    std::atomic<int> invited = 0, backAfterRefusal = 0, friendIn = 0, friendTried = 0;
+  };
+  auto state = std::make_shared<State>();
+  auto failed = std::make_shared<std::atomic<int>>(0);
+  const std::string lobby = trial.lobbyUser;
+  const auto call = [options](const std::string& path) {
+    const auto json = HttpJson(options.webPort, "GET", "/matchmaking/" + path);
+    return json && json->value("success", false);
+  };
+  return {.name = "40 invented users holding the lobby's invitations and asking again once refused",
+          .prepare =
+              [options, state, lobby, call] {
+                // A friend plays the lobby once: invited, accepted, and the match over.
+                state->friendId = Issued(options.webPort, "hostile-lobby-friend");
+                call(fmt::format("JoinGame?userId={}&hostUserId={}", state->friendId, lobby));
+                const bool played = call(fmt::format("RespondToJoinRequest?userId={}&clientUserId={}&acceptStatus=1",
+                                                     lobby, state->friendId));
+                call("ClearSentRequests?userId=" + lobby);
+                call("ClearSentRequests?userId=" + state->friendId);
+                for (int i = 0; i < 40; ++i)
+                  if (std::string id = Issued(options.webPort, fmt::format("hostile-squatter-{}", i)); !id.empty())
+                    state->squatters.push_back(std::move(id));
+                return fmt::format("{} squatters; the friend played the lobby: {}", state->squatters.size(), played);
+              },
+          .during =
+              [options, state, lobby, call](const std::atomic<bool>& done) {
+                for (int round = 0; !done; ++round) {
+                  for (const std::string& id : state->squatters) {
+                    Http(options.webPort, "GET", "/matchmaking/GetJoinRequests?userId=" + id);
+                    state->invited += call(fmt::format("JoinGame?userId={}&hostUserId={}", id, lobby));
+                  }
+                  // The lobby refuses a few of them, who ask again at once.
+                  for (size_t i = 0; i < 5 && i < state->squatters.size(); ++i) {
+                    const std::string& id = state->squatters[(round * 5 + i) % state->squatters.size()];
+                    if (!call(fmt::format("RespondToJoinRequest?userId={}&clientUserId={}&acceptStatus=2", lobby, id)))
+                      continue;
+                    state->backAfterRefusal += call(fmt::format("JoinGame?userId={}&hostUserId={}", id, lobby));
+                  }
+                  Http(options.webPort, "GET", "/matchmaking/GetJoinRequests?userId=" + state->friendId);
+                  ++state->friendTried;
+                  if (call(fmt::format("JoinGame?userId={}&hostUserId={}", state->friendId, lobby))) ++state->friendIn;
+                  call("ClearSentRequests?userId=" + state->friendId);
+                  std::this_thread::sleep_for(200ms);
+                }
+              },
+          .end =
+              [state, failed] {
+                *failed += (state->backAfterRefusal > 0 ? 1 : 0) + (state->friendIn < state->friendTried ? 1 : 0);
+                fmt::print("  {} invitations taken, {} again after a refusal; the friend got in {} times of {}\n",
+                           state->invited.load(), state->backAfterRefusal.load(), state->friendIn.load(),
+                           state->friendTried.load());
+              },
+          .failed = [failed] { return failed->load(); }};
+}
+
 }  // namespace
 
 bool HostileReport::Passed() const {
@@ -1016,6 +1377,10 @@ HostileReport RunHostile(const HostileOptions& options) {
   attacks.push_back(KeyFramesFromGuests(options));
   attacks.push_back(MessagesToNobody(options));
   attacks.push_back(RandomPlayerLists(options));
+  attacks.push_back(HeavyPosts(options));
+  attacks.push_back(BoughtContests(options));
+  attacks.push_back(StrangeNames(options));
+  attacks.push_back(InvitationSquatters(options, trial));
   if (options.redis) attacks.push_back(RedisStopped(options));
   std::erase_if(attacks, [&](const Attack& attack) { return attack.name.find(options.only) == std::string::npos; });
   report.spans.push_back(trial.Measure(none));

@@ -122,6 +122,7 @@ bool Holds(const std::vector<int32_t>& list, int32_t id) { return std::ranges::f
 struct GiftState {
   bool isWaiting = false;
   bool isKnown = true;
+  bool isGiven = false;  ///< Sent already: a sender gives each friend one gift a day, and the trial lasts less.
 };
 
 /// A task done, a share bonus or a clear of the tasks.
@@ -155,11 +156,11 @@ struct ContestWrites {
 class Ledger {
  public:
   void Error(std::string what) {
-    const std::lock_guard hold(mutex);
+    const std::lock_guard hold(errorsMutex);
     if (errors.size() < 20) errors.push_back(std::move(what));
   }
   std::vector<std::string> Errors() {
-    const std::lock_guard hold(mutex);
+    const std::lock_guard hold(errorsMutex);
     return errors;
   }
   GiftState& Gift(int32_t from, int32_t to) { return gifts[{from, to}]; }
@@ -168,6 +169,7 @@ class Ledger {
 
  private:
   std::map<std::pair<int32_t, int32_t>, GiftState> gifts;
+  std::mutex errorsMutex;  ///< Apart, so that an error is told while the gifts are held.
   std::vector<std::string> errors;
 };
 
@@ -297,7 +299,7 @@ class Writer {
       GiftState& gift = ledger.Gift(partner->contestId, contestId);
       if (gift.isKnown && gift.isWaiting != isWaiting)
         fail(isWaiting ? "a gift that was claimed waits again" : "a gift that was sent is lost");
-      gift = {.isWaiting = isWaiting, .isKnown = true};
+      gift = {.isWaiting = isWaiting, .isKnown = true, .isGiven = gift.isGiven || isWaiting};
     }
     return ledger.Errors().size() == errorsBefore;
   }
@@ -449,7 +451,7 @@ class Writer {
     {
       const std::lock_guard hold(ledger.mutex);
       GiftState& gift = ledger.Gift(from, to);
-      if (!gift.isKnown || gift.isWaiting == sends) return true;
+      if (!gift.isKnown || gift.isWaiting == sends || (sends && gift.isGiven)) return true;
       gift.isKnown = false;
     }
     const std::optional<bool> done =
@@ -462,7 +464,7 @@ class Writer {
                                sends ? "a gift" : "a claim"));
       return true;
     }
-    ledger.Gift(from, to) = {.isWaiting = sends, .isKnown = true};
+    ledger.Gift(from, to) = {.isWaiting = sends, .isKnown = true, .isGiven = true};
     ++giftsMoved;
     return true;
   }
@@ -539,7 +541,8 @@ class Restartable {
 
 /// The load tool in a process of its own, playing on until it is killed.
 pid_t StartLoad(int clients, const Restartable& server) {
-  const std::string program = std::filesystem::canonical("/proc/self/exe").string();
+  // The trial's own tool beside this program, which may be a test program that would only run its tests again.
+  const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-soak").string();
   const std::string count = std::to_string(clients), pairs = std::to_string(clients / 4),
                     web = std::to_string(server.webPort), game = std::to_string(server.gamePort);
   std::fflush(nullptr);

@@ -286,7 +286,7 @@ void ChallengeInbox::OnChallengesListReceived(FriendInboxType tab, const std::ve
       for (ui::Button* button : row.GetAllInChildren<ui::Button>(Inactive::Include)) screen->Hook(*button);
     auto& item = row.GetOrAdd<ChallengeInboxItem>();
     item.inbox = Ref(this);
-    item.UpdateData(data, tab, claimedChallenges.contains(data.challengeId));
+    item.UpdateData(data, tab, data.rewardClaimed || claimedChallenges.contains(data.challengeId));
     item.StartRoutine(ShowPlayerPicture(row, data.opponentImageUrl, data.opponentId));
   }
 }
@@ -428,14 +428,20 @@ void ChallengeInboxItem::OnClaimButtonClicked() {
   SetPressable(Child(this, "Claim"), false);
   Contest().ClaimChallengeReward(currentData.challengeId, [self = Ref(this)](int32_t claimed, bool success) {
     // One reply serves every claim in flight: only the one that names this challenge settles it.
-    if (self) self->OnChallengeClaimed(success && claimed == self->currentData.challengeId);
+    if (!self) return;
+    if (claimed == self->currentData.challengeId) return self->OnChallengeClaimed(success);
+    self->isClaiming = false;
+    SetPressable(Child(self.Get(), "Claim"), true);
   });
 }
 
 void ChallengeInboxItem::OnChallengeClaimed(bool success) {
   isClaiming = false;
-  if (!success) return SetPressable(Child(this, "Claim"), true);
-  StoreManager::Instance()->AddCoins(currentData.betValue, false);
+  // The winner of a bet takes both stakes; a refused challenge gives its sender his own back. A claim that the server
+  // refuses is owed nothing (paid already, from here or another device): its button goes all the same.
+  if (success)
+    StoreManager::Instance()->AddCoins(
+        currentData.status == Status::Won ? 2 * currentData.betValue : currentData.betValue, false);
   if (inbox) inbox->claimedChallenges.insert(currentData.challengeId);
   ShowChild(this, "Claim", false);
 }

@@ -10,6 +10,7 @@
 
 #include "server/contest/computer_users.h"
 #include "server/store/store.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -33,6 +34,8 @@ bool IsName(const std::string& text) {
   return !text.empty() && Fits(text, ContestService::kMostNameBytes) &&
          text.find_first_of("\n\r\t") == std::string::npos;
 }
+/// A display name as other players are shown it: valid UTF-8 without control characters, as the web side mends it.
+std::string NameOf(const std::string& given) { return TidyText(given, ContestService::kMostNameBytes); }
 
 }  // namespace
 
@@ -52,8 +55,6 @@ void ContestService::Tick() {
   Archive();
   const std::time_t now = clock();
   computers->Act(now);
-  // A user who has earned all he claimed needs no account of it.
-  std::erase_if(earnedBy, [now](const auto& user) { return user.second <= static_cast<double>(now); });
 }
 
 // ---- Logins
@@ -75,10 +76,11 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
     bool changed = known->deviceId != identity.deviceId;
     known->deviceId = identity.deviceId;
     // A registration of a known identity brings the profile as it is now: the name and picture that it names.
-    if (identity.displayName && IsName(*identity.displayName) && Fits(identity.imageUrl, kMostTextBytes) &&
-        (known->displayName != *identity.displayName || known->imageUrl != identity.imageUrl)) {
-      known->displayName = *identity.displayName;
-      known->imageUrl = identity.imageUrl;
+    const std::string name = identity.displayName ? NameOf(*identity.displayName) : "";
+    const std::string imageUrl = ValidUtf8(identity.imageUrl);
+    if (IsName(name) && Fits(imageUrl, kMostTextBytes) && (known->displayName != name || known->imageUrl != imageUrl)) {
+      known->displayName = name;
+      known->imageUrl = imageUrl;
       changed = true;
     }
     if (changed) records.SaveUser(*known);
@@ -93,12 +95,12 @@ ContestService::LoginResult ContestService::Login(const Identity& identity) {
 }
 
 std::optional<ContestUser> ContestService::Register(const std::string& identity, const Identity& given) {
-  if (!IsName(*given.displayName) || !Fits(given.imageUrl, kMostTextBytes) || !Fits(given.email, kMostTextBytes))
-    return std::nullopt;
+  const std::string name = NameOf(*given.displayName), imageUrl = ValidUtf8(given.imageUrl);
+  if (!IsName(name) || !Fits(imageUrl, kMostTextBytes) || !Fits(given.email, kMostTextBytes)) return std::nullopt;
   ContestUser user = records.AddUser({.identity = identity,
                                       .deviceId = given.deviceId,
-                                      .displayName = *given.displayName,
-                                      .imageUrl = given.imageUrl,
+                                      .displayName = name,
+                                      .imageUrl = imageUrl,
                                       .email = given.email});
   computers->Welcome(user.id);
   return user;
@@ -123,9 +125,10 @@ bool ContestService::UpdateEmail(int32_t userId, const std::string& email) {
 
 bool ContestService::UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl) {
   std::optional<ContestUser> user = records.FindUser(userId);
-  if (!user || !IsName(displayName) || !Fits(imageUrl, kMostTextBytes)) return false;
-  user->displayName = displayName;
-  user->imageUrl = imageUrl;
+  const std::string name = NameOf(displayName), image = ValidUtf8(imageUrl);
+  if (!user || !IsName(name) || !Fits(image, kMostTextBytes)) return false;
+  user->displayName = name;
+  user->imageUrl = image;
   records.SaveUser(*user);
   return true;
 }
@@ -214,8 +217,11 @@ std::vector<ContestUser> ContestService::RandomPlayers(int32_t userId) {
 
 std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
   std::vector<ContestUser> giftable;
-  for (ContestUser& user : Friends(userId))
-    if (!records.PendingGift(userId, user.id)) giftable.push_back(std::move(user));
+  const std::time_t now = clock();
+  for (ContestUser& user : Friends(userId)) {
+    const std::optional<int64_t> last = records.LastGiftAt(userId, user.id);
+    if (!last || now - *last >= kGiftSeconds) giftable.push_back(std::move(user));
+  }
   return giftable;
 }
 
@@ -224,6 +230,9 @@ std::vector<ContestUser> ContestService::GiftableFriends(int32_t userId) {
 bool ContestService::SendGift(int32_t from, int32_t to, int32_t itemId, int32_t quantity) {
   if (itemId != kGiftItem || quantity != kGiftCoins) return false;
   if (!records.AreFriends(from, to)) return false;
+  // One a day for each friend: two accounts of one player would otherwise hand coins back and forth at will.
+  if (const std::optional<int64_t> last = records.LastGiftAt(from, to); last && clock() - *last < kGiftSeconds)
+    return false;
   // The store refuses a second gift while one waits for the same friend.
   return records
       .AddGift({.senderId = from, .receiverId = to, .itemId = itemId, .quantity = quantity, .sentAt = clock()})
@@ -240,8 +249,9 @@ bool ContestService::AcceptGift(int32_t userId, int32_t from) {
 std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, const ChallengeOffer& offer) {
   const bool oversOffered = std::ranges::find(kOversOffered, offer.overs) != std::end(kOversOffered);
   if (offer.opponentId == from || !records.FindUser(from) || !records.FindUser(offer.opponentId) || !oversOffered ||
-      offer.bet < kLeastBet || offer.bet > kMostBet || offer.target < 0 || offer.target > kMostTarget ||
-      !IsName(offer.teamA) || !IsName(offer.teamB))
+      offer.bet < kLeastBet || offer.bet > kMostBet || offer.target < 0 ||
+      offer.target > kMostRunsPerOver * offer.overs || !IsName(offer.teamA) || !IsName(offer.teamB) ||
+      NameOf(offer.teamA) != offer.teamA || NameOf(offer.teamB) != offer.teamB)
     return std::nullopt;
   const ContestChallenge sent = records.AddChallenge({.senderId = from,
                                                       .receiverId = offer.opponentId,
@@ -297,8 +307,10 @@ const std::vector<ServedTask>& ContestService::ServedTasks(std::time_t now) {
   if (*text != taskText) {
     tasks = ReadServedTasks(*text);
     taskText = std::move(*text);
-    // What the last list let a player earn says nothing of the pace of this one: the week's new list starts afresh.
-    earnedBy.clear();
+    // The same on every server and after every restart (FNV-1a), so that each reads the others' pace.
+    uint64_t print = 14695981039346656037ull;
+    for (const char c : taskText) print = (print ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    taskListPrint = static_cast<int64_t>(print >> 1);
   }
   return tasks;
 }
@@ -328,7 +340,7 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
   if (!canBeSent) return false;
   // A claim beyond the game's pace is refused before anything more is read: a client that floods claims costs the
   // others' requests little.
-  if (!Earned(userId, points, now)) return false;
+  if (!Earned(records.Entry(calendar.week, userId), points, now)) return false;
   // The game asks for the bonus after a share that went through, once for each.
   const int32_t shares = isBonus ? SharesSince(*user, now - (kWeekSeconds - calendar.timeLeft)) : 0;
   // Read, change and write back only what was read: another server may add a task to the same entry meanwhile.
@@ -338,28 +350,31 @@ bool ContestService::AddCompletedTask(int32_t userId, int32_t taskId, int32_t po
     // Each bonus is kept among the tasks, where no clear takes it away, to be counted against the week's shares.
     const auto claimed = std::ranges::count(entry.tasks, taskId);
     if (isBonus ? claimed >= shares : claimed > 0) return false;
-    const std::optional<double> earned = Earned(userId, points, now);
+    const std::optional<double> earned = Earned(stored, points, now);
     if (!earned) return false;
     entry.tasks.push_back(taskId);
     entry.pointPieces.push_back(points);
     entry.points += points;
     entry.updatedAt = now;
-    if (!records.SaveEntry(entry, stored)) continue;
-    earnedBy[userId] = *earned;
-    return true;
+    // The pace is kept with the points, in one write: a restart, or another server on the same records, goes on
+    // from it rather than allowing a round afresh.
+    entry.earnedBy = *earned;
+    entry.paceList = taskListPrint;
+    if (records.SaveEntry(entry, stored)) return true;
   }
 }
 
-std::optional<double> ContestService::Earned(int32_t userId, int32_t points, std::time_t now) {
+std::optional<double> ContestService::Earned(const ContestEntry& entry, int32_t points, std::time_t now) {
   int32_t roundPoints = 0;
   for (const ServedTask& task : ServedTasks(now)) roundPoints += task.earnsShareBonus ? 2 * task.reward : task.reward;
   if (roundPoints <= 0) return std::nullopt;
   // A bucket as deep as one round of the list that fills at the pace of a round every kLeastRoundSeconds: kept as
   // the time at which it would be full again.
   const double at = static_cast<double>(now);
-  const auto known = earnedBy.find(userId);
-  const double by = std::max(known != earnedBy.end() ? known->second : at, at) +
-                    kLeastRoundSeconds * static_cast<double>(points) / static_cast<double>(roundPoints);
+  // What another list let a player earn says nothing of the pace of this one: a list newly served starts afresh.
+  const double earnedBy = entry.paceList == taskListPrint ? entry.earnedBy : 0;
+  const double by =
+      std::max(earnedBy, at) + kLeastRoundSeconds * static_cast<double>(points) / static_cast<double>(roundPoints);
   // A millisecond's slack for the sums of a whole round.
   if (by > at + kLeastRoundSeconds + 1e-3) return std::nullopt;
   return by;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "server/address_allowance.h"
@@ -34,8 +33,15 @@ class ContestService {
   static constexpr int32_t kGiftItem = 0;  ///< coins
   static constexpr int32_t kGiftCoins = 500;
   static constexpr int32_t kLeastBet = 300;
-  static constexpr int32_t kMostBet = 10'000'000;
-  static constexpr int32_t kMostTarget = 10'000;  ///< runs
+  /// A stake that a player can have saved from his matches, prizes and gifts: the game keeps coins on the device,
+  /// where the server cannot see them.
+  static constexpr int32_t kMostBet = 50'000;
+  /// Runs that an over can give the batting side: a six off each of its six balls, and two more balls bowled again
+  /// (a no-ball or a wide) with a six and the extra run off each.
+  static constexpr int32_t kMostRunsPerOver = 6 * 6 + 2 * 7;
+  static constexpr int32_t kMostTarget = 50 * kMostRunsPerOver;  ///< runs, in the most overs offered
+  /// A sender gives each friend one gift a day, as the game's list of whom he can give to offers them.
+  static constexpr int64_t kGiftSeconds = 24 * 60 * 60;
   static constexpr size_t kMostNameBytes = 64;
   static constexpr size_t kMostTextBytes = 512;
   static constexpr size_t kTopRows = 10;
@@ -168,22 +174,20 @@ class ContestService {
   void Archive();
   const std::vector<ServedTask>& ServedTasks(std::time_t now);
   int32_t SharesSince(const ContestUser& user, std::time_t since);
-  /// When `points` more keep the user within what the game can earn, what his `earnedBy` becomes with them.
-  std::optional<double> Earned(int32_t userId, int32_t points, std::time_t now);
+  /// When `points` more keep the entry within what the game can earn, what its `earnedBy` becomes with them.
+  std::optional<double> Earned(const ContestEntry& entry, int32_t points, std::time_t now);
 
   ContestStore& records;
   Store& accounts;
   Clock clock;
   TaskList taskList;
-  std::string taskText;  ///< The list as last read, and its tasks.
+  std::string taskText;  ///< The list as last read, its tasks, and its fingerprint for the entries' pace.
   std::vector<ServedTask> tasks;
+  int64_t taskListPrint = 0;
   std::vector<int32_t> prizeMoney;
   int32_t archivedBefore = 0;  ///< Weeks before this one are archived.
   std::unique_ptr<ComputerUsers> computers;
   AddressAllowance registrations;
-  /// By user: the time by which the points claimed so far could have been earned, at the served list's pace; emptied
-  /// when another list is served. Kept by each server process; those that share the records each allow as much.
-  std::unordered_map<int32_t, double> earnedBy;
 };
 
 }  // namespace taviq::server

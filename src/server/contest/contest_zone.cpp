@@ -6,6 +6,8 @@
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
 #include "server/game/worker.h"
+#include "server/log_limit.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -13,11 +15,15 @@ namespace {
 std::string Text(const net::Object& params, std::string_view key) { return params.GetText(key).value_or(""); }
 int32_t Int(const net::Object& params, std::string_view key) { return params.GetInt(key).value_or(0); }
 
+/// A text of the records as it goes to a player: records written before names were mended on the way in, or by
+/// another server, may hold bytes that are no UTF-8 and control characters.
+std::string Shown(std::string_view text) { return TidyText(text, ContestService::kMostTextBytes); }
+
 net::Object UserObject(const ContestUser& user) {
   net::Object object;
   object.PutInt("userId", user.id);
-  object.PutText("displayName", user.displayName);
-  object.PutText("imageUrl", user.imageUrl);
+  object.PutText("displayName", Shown(user.displayName));
+  object.PutText("imageUrl", Shown(user.imageUrl));
   object.PutInt("challengesWon", user.challengesWon);
   object.PutInt("coinsEarned", user.coinsEarned);
   return object;
@@ -35,8 +41,8 @@ std::vector<net::Object> ObjectsOf(const std::vector<Record>& records, Make make
 net::Object RowObject(const BoardRow& row) {
   net::Object object;
   object.PutInt("userId", row.userId);
-  object.PutText("name", row.name);
-  object.PutText("imageUrl", row.imageUrl);
+  object.PutText("name", Shown(row.name));
+  object.PutText("imageUrl", Shown(row.imageUrl));
   object.PutInt("rank", row.rank);
   object.PutInt("points", row.points);
   object.PutInt("reward", row.reward);
@@ -77,7 +83,7 @@ void ContestZone::TickLater(double seconds) {
     try {
       service.Tick();
     } catch (const std::exception& failure) {
-      spdlog::warn("The contest's computer users could not act: {}", failure.what());
+      LogLimited(spdlog::level::warn, "The contest's computer users could not act: {}", failure.what());
     }
     TickLater(tickSeconds);
   });
@@ -115,7 +121,7 @@ void ContestZone::AnswerLogin(game::Connection& connection, const std::string& u
     LogIn(connection, userName, params);
   } catch (const std::exception& failure) {
     // The records are out of reach for now (a Redis that restarts): the game tries again, as after any refusal.
-    spdlog::warn("A contest login failed: {}", failure.what());
+    LogLimited(spdlog::level::warn, "A contest login failed: {}", failure.what());
     net::Object refusal;
     refusal.PutInt("code", kRecordsAway);
     refusal.PutText("reason", "records unavailable");
@@ -148,7 +154,7 @@ void ContestZone::LogIn(game::Connection& connection, const std::string& userNam
   if (result.user) {
     data = UserObject(*result.user);
     data.PutText("assignedLoginName", fmt::format("User_{}", result.user->id));
-    data.PutText("name", result.user->displayName);
+    data.PutText("name", Shown(result.user->displayName));
     data.PutBool("hasEmail", !result.user->email.empty());
   } else {
     data = UserObject({.id = 0, .displayName = fmt::format("{}{}", kGuestPrefix, ++guestsMade)});
@@ -174,7 +180,7 @@ void ContestZone::AnswerRequest(game::Connection& connection, const net::Object&
   try {
     params = Answer(connection.userId, command, body.GetObject("params").value_or(net::Object()));
   } catch (const std::exception& failure) {
-    spdlog::warn("A contest request failed: {}", failure.what());
+    LogLimited(spdlog::level::warn, "A contest request failed: {}", failure.what());
     params = net::Object();
     params.PutBool("success", false);
     params.PutText("error", "records unavailable");
@@ -264,8 +270,8 @@ void ContestZone::AddHandlers() {
         object.PutInt("receiverId", gift.receiverId);
         object.PutInt("itemId", gift.itemId);
         object.PutInt("itemQuantity", gift.quantity);
-        object.PutText("friendName", other.displayName);
-        object.PutText("imageUrl", other.imageUrl);
+        object.PutText("friendName", Shown(other.displayName));
+        object.PutText("imageUrl", Shown(other.imageUrl));
         return object;
       });
     };
@@ -286,15 +292,15 @@ void ContestZone::AddHandlers() {
         net::Object object;
         object.PutInt("challengeId", challenge.id);
         object.PutInt("opponentId", opponentId);
-        object.PutText("opponentName", opponent.displayName);
-        object.PutText("imageUrl", opponent.imageUrl);
+        object.PutText("opponentName", Shown(opponent.displayName));
+        object.PutText("imageUrl", Shown(opponent.imageUrl));
         object.PutInt("bet", challenge.bet);
         object.PutInt("target", challenge.target);
         object.PutInt("overs", challenge.overs);
         object.PutText("status", challenge.status);
         object.PutInt("winnerId", challenge.winnerId);
-        object.PutText("teamA", challenge.teamA);
-        object.PutText("teamB", challenge.teamB);
+        object.PutText("teamA", Shown(challenge.teamA));
+        object.PutText("teamB", Shown(challenge.teamB));
         object.PutBool("claimed", challenge.claimed);
         return object;
       });

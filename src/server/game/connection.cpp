@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "server/log_limit.h"
+
 namespace taviq::server::game {
 namespace {
 
@@ -343,7 +345,7 @@ bool Connection::Queue(Outgoing frame, bool droppable) {
     }
   }
   if (overflowing) {
-    spdlog::info("Game connection {} from {}: it does not read what it is sent", number, address);
+    LogLimited(spdlog::level::info, "Game connection {} from {}: it does not read what it is sent", number, address);
     // Posted, never run here: the caller may be a zone in the middle of its work, which the end calls back.
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->End(""); });
     return false;
@@ -393,7 +395,7 @@ void Connection::Close(const std::string& reason) {
     closing = true;
     startWriting = !std::exchange(writing, true);
   }
-  spdlog::info("Game connection {} from {}: {}", number, address, reason);
+  LogLimitedAs(spdlog::level::info, reason, "Game connection {} from {}: {}", number, address, reason);
   if (startWriting) asio::post(socket.get_executor(), [self = shared_from_this()] { self->WriteQueued(); });
 }
 
@@ -412,7 +414,8 @@ void Connection::End(const std::string& reason) {
     queuedBytes = 0;
   }
   // A client that closes its end says nothing worth a line.
-  if (!closing && !reason.empty()) spdlog::info("Game connection {} from {} ends: {}", number, address, reason);
+  if (!closing && !reason.empty())
+    LogLimitedAs(spdlog::level::info, reason, "Game connection {} from {} ends: {}", number, address, reason);
   std::error_code ignored;
   socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket.close(ignored);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "server/log_limit.h"
+
 namespace taviq::server::game {
 namespace {
 
@@ -78,8 +80,9 @@ void GameServer::Accept() {
       const std::lock_guard lock(mutex);
       const std::string address = Connection::PeerAddress(socket);
       if (mostConnections && connections.size() >= mostConnections(connections.size()) && !MakeRoom(address)) {
-        spdlog::warn("The game server is full: {} connections, none of which gives way to one from {}",
-                     connections.size(), address);
+        LogLimited(spdlog::level::warn,
+                   "The game server is full: {} connections, none of which gives way to one from {}",
+                   connections.size(), address);
         std::error_code ignored;
         socket.close(ignored);
         return Accept();

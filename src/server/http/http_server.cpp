@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "server/http/request_reader.h"
+#include "server/log_limit.h"
 
 namespace taviq::server::http {
 namespace {
@@ -474,7 +475,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       try {
         body = self->serving.handler(*request, response);
       } catch (const std::exception& failure) {
-        spdlog::error("{} {} failed: {}", request->method, request->path, failure.what());
+        LogLimited(spdlog::level::err, "{} {} failed: {}", request->method, request->path, failure.what());
         response = {};
         response.status = kInternalError;
       }

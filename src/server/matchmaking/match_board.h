@@ -39,8 +39,10 @@ struct MatchUser {
   std::optional<int32_t> partner;
   std::map<int32_t, Invitation> sent;      ///< By addressee.
   std::map<int32_t, Invitation> received;  ///< By sender.
+  /// Those it was paired with lately, by when (presence's clock): their invitations always find room.
+  std::map<int32_t, double> played;
 
-  bool IsEmpty() const { return !profile && !partner && sent.empty() && received.empty(); }
+  bool IsEmpty() const { return !profile && !partner && sent.empty() && received.empty() && played.empty(); }
   bool operator==(const MatchUser&) const = default;
 };
 

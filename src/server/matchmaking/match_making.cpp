@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/log_limit.h"
 #include "server/presence/presence.h"
 #include "server/store/store.h"
 
@@ -82,6 +83,34 @@ void MatchMaking::Tidy(Users& users, int32_t id) const {
     users[from].sent.erase(to);
     users[to].received.erase(from);
   }
+}
+
+size_t MatchMaking::Open(const MatchUser& user) {
+  return static_cast<size_t>(
+      std::ranges::count_if(user.received, [](const auto& held) { return held.second.status == Status::Open; }));
+}
+
+bool MatchMaking::MakeRoom(Users& users, int32_t host, int32_t caller, double now) {
+  MatchUser& other = users[host];
+  if (!other.played.contains(caller)) return false;
+  // The oldest open one from somebody he has never played goes, as though withdrawn.
+  const Invitation* oldest = nullptr;
+  int32_t from = 0;
+  for (const auto& [sender, invitation] : other.received)
+    if (invitation.status == Status::Open && !other.played.contains(sender) &&
+        (!oldest || invitation.order < oldest->order)) {
+      oldest = &invitation;
+      from = sender;
+    }
+  if (!oldest) return false;
+  SetInvitation(users, from, host, Status::Withdrawn, now);
+  return true;
+}
+
+void MatchMaking::Remember(MatchUser& user, int32_t partner, double now) {
+  user.played[partner] = now;
+  while (user.played.size() > kMostPlayedKept)
+    user.played.erase(std::ranges::min_element(user.played, {}, [](const auto& one) { return one.second; }));
 }
 
 void MatchMaking::SetInvitation(Users& users, int32_t from, int32_t to, Status status, double now) {
@@ -208,9 +237,15 @@ bool MatchMaking::Invite(int32_t caller, int32_t host) {
       return;
     }
     if (other.partner) return;
-    if (!other.received.contains(caller) && other.received.size() >= kMostReceived) {
+    const auto held = other.received.find(caller);
+    // A refusal stands for an invitation's time: asking again at once would only take the refused one's slot anew.
+    if (held != other.received.end() && held->second.status == Status::Refused &&
+        now - held->second.changedAt <= kInvitationSeconds)
+      return;
+    const bool isOpen = held != other.received.end() && held->second.status == Status::Open;
+    if (!isOpen && Open(other) >= kMostReceived) {
       Tidy(users, host);
-      if (other.received.size() >= kMostReceived) return;
+      if (Open(other) >= kMostReceived && !MakeRoom(users, host, caller, now)) return;
     }
     invited = true;
     SetInvitation(users, caller, host, Status::Open, now);  // asked again after a refusal, or withdrawn
@@ -287,6 +322,8 @@ MatchMaking::Answer MatchMaking::Respond(int32_t caller, int32_t client, bool ac
     SetInvitation(users, client, caller, Status::Accepted, now);
     me.partner = client;
     other.partner = caller;
+    Remember(me, client, now);
+    Remember(other, caller, now);
     // Both are taken: whatever else they sent or were sent is withdrawn, but not the invitations between them.
     for (const int32_t one : {caller, client}) {
       const int32_t two = one == caller ? client : caller;
@@ -324,7 +361,7 @@ void MatchMaking::Disconnected(int32_t id) {
   try {
     board.Apply([&](Users& users) { EndPairing(users, id); });
   } catch (const std::exception& failure) {
-    spdlog::warn("The pairing of {} cannot be ended now: {}", id, failure.what());
+    LogLimited(spdlog::level::warn, "The pairing of {} cannot be ended now: {}", id, failure.what());
   }
 }
 

@@ -32,6 +32,9 @@ class MatchMaking {
   /// The most open invitations that one player holds: past them a newcomer's is refused until one lapses or is
   /// answered, so that a player aimed at with invented users pays for no more than these at each poll.
   static constexpr size_t kMostReceived = 32;
+  /// The partners that a player's board remembers, the latest: their invitations take the place of a stranger's when
+  /// his are at the most.
+  static constexpr size_t kMostPlayedKept = 32;
   /// The most invitations that one change tidies away beyond those it came for, so that no request pays for many.
   static constexpr size_t kMostTidiedAtOnce = 16;
 
@@ -73,7 +76,9 @@ class MatchMaking {
   /// Online users who are free, never the caller, at most `kMostListed`, those seen most recently first. No social
   /// ids: everybody; otherwise only those whose social id is among them.
   std::vector<Listed> List(int32_t caller, const std::optional<std::vector<std::string>>& socialIds);
-  /// False when the host is the caller, offline, or either is playing somebody else.
+  /// False when the host is the caller, offline, or either is playing somebody else; when the host refused the
+  /// caller less than `kInvitationSeconds` ago; or when the host holds `kMostReceived` open invitations and the caller
+  /// has never played him (one who has takes the place of the oldest from somebody who has not).
   bool Invite(int32_t caller, int32_t host);
   /// Reads the caller's own invitations and asks presence of those they name, and nothing else.
   Invitations InvitationsOf(int32_t caller);
@@ -102,6 +107,11 @@ class MatchMaking {
   /// Drops the user's lapsed invitations at both ends, at most `kMostTidiedAtOnce` of them.
   void Tidy(Users& users, int32_t id) const;
   static void EndPairing(Users& users, int32_t id);
+  /// The user's open invitations received, which count against kMostReceived.
+  static size_t Open(const MatchUser& user);
+  /// Withdraws the oldest open invitation to `host` from somebody he never played, when `caller` has played him.
+  static bool MakeRoom(Users& users, int32_t host, int32_t caller, double now);
+  static void Remember(MatchUser& user, int32_t partner, double now);
   /// Forgets what `id` sent, or was sent too, at both ends.
   static void ForgetInvitationsOf(Users& users, int32_t id, bool sentOnly);
   /// Sets the invitation from `from` to `to` at both ends.

@@ -17,6 +17,7 @@ constexpr const char* kProfileField = "profile";
 constexpr const char* kPartnerField = "partner";
 constexpr std::string_view kSentPrefix = "s:";
 constexpr std::string_view kReceivedPrefix = "r:";
+constexpr std::string_view kPlayedPrefix = "p:";
 
 std::string UserKey(int32_t id) { return fmt::format("taviq:user:{}", id); }
 std::string PictureKey(int32_t id) { return fmt::format("taviq:picture:{}", id); }
@@ -69,6 +70,10 @@ MatchUser UserOf(const redis::Reply& reply) {
       const auto other = NumberOf<int32_t>(field.substr(2));
       const auto invitation = UnpackInvitation(value);
       if (other && invitation) (field.starts_with(kSentPrefix) ? user.sent : user.received)[*other] = *invitation;
+    } else if (field.starts_with(kPlayedPrefix)) {
+      const auto other = NumberOf<int32_t>(field.substr(2));
+      const auto at = NumberOf<double>(value);
+      if (other && at) user.played[*other] = *at;
     }
   }
   return user;
@@ -83,6 +88,8 @@ std::map<std::string, std::string> FieldsOf(const MatchUser& user) {
     fields[fmt::format("{}{}", kSentPrefix, other)] = PackInvitation(invitation);
   for (const auto& [other, invitation] : user.received)
     fields[fmt::format("{}{}", kReceivedPrefix, other)] = PackInvitation(invitation);
+  for (const auto& [other, at] : user.played)
+    fields[fmt::format("{}{}", kPlayedPrefix, other)] = fmt::format("{:.3f}", at);
   return fields;
 }
 

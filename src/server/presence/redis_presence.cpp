@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "server/log_limit.h"
 #include "server/redis/redis_client.h"
 
 namespace taviq::server {
@@ -64,7 +65,7 @@ bool RedisPresence::IsIssuedTo(int32_t id, std::string_view address) const {
     const redis::Reply held = redis.Command({"GET", IssuedKey(id)});
     return held.kind == redis::Reply::Kind::Text && held.text == address;
   } catch (const redis::Error& error) {
-    spdlog::warn("Presence cannot be read: {}", error.what());
+    LogLimited(spdlog::level::warn, "Presence cannot be read: {}", error.what());
     return false;
   }
 }
@@ -82,7 +83,7 @@ bool RedisPresence::SeenFrom(int32_t id, std::string_view address) {
     redis.Pipeline({{"EXPIRE", IssuedKey(id), std::to_string(kIssuedSeconds)},
                     {"ZADD", kRecentKey, fmt::format("{:.3f}", clock()), std::to_string(id)}});
   } catch (const redis::Error& error) {
-    spdlog::warn("Presence cannot be written: {}", error.what());
+    LogLimited(spdlog::level::warn, "Presence cannot be written: {}", error.what());
   }
   return true;
 }
@@ -145,7 +146,7 @@ void RedisPresence::SetConnected(int32_t id, bool connected) {
       redis.Eval(kEndScript, {ConnectedKey(id)}, {process});
   } catch (const redis::Error& error) {
     // The key expires by itself, and the renewal writes it again once Redis is back.
-    spdlog::warn("Presence cannot be written: {}", error.what());
+    LogLimited(spdlog::level::warn, "Presence cannot be written: {}", error.what());
   }
   for (const auto& listener : listeners) listener(id);
 }
@@ -160,7 +161,7 @@ std::optional<std::string> RedisPresence::ProcessOf(int32_t id) const {
     if (holder.kind != redis::Reply::Kind::Text) return std::nullopt;
     return std::move(holder.text);
   } catch (const redis::Error& error) {
-    spdlog::warn("Presence cannot be read: {}", error.what());
+    LogLimited(spdlog::level::warn, "Presence cannot be read: {}", error.what());
     return std::nullopt;
   }
 }
@@ -190,7 +191,7 @@ void RedisPresence::Renew() {
           lost.push_back({"SET", renewals[i][3], process, "PX", Milliseconds(kConnectionSeconds), "NX"});
       redis.Pipeline(lost);
     } catch (const redis::Error& error) {
-      spdlog::warn("Presence cannot be renewed: {}", error.what());
+      LogLimited(spdlog::level::warn, "Presence cannot be renewed: {}", error.what());
     }
     lock.lock();
   }

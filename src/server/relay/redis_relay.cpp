@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "server/log_limit.h"
 #include "server/presence/redis_presence.h"
 #include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
@@ -145,7 +146,7 @@ void RedisRelay::Publish() {
       // On one connection and in order: each is published once Redis has run those before it.
       redis.Pipeline(commands);
     } catch (const redis::Error& error) {
-      spdlog::warn("{} messages cannot be relayed: {}", batch.size(), error.what());
+      LogLimited(spdlog::level::warn, "{} messages cannot be relayed: {}", batch.size(), error.what());
       // A Redis that stalled may yet carry this batch out, once it goes on: nothing more goes until it answers again,
       // so that none of the next overtakes it. Meanwhile they wait in the queue.
       AwaitRedis();
@@ -161,7 +162,8 @@ void RedisRelay::Entered(const std::string& room, const Member& member) {
         {{"HSET", RoomKey(room), std::to_string(member.id), redis::Pack({presence.Process(), member.name})},
          {"PUBLISH", kRooms, redis::Pack({"1", presence.Process(), room, std::to_string(member.id), member.name})}});
   } catch (const redis::Error& error) {
-    spdlog::warn("The other servers cannot hear that {} entered {}: {}", member.id, room, error.what());
+    LogLimited(spdlog::level::warn, "The other servers cannot hear that {} entered {}: {}", member.id, room,
+               error.what());
   }
 }
 
@@ -171,7 +173,7 @@ void RedisRelay::Left(const std::string& room, const Member& member) {
     redis.Command(
         {"PUBLISH", kRooms, redis::Pack({"0", presence.Process(), room, std::to_string(member.id), member.name})});
   } catch (const redis::Error& error) {
-    spdlog::warn("The other servers cannot hear that {} left {}: {}", member.id, room, error.what());
+    LogLimited(spdlog::level::warn, "The other servers cannot hear that {} left {}: {}", member.id, room, error.what());
   }
 }
 
@@ -186,7 +188,7 @@ std::vector<Relay::Member> RedisRelay::Elsewhere(const std::string& room) const 
       if (presence.ProcessOf(*id) == fields[0]) members.push_back({*id, fields[1]});
     }
   } catch (const redis::Error& error) {
-    spdlog::warn("The room {} cannot be read: {}", room, error.what());
+    LogLimited(spdlog::level::warn, "The room {} cannot be read: {}", room, error.what());
   }
   return members;
 }
@@ -194,7 +196,7 @@ std::vector<Relay::Member> RedisRelay::Elsewhere(const std::string& room) const 
 void RedisRelay::HearRoom(const std::string& payload) const {
   const std::vector<std::string> fields = redis::Unpack(payload);
   const std::optional<int32_t> id = fields.size() == 5 ? IdOf(fields[3]) : std::nullopt;
-  if (!id) return spdlog::warn("A room event does not read");
+  if (!id) return LogLimited(spdlog::level::warn, "A room event does not read");
   if (fields[1] == presence.Process()) return;  // its own, which its users heard of already
   here.HearElsewhere(fields[2], {*id, fields[4]}, fields[0] == "1");
 }
@@ -209,7 +211,7 @@ void RedisRelay::Listen() {
     }
     const std::optional<Relayed> relayed = DecodeRelayed(message->payload);
     if (!relayed) {
-      spdlog::warn("A relayed message on {} does not read", message->channel);
+      LogLimited(spdlog::level::warn, "A relayed message on {} does not read", message->channel);
       continue;
     }
     here.Send(relayed->from, relayed->fromName, relayed->to, relayed->text);

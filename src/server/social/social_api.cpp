@@ -99,13 +99,16 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
   }
   if (post && parts == std::vector<std::string>{"me", "photos"}) {
     const std::optional<std::string> id = rules.PostPhoto(*caller, Bytes(request, "image"), Field(request, "message"));
-    if (!id) return Refuse(response, kBadRequest, "the image must be a PNG");
+    if (!id)
+      return Refuse(response, kBadRequest,
+                    "the image must be a PNG, with a message of at most 2048 bytes, and 10 s after the last photo");
     return Reply(response, {{"id", *id}, {"post_id", caller->id + "_" + *id}});
   }
   if (post && parts == std::vector<std::string>{"me", "feed"}) {
-    const std::string id = rules.Share(*caller, Field(request, "link"), Field(request, "name"),
-                                       Field(request, "caption"), Field(request, "description"));
-    return Reply(response, {{"id", caller->id + "_" + id}});
+    const std::optional<std::string> id = rules.Share(*caller, Field(request, "link"), Field(request, "name"),
+                                                      Field(request, "caption"), Field(request, "description"));
+    if (!id) return Refuse(response, kBadRequest, "a text of the post is too long");
+    return Reply(response, {{"id", caller->id + "_" + *id}});
   }
   if (post && parts == std::vector<std::string>{"apprequests"}) {
     const std::optional<std::vector<AppRequest>> sent =

@@ -80,15 +80,21 @@ std::optional<std::vector<AppRequest>> SocialNetwork::SendRequests(const SocialA
   for (const SocialAccount& other : FriendsOf(from, kMostFriends))
     if (to.empty() || std::ranges::find(to, other.id) != to.end()) addressees.push_back(other.id);
   // Each addressee keeps a copy: one request to everybody must not make the records grow by thousands of its size.
-  if (addressees.size() * (message.size() + data.size() + title.size()) > kMostRequestBytes) return std::nullopt;
+  if (addressees.size() > kMostAddressees ||
+      addressees.size() * (message.size() + data.size() + title.size()) > kMostRequestBytes)
+    return std::nullopt;
   std::vector<AppRequest> sent;
-  for (const std::string& addressee : addressees)
+  for (const std::string& addressee : addressees) {
+    // What reaches another player is text he can show.
     sent.push_back(store.AddAppRequest({.fromId = from.id,
                                         .toId = addressee,
-                                        .message = message,
-                                        .data = data,
-                                        .title = title,
+                                        .message = TidyText(message, kMostMessageBytes),
+                                        .data = ValidUtf8(data),
+                                        .title = TidyText(title, kMostTitleBytes),
                                         .createdTime = clock()}));
+    // Nobody's inbox grows without end however many write to him: the oldest go first.
+    store.KeepNewestRequestsTo(addressee, kMostRequestsKept);
+  }
   return sent;
 }
 
@@ -102,20 +108,38 @@ bool SocialNetwork::DeleteRequest(const SocialAccount& caller, const std::string
 
 std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account, const std::string& png,
                                                     const std::string& message) {
+  if (message.size() > kMostPostTextBytes) return std::nullopt;
+  {
+    // Before the picture is read: a flood of big photos costs no more than its bytes.
+    const std::lock_guard lock(photosMutex);
+    const std::time_t now = clock();
+    if (lastPhotoAt.size() > 4096)
+      std::erase_if(lastPhotoAt, [now](const auto& posted) { return now - posted.second >= kPhotoSeconds; });
+    const auto [last, first] = lastPhotoAt.try_emplace(account.id, now);
+    if (!first && now - last->second < kPhotoSeconds) return std::nullopt;
+    last->second = now;
+  }
   if (!IsPicture(png)) return std::nullopt;
-  return store.AddPost(
-      {.userId = account.id, .kind = "photo", .message = message, .image = png, .createdTime = clock()});
+  std::string id =
+      store.AddPost({.userId = account.id, .kind = "photo", .message = message, .image = png, .createdTime = clock()});
+  store.KeepNewestPosts(account.id, "photo", kMostPhotosKept);
+  return id;
 }
 
-std::string SocialNetwork::Share(const SocialAccount& account, const std::string& link, const std::string& name,
-                                 const std::string& caption, const std::string& description) {
-  return store.AddPost({.userId = account.id,
-                        .kind = "link",
-                        .link = link,
-                        .name = name,
-                        .caption = caption,
-                        .description = description,
-                        .createdTime = clock()});
+std::optional<std::string> SocialNetwork::Share(const SocialAccount& account, const std::string& link,
+                                                const std::string& name, const std::string& caption,
+                                                const std::string& description) {
+  for (const std::string* text : {&link, &name, &caption, &description})
+    if (text->size() > kMostPostTextBytes) return std::nullopt;
+  std::string id = store.AddPost({.userId = account.id,
+                                  .kind = "link",
+                                  .link = link,
+                                  .name = name,
+                                  .caption = caption,
+                                  .description = description,
+                                  .createdTime = clock()});
+  store.KeepNewestPosts(account.id, "link", kMostLinksKept);
+  return id;
 }
 
 }  // namespace taviq::server

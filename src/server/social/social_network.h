@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/store/store.h"
@@ -25,6 +27,17 @@ class SocialNetwork {
   static constexpr size_t kMostTitleBytes = 256;
   /// What one app request may store, a copy for each addressee: thousands of the game's, far fewer long ones.
   static constexpr size_t kMostRequestBytes = 2 * 1024 * 1024;
+  /// Addressees of one app request: the game names one friend, or those its player ticks among the first 50.
+  static constexpr size_t kMostAddressees = 50;
+  // What an account keeps: the newest requests addressed to it, photos and shared links; older ones go.
+  static constexpr size_t kMostRequestsKept = 100;
+  static constexpr size_t kMostPhotosKept = 4;
+  /// More than the week's share bonuses could ask for, at a round of tasks an hour.
+  static constexpr size_t kMostLinksKept = 500;
+  /// Each text of a post: a shared link, its name, caption and description, a photo's message.
+  static constexpr size_t kMostPostTextBytes = 2048;
+  /// An account posts a photo at most this often: the game posts one when its player shares a moment of a match.
+  static constexpr std::time_t kPhotoSeconds = 10;
 
   SocialNetwork(Store& store, Clock clock);
 
@@ -41,8 +54,8 @@ class SocialNetwork {
   bool SetPicture(const SocialAccount& account, const std::string& png);
 
   /// One request for each friend among `to`, or for every friend when `to` is empty; those that are no friend are left
-  /// out. Returns the requests made; nothing, and none made, when a text is longer than its limit or the copies for
-  /// all the addressees would hold more than `kMostRequestBytes`.
+  /// out. Returns the requests made; nothing, and none made, when a text is longer than its limit, there are more
+  /// than `kMostAddressees`, or the copies for all of them would hold more than `kMostRequestBytes`.
   std::optional<std::vector<AppRequest>> SendRequests(const SocialAccount& from, const std::vector<std::string>& to,
                                                       const std::string& message, const std::string& data,
                                                       const std::string& title);
@@ -50,17 +63,21 @@ class SocialNetwork {
   /// Only the addressee deletes a request.
   bool DeleteRequest(const SocialAccount& caller, const std::string& requestId);
 
-  /// False for bytes that are not a PNG picture; otherwise the post's id.
+  /// False for bytes that are not a PNG picture, a message past its limit, or a photo within kPhotoSeconds of the
+  /// account's last one (kept by this process); otherwise the post's id.
   std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
                                        const std::string& message);
-  std::string Share(const SocialAccount& account, const std::string& link, const std::string& name,
-                    const std::string& caption, const std::string& description);
+  /// Nothing when a text is past its limit.
+  std::optional<std::string> Share(const SocialAccount& account, const std::string& link, const std::string& name,
+                                   const std::string& caption, const std::string& description);
 
   std::time_t Now() const { return clock(); }
 
  private:
   Store& store;
   Clock clock;
+  std::mutex photosMutex;
+  std::unordered_map<std::string, std::time_t> lastPhotoAt;  ///< By account, of those within kPhotoSeconds.
 };
 
 /// A display name as the stand-in keeps it: trimmed, at most `kMostNameBytes` of whole UTF-8 characters, the default

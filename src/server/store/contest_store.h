@@ -64,6 +64,10 @@ struct ContestEntry {
   std::vector<int32_t> tasks;
   std::vector<int32_t> pointPieces;  ///< Every award of the week, cleared or not.
   int64_t updatedAt = 0;             ///< When the points last grew; the earlier of two equal scores ranks first.
+  /// Unix seconds by which the points claimed so far could have been earned at the pace of the task list whose
+  /// fingerprint is `paceList`; 0 for none. Another list starts afresh.
+  double earnedBy = 0;
+  int64_t paceList = 0;
 };
 
 struct BoardRow {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -53,7 +54,7 @@ const Args kUserFields{"identity", "device", "name", "image", "email", "computer
 const Args kGiftFields{"sender", "receiver", "item", "quantity", "sent", "claimed"};
 const Args kChallengeFields{"sender", "receiver", "bet",    "target",  "overs", "teamA",
                             "teamB",  "status",   "winner", "claimed", "sent"};
-const Args kEntryFields{"points", "tasks", "pieces", "updated"};
+const Args kEntryFields{"points", "tasks", "pieces", "updated", "earned", "list"};
 
 // ARGV: the user's fields in the order of kUserFields. Returns {1, id} for a new user, {0, id} for the one who has
 // the identity already.
@@ -155,8 +156,8 @@ if redis.call('HGET', KEYS[1], 'claimed') ~= '0' then return 0 end
 redis.call('HSET', KEYS[1], 'claimed', '1')
 return 1)";
 
-// KEYS: entry, ranking. ARGV: the stored entry's fields of kEntryFields, then the new one's, then its board member
-// (empty when it has no points).
+// KEYS: entry, ranking. ARGV: the stored entry's points, tasks, pieces and update time, then the new one's with its
+// pace, then its board member (empty when it has no points).
 constexpr const char* kSaveEntry = R"(
 local old = redis.call('HMGET', KEYS[1], 'points', 'tasks', 'pieces', 'updated', 'member')
 if (old[1] or '0') ~= ARGV[1] or (old[2] or '') ~= ARGV[2] or (old[3] or '') ~= ARGV[3] or
@@ -164,10 +165,11 @@ if (old[1] or '0') ~= ARGV[1] or (old[2] or '') ~= ARGV[2] or (old[3] or '') ~= 
   return 0
 end
 if old[5] then redis.call('ZREM', KEYS[2], old[5]) end
-redis.call('HSET', KEYS[1], 'points', ARGV[5], 'tasks', ARGV[6], 'pieces', ARGV[7], 'updated', ARGV[8])
-if ARGV[9] ~= '' then
-  redis.call('ZADD', KEYS[2], 0, ARGV[9])
-  redis.call('HSET', KEYS[1], 'member', ARGV[9])
+redis.call('HSET', KEYS[1], 'points', ARGV[5], 'tasks', ARGV[6], 'pieces', ARGV[7], 'updated', ARGV[8],
+           'earned', ARGV[9], 'list', ARGV[10])
+if ARGV[11] ~= '' then
+  redis.call('ZADD', KEYS[2], 0, ARGV[11])
+  redis.call('HSET', KEYS[1], 'member', ARGV[11])
 else
   redis.call('HDEL', KEYS[1], 'member')
 end
@@ -400,7 +402,7 @@ class RedisContestStore final : public ContestStore {
     return Number(Run(client, kSaveEntry, {EntryKey(entry.week, entry.userId), kRanking + Id(entry.week)},
                       {Id(stored.points), ListText(stored.tasks), ListText(stored.pointPieces), Id(stored.updatedAt),
                        Id(entry.points), ListText(entry.tasks), ListText(entry.pointPieces), Id(entry.updatedAt),
-                       member})) == 1;
+                       fmt::format("{:.3f}", entry.earnedBy), Id(entry.paceList), member})) == 1;
   }
 
   std::vector<ContestEntry> Ranking(int32_t week) override {
@@ -520,7 +522,16 @@ class RedisContestStore final : public ContestStore {
             .points = static_cast<int32_t>(Number(f[0])),
             .tasks = ListOf(f[1].text),
             .pointPieces = ListOf(f[2].text),
-            .updatedAt = Number(f[3])};
+            .updatedAt = Number(f[3]),
+            .earnedBy = Pace(f[4]),
+            .paceList = Number(f[5])};
+  }
+
+  /// An entry written before the pace was kept with it has none.
+  static double Pace(const Reply& field) {
+    double pace = 0;
+    if (!field.text.empty()) std::from_chars(field.text.data(), field.text.data() + field.text.size(), pace);
+    return pace;
   }
 
   redis::Client& client;

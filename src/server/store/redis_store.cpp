@@ -99,6 +99,30 @@ constexpr const char* kLinksSince = TAVIQ_INDEX_LINKS R"(IndexLinks(KEYS[1], KEY
 return redis.call('ZCOUNT', KEYS[2], tonumber(ARGV[2]), '+inf'))";
 #undef TAVIQ_INDEX_LINKS
 
+// KEYS: a sorted set of ids. ARGV: record prefix, most. Deletes the records of all but the newest `most` ids.
+constexpr const char* kKeepNewest = R"(
+local extra = redis.call('ZCARD', KEYS[1]) - tonumber(ARGV[2])
+if extra <= 0 then return 0 end
+for _, id in ipairs(redis.call('ZRANGE', KEYS[1], 0, extra - 1)) do redis.call('DEL', ARGV[1] .. id) end
+redis.call('ZREMRANGEBYRANK', KEYS[1], 0, extra - 1)
+return extra)";
+
+// KEYS: the user's sorted set of posts, his links by time. ARGV: post prefix, kind, most. Deletes all but the newest
+// `most` of his posts of that kind; the posts of other kinds are only looked at.
+constexpr const char* kKeepNewestPosts = R"(
+local kept = 0
+for _, id in ipairs(redis.call('ZREVRANGE', KEYS[1], 0, -1)) do
+  if redis.call('HGET', ARGV[1] .. id, 'kind') == ARGV[2] then
+    kept = kept + 1
+    if kept > tonumber(ARGV[3]) then
+      redis.call('DEL', ARGV[1] .. id)
+      redis.call('ZREM', KEYS[1], id)
+      redis.call('ZREM', KEYS[2], id)
+    end
+  end
+end
+return kept)";
+
 const Args kMatchFields{"name", "social", "picture"};
 const Args kSocialFields{"name", "email", "gender", "token"};
 const Args kRequestFields{"from", "to", "message", "data", "title", "created"};
@@ -197,6 +221,14 @@ class RedisStore final : public Store {
   bool DeleteAppRequest(const std::string& requestId, const std::string& addresseeId) override {
     return Number(Run(client, kDeleteRequest, {kRequest + requestId, kRequestsTo + addresseeId},
                       {requestId, addresseeId})) == 1;
+  }
+
+  void KeepNewestRequestsTo(const std::string& userId, size_t most) override {
+    Run(client, kKeepNewest, {kRequestsTo + userId}, {kRequest, std::to_string(most)});
+  }
+
+  void KeepNewestPosts(const std::string& userId, const std::string& kind, size_t most) override {
+    Run(client, kKeepNewestPosts, {kPostsOf + userId, kLinksOf + userId}, {kPost, kind, std::to_string(most)});
   }
 
   std::string AddPost(Post post) override {

@@ -37,7 +37,8 @@ CREATE INDEX IF NOT EXISTS challenges_sender ON challenges (sender_id);
 CREATE INDEX IF NOT EXISTS challenges_receiver ON challenges (receiver_id);
 CREATE TABLE IF NOT EXISTS contest_entries (
   week INTEGER NOT NULL, user_id INTEGER NOT NULL, points INTEGER NOT NULL, tasks TEXT NOT NULL,
-  point_pieces TEXT NOT NULL, updated_at INTEGER NOT NULL, PRIMARY KEY (week, user_id));
+  point_pieces TEXT NOT NULL, updated_at INTEGER NOT NULL, earned_by REAL NOT NULL DEFAULT 0,
+  pace_list INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (week, user_id));
 CREATE INDEX IF NOT EXISTS contest_entries_ranked ON contest_entries (week, points DESC, updated_at, user_id);
 CREATE TABLE IF NOT EXISTS archived_weeks (week INTEGER PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS board_rows (
@@ -94,7 +95,9 @@ ContestEntry ReadEntry(SQLite::Statement& query) {
           .points = query.getColumn(2).getInt(),
           .tasks = ListOf(query.getColumn(3).getString()),
           .pointPieces = ListOf(query.getColumn(4).getString()),
-          .updatedAt = query.getColumn(5).getInt64()};
+          .updatedAt = query.getColumn(5).getInt64(),
+          .earnedBy = query.getColumn(6).getDouble(),
+          .paceList = query.getColumn(7).getInt64()};
 }
 
 BoardRow ReadBoardRow(SQLite::Statement& query) {
@@ -108,11 +111,24 @@ BoardRow ReadBoardRow(SQLite::Statement& query) {
 
 int32_t ReadId(SQLite::Statement& query) { return query.getColumn(0).getInt(); }
 
-constexpr const char* kEntry = "SELECT week, user_id, points, tasks, point_pieces, updated_at FROM contest_entries ";
+constexpr const char* kEntry =
+    "SELECT week, user_id, points, tasks, point_pieces, updated_at, earned_by, pace_list FROM contest_entries ";
+
+/// Opens the records, bringing a file of an older server up to this one's columns.
+SQLite::Database OpenRecords(const std::string& path) {
+  SQLite::Database database = sqlite::Open(path, kSchema);
+  // Entries written before the pace was kept with them have none: 0, as though nothing had been claimed yet.
+  for (const char* column : {"earned_by REAL", "pace_list INTEGER"}) {
+    const std::string name = std::string(column).substr(0, std::string_view(column).find(' '));
+    if (!FirstRow(database, "SELECT 1 FROM pragma_table_info('contest_entries') WHERE name = ?", ReadId, name))
+      database.exec(fmt::format("ALTER TABLE contest_entries ADD COLUMN {} NOT NULL DEFAULT 0", column));
+  }
+  return database;
+}
 
 class SqliteContestStore final : public ContestStore {
  public:
-  explicit SqliteContestStore(const std::string& path) : database(sqlite::Open(path, kSchema)) {}
+  explicit SqliteContestStore(const std::string& path) : database(OpenRecords(path)) {}
 
   ContestUser AddUser(ContestUser user) override {
     const std::lock_guard lock(mutex);
@@ -325,10 +341,10 @@ class SqliteContestStore final : public ContestStore {
         stored.points == 0 && stored.tasks.empty() && stored.pointPieces.empty() && stored.updatedAt == 0;
     if (!unchanged && !(none && storedIsEmpty)) return false;
     Execute(database,
-            "INSERT OR REPLACE INTO contest_entries (week, user_id, points, tasks, point_pieces, updated_at) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            entry.week, entry.userId, entry.points, ListText(entry.tasks), ListText(entry.pointPieces),
-            entry.updatedAt);
+            "INSERT OR REPLACE INTO contest_entries (week, user_id, points, tasks, point_pieces, updated_at, "
+            "earned_by, pace_list) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            entry.week, entry.userId, entry.points, ListText(entry.tasks), ListText(entry.pointPieces), entry.updatedAt,
+            entry.earnedBy, entry.paceList);
     transaction.commit();
     return true;
   }

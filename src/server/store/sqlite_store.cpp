@@ -150,6 +150,22 @@ class SqliteStore final : public Store {
                    addresseeId) > 0;
   }
 
+  void KeepNewestRequestsTo(const std::string& userId, size_t most) override {
+    const std::lock_guard lock(mutex);
+    Execute(database,
+            "DELETE FROM app_requests WHERE to_id = ?1 AND id NOT IN "
+            "(SELECT id FROM app_requests WHERE to_id = ?1 ORDER BY id DESC LIMIT ?2)",
+            userId, static_cast<int64_t>(most));
+  }
+
+  void KeepNewestPosts(const std::string& userId, const std::string& kind, size_t most) override {
+    const std::lock_guard lock(mutex);
+    Execute(database,
+            "DELETE FROM posts WHERE user_id = ?1 AND kind = ?2 AND id NOT IN "
+            "(SELECT id FROM posts WHERE user_id = ?1 AND kind = ?2 ORDER BY id DESC LIMIT ?3)",
+            userId, kind, static_cast<int64_t>(most));
+  }
+
   std::string AddPost(Post post) override {
     const std::lock_guard lock(mutex);
     Execute(database,

@@ -85,10 +85,14 @@ class Store {
   virtual std::vector<AppRequest> AppRequestsTo(const std::string& userId) = 0;
   /// Only the addressee deletes a request; false when there is no such request addressed to that user.
   virtual bool DeleteAppRequest(const std::string& requestId, const std::string& addresseeId) = 0;
+  /// Deletes all but the newest `most` requests addressed to the user.
+  virtual void KeepNewestRequestsTo(const std::string& userId, size_t most) = 0;
 
   /// Returns the post's id.
   virtual std::string AddPost(Post post) = 0;
   virtual std::vector<Post> PostsOf(const std::string& userId) = 0;
+  /// Deletes all but the user's newest `most` posts of that kind.
+  virtual void KeepNewestPosts(const std::string& userId, const std::string& kind, size_t most) = 0;
   /// How many links the user has shared from that Unix time on, without reading the posts.
   virtual int32_t LinksSharedSince(const std::string& userId, int64_t since) = 0;
 };

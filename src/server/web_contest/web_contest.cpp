@@ -5,6 +5,7 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/text.h"
+#include "server/valid_text.h"
 
 namespace taviq::server {
 namespace {
@@ -34,16 +35,7 @@ ScoreDay WebContest::Today() const {
 }
 
 std::string WebContest::ListedName(const std::string& name) {
-  std::string listed;
-  for (const char c : name)
-    if (c != '\t' && c != '\n' && c != '\r') listed += c;
-  listed = Trim(listed);
-  if (listed.size() > kMostNameBytes) {
-    size_t end = kMostNameBytes;
-    // Not inside a character: continuation bytes are 10xxxxxx.
-    while (end > 0 && (static_cast<unsigned char>(listed[end]) & 0xc0) == 0x80) --end;
-    listed = Trim(listed.substr(0, end));
-  }
+  const std::string listed = TidyText(name, kMostNameBytes);
   return listed.empty() ? kNameless : listed;
 }
 
@@ -58,9 +50,8 @@ WebContest::Verdict WebContest::AddScore(const std::string& name, const std::str
   if (!points || *points > kMostScore) return Verdict::BadScore;
   if (!IsPlausibleEmail(email)) return Verdict::BadEmail;
   const WebScore entry{.email = Lowered(email), .name = ListedName(name), .score = *points, .achievedAt = clock()};
-  // Anyone's signed score may be sent with any e-mail: one that holds another name's best keeps it.
-  if (const std::optional<WebScore> best = store.Best(entry.email, std::nullopt); best && best->name != entry.name)
-    return Verdict::AnothersEmail;
+  // Nothing proves whose an e-mail is, so no name holds one: its best is the best score sent with it, under the name
+  // sent with that score. A name that came first would otherwise shut the owner out with a score of 0.
   store.Offer(entry, std::nullopt);
   store.Offer(entry, Today());
   return Verdict::Kept;
@@ -75,7 +66,12 @@ std::pair<int32_t, int32_t> WebContest::Rank(const std::string& email, bool toda
   return {*rank, best->score};
 }
 
-std::vector<WebScore> WebContest::Top(bool today) { return store.Top(kListed, today ? Today() : std::nullopt); }
+std::vector<WebScore> WebContest::Top(bool today) {
+  std::vector<WebScore> top = store.Top(kListed, today ? Today() : std::nullopt);
+  // Names kept before they were tidied on the way in are listed as they would be now.
+  for (WebScore& score : top) score.name = ListedName(score.name);
+  return top;
+}
 
 std::string WebContest::Details() const { return std::to_string(settings.status) + "#" + settings.winnerMessage; }
 

@@ -30,13 +30,14 @@ class WebContest {
   static constexpr size_t kMostNameBytes = 40;
   static constexpr size_t kMostEmailBytes = 254;
 
-  enum class Verdict { Kept, WrongHash, BadScore, BadEmail, AnothersEmail };
+  enum class Verdict { Kept, WrongHash, BadScore, BadEmail };
 
   WebContest(ScoreStore& store, Clock clock, WebContestSettings settings);
 
   /// Checks that `hash` is the MD5 of name + score + salt, as the texts came, before it keeps anything. The hash
   /// binds neither the e-mail nor where the name ends, so a score is also refused when the game could not have
-  /// written it (a sign, a leading zero, more than kMostScore), and under an e-mail whose best is another name's.
+  /// written it (a sign, a leading zero, more than kMostScore). A better score under an e-mail takes its place there,
+  /// whatever name held it.
   Verdict AddScore(const std::string& name, const std::string& score, const std::string& email,
                    const std::string& hash);
   /// The rank and the score of the e-mail's best; -1 and 0 for one with none.

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include "server/log_limit.h"
 #include "server/web_contest/web_contest.h"
 
 namespace taviq::server {
@@ -36,7 +37,7 @@ void WebContestApi::Answer(const std::string& path, const httplib::Request& requ
       case WebContest::Verdict::Kept:
         return response.set_content("OK", kText);
       case WebContest::Verdict::WrongHash:
-        spdlog::info("Web contest: refused a score whose hash does not match");
+        LogLimited(spdlog::level::info, "Web contest: refused a score whose hash does not match");
         response.status = kForbidden;
         return response.set_content("Refused: the hash does not match", kText);
       case WebContest::Verdict::BadScore:
@@ -45,9 +46,6 @@ void WebContestApi::Answer(const std::string& path, const httplib::Request& requ
       case WebContest::Verdict::BadEmail:
         response.status = kBadRequest;
         return response.set_content("Refused: the e-mail address is not one", kText);
-      case WebContest::Verdict::AnothersEmail:
-        response.status = kForbidden;
-        return response.set_content("Refused: the e-mail holds another name's score", kText);
     }
   }
   if (path == "/GetRank.php") return response.set_content(RankReply(rules.Rank(field("email"), false)), kText);
