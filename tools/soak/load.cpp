@@ -60,6 +60,7 @@ struct Tally {
   std::array<std::vector<uint32_t>, 2> noticesInSlot;  // of users joining, and leaving, in the measured span
   std::atomic<uint64_t> notices = 0;                   ///< The room's comings and goings, read by the main thread too.
   uint64_t noticeBytes = 0;
+  uint64_t roomBytes = 0;  ///< The room's notices and join answers, the setting up included.
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
   uint64_t webConnections = 0, webConnectionsMeasured = 0;  ///< Opened, in all and in the measured span.
   std::vector<std::string> firstErrors;
@@ -75,6 +76,7 @@ struct Tally {
   }
   void Notice(size_t bytes, bool joined) {
     ++notices;
+    roomBytes += bytes;
     if (!measuring) return;
     noticeBytes += bytes;
     const uint32_t slot = Slot(Now());
@@ -180,6 +182,7 @@ class Link {
         Fail("a malformed notice from the server");
         return false;
       }
+      if (message == net::Message::RoomJoined) tally.roomBytes += net::kHeaderBytes + length;
       const auto decoded = net::DecodePayload(payload);
       if (!decoded) {
         Fail("a malformed frame from the server");
@@ -823,6 +826,7 @@ std::string LoadReport::Text() const {
       "threads ran late by p99 {:.2f} ms\n"
       "  the rest ({} frames): p50 {:.2f} ms, p99 {:.2f} ms\n"
       "the clients' own threads ran late by p99 {:.2f} ms, most {:.2f} ms; the room's notices: {:.0f} bytes a client\n"
+      "the room's traffic, its notices and join answers from the first login on: {} bytes\n"
       "web: {:.0f} requests a second over {} connections opened; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 "
       "{:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
@@ -833,7 +837,7 @@ std::string LoadReport::Text() const {
       relayP99, joining.frames, joining.seconds, joining.notices, joining.p50, joining.p99, joining.lagP99,
       leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99, leaving.lagP99, steady.frames,
       steady.p50, steady.p99, lagP99, lagMost, clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0,
-      webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
+      roomBytes, webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
       contestRequests / seconds, serverBytesPerClient, errors,
       firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
@@ -1059,6 +1063,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.contestRequests += tally.contest;
     report.errors += tally.errors;
     report.noticeBytes += tally.noticeBytes;
+    report.roomBytes += tally.roomBytes;
     for (std::string& error : tally.firstErrors)
       if (report.firstErrors.size() < kErrorsKept) report.firstErrors.push_back(std::move(error));
   }

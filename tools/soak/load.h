@@ -66,6 +66,8 @@ struct LoadReport {
   };
   Span joining, leaving, steady;
   uint64_t noticeBytes = 0;  ///< Of the room's notices, in the measured span.
+  /// Of the room's notices and the answers to joins, from the first login on, the setting up included.
+  uint64_t roomBytes = 0;
   /// How late the clients' own threads ran, in milliseconds: a relayed frame can wait that long in this tool before
   /// it is read, which the server is not to blame for.
   double lagP99 = 0, lagMost = 0;

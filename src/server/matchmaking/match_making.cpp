@@ -216,6 +216,7 @@ bool MatchMaking::Invite(int32_t caller, int32_t host) {
     SetInvitation(users, caller, host, Status::Open, now);  // asked again after a refusal, or withdrawn
     Tidy(users, host);
   });
+  if (invited) Introduce(sight, caller, host);
   return invited;
 }
 
@@ -299,6 +300,8 @@ MatchMaking::Answer MatchMaking::Respond(int32_t caller, int32_t client, bool ac
     }
     answer = Answer::Done;
   });
+  // They knew of each other since the invitation, unless one connected later and then read no record of it.
+  if (accept && answer == Answer::Done) Introduce(sight, caller, client);
   return answer;
 }
 
@@ -329,5 +332,25 @@ void MatchMaking::Disconnected(int32_t id) {
 }
 
 std::optional<int32_t> MatchMaking::PartnerOf(int32_t id) { return board.Read(id).partner; }
+
+std::vector<int32_t> MatchMaking::MayPlay(int32_t id) {
+  const MatchUser user = board.Read(id);
+  std::vector<int32_t> ids;
+  if (user.partner) ids.push_back(*user.partner);
+  for (const auto* invitations : {&user.sent, &user.received})
+    for (const auto& [other, invitation] : *invitations)
+      if (invitation.status == Status::Open || invitation.status == Status::Accepted) ids.push_back(other);
+  return ids;
+}
+
+void MatchMaking::Introduce(const Sight& sight, int32_t one, int32_t two) const {
+  if (!introduction) return;
+  const auto connected = [&](int32_t id) {
+    const auto found = sight.find(id);
+    return found != sight.end() && found->second.connected;
+  };
+  if (connected(two)) introduction(one, two);
+  if (connected(one)) introduction(two, one);
+}
 
 }  // namespace taviq::server

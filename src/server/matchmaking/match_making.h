@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,13 @@ class MatchMaking {
   void Disconnected(int32_t id);
 
   std::optional<int32_t> PartnerOf(int32_t id);
+  /// Whom `id` may play: the partner and the others of its open and accepted invitations, from its own record alone.
+  std::vector<int32_t> MayPlay(int32_t id);
+
+  /// Called, on the caller's thread, for each end of an invitation or a pairing that is made, with the other end,
+  /// while that other end holds a game-server connection: `to` may play `about`. Set before the first request.
+  using Introduction = std::function<void(int32_t to, int32_t about)>;
+  void OnMayPlay(Introduction introduce) { introduction = std::move(introduce); }
 
  private:
   using Users = MatchBoard::Users;
@@ -106,10 +114,13 @@ class MatchMaking {
   static void ForgetInvitationsOf(Users& users, int32_t id, bool sentOnly);
   /// Sets the invitation from `from` to `to` at both ends.
   static void SetInvitation(Users& users, int32_t from, int32_t to, Status status, double now);
+  /// Introduces each of the two to the other that holds a game-server connection, by what `sight` saw of them.
+  void Introduce(const Sight& sight, int32_t one, int32_t two) const;
 
   Store& store;
   Presence& presence;
   MatchBoard& board;
+  Introduction introduction;
 };
 
 }  // namespace taviq::server
