@@ -84,6 +84,14 @@ TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_EQ(rules->List(ben, std::nullopt).at(0).picture, "7#AAAA");
   EXPECT_TRUE(presence->IsIssuedTo(ana, kHome));
   EXPECT_FALSE(presence->IsIssuedTo(ana, "127.0.0.2"));
+  if (!client) return;
+  // On a shared board the picture, which the lists read from the board alone, lasts as long as the profile: each
+  // change of the user renews both.
+  for (const char* key : {"taviq:user:{}", "taviq:picture:{}"})
+    client->Command({"EXPIRE", fmt::format(fmt::runtime(key), ana), "100"});
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  for (const char* key : {"taviq:user:{}", "taviq:picture:{}"})
+    EXPECT_GT(client->Command({"TTL", fmt::format(fmt::runtime(key), ana)}).integer, 1000) << key;
 }
 
 TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeLastSeenFirst) {

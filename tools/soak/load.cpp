@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -814,6 +815,22 @@ uint64_t ResidentBytes(pid_t process) {
   return 0;
 }
 
+double ProcessorSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  // After the name in parentheses, which may hold blanks: utime and stime are the 12th and 13th fields from there.
+  const size_t end = line.rfind(')');
+  if (end == std::string::npos) return 0;
+  std::istringstream fields(line.substr(end + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 0; i < 11 && fields >> field; ++i) {
+  }
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::string LoadReport::Text() const {
   return fmt::format(
       "{} clients on {} server process{}, {} game and {} kept-alive web connections held, {:.1f} s measured after "
@@ -831,6 +848,7 @@ std::string LoadReport::Text() const {
       "{:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
       "servers' memory per connected client: {:.0f} bytes\n"
+      "processor time over the measured span, in cores: servers {:.2f}; others {:.2f}; this tool {:.2f}\n"
       "errors: {}{}{}\n",
       clients, processes, processes == 1 ? "" : "es", connectionsHeld, webConnectionsHeld, seconds, setupSeconds,
       matchesFormed, matchesAsked, meetingSeconds, framesSent, framesDelivered, framesDelivered / seconds, relayP50,
@@ -838,8 +856,8 @@ std::string LoadReport::Text() const {
       leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99, leaving.lagP99, steady.frames,
       steady.p50, steady.p99, lagP99, lagMost, clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0,
       roomBytes, webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
-      contestRequests / seconds, serverBytesPerClient, errors,
-      firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
+      contestRequests / seconds, serverBytesPerClient, fmt::join(serverCores, ", "), fmt::join(alsoCores, ", "),
+      toolCores, errors, firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
 LoadReport RunLoad(const LoadOptions& options) {
@@ -956,6 +974,15 @@ LoadReport RunLoad(const LoadOptions& options) {
   if (memoryAfter > memoryBefore && options.clients > 0)
     report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
 
+  const auto timed = [&] {
+    std::vector<double> at;
+    for (const LoadServer& each : servers)
+      if (each.process) at.push_back(ProcessorSeconds(each.process));
+    for (const pid_t process : options.alsoTimed) at.push_back(ProcessorSeconds(process));
+    at.push_back(ProcessorSeconds(getpid()));
+    return at;
+  };
+  const std::vector<double> timedBefore = timed();
   const auto measuredFrom = Clock::now();
   std::vector<std::unique_ptr<asio::steady_timer>> lagTimers;
   for (auto& context : contexts) lagTimers.push_back(std::make_unique<asio::steady_timer>(*context));
@@ -981,6 +1008,19 @@ LoadReport RunLoad(const LoadOptions& options) {
     for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Stop();
   });
   report.seconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
+  {
+    const std::vector<double> timedAfter = timed();
+    std::vector<double> cores;
+    for (size_t i = 0; i < timedAfter.size() && i < timedBefore.size(); ++i)
+      cores.push_back((timedAfter[i] - timedBefore[i]) / report.seconds);
+    if (!cores.empty()) {
+      report.toolCores = cores.back();
+      cores.pop_back();
+    }
+    const size_t serverCount = cores.size() - std::min(cores.size(), options.alsoTimed.size());
+    report.serverCores.assign(cores.begin(), cores.begin() + static_cast<std::ptrdiff_t>(serverCount));
+    report.alsoCores.assign(cores.begin() + static_cast<std::ptrdiff_t>(serverCount), cores.end());
+  }
   // What is on its way still arrives: wait until every frame sent is delivered, or a while.
   const auto drainBy = Clock::now() + std::chrono::seconds(5);
   for (;;) {

@@ -181,12 +181,9 @@ std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
   std::vector<Listed> listed;
   for (size_t i = 0; i < found.size(); ++i) {
     Listed& user = found[i].second;
+    // The board holds each picture as long as the profile beside it, which a registration writes from the account:
+    // the list reads no account.
     if (i < pictures.size()) user.picture = pictures[i];
-    // A board that is shared may have lost a picture that the account keeps.
-    if (user.picture.empty())
-      if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id);
-          account && account->picture.size() <= kMostPictureBytes)
-        user.picture = account->picture;
     listed.push_back(std::move(user));
   }
   return listed;

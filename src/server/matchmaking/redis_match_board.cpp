@@ -128,8 +128,14 @@ class RedisMatchBoard::Watched : public MatchBoard::Users {
         if (set.size() > 2) writes.push_back(std::move(set));
         if (drop.size() > 2) writes.push_back(std::move(drop));
         writes.push_back({"EXPIRE", key, lifetime});
-        if (pictureChanged) writes.push_back({"SET", PictureKey(id), now.profile->picture, "EX", lifetime});
-        if (!now.profile) writes.push_back({"DEL", PictureKey(id)});
+        if (pictureChanged) {
+          writes.push_back({"SET", PictureKey(id), now.profile->picture, "EX", lifetime});
+        } else if (now.profile) {
+          // The picture lapses with the profile that the lists show it beside, never before.
+          writes.push_back({"EXPIRE", PictureKey(id), lifetime});
+        } else {
+          writes.push_back({"DEL", PictureKey(id)});
+        }
       }
       const std::string socialBefore = SocialIdOf(was), socialAfter = SocialIdOf(now);
       if (socialBefore != socialAfter && !socialBefore.empty())
