@@ -376,7 +376,7 @@ std::string FormValue(std::string_view text) {
 
 /// One simulated player, as the game plays: it signs in to the social network, registers with match making, logs in
 /// to the cricket and the contest zones and pings; in the lobby it polls its invitations, and a pair meets through
-/// match making (one invites, the other accepts) before both join the room and play.
+/// match making (one invites, the other accepts) in the room that each joined at its login, and play.
 class Player {
  public:
   Player(int index, asio::io_context& io, Tally& tally, Shared& shared, const Endpoints& server, bool inLobby,
@@ -398,7 +398,7 @@ class Player {
 
   Player* partner = nullptr;
   bool invites = false;                      ///< Of a pair, the one who invites; the other accepts.
-  std::atomic<int>* inRoomOfPair = nullptr;  ///< How many of its pair are in the room, on any thread.
+  std::atomic<int>* inRoomOfPair = nullptr;  ///< How many of its pair have met in the room, on any thread.
   std::function<void()> onSetUp;             ///< Called once, set up or not.
 
   void SetUp() {
@@ -518,11 +518,15 @@ class Player {
 
   void OnCricket(net::Message message, const net::Object& body) {
     switch (message) {
-      case net::Message::LoginDone:
+      case net::Message::LoginDone: {
+        // As the game's transport does: into the room at once, before the lobby polls.
         userId = body.GetInt("id").value_or(-1);
-        return OpenContest();
+        net::Object join;
+        join.PutText("room", "Game");
+        return cricket.Send(net::Message::JoinRoom, join);
+      }
       case net::Message::RoomJoined:
-        if (!std::exchange(inRoom, true) && inRoomOfPair) ++*inRoomOfPair;
+        if (!std::exchange(inRoom, true)) OpenContest();
         return;
       case net::Message::LoginRefused:
       case net::Message::RoomRefused:
@@ -560,7 +564,7 @@ class Player {
   /// invited joins the room once the answer is; then neither polls to meet again.
   void PollToMeet() {
     Get(fmt::format("/matchmaking/GetJoinRequests?userId={}", userName), [this](int status, const std::string& body) {
-      if (meeting || inRoom) return;
+      if (meeting) return;
       const auto json = nlohmann::json::parse(body, nullptr, false);
       if (status != 200 || !json.is_object()) return tally.Error(fmt::format("a poll answered {}", status));
       const std::string partnerId = std::to_string(partner->userId);
@@ -568,7 +572,7 @@ class Player {
         if (!entry.is_object() || entry.value("userId", "") != partnerId) continue;
         const int answer = entry.value("acceptStatus", 0);
         if (invites && answer == 2) return tally.Error("an invitation was refused");
-        if (invites && answer == 1) return JoinRoom();
+        if (invites && answer == 1) return Met();
         if (invites) return;
         meeting = true;
         return Get(fmt::format("/matchmaking/RespondToJoinRequest?userId={}&&clientUserId={}&&acceptStatus=1", userName,
@@ -577,18 +581,16 @@ class Player {
                      const auto json = nlohmann::json::parse(body, nullptr, false);
                      if (status != 200 || !json.is_object() || json.value("success", false) != true)
                        return tally.Error(fmt::format("an acceptance answered {} {}", status, body));
-                     JoinRoom();
+                     Met();
                    });
       }
     });
   }
 
-  void JoinRoom() {
+  void Met() {
     meeting = true;
     polls.cancel();
-    net::Object join;
-    join.PutText("room", "Game");
-    cricket.Send(net::Message::JoinRoom, join);
+    if (inRoomOfPair) ++*inRoomOfPair;
   }
 
   void Received(const net::Object& body) {
@@ -949,7 +951,7 @@ LoadReport RunLoad(const LoadOptions& options) {
   while (shared.ready < options.clients && Clock::now() < setUpBy)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   report.setupSeconds = std::chrono::duration<double>(Clock::now() - setUpFrom).count();
-  // The pairs meet through match making, polling as from the lobby, and join the room.
+  // The pairs meet through match making, polling as from the lobby.
   const auto meetingFrom = Clock::now();
   OnEach(contexts, [&](size_t thread) {
     for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Meet();

@@ -222,7 +222,20 @@ MatchMaking::Invitations MatchMaking::InvitationsOf(int32_t caller) {
   std::vector<int32_t> named{caller};
   for (const auto& [to, invitation] : me.sent) named.push_back(to);
   for (const auto& [from, invitation] : me.received) named.push_back(from);
-  const Sight sight = named.size() > 1 ? Look(named) : Sight{};
+  return InvitationsFrom(caller, me, named.size() > 1 ? Look(named) : Sight{});
+}
+
+std::optional<MatchMaking::Invitations> MatchMaking::Poll(int32_t caller, std::string_view address) {
+  if (pollReader) {
+    const std::optional<PollRead> read = pollReader(caller, address);
+    if (!read) return std::nullopt;
+    return InvitationsFrom(caller, read->user, read->sight);
+  }
+  if (!presence.SeenFrom(caller, address)) return std::nullopt;
+  return InvitationsOf(caller);
+}
+
+MatchMaking::Invitations MatchMaking::InvitationsFrom(int32_t caller, const MatchUser& me, const Sight& sight) const {
   const double now = presence.Now();
   const auto lapsed = [&](const Invitation& invitation, int32_t from, int32_t to) {
     return HasLapsed(invitation, from, to, me, sight, now);
