@@ -185,7 +185,7 @@ void CricketZone::Forward(Connection& connection, const net::Object& body) {
   }
   // Who he writes to may write to him as they please.
   inbox->Wrote(*to);
-  relay.Send(connection.userId, connection.userName, *to, *text);
+  relay.Forward(connection.userId, connection.userName, *to, *text);
 }
 
 void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {

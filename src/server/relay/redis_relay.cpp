@@ -105,13 +105,23 @@ void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear h
 
 void RedisRelay::Detach(int32_t id, uint64_t connection) { here.Detach(id, connection); }
 
-bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
-  if (here.Send(from, fromName, to, text)) return true;
+RedisRelay::Outgoing RedisRelay::Outbound(int32_t from, const std::string& fromName, int32_t to,
+                                          const std::string& text) const {
   // Finding the addressee's process and publishing to it are one script.
   Outgoing outgoing{.command = {"EVAL", kRelayScript, "1", RedisPresence::ConnectedKey(to), presence.Process(),
-                                EncodeRelayed({to, from, fromName, text})},
-                    .heard = std::make_shared<std::promise<bool>>()};
+                                EncodeRelayed({to, from, fromName, text})}};
   outgoing.bytes = outgoing.command.back().size();
+  return outgoing;
+}
+
+void RedisRelay::Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  if (!here.Send(from, fromName, to, text)) Queue(Outbound(from, fromName, to, text));
+}
+
+bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  if (here.Send(from, fromName, to, text)) return true;
+  Outgoing outgoing = Outbound(from, fromName, to, text);
+  outgoing.heard = std::make_shared<std::promise<bool>>();
   std::future<bool> heard = outgoing.heard->get_future();
   if (!Queue(std::move(outgoing))) return false;
   while (heard.wait_for(kWaitSlice) != std::future_status::ready)
@@ -129,6 +139,7 @@ void RedisRelay::Tell(int32_t to, const std::string& room, const Member& member,
 }
 
 bool RedisRelay::Queue(Outgoing outgoing) const {
+  bool wake = false;
   {
     const std::lock_guard lock(queueMutex);
     if (queuedBytes + outgoing.bytes > kMostQueuedBytes) {
@@ -137,8 +148,10 @@ bool RedisRelay::Queue(Outgoing outgoing) const {
     }
     queuedBytes += outgoing.bytes;
     queue.push_back(std::move(outgoing));
+    // A publisher busy with a batch takes this one after it, unwoken.
+    wake = publisherWaits;
   }
-  queued.notify_one();
+  if (wake) queued.notify_one();
   return true;
 }
 
@@ -161,7 +174,9 @@ bool RedisRelay::Stalled() const {
 void RedisRelay::Publish() {
   std::unique_lock lock(queueMutex);
   for (;;) {
+    publisherWaits = true;
     queued.wait(lock, [this] { return ending || !queue.empty(); });
+    publisherWaits = false;
     if (ending) return;
     std::vector<Outgoing> batch;
     while (!queue.empty() && batch.size() < kMostInBatch) {

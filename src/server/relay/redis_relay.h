@@ -48,6 +48,7 @@ class RedisRelay : public Relay {
   void Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear = {}) override;
   void Detach(int32_t id, uint64_t connection) override;
   bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const override;
+  void Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const override;
   void Tell(int32_t to, const std::string& room, const Member& member, bool entered) const override;
 
   static std::string ChannelOf(const std::string& process);
@@ -69,6 +70,8 @@ class RedisRelay : public Relay {
   /// Whether the batch on its way has waited for Redis longer than it answers when well.
   bool Stalled() const;
 
+  /// The message for another process's user.
+  Outgoing Outbound(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const;
   /// Queues `outgoing` unless the queue is full: false then.
   bool Queue(Outgoing outgoing) const;
   /// Hands what comes through this process's channel to its users, until the relay ends.
@@ -85,7 +88,8 @@ class RedisRelay : public Relay {
   mutable std::condition_variable queued;
   mutable std::deque<Outgoing> queue;  ///< Under `queueMutex`, and the two below.
   mutable size_t queuedBytes = 0;
-  mutable size_t dropped = 0;  ///< Since the publisher last said so.
+  mutable size_t dropped = 0;   ///< Since the publisher last said so.
+  bool publisherWaits = false;  ///< For the queue to fill.
   /// When the batch on its way to Redis went, in the steady clock's ticks; 0 while none is.
   std::atomic<std::chrono::steady_clock::rep> sentAt = 0;
   std::thread publisher;

@@ -33,6 +33,11 @@ class Relay {
   virtual void Detach(int32_t id, uint64_t connection) = 0;
   /// False when nobody of that id is attached anywhere.
   virtual bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const = 0;
+  /// Send, without waiting to hear whether anybody took it: what a game-server thread relays, which goes on to the
+  /// next frame at once.
+  virtual void Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+    Send(from, fromName, to, text);
+  }
 
   /// Tells `to` through its `hear`, wherever it is attached, that `member` entered the room or left it; nothing when
   /// nobody of that id is attached. It does not wait for another process to hear it, and one sender's notices to one
