@@ -314,6 +314,8 @@ int Run(int argc, char** argv) {
   CLI::App* boarding = app.add_subcommand(
       "board", "Times the match maker's polls and lists under a crowd of registered players and live matches");
   boarding->add_option("--players", board.players, "Registered, each with a picture")->capture_default_str();
+  bool withoutPictures = false;
+  boarding->add_flag("--without-pictures", withoutPictures, "The players register without a picture");
   boarding->add_option("--matches", board.matches, "Pairs made first, which poll no more")->capture_default_str();
   boarding->add_option("--processes", board.processes, "0: one server alone; N: N sharing Redis")
       ->capture_default_str();
@@ -324,6 +326,7 @@ int Run(int argc, char** argv) {
   boarding->add_option("--list-every", board.listEvery, "One list in so many requests")->capture_default_str();
   boarding->add_option("--web-port", board.webPorts, "Of servers already running");
   boarding->callback([&] {
+    board.pictures = !withoutPictures;
     const BoardBenchReport report = RunBoardBench(board);
     fmt::print("{}", report.Text());
     passed = report.errors == 0;
