@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// The match maker's board under a crowd, over HTTP: players register (with pictures or without), some pair off as for a match and
-// stop polling, as the game does, the rest invite each other and poll for their invitations, and now and then one
-// lists everybody or its friends. Polls and lists are timed apart.
+// The match maker's board under a crowd, over HTTP: players register (with pictures or without), some pair off as for a
+// match and stop polling, as the game does, the rest invite each other and poll for their invitations, and now and then
+// one lists everybody or its friends. Polls and lists are timed apart.
 namespace taviq {
 
 struct BoardBenchOptions {
