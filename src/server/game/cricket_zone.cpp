@@ -252,8 +252,9 @@ void CricketZone::Joined(Connection& connection, const std::vector<int32_t>& pee
 
 std::vector<int32_t> CricketZone::LeaveRoom(Member& member) {
   member.inRoom = false;
+  // Those he heard of heard of him too, whether or not his join was answered: each hears that he went, if it knew.
   const std::lock_guard lock(member.peers->mutex);
-  if (!std::exchange(member.peers->listed, false)) return {};
+  member.peers->listed = false;
   return {member.peers->ids.begin(), member.peers->ids.end()};
 }
 
