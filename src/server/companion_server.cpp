@@ -125,7 +125,18 @@ CompanionServer::CompanionServer(ServerOptions given)
       web(options.contentFolders, options.clock,
           {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
-  zones.push_back(std::make_unique<server::game::CricketZone>(*presence, *relay));
+  if (redis) {
+    // A poll is one round trip to the players' Redis.
+    matchMaking->ReadPollsWith(
+        [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
+            int32_t id, std::string_view address) { return board->Poll(id, address, presence->Now()); });
+  }
+  // A player's list of the room holds those he may play, as the match maker finds them and introduces them.
+  matchMaking->OnMayPlay(
+      [relay = relay.get()](int32_t to, int32_t about) { server::game::CricketZone::Introduce(*relay, to, about); });
+  zones.push_back(std::make_unique<server::game::CricketZone>(
+      *presence, *relay, server::game::MailLimits{},
+      [matchMaking = matchMaking.get()](int32_t id) { return matchMaking->MayPlay(id); }));
   // The contest's two zones share one service, and so one thread for its work.
   const auto contestWork = std::make_shared<server::game::Worker>();
   zones.push_back(std::make_unique<server::ContestZone>(*contest, contestWork, server::ContestZone::kName));

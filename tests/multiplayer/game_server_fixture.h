@@ -16,22 +16,30 @@
 namespace taviq {
 
 /// A game server of the test's own, which has issued a few user ids to this machine, and the launch settings that
-/// lead the game's transport to it.
+/// lead the game's transport to it. Its users have all invited each other, so each finds the others in the room.
 class OwnGameServer {
  public:
   static constexpr const char* kLoopback = "127.0.0.1";
 
   OwnGameServer() {
     std::vector<std::unique_ptr<server::game::Zone>> zones;
-    zones.push_back(std::make_unique<server::game::CricketZone>(presence, relay));
+    zones.push_back(
+        std::make_unique<server::game::CricketZone>(presence, relay, server::game::MailLimits{}, [](int32_t id) {
+          std::vector<int32_t> others;
+          for (const int32_t other : kIds)
+            if (other != id) others.push_back(other);
+          return others;
+        }));
     game = std::make_unique<server::game::GameServer>(std::move(zones));
     EXPECT_TRUE(game->Start(kLoopback, 0));
-    for (const int32_t id : {21, 22, 23}) presence.Register(id, kLoopback);
+    for (const int32_t id : kIds) presence.Register(id, kLoopback);
   }
   void PointTheGameHere() const {
     application::SetOption(net::kGameServerHostOption, kLoopback);
     application::SetOption(net::kGameServerPortOption, std::to_string(game->Port()));
   }
+
+  static constexpr int32_t kIds[] = {21, 22, 23};
 
   server::LocalPresence presence;
   server::LocalRelay relay;

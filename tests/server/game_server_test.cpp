@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -106,7 +107,10 @@ class GameServerTest : public testing::Test {
  protected:
   explicit GameServerTest(ConnectionLimits limits = {}, MailLimits mail = {}, GameServer::Cap mostConnections = {}) {
     std::vector<std::unique_ptr<Zone>> zones;
-    zones.push_back(std::make_unique<CricketZone>(presence, relay, mail));
+    zones.push_back(std::make_unique<CricketZone>(presence, relay, mail, [this](int32_t id) {
+      const std::lock_guard lock(mutex);
+      return mayPlay[id];
+    }));
     server = std::make_unique<GameServer>(std::move(zones), limits, 0, mostConnections);
     EXPECT_TRUE(server->Start(kLoopback, 0));
     presence.OnDisconnect([this](int32_t id) {
@@ -133,26 +137,53 @@ class GameServerTest : public testing::Test {
     return disconnected;
   }
 
+  /// As the match maker does when one invites the other: each hears of the other, and so does a later join of either.
+  void MayPlay(int32_t one, int32_t two) {
+    {
+      const std::lock_guard lock(mutex);
+      mayPlay[one].push_back(two);
+      mayPlay[two].push_back(one);
+    }
+    CricketZone::Introduce(relay, one, two);
+    CricketZone::Introduce(relay, two, one);
+  }
+
   LocalPresence presence;
   LocalRelay relay;
-  std::unique_ptr<GameServer> server;
   std::mutex mutex;
   std::vector<int32_t> disconnected;
+  std::map<int32_t, std::vector<int32_t>> mayPlay;
+  std::unique_ptr<GameServer> server;  ///< Last, so that it ends before what it uses.
 };
 
+// A player's list of the room holds those he may play, and no one else: who invited him before he joined, in his
+// join's answer, and who pairs up with him later, as it happens.
 TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchanged) {
-  presence.Register(11, kLoopback);
-  presence.Register(12, kLoopback);
-  Player first, second;
+  for (const int32_t id : {11, 12, 13}) presence.Register(id, kLoopback);
+  Player first, second, third;
   Enter(first, 11);
   EXPECT_EQ(first.client.Me()->id, 11);
   EXPECT_EQ(first.client.Me()->name, "11");
+  Enter(third, 13);
+  {
+    const std::lock_guard lock(mutex);
+    mayPlay[12] = {11, 14};  // 14 is not connected
+  }
   Enter(second, 12);
 
-  // The newcomer learns of who was there, and who was there of the newcomer.
+  // The newcomer learns of whom he may play who is there, and they of him; the one in the room who may not, of nobody.
   EXPECT_EQ(second.client.FindUser("11")->id, 11);
+  EXPECT_FALSE(second.client.FindUser("13"));
+  EXPECT_FALSE(second.client.FindUser("14"));
   ASSERT_TRUE(first.WaitFor(Type::UserEnterRoom));
   EXPECT_EQ(first.client.FindUser("12")->id, 12);
+  EXPECT_FALSE(first.client.FindUser("13"));
+  EXPECT_FALSE(third.WaitFor(Type::UserEnterRoom, 100ms));
+  MayPlay(13, 11);
+  ASSERT_TRUE(third.WaitFor(Type::UserEnterRoom));
+  EXPECT_TRUE(third.client.FindUser("11"));
+  EXPECT_FALSE(third.client.FindUser("12"));
+  ASSERT_TRUE(first.WaitFor([](const net::Event& event) { return event.user.id == 13; }));
 
   // A burst of a match's frames and chat, each way: nothing lost, reordered or changed, each from its sender.
   std::vector<std::string> texts;
@@ -173,7 +204,7 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   EXPECT_EQ(pong->command, "CM_PING");
   EXPECT_FALSE(pong->params.Has("error"));
 
-  // Leaving tells the other, and frees the pairing through presence.
+  // Leaving tells those who knew of him, and no one else, and frees the pairing through presence.
   EXPECT_TRUE(presence.IsConnected(12));
   second.client.Disconnect();
   EXPECT_EQ(second.client.TakeEvents().back().reason, net::kManualDisconnect);
@@ -183,13 +214,23 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   EXPECT_FALSE(first.client.FindUser("12"));
   EXPECT_FALSE(presence.IsConnected(12));
   EXPECT_EQ(Disconnected(), std::vector<int32_t>{12});
+  EXPECT_FALSE(third.WaitFor(Type::UserExitRoom, 100ms));
 
-  // A newcomer's list of the room holds who is still there, and not who left.
+  // Joining again, he finds whom he may play who is still there, and not who left.
+  Player again;
+  presence.Register(12, kLoopback);
+  Enter(again, 12);
+  EXPECT_TRUE(again.client.FindUser("11"));
+  {
+    const std::lock_guard lock(mutex);
+    mayPlay[13].push_back(12);
+  }
+  third.client.Disconnect();
+  Player thirdAgain;
   presence.Register(13, kLoopback);
-  Player third;
-  Enter(third, 13);
-  EXPECT_TRUE(third.client.FindUser("11"));
-  EXPECT_FALSE(third.client.FindUser("12"));
+  Enter(thirdAgain, 13);
+  EXPECT_TRUE(thirdAgain.client.FindUser("11"));
+  EXPECT_TRUE(thirdAgain.client.FindUser("12"));
 }
 
 TEST_F(GameServerTest, OnlyIdsIssuedToTheConnectionsAddressLogIn) {
@@ -304,6 +345,7 @@ TEST_F(GameServerTest, MessagesReachOnlyUsersInTheRoom) {
 TEST_F(GameServerTest, ALaterLoginOfTheSameIdTakesOver) {
   presence.Register(61, kLoopback);
   presence.Register(62, kLoopback);
+  MayPlay(61, 62);
   Player watcher, before, after;
   Enter(watcher, 62);
   Enter(before, 61);
@@ -989,15 +1031,19 @@ TEST(GameClientTest, OnASimulatedClockPollWaitsForTheAnswers) {
   EXPECT_TRUE(nowhere.TakeEvents().empty());
 }
 
-// A main loop that waits for the answer to a join is handed the room's users with it, never a frame later.
+// A main loop that waits for the answer to a join is handed the users it may play with it, never a frame later.
 TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
+  constexpr int kOthers = 40;
   LocalPresence presence;
   LocalRelay relay;
   std::vector<std::unique_ptr<Zone>> zones;
-  zones.push_back(std::make_unique<CricketZone>(presence, relay));
+  zones.push_back(std::make_unique<CricketZone>(presence, relay, MailLimits{}, [](int32_t id) {
+    std::vector<int32_t> all;
+    for (int32_t other = 1; other <= kOthers + 1; ++other) all.push_back(other);
+    return id == 1 ? all : std::vector<int32_t>{1};
+  }));
   GameServer server(std::move(zones));
   ASSERT_TRUE(server.Start(kLoopback, 0));
-  constexpr int kOthers = 40;
   std::vector<std::unique_ptr<net::GameClient>> others;
   for (int32_t id = 1; id <= kOthers + 1; ++id) presence.Register(id, kLoopback);
   for (int32_t id = 2; id <= kOthers + 1; ++id) {
@@ -1028,7 +1074,7 @@ TEST(GameClientTest, AJoinIsHandedOutTogetherWithTheUsersAlreadyInTheRoom) {
 TEST(LocalRelayTest, DetachWaitsForTheCallbacksUnderWay) {
   struct Case {
     const char* what;
-    bool hears;           ///< A room's notice from another process, not a message.
+    bool hears;           ///< A room's notice, not a message.
     bool takenOverFirst;  ///< A later connection of the user took over while the delivery ran.
   };
   for (const Case& test : {Case{"message", false, false}, Case{"notice", true, false},
@@ -1048,7 +1094,7 @@ TEST(LocalRelayTest, DetachWaitsForTheCallbacksUnderWay) {
         [&](const std::string&, const Relay::Member&, bool) { hold(); });
     std::thread delivering([&] {
       if (test.hears) {
-        relay.HearElsewhere("Game", {5, "Five"}, true);
+        relay.Tell(7, "Game", {5, "Five"}, true);
       } else {
         relay.Send(5, "Five", 7, "hello");
       }

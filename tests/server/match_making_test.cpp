@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
+#include <tuple>
 
 #include "server/matchmaking/redis_match_board.h"
 #include "server/presence/local_presence.h"
@@ -84,6 +86,14 @@ TEST_P(MatchMakingTest, IdsArePositiveAndStablePerDevice) {
   EXPECT_EQ(rules->List(ben, std::nullopt).at(0).picture, "7#AAAA");
   EXPECT_TRUE(presence->IsIssuedTo(ana, kHome));
   EXPECT_FALSE(presence->IsIssuedTo(ana, "127.0.0.2"));
+  if (!client) return;
+  // On a shared board the picture, which the lists read from the board alone, lasts as long as the profile: each
+  // change of the user renews both.
+  for (const char* key : {"taviq:user:{}", "taviq:picture:{}"})
+    client->Command({"EXPIRE", fmt::format(fmt::runtime(key), ana), "100"});
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  for (const char* key : {"taviq:user:{}", "taviq:picture:{}"})
+    EXPECT_GT(client->Command({"TTL", fmt::format(fmt::runtime(key), ana)}).integer, 1000) << key;
 }
 
 TEST_P(MatchMakingTest, ListsTheOthersWhoAreAboutAndFreeLastSeenFirst) {
@@ -256,6 +266,48 @@ TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
   EXPECT_EQ(Received(ana), (std::vector<std::pair<int32_t, Status>>{{ben, Status::Open}}));
   EXPECT_EQ(rules->Respond(ana, cal, true), Answer::Failed);
   EXPECT_EQ(rules->Respond(ana, ben, true), Answer::Done);
+}
+
+// A poll checks the caller's address, marks it seen and reads its invitations at once; on a shared board that is one
+// script, which must answer as presence and the board asked in turn do, whatever the invitations' state.
+TEST_P(MatchMakingTest, APollChecksTheCallerAndReadsItsInvitationsAtOnce) {
+  MatchMaking scripted(*store, *presence, *board);
+  if (auto* shared = dynamic_cast<RedisMatchBoard*>(board.get()))
+    scripted.ReadPollsWith(
+        [&, shared](int32_t id, std::string_view address) { return shared->Poll(id, address, presence->Now()); });
+  const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev"),
+                eve = Register("eve");
+  presence->SetConnected(dev, true);
+  ASSERT_TRUE(rules->Invite(ben, ana));
+  ASSERT_TRUE(rules->Invite(cal, ana));
+  ASSERT_TRUE(rules->Invite(ana, dev));
+  ASSERT_TRUE(rules->Invite(eve, ana));
+  ASSERT_EQ(rules->Respond(ana, eve, false), Answer::Done);
+  now += MatchMaking::kSilenceSeconds - 1;
+  Poll({ben, eve});
+  now += 2;  // cal has gone quiet; dev polls no more but is connected
+  const auto entries = [](const std::vector<MatchMaking::InvitationEntry>& list) {
+    std::vector<std::tuple<int32_t, std::string, Status>> seen;
+    for (const auto& entry : list) seen.emplace_back(entry.otherId, entry.displayName, entry.status);
+    return seen;
+  };
+  const std::optional<MatchMaking::Invitations> polled = scripted.Poll(ana, kHome);
+  ASSERT_TRUE(polled);
+  const MatchMaking::Invitations read = rules->InvitationsOf(ana);
+  EXPECT_EQ(entries(polled->received), entries(read.received));
+  EXPECT_EQ(entries(polled->sent), entries(read.sent));
+  EXPECT_EQ(entries(polled->received), (std::vector<std::tuple<int32_t, std::string, Status>>{
+                                           {ben, "ben", Status::Open}, {eve, "eve", Status::Refused}}));
+  EXPECT_EQ(entries(polled->sent), (std::vector<std::tuple<int32_t, std::string, Status>>{{dev, "dev", Status::Open}}));
+  EXPECT_LT(*presence->SecondsSinceSeen(ana), 0.01) << "the poll marks its caller seen";
+  EXPECT_TRUE(scripted.Poll(cal, kHome)->received.empty()) << "one who invites nobody and was invited by nobody";
+
+  // Only from the address that the id was issued to, and only for an id that was issued, which it does not mark.
+  now += 5;
+  EXPECT_FALSE(scripted.Poll(ben, "127.0.0.2"));
+  EXPECT_GT(*presence->SecondsSinceSeen(ben), 4);
+  EXPECT_FALSE(scripted.Poll(4242, kHome));
+  EXPECT_FALSE(presence->SecondsSinceSeen(4242));
 }
 
 TEST_P(MatchMakingTest, APairingEndsOnDisconnectClearOrReregistration) {

@@ -66,6 +66,10 @@ TEST_F(RedisClientTest, PipelinesTransactionsAndScriptsAnswerInOrder) {
   EXPECT_EQ(client->Eval(kSwapIfEqual, {"b"}, {"x", "y"}).integer, 1);
   EXPECT_EQ(client->Eval(kSwapIfEqual, {"b"}, {"x", "z"}).integer, 0);
   EXPECT_EQ(client->Command({"GET", "b"}).text, "y");
+  // Sent by its digest from then on, and again whole once the server has forgotten it, as after a restart.
+  client->Command({"SCRIPT", "FLUSH"});
+  EXPECT_EQ(client->Eval(kSwapIfEqual, {"b"}, {"y", "x"}).integer, 1);
+  EXPECT_EQ(client->Command({"GET", "b"}).text, "x");
 }
 
 TEST_F(RedisClientTest, ThreadsShareOneClient) {

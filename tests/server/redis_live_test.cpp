@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -40,10 +41,12 @@ struct Process {
         rules(store, presence, board),
         relay(*client, presence) {}
 
-  /// Its game server, on a free port.
+  /// Its game server, on a free port, with the match maker telling its players whom they may play, as taviq-server's.
   int StartGame() {
+    rules.OnMayPlay([this](int32_t to, int32_t about) { game::CricketZone::Introduce(relay, to, about); });
     std::vector<std::unique_ptr<game::Zone>> zones;
-    zones.push_back(std::make_unique<game::CricketZone>(presence, relay));
+    zones.push_back(std::make_unique<game::CricketZone>(presence, relay, game::MailLimits{},
+                                                        [this](int32_t id) { return rules.MayPlay(id); }));
     game = std::make_unique<game::GameServer>(std::move(zones));
     return game->Start(kHome, 0) ? game->Port() : 0;
   }
@@ -74,8 +77,8 @@ struct Player {
     return WaitFor(Type::RoomJoin).has_value();
   }
   /// Waits, in real time, for such an event after those already seen.
-  std::optional<net::Event> WaitFor(Type type) {
-    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;
+  std::optional<net::Event> WaitFor(Type type, std::chrono::milliseconds patience = 5s) {
+    for (auto giveUp = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < giveUp;
          std::this_thread::sleep_for(2ms)) {
       for (net::Event& event : client.TakeEvents()) events.push_back(std::move(event));
       for (; seen < events.size(); ++seen)
@@ -307,15 +310,28 @@ TEST_F(RedisLiveTest, ASenderToAnotherProcessWaitsForNoStalledRedis) {
   EXPECT_EQ(texts, sent);
 }
 
-TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
+// A room's notice goes to its one addressee in whatever process holds him, behind the messages sent to him before it,
+// and nowhere when nobody holds him.
+TEST_F(RedisLiveTest, ARoomsNoticeReachesItsOneAddresseeWhereverHeIs) {
   std::mutex mutex;
-  std::vector<std::tuple<std::string, Relay::Member, bool>> heard;
+  std::vector<std::string> heard;
+  const auto note = [&](std::string what) {
+    const std::lock_guard lock(mutex);
+    heard.push_back(std::move(what));
+  };
   const Attachment attached(
-      b.relay, 7, [](int32_t, const std::string&, const std::string&) {},
+      b.relay, 7,
+      [&](int32_t from, const std::string&, const std::string& text) { note(fmt::format("{} {}", from, text)); },
       [&](const std::string& room, const Relay::Member& member, bool entered) {
-        const std::lock_guard lock(mutex);
-        heard.emplace_back(room, member, entered);
+        note(fmt::format("{} {} {} {}", room, member.id, member.name, entered ? "in" : "out"));
       });
+  b.presence.SetConnected(7, true);
+  const Relay::Member five{5, "5"};
+  EXPECT_TRUE(a.relay.Send(5, "5", 7, "before"));
+  a.relay.Tell(7, "Game", five, true);
+  EXPECT_TRUE(a.relay.Send(5, "5", 7, "after"));
+  a.relay.Tell(7, "Game", five, false);
+  a.relay.Tell(8, "Game", five, true);  // nobody holds 8
   const auto heardSoFar = [&](size_t count) {
     for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
       {
@@ -324,41 +340,44 @@ TEST_F(RedisLiveTest, RoomsAreSharedAndAProcessThatDiedLeavesNobodyInThem) {
       }
       std::this_thread::sleep_for(2ms);
     }
-    const std::lock_guard lock(mutex);
-    return heard;
   };
-  const Relay::Member five{5, "Five 5"};
-  a.presence.SetConnected(5, true);
-  a.relay.Entered("Game", five);
-  EXPECT_EQ(heardSoFar(1).at(0), std::make_tuple(std::string("Game"), five, true));
-  EXPECT_EQ(b.relay.Elsewhere("Game"), std::vector{five});
-  EXPECT_TRUE(a.relay.Elsewhere("Game").empty()) << "its own are not elsewhere";
-  EXPECT_TRUE(b.relay.Elsewhere("Lobby").empty());
-  a.relay.Left("Game", five);
-  EXPECT_EQ(heardSoFar(2).at(1), std::make_tuple(std::string("Game"), five, false));
-  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
-
-  // A process that dies says nothing, but its connections lapse, and with them its members.
-  a.relay.Entered("Game", five);
-  ASSERT_EQ(b.relay.Elsewhere("Game").size(), 1u);
-  a.presence.SetConnected(5, false);
-  EXPECT_TRUE(b.relay.Elsewhere("Game").empty());
+  heardSoFar(4);
+  b.relay.Tell(7, "Game", {6, "6"}, true);  // from its own process
+  const std::vector<std::string> expected{"5 before", "Game 5 5 in", "5 after", "Game 5 5 out", "Game 6 6 in"};
+  heardSoFar(expected.size());
+  std::this_thread::sleep_for(50ms);
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(heard, expected);
+  // Nothing of a room is kept in Redis.
+  EXPECT_TRUE(a.client->Command({"KEYS", "taviq:room*"}).items.empty());
 }
 
+// Players of two processes find each other in their lists of the room once the match maker pairs them up, and no
+// one else hears of them: one invited before he connected finds his inviter in his join's answer.
 TEST_F(RedisLiveTest, PlayersOfTwoGameServersMeetInTheRoomAndTalk) {
-  const int32_t ana = a.Register("ana"), ben = b.Register("ben");
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben"), cara = a.Register("cara"), dan = b.Register("dan");
   const int portA = a.StartGame(), portB = b.StartGame();
   ASSERT_NE(portA, 0);
   ASSERT_NE(portB, 0);
-  Player atA, atB;
-  ASSERT_TRUE(atA.Enter(portA, ana));
+  Player atA, atB, caraAtA;
   ASSERT_TRUE(atB.Enter(portB, ben));
-  // The newcomer finds who was there in the other process, and they hear of the newcomer.
-  ASSERT_TRUE(atB.client.FindUser(std::to_string(ana)));
-  EXPECT_EQ(atB.client.FindUser(std::to_string(ana))->id, ana);
-  const std::optional<net::Event> entered = atA.WaitFor(Player::Type::UserEnterRoom);
+  ASSERT_TRUE(caraAtA.Enter(portA, cara));
+  ASSERT_TRUE(b.rules.Invite(ben, ana));  // before she connects
+  ASSERT_TRUE(atA.Enter(portA, ana));
+  ASSERT_TRUE(atA.client.FindUser(std::to_string(ben)));
+  EXPECT_EQ(atA.client.FindUser(std::to_string(ben))->id, ben);
+  const std::optional<net::Event> entered = atB.WaitFor(Player::Type::UserEnterRoom);
   ASSERT_TRUE(entered);
-  EXPECT_EQ(entered->user.id, ben);
+  EXPECT_EQ(entered->user.id, ana);
+  EXPECT_FALSE(atA.client.FindUser(std::to_string(cara)));
+
+  // An invitation between two who are connected introduces them at once, in either process.
+  ASSERT_TRUE(a.rules.Invite(cara, ben));
+  ASSERT_TRUE(caraAtA.WaitFor(Player::Type::UserEnterRoom));
+  EXPECT_TRUE(caraAtA.client.FindUser(std::to_string(ben)));
+  ASSERT_TRUE(atB.WaitFor(Player::Type::UserEnterRoom));
+  EXPECT_TRUE(atB.client.FindUser(std::to_string(cara)));
+  ASSERT_EQ(a.rules.Respond(ana, ben, true), Answer::Done);
 
   // Each message arrives once, in order, from the sender the server knows.
   for (const char* text : {"QMATCH#1#0", "#2", "#3"}) atA.client.SendPrivateMessage(ben, text);
@@ -375,12 +394,17 @@ TEST_F(RedisLiveTest, PlayersOfTwoGameServersMeetInTheRoomAndTalk) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->text, "back");
 
-  // One who leaves is gone from the room for the other process too.
+  // One who leaves is gone from the lists of those who knew of him, in the other process too, and no one else's.
   atB.client.Logout();
   const std::optional<net::Event> left = atA.WaitFor(Player::Type::UserExitRoom);
   ASSERT_TRUE(left);
   EXPECT_EQ(left->user.id, ben);
-  EXPECT_TRUE(a.relay.Elsewhere(game::CricketZone::kRoom).empty());
+  ASSERT_TRUE(caraAtA.WaitFor(Player::Type::UserExitRoom));
+  Player danAtB;
+  ASSERT_TRUE(danAtB.Enter(portB, dan));
+  EXPECT_FALSE(danAtB.WaitFor(Player::Type::UserEnterRoom, 100ms));
+  for (const Player* player : {&atA, &caraAtA})
+    for (const net::Event& event : player->events) EXPECT_NE(event.user.id, dan);
 }
 
 TEST_F(RedisLiveTest, AProcessWritesAgainTheConnectionsThatRedisLostButNotThoseTakenOver) {

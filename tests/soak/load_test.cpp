@@ -39,10 +39,10 @@ TEST(LoadTest, HundredsOfClientsLoseNothing) {
   EXPECT_GT(report.contestRequests, 0U);
 }
 
-// A second crowd joins the room and leaves it while the first is measured: the first's report counts the notices of
-// each apart, one for each of its members in the room and each newcomer, and puts the frames relayed meanwhile apart
-// from the rest.
-TEST(LoadTest, TellsTheFramesRelayedWhileACrowdJoinsAndLeavesFromTheRest) {
+// A second crowd joins the room and leaves it while the first is measured: the first hears nothing of it, for none of
+// them will play it, and each of the crowd hears of its partner alone, so that the room's traffic is a few notices
+// a match, however many are in the room.
+TEST(LoadTest, ACrowdThatJoinsAndLeavesIsHeardOfOnlyByThoseWhoPlayIt) {
   CompanionServer server({.webPort = 0, .gamePort = 0});
   ASSERT_TRUE(server.Start());
   const LoadOptions first{.clients = 40,
@@ -54,7 +54,8 @@ TEST(LoadTest, TellsTheFramesRelayedWhileACrowdJoinsAndLeavesFromTheRest) {
   LoadReport report;
   std::thread measured([&] { report = RunLoad(first); });
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  const LoadReport crowd = RunLoad({.clients = 30,
+  constexpr uint64_t kCrowd = 30;
+  const LoadReport crowd = RunLoad({.clients = static_cast<int>(kCrowd),
                                     .seconds = 1,
                                     .pairs = 15,
                                     .contestShare = 0,
@@ -64,20 +65,16 @@ TEST(LoadTest, TellsTheFramesRelayedWhileACrowdJoinsAndLeavesFromTheRest) {
   measured.join();
   SCOPED_TRACE(report.Text());
   EXPECT_EQ(crowd.errors, 0U) << crowd.Text();
+  EXPECT_EQ(crowd.matchesFormed, 15);
   EXPECT_EQ(report.errors, 0U);
-  // Only the clients in a match join the room: 20 of the first, 30 of the crowd.
-  EXPECT_EQ(report.joining.notices, 20U * 30);
-  EXPECT_EQ(report.leaving.notices, 20U * 30);
-  EXPECT_GT(report.joining.seconds, 0);
-  EXPECT_GT(report.leaving.seconds, 0);
-  EXPECT_GT(report.joining.frames, 0U);
-  EXPECT_GT(report.leaving.frames, 0U);
-  // Every frame counts once, or twice if it was on its way through both.
-  EXPECT_GT(report.steady.frames, report.joining.frames + report.leaving.frames);
-  EXPECT_GE(report.steady.frames + report.joining.frames + report.leaving.frames, report.framesDelivered);
-  EXPECT_LE(report.steady.frames + report.joining.frames + report.leaving.frames,
-            report.framesDelivered + report.joining.frames);
-  EXPECT_GT(report.noticeBytes, 0U);
+  EXPECT_EQ(report.framesDelivered, report.framesSent);
+  EXPECT_EQ(report.joining.notices, 0U);
+  EXPECT_EQ(report.leaving.notices, 0U);
+  EXPECT_EQ(report.steady.frames, report.framesDelivered);
+  // Each of the crowd: a join's answer naming at most its partner, at most one notice of his coming, none of his
+  // going, as the crowd's clients end together; some 60 bytes each.
+  EXPECT_GT(crowd.roomBytes, 0U);
+  EXPECT_LE(crowd.roomBytes, kCrowd * 2 * 60) << crowd.Text();
 }
 
 TEST(LoadTest, StartsAStandaloneServerAndReadsItsMemory) {

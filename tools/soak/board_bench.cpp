@@ -126,7 +126,7 @@ BoardBenchReport RunBoardBench(const BoardBenchOptions& options) {
       const httplib::Params form = {{"uniqueId", fmt::format("board-{}", player)},
                                     {"displayName", fmt::format("Board {}", player)},
                                     {"socialId", fmt::format("s{}", player)},
-                                    {"imageString", kPicture}};
+                                    {"imageString", options.pictures ? kPicture : ""}};
       httplib::Result result =
           line[static_cast<size_t>(player) % ports.size()]->Post("/matchmaking/RegisterUser", form);
       const Json answer = result ? Json::parse(result->body, nullptr, false) : Json();

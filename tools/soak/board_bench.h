@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// The match maker's board under a crowd, over HTTP: players register (with pictures), some pair off as for a match and
-// stop polling, as the game does, the rest invite each other and poll for their invitations, and now and then one
-// lists everybody or its friends. Polls and lists are timed apart.
+// The match maker's board under a crowd, over HTTP: players register (with pictures or without), some pair off as for a
+// match and stop polling, as the game does, the rest invite each other and poll for their invitations, and now and then
+// one lists everybody or its friends. Polls and lists are timed apart.
 namespace taviq {
 
 struct BoardBenchOptions {
@@ -16,6 +16,7 @@ struct BoardBenchOptions {
   double rate = 0;            ///< Polls a second of all pollers together; 0 as fast as they are answered.
   int seconds = 10;           ///< Measured.
   int listEvery = 100;        ///< One list of everybody or of 50 friends in so many requests.
+  bool pictures = true;       ///< Players register with a picture; else without, as most do.
   std::vector<int> webPorts;  ///< Of servers already running, in place of starting them.
 };
 

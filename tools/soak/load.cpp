@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct Tally {
   std::array<std::vector<uint32_t>, 2> noticesInSlot;  // of users joining, and leaving, in the measured span
   std::atomic<uint64_t> notices = 0;                   ///< The room's comings and goings, read by the main thread too.
   uint64_t noticeBytes = 0;
+  uint64_t roomBytes = 0;  ///< The room's notices and join answers, the setting up included.
   uint64_t sent = 0, delivered = 0, web = 0, polls = 0, pings = 0, contest = 0, errors = 0;
   uint64_t webConnections = 0, webConnectionsMeasured = 0;  ///< Opened, in all and in the measured span.
   std::vector<std::string> firstErrors;
@@ -75,6 +77,7 @@ struct Tally {
   }
   void Notice(size_t bytes, bool joined) {
     ++notices;
+    roomBytes += bytes;
     if (!measuring) return;
     noticeBytes += bytes;
     const uint32_t slot = Slot(Now());
@@ -180,6 +183,7 @@ class Link {
         Fail("a malformed notice from the server");
         return false;
       }
+      if (message == net::Message::RoomJoined) tally.roomBytes += net::kHeaderBytes + length;
       const auto decoded = net::DecodePayload(payload);
       if (!decoded) {
         Fail("a malformed frame from the server");
@@ -372,7 +376,7 @@ std::string FormValue(std::string_view text) {
 
 /// One simulated player, as the game plays: it signs in to the social network, registers with match making, logs in
 /// to the cricket and the contest zones and pings; in the lobby it polls its invitations, and a pair meets through
-/// match making (one invites, the other accepts) before both join the room and play.
+/// match making (one invites, the other accepts) in the room that each joined at its login, and play.
 class Player {
  public:
   Player(int index, asio::io_context& io, Tally& tally, Shared& shared, const Endpoints& server, bool inLobby,
@@ -394,7 +398,7 @@ class Player {
 
   Player* partner = nullptr;
   bool invites = false;                      ///< Of a pair, the one who invites; the other accepts.
-  std::atomic<int>* inRoomOfPair = nullptr;  ///< How many of its pair are in the room, on any thread.
+  std::atomic<int>* inRoomOfPair = nullptr;  ///< How many of its pair have met in the room, on any thread.
   std::function<void()> onSetUp;             ///< Called once, set up or not.
 
   void SetUp() {
@@ -514,11 +518,15 @@ class Player {
 
   void OnCricket(net::Message message, const net::Object& body) {
     switch (message) {
-      case net::Message::LoginDone:
+      case net::Message::LoginDone: {
+        // As the game's transport does: into the room at once, before the lobby polls.
         userId = body.GetInt("id").value_or(-1);
-        return OpenContest();
+        net::Object join;
+        join.PutText("room", "Game");
+        return cricket.Send(net::Message::JoinRoom, join);
+      }
       case net::Message::RoomJoined:
-        if (!std::exchange(inRoom, true) && inRoomOfPair) ++*inRoomOfPair;
+        if (!std::exchange(inRoom, true)) OpenContest();
         return;
       case net::Message::LoginRefused:
       case net::Message::RoomRefused:
@@ -556,7 +564,7 @@ class Player {
   /// invited joins the room once the answer is; then neither polls to meet again.
   void PollToMeet() {
     Get(fmt::format("/matchmaking/GetJoinRequests?userId={}", userName), [this](int status, const std::string& body) {
-      if (meeting || inRoom) return;
+      if (meeting) return;
       const auto json = nlohmann::json::parse(body, nullptr, false);
       if (status != 200 || !json.is_object()) return tally.Error(fmt::format("a poll answered {}", status));
       const std::string partnerId = std::to_string(partner->userId);
@@ -564,7 +572,7 @@ class Player {
         if (!entry.is_object() || entry.value("userId", "") != partnerId) continue;
         const int answer = entry.value("acceptStatus", 0);
         if (invites && answer == 2) return tally.Error("an invitation was refused");
-        if (invites && answer == 1) return JoinRoom();
+        if (invites && answer == 1) return Met();
         if (invites) return;
         meeting = true;
         return Get(fmt::format("/matchmaking/RespondToJoinRequest?userId={}&&clientUserId={}&&acceptStatus=1", userName,
@@ -573,18 +581,16 @@ class Player {
                      const auto json = nlohmann::json::parse(body, nullptr, false);
                      if (status != 200 || !json.is_object() || json.value("success", false) != true)
                        return tally.Error(fmt::format("an acceptance answered {} {}", status, body));
-                     JoinRoom();
+                     Met();
                    });
       }
     });
   }
 
-  void JoinRoom() {
+  void Met() {
     meeting = true;
     polls.cancel();
-    net::Object join;
-    join.PutText("room", "Game");
-    cricket.Send(net::Message::JoinRoom, join);
+    if (inRoomOfPair) ++*inRoomOfPair;
   }
 
   void Received(const net::Object& body) {
@@ -811,6 +817,22 @@ uint64_t ResidentBytes(pid_t process) {
   return 0;
 }
 
+double ProcessorSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  // After the name in parentheses, which may hold blanks: utime and stime are the 12th and 13th fields from there.
+  const size_t end = line.rfind(')');
+  if (end == std::string::npos) return 0;
+  std::istringstream fields(line.substr(end + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 0; i < 11 && fields >> field; ++i) {
+  }
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::string LoadReport::Text() const {
   return fmt::format(
       "{} clients on {} server process{}, {} game and {} kept-alive web connections held, {:.1f} s measured after "
@@ -823,19 +845,21 @@ std::string LoadReport::Text() const {
       "threads ran late by p99 {:.2f} ms\n"
       "  the rest ({} frames): p50 {:.2f} ms, p99 {:.2f} ms\n"
       "the clients' own threads ran late by p99 {:.2f} ms, most {:.2f} ms; the room's notices: {:.0f} bytes a client\n"
+      "the room's traffic, its notices and join answers from the first login on: {} bytes\n"
       "web: {:.0f} requests a second over {} connections opened; {} polls, {:.0f} a second, p50 {:.2f} ms, p99 "
       "{:.2f} ms\n"
       "pings: {} (p99 {:.2f} ms); contest requests: {:.0f} a second\n"
       "servers' memory per connected client: {:.0f} bytes\n"
+      "processor time over the measured span, in cores: servers {:.2f}; others {:.2f}; this tool {:.2f}\n"
       "errors: {}{}{}\n",
       clients, processes, processes == 1 ? "" : "es", connectionsHeld, webConnectionsHeld, seconds, setupSeconds,
       matchesFormed, matchesAsked, meetingSeconds, framesSent, framesDelivered, framesDelivered / seconds, relayP50,
       relayP99, joining.frames, joining.seconds, joining.notices, joining.p50, joining.p99, joining.lagP99,
       leaving.frames, leaving.seconds, leaving.notices, leaving.p50, leaving.p99, leaving.lagP99, steady.frames,
       steady.p50, steady.p99, lagP99, lagMost, clients > 0 ? static_cast<double>(noticeBytes) / clients : 0.0,
-      webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
-      contestRequests / seconds, serverBytesPerClient, errors,
-      firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
+      roomBytes, webRequests / seconds, webConnectionsOpened, polls, polls / seconds, pollP50, pollP99, pings, pingP99,
+      contestRequests / seconds, serverBytesPerClient, fmt::join(serverCores, ", "), fmt::join(alsoCores, ", "),
+      toolCores, errors, firstErrors.empty() ? "" : ", first: ", fmt::join(firstErrors, "; "));
 }
 
 LoadReport RunLoad(const LoadOptions& options) {
@@ -927,7 +951,7 @@ LoadReport RunLoad(const LoadOptions& options) {
   while (shared.ready < options.clients && Clock::now() < setUpBy)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   report.setupSeconds = std::chrono::duration<double>(Clock::now() - setUpFrom).count();
-  // The pairs meet through match making, polling as from the lobby, and join the room.
+  // The pairs meet through match making, polling as from the lobby.
   const auto meetingFrom = Clock::now();
   OnEach(contexts, [&](size_t thread) {
     for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Meet();
@@ -952,6 +976,15 @@ LoadReport RunLoad(const LoadOptions& options) {
   if (memoryAfter > memoryBefore && options.clients > 0)
     report.serverBytesPerClient = static_cast<double>(memoryAfter - memoryBefore) / options.clients;
 
+  const auto timed = [&] {
+    std::vector<double> at;
+    for (const LoadServer& each : servers)
+      if (each.process) at.push_back(ProcessorSeconds(each.process));
+    for (const pid_t process : options.alsoTimed) at.push_back(ProcessorSeconds(process));
+    at.push_back(ProcessorSeconds(getpid()));
+    return at;
+  };
+  const std::vector<double> timedBefore = timed();
   const auto measuredFrom = Clock::now();
   std::vector<std::unique_ptr<asio::steady_timer>> lagTimers;
   for (auto& context : contexts) lagTimers.push_back(std::make_unique<asio::steady_timer>(*context));
@@ -977,6 +1010,19 @@ LoadReport RunLoad(const LoadOptions& options) {
     for (size_t index = thread; index < players.size(); index += threadCount) players[index]->Stop();
   });
   report.seconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
+  {
+    const std::vector<double> timedAfter = timed();
+    std::vector<double> cores;
+    for (size_t i = 0; i < timedAfter.size() && i < timedBefore.size(); ++i)
+      cores.push_back((timedAfter[i] - timedBefore[i]) / report.seconds);
+    if (!cores.empty()) {
+      report.toolCores = cores.back();
+      cores.pop_back();
+    }
+    const size_t serverCount = cores.size() - std::min(cores.size(), options.alsoTimed.size());
+    report.serverCores.assign(cores.begin(), cores.begin() + static_cast<std::ptrdiff_t>(serverCount));
+    report.alsoCores.assign(cores.begin() + static_cast<std::ptrdiff_t>(serverCount), cores.end());
+  }
   // What is on its way still arrives: wait until every frame sent is delivered, or a while.
   const auto drainBy = Clock::now() + std::chrono::seconds(5);
   for (;;) {
@@ -1059,6 +1105,7 @@ LoadReport RunLoad(const LoadOptions& options) {
     report.contestRequests += tally.contest;
     report.errors += tally.errors;
     report.noticeBytes += tally.noticeBytes;
+    report.roomBytes += tally.roomBytes;
     for (std::string& error : tally.firstErrors)
       if (report.firstErrors.size() < kErrorsKept) report.firstErrors.push_back(std::move(error));
   }

@@ -41,6 +41,8 @@ struct LoadOptions {
   /// two pairs, one has its players on two processes, unless pairs are kept together.
   std::vector<LoadServer> servers;
   bool pairsTogether = false;
+  /// Other processes whose processor time over the measured span is told, such as the Redis servers.
+  std::vector<pid_t> alsoTimed;
 };
 
 struct LoadReport {
@@ -66,6 +68,8 @@ struct LoadReport {
   };
   Span joining, leaving, steady;
   uint64_t noticeBytes = 0;  ///< Of the room's notices, in the measured span.
+  /// Of the room's notices and the answers to joins, from the first login on, the setting up included.
+  uint64_t roomBytes = 0;
   /// How late the clients' own threads ran, in milliseconds: a relayed frame can wait that long in this tool before
   /// it is read, which the server is not to blame for.
   double lagP99 = 0, lagMost = 0;
@@ -73,6 +77,10 @@ struct LoadReport {
   uint64_t errors = 0;
   std::vector<std::string> firstErrors;  ///< A few, for the log.
   double serverBytesPerClient = 0;       ///< The servers' resident memory grown by the clients, over the clients.
+  /// Processor time over the measured span, in cores (seconds of it a second): of each server process whose process
+  /// is known, of each of `alsoTimed`, and of this tool itself.
+  std::vector<double> serverCores, alsoCores;
+  double toolCores = 0;
 
   std::string Text() const;
 };
@@ -106,5 +114,8 @@ class StartedServer {
 
 /// Resident memory of a process in bytes, 0 when it cannot be read.
 uint64_t ResidentBytes(pid_t process);
+/// Seconds of processor time that a process has spent, its threads and the system's work for it together; 0 when it
+/// cannot be read.
+double ProcessorSeconds(pid_t process);
 
 }  // namespace taviq

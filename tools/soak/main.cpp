@@ -196,7 +196,8 @@ int Run(int argc, char** argv) {
   bool throughRedis = false;
   int processes = 1;
   loading->add_flag("--redis", throughRedis,
-                    "Start a redis-server and the server processes on it, and spread the clients over them");
+                    "Start two redis-servers, for the records and for the players (as the README deploys them), and "
+                    "the server processes on them, and spread the clients over them");
   loading->add_flag("--pairs-together", load.pairsTogether,
                     "Both players of each pair on one process, so that no frame goes from one process to another");
   loading->add_option("--processes", processes, "Server processes on the Redis")
@@ -219,23 +220,30 @@ int Run(int argc, char** argv) {
     const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
     // For the servers too, which take the limit that they are started with.
     RaiseFileLimit(static_cast<uint64_t>(load.clients) * 3 + 4096);
-    std::optional<ScratchFolder> folder;
-    std::optional<RedisProcess> redis;
+    std::optional<ScratchFolder> folder, liveFolder;
+    std::optional<RedisProcess> redis, live;
     std::vector<std::unique_ptr<StartedServer>> started;
+    std::vector<std::string> more;
     if (throughRedis) {
+      // As the README deploys them: the records in a Redis that syncs every write, the players in one that syncs
+      // once a second.
       folder.emplace();
+      liveFolder.emplace();
       redis.emplace(folder->path);
-      if (!redis->Start()) {
+      live.emplace(liveFolder->path, false);
+      if (!redis->Start() || !live->Start()) {
         fmt::print(stderr, "taviq-soak: redis-server did not start\n");
         passed = false;
         return;
       }
+      more = {"--live-redis", live->Address()};
+      load.alsoTimed = {redis->Pid(), live->Pid()};
     }
     if (throughRedis || load.webPort == 0 || load.gamePort == 0) {
       for (int process = 0; process < (throughRedis ? processes : 1); ++process) {
         // Beside hostile clients, with few enough files that an attack fills its ports.
         started.push_back(std::make_unique<StartedServer>(program, "", 0, 0, redis ? redis->Address() : "", 0,
-                                                          beHostile ? kHostileServerFiles : 0));
+                                                          beHostile ? kHostileServerFiles : 0, more));
         if (!started.back()->Serving()) {
           fmt::print(stderr, "taviq-soak: the server did not start\n");
           passed = false;
@@ -327,6 +335,8 @@ int Run(int argc, char** argv) {
   CLI::App* boarding = app.add_subcommand(
       "board", "Times the match maker's polls and lists under a crowd of registered players and live matches");
   boarding->add_option("--players", board.players, "Registered, each with a picture")->capture_default_str();
+  bool withoutPictures = false;
+  boarding->add_flag("--without-pictures", withoutPictures, "The players register without a picture");
   boarding->add_option("--matches", board.matches, "Pairs made first, which poll no more")->capture_default_str();
   boarding->add_option("--processes", board.processes, "0: one server alone; N: N sharing Redis")
       ->capture_default_str();
@@ -337,6 +347,7 @@ int Run(int argc, char** argv) {
   boarding->add_option("--list-every", board.listEvery, "One list in so many requests")->capture_default_str();
   boarding->add_option("--web-port", board.webPorts, "Of servers already running");
   boarding->callback([&] {
+    board.pictures = !withoutPictures;
     const BoardBenchReport report = RunBoardBench(board);
     fmt::print("{}", report.Text());
     passed = report.errors == 0;

@@ -24,6 +24,7 @@ class RedisProcess {
   void Pause();
   void Resume();
   bool IsRunning() const { return process > 0; }
+  pid_t Pid() const { return process; }
 
   int Port() const { return port; }
   /// "127.0.0.1:PORT".

@@ -1,9 +1,9 @@
 #include "server/game/cricket_zone.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
-#include <iterator>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include "server/game/connection.h"
@@ -13,23 +13,24 @@
 namespace taviq::server::game {
 namespace {
 
-/// The least time between two batches of the room's changes: a crowded room's users are each sent one piece of
-/// notices per batch, however many come and go in it.
-constexpr double kRoomChangeSeconds = 0.05;
-
-/// A room's notice of one user coming or going, appended to `out`.
-void AppendNotice(std::string& out, net::Message message, int32_t id, const std::string& name) {
+/// A room's notice of one user coming or going.
+net::Object Notice(int32_t id) {
   net::Object notice;
   notice.PutText("room", CricketZone::kRoom);
   notice.PutInt("id", id);
-  notice.PutText("name", name);
-  out += net::EncodeFrame(message, notice);
+  // A user's name in the room is the id that he logged in with.
+  notice.PutText("name", std::to_string(id));
+  return notice;
 }
 
 }  // namespace
 
-CricketZone::CricketZone(Presence& presence, server::Relay& relay, MailLimits mail)
-    : mail(mail), presence(presence), relay(relay) {}
+CricketZone::CricketZone(Presence& presence, server::Relay& relay, MailLimits mail, MayPlay mayPlay)
+    : mail(mail), mayPlay(std::move(mayPlay)), presence(presence), relay(relay) {}
+
+void CricketZone::Introduce(const Relay& relay, int32_t to, int32_t about) {
+  relay.Tell(to, kRoom, {about, std::to_string(about)}, true);
+}
 
 void CricketZone::Inbox::Wrote(int32_t to) {
   const auto now = std::chrono::steady_clock::now();
@@ -80,16 +81,17 @@ void CricketZone::Admit(Connection& connection, const std::string& userName, std
   connection.userId = *id;
   connection.userName = userName;
   connection.zone = name;
+  std::vector<int32_t> toTell;
   {
     const std::unique_lock lock(mutex);
     Member& member = users[*id];
     if (member.connection) {
       // The same player again, say after the game restarted its link: the new connection takes over, and the old
       // one is heard no more.
-      LeaveRoom(member);
+      toTell = LeaveRoom(member);
       member.connection->Close("logged in again from another connection");
     }
-    member = {.connection = &connection, .inbox = std::make_shared<Inbox>(mail)};
+    member = {.connection = &connection, .inbox = std::make_shared<Inbox>(mail), .peers = std::make_shared<Peers>()};
     // A message or a room's notice from a user of another process comes on the relay's thread.
     relay.Attach(
         *id, connection.Number(),
@@ -107,15 +109,16 @@ void CricketZone::Admit(Connection& connection, const std::string& userName, std
           if (inbox->Admit(kFrameBytes + fromName.size() + text.size()))
             to->SendUnlessBacklogged(net::Message::MessageFrom, message);
         },
-        [this, weak = std::weak_ptr(connection.shared_from_this())](const std::string& room,
-                                                                    const server::Relay::Member& member, bool entered) {
+        [weak = std::weak_ptr(connection.shared_from_this()), peers = member.peers](
+            const std::string& room, const server::Relay::Member& member, bool entered) {
           const auto to = weak.lock();
-          if (!to || room != kRoom || !IsInRoom(*to)) return;
-          net::Object notice;
-          notice.PutText("room", room);
-          notice.PutInt("id", member.id);
-          notice.PutText("name", member.name);
-          to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, notice);
+          if (!to || room != kRoom || member.id == to->userId) return;
+          // Under the lock, so that his list's changes reach him in the order they were made, and none before his
+          // join's answer, which takes in what came before it.
+          const std::lock_guard lock(peers->mutex);
+          const bool changed = entered ? peers->ids.insert(member.id).second : peers->ids.erase(member.id) > 0;
+          if (changed && peers->listed)
+            to->Send(entered ? net::Message::UserEntered : net::Message::UserLeft, Notice(member.id));
         });
     // Posted under the lock, so that a takeover and the earlier connection's end reach presence in the order they
     // happened. The login is done once presence knows of it, so that a message from another process finds it.
@@ -130,7 +133,7 @@ void CricketZone::Admit(Connection& connection, const std::string& userName, std
       connection->Resume();
     });
   }
-  ApplyChanges();
+  TellLeft(toTell, *id);
 }
 
 bool CricketZone::IsInRoom(const Connection& connection) {
@@ -182,7 +185,7 @@ void CricketZone::Forward(Connection& connection, const net::Object& body) {
   }
   // Who he writes to may write to him as they please.
   inbox->Wrote(*to);
-  relay.Send(connection.userId, connection.userName, *to, *text);
+  relay.Forward(connection.userId, connection.userName, *to, *text);
 }
 
 void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {
@@ -194,51 +197,85 @@ void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) 
     return;
   }
   {
-    const std::unique_lock lock(mutex);
-    Member* member = MemberOf(connection);
-    if (!member) return;
-    const bool entering = member->seat == 0;
-    if (entering) member->seat = ++seatsGiven;
-    const std::lock_guard changing(changesMutex);
-    changes.push_back({.kind = entering ? Change::Kind::Enter : Change::Kind::Rejoin,
-                       .seat = member->seat,
-                       .connection = connection.shared_from_this(),
-                       .id = connection.userId,
-                       .name = connection.userName});
+    const std::shared_lock lock(mutex);
+    if (!MemberOf(connection)) return;
   }
-  // Its next request waits for the answer to this one.
+  // Its next request waits for the answer to this one, which the match maker and presence may be slow to give.
   connection.Pause();
-  ApplyChanges();
+  issuing.Post([this, connection = connection.shared_from_this()] {
+    std::vector<int32_t> peers;
+    try {
+      if (mayPlay) peers = mayPlay(connection->userId);
+      std::ranges::sort(peers);
+      peers.erase(std::unique(peers.begin(), peers.end()), peers.end());
+      std::erase_if(peers, [&](int32_t id) { return id <= 0 || id == connection->userId; });
+      if (peers.size() > kMostPeers) peers.resize(kMostPeers);
+      if (!peers.empty()) {
+        const std::vector<Presence::Activity> activity = presence.ActivityOf(peers);
+        std::vector<int32_t> connected;
+        for (size_t i = 0; i < peers.size() && i < activity.size(); ++i)
+          if (activity[i].connected) connected.push_back(peers[i]);
+        peers = std::move(connected);
+      }
+    } catch (const std::exception& failure) {
+      // He hears of them once they invite him or he them.
+      spdlog::warn("Whom {} may play cannot be read now: {}", connection->userId, failure.what());
+      peers.clear();
+    }
+    connection->Post([this, connection, peers] { Joined(*connection, peers); });
+  });
 }
 
-void CricketZone::LeaveRoom(Member& member) {
-  if (member.seat == 0) return;
-  const std::lock_guard changing(changesMutex);
-  changes.push_back({.kind = Change::Kind::Leave,
-                     .seat = std::exchange(member.seat, 0),
-                     .connection = nullptr,
-                     .id = member.connection->userId,
-                     .name = member.connection->userName});
+void CricketZone::Joined(Connection& connection, const std::vector<int32_t>& peers) {
+  {
+    const std::unique_lock lock(mutex);
+    Member* member = MemberOf(connection);
+    if (!member) return connection.Resume();  // another connection took over meanwhile
+    Peers& known = *member->peers;
+    const std::lock_guard listing(known.mutex);
+    known.ids.insert(peers.begin(), peers.end());
+    known.listed = true;
+    std::vector<int32_t> ids(known.ids.begin(), known.ids.end());
+    std::vector<std::string> names;
+    for (const int32_t id : ids) names.push_back(std::to_string(id));
+    net::Object joined;
+    joined.PutText("room", kRoom);
+    joined.PutIntArray("ids", std::move(ids));
+    joined.PutTextArray("names", std::move(names));
+    connection.Send(net::Message::RoomJoined, joined);
+    // From now on frames may reach it: after the list of the room, which they must not overtake.
+    member->inRoom = true;
+  }
+  for (const int32_t peer : peers) Introduce(relay, peer, connection.userId);
+  connection.Resume();
+}
+
+std::vector<int32_t> CricketZone::LeaveRoom(Member& member) {
   member.inRoom = false;
+  // Those he heard of heard of him too, whether or not his join was answered: each hears that he went, if it knew.
+  const std::lock_guard lock(member.peers->mutex);
+  member.peers->listed = false;
+  return {member.peers->ids.begin(), member.peers->ids.end()};
+}
+
+void CricketZone::TellLeft(const std::vector<int32_t>& peers, int32_t id) const {
+  for (const int32_t peer : peers) relay.Tell(peer, kRoom, {id, std::to_string(id)}, false);
 }
 
 void CricketZone::Left(Connection& connection) {
+  std::vector<int32_t> toTell;
   {
     const std::unique_lock lock(mutex);
     const auto found = users.find(connection.userId);
     if (found == users.end() || found->second.connection != &connection) return;
-    LeaveRoom(found->second);
+    toTell = LeaveRoom(found->second);
     users.erase(found);
     connecting.Post([this, id = connection.userId] { presence.SetConnected(id, false); });
   }
   // Outside the lock, which a delivery under way may wait for. A login of the same user meanwhile has taken the
   // route over already, and keeps it.
   relay.Detach(connection.userId, connection.Number());
-  ApplyChanges();
-}
-
-void CricketZone::Start(const asio::any_io_executor& executor) {
-  applyTimer = std::make_unique<asio::steady_timer>(asio::make_strand(executor));
+  TellLeft(toTell, connection.userId);
 }
 
 void CricketZone::Stop() {
@@ -252,107 +289,6 @@ void CricketZone::Stop() {
   }
   // Each returns once no delivery into this zone runs for that user, so that the zone may go.
   for (const auto& [id, number] : routes) relay.Detach(id, number);
-}
-
-void CricketZone::ApplyChanges() {
-  const std::lock_guard changing(changesMutex);
-  if (applyDue || changes.empty()) return;
-  applyDue = true;
-  // A quiet room hears of a change at once; a crowded one, in a storm of joins, a batch at a time.
-  applyTimer->expires_at(std::max(std::chrono::steady_clock::now(),
-                                  appliedAt + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(kRoomChangeSeconds))));
-  applyTimer->async_wait([this](std::error_code error) {
-    if (error) return;
-    std::vector<Change> batch;
-    {
-      const std::lock_guard changing(changesMutex);
-      applyDue = false;
-      appliedAt = std::chrono::steady_clock::now();
-      batch.swap(changes);
-    }
-    Apply(batch);
-  });
-}
-
-void CricketZone::Apply(std::vector<Change>& batch) {
-  std::string notices;  // of this batch, in order; each seat is sent those from its `noticesFrom` on
-  const auto flush = [&notices](Seat& seat) {
-    if (seat.noticesFrom < notices.size())
-      seat.connection->Send(std::make_shared<const std::string>(notices.substr(seat.noticesFrom)));
-    seat.noticesFrom = notices.size();
-  };
-  // The room's users in other server processes, read once a batch, and which of them are here too.
-  std::optional<std::vector<server::Relay::Member>> elsewhere;
-  std::unordered_set<int32_t> here;
-  const auto answerJoin = [&](const Change& change, size_t except) {
-    if (listStale) {
-      list = RoomList(kRoom);
-      for (const auto& [seat, other] : room) list.Add(other.id, other.name);
-      listStale = false;
-    }
-    if (!elsewhere) {
-      elsewhere = relay.Elsewhere(kRoom);
-      if (!elsewhere->empty())
-        for (const auto& [seat, other] : room) here.insert(other.id);
-    }
-    std::vector<std::pair<int32_t, std::string>> more;
-    for (const server::Relay::Member& member : *elsewhere)
-      if (!here.contains(member.id) && member.id != change.id) more.emplace_back(member.id, member.name);
-    change.connection->Send(std::make_shared<const std::string>(list.Joined(except, more)));
-  };
-  const auto indexOf = [this](std::map<uint64_t, Seat>::iterator seat) {
-    return static_cast<size_t>(std::distance(room.begin(), seat));
-  };
-
-  for (Change& change : batch) {
-    switch (change.kind) {
-      case Change::Kind::Enter: {
-        answerJoin(change, list.Size());
-        AppendNotice(notices, net::Message::UserEntered, change.id, change.name);
-        relay.Entered(kRoom, {change.id, change.name});
-        list.Add(change.id, change.name);
-        if (elsewhere && !elsewhere->empty()) here.insert(change.id);
-        room.emplace(change.seat, Seat{.connection = change.connection,
-                                       .id = change.id,
-                                       .name = std::move(change.name),
-                                       .noticesFrom = notices.size()});
-        {
-          // From now on frames may reach it: after the list of the room, which they must not overtake.
-          const std::unique_lock lock(mutex);
-          if (Member* member = MemberOf(*change.connection); member && member->seat == change.seat)
-            member->inRoom = true;
-        }
-        change.connection->Resume();
-        break;
-      }
-      case Change::Kind::Rejoin: {
-        const auto seat = room.find(change.seat);
-        if (seat != room.end()) flush(seat->second);
-        answerJoin(change, seat != room.end() ? indexOf(seat) : list.Size());
-        change.connection->Resume();
-        break;
-      }
-      case Change::Kind::Leave: {
-        const auto seat = room.find(change.seat);
-        if (seat == room.end()) break;
-        flush(seat->second);
-        room.erase(seat);
-        // Made again from the room at the next join: a storm of leaves costs one pass over the room, not one each.
-        listStale = true;
-        here.erase(change.id);
-        AppendNotice(notices, net::Message::UserLeft, change.id, change.name);
-        relay.Left(kRoom, {change.id, change.name});
-        break;
-      }
-    }
-  }
-  if (notices.empty()) return;
-  const auto shared = std::make_shared<const std::string>(std::move(notices));
-  for (auto& [number, seat] : room) {
-    if (seat.noticesFrom < shared->size()) seat.connection->Send(shared, seat.noticesFrom);
-    seat.noticesFrom = 0;
-  }
 }
 
 }  // namespace taviq::server::game

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <array>
-#include <asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "server/game/room_list.h"
 #include "server/game/worker.h"
 #include "server/game/zone.h"
 
@@ -37,8 +36,14 @@ struct MailLimits {
 };
 
 /// The match zone: a login is a user id that the match-making service issued to the connection's address; one room,
-/// "Game", tells its users who enters and leaves; private messages between its users are relayed as they are, with
-/// the sender set by the server; "CM_PING" is answered. A user's last connection going frees its pairing.
+/// "Game"; private messages between its users are relayed as they are, with the sender set by the server; "CM_PING" is
+/// answered. A user's last connection going frees its pairing.
+///
+/// The room is everybody, but what a user's list of it holds is those he may play: the users he invited or was invited
+/// by, and his partner. A join is answered with those of them connected now, and they hear of him; whoever invites
+/// or pairs two users later tells each of the other (`Introduce`), and a user who goes is heard of by those who knew
+/// of him. So a join, a leave and a login cost the same in a room of ten and of fifty thousand, and a game looks its
+/// opponent up by name in its list of the room, as it always has.
 ///
 /// Anyone in the room may write to anyone, so what reaches one user is bounded too. A message from someone he wrote
 /// to lately, of a match frame's size and no chat line, goes to him as it comes: his match. Chat lines, long texts
@@ -56,14 +61,21 @@ class CricketZone : public Zone {
   /// How the game's chat lines begin.
   static constexpr std::string_view kChatPrefix = "PMSG#";
 
-  CricketZone(Presence& presence, Relay& relay, MailLimits mail = {});
+  /// The ids that a user may play: those whom his invitations name, and his partner. Asked on a worker of the zone's.
+  using MayPlay = std::function<std::vector<int32_t>(int32_t id)>;
+  /// The most of them that one join names.
+  static constexpr size_t kMostPeers = 64;
+
+  CricketZone(Presence& presence, Relay& relay, MailLimits mail = {}, MayPlay mayPlay = {});
+
+  /// Tells `to`, wherever he is connected, that `about` is in the room: he may play him now.
+  static void Introduce(const Relay& relay, int32_t to, int32_t about);
 
   const std::string& Name() const override { return name; }
   void Login(Connection& connection, const std::string& userName, const std::string& password,
              const net::Object& params) override;
   void Request(Connection& connection, net::Message message, const net::Object& body) override;
   void Left(Connection& connection) override;
-  void Start(const asio::any_io_executor& executor) override;
   /// Takes the zone's users off the relay, which may outlive the zone, and waits for the deliveries that were under
   /// way: once it returns, the relay calls nothing of the zone.
   void Stop() override;
@@ -92,26 +104,18 @@ class CricketZone : public Zone {
     std::chrono::steady_clock::time_point refilledAt = std::chrono::steady_clock::now();
   };
 
+  /// Whom a user's list of the room holds. Shared with his route on the relay, which tells him of them on any thread.
+  struct Peers {
+    std::mutex mutex;
+    std::set<int32_t> ids;
+    bool listed = false;  ///< His join is answered: he hears of each change at once.
+  };
+
   struct Member {
     Connection* connection = nullptr;
     std::shared_ptr<Inbox> inbox;
-    uint64_t seat = 0;    ///< Its place in the room's order once it asked to join; 0 while outside.
-    bool inRoom = false;  ///< Its join is applied: frames may reach it and come from it.
-  };
-  /// A change to the room, applied in the order that the changes were made.
-  struct Change {
-    enum class Kind { Enter, Rejoin, Leave } kind;
-    uint64_t seat;
-    std::shared_ptr<Connection> connection;  ///< The one entering or joining again.
-    int32_t id;
-    std::string name;
-  };
-  /// Someone in the room, as the room's changes see it.
-  struct Seat {
-    std::shared_ptr<Connection> connection;
-    int32_t id;
-    std::string name;
-    size_t noticesFrom = 0;  ///< In the notices of the changes being applied, the first one for this seat.
+    std::shared_ptr<Peers> peers;
+    bool inRoom = false;  ///< Its join is answered: frames may reach it and come from it.
   };
 
   /// The rest of a login, on the connection's strand, once presence has said whether the id is the address's: none
@@ -122,35 +126,26 @@ class CricketZone : public Zone {
   /// The member that `connection` is, unless another connection of its user has taken over. Under `mutex`.
   Member* MemberOf(const Connection& connection);
   void JoinRoom(Connection& connection, const std::string& room);
+  /// The answer to a join, on the connection's strand, with those it may play who are connected now.
+  void Joined(Connection& connection, const std::vector<int32_t>& peers);
   void Forward(Connection& connection, const net::Object& body);
-  /// Under `mutex`, held alone.
-  void LeaveRoom(Member& member);
-  /// Has the changes made so far applied soon; never under `mutex`.
-  void ApplyChanges();
-  void Apply(std::vector<Change>& changes);
+  /// Under `mutex`, held alone: the member is out of the room, and the ids to tell of it, outside the lock, by
+  /// `TellLeft`.
+  std::vector<int32_t> LeaveRoom(Member& member);
+  void TellLeft(const std::vector<int32_t>& peers, int32_t id) const;
 
   const std::string name = kName;
   const MailLimits mail;
+  const MayPlay mayPlay;
   Presence& presence;
   server::Relay& relay;
   /// Shared by the relay of frames, which only reads; held alone by whatever changes who is in.
   std::shared_mutex mutex;
   std::unordered_map<int32_t, Member> users;  ///< Logged in, by id.
-  uint64_t seatsGiven = 0;
-
-  // A crowded room's comings and goings cost a notice to everybody in it. They are applied on a strand of their own,
-  // away from `mutex`, at most once a `kRoomChangeSeconds`, and each batch's notices go out to each user in one piece.
-  std::mutex changesMutex;
-  std::vector<Change> changes;                     ///< Under `changesMutex`, in the order they were made under `mutex`.
-  std::unique_ptr<asio::steady_timer> applyTimer;  ///< On the room's strand; set under `changesMutex`.
-  bool applyDue = false;                           ///< Under `changesMutex`.
-  std::chrono::steady_clock::time_point appliedAt;  ///< Under `changesMutex`.
-  std::map<uint64_t, Seat> room;  ///< By seat, so in the order they joined; on the room's strand only.
-  RoomList list{kRoom};           ///< The same users in the same order, as a join is answered; on the room's strand.
-  bool listStale = false;         ///< Someone left since `list` was made; on the room's strand.
 
   // Last, so that their jobs end before what they use goes.
-  Worker issuing;  ///< Asks presence whether a login's id was issued to its address.
+  /// Asks presence whether a login's id was issued to its address, and the match maker whom a joiner may play.
+  Worker issuing;
   /// Tells presence of each login and leave, posted under `mutex` so that it hears of them in the order they happened
   /// here: a takeover's and the earlier connection's end.
   Worker connecting;

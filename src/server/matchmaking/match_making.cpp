@@ -210,12 +210,9 @@ std::vector<MatchMaking::Listed> MatchMaking::List(int32_t caller,
   std::vector<Listed> listed;
   for (size_t i = 0; i < found.size(); ++i) {
     Listed& user = found[i].second;
+    // The board holds each picture as long as the profile beside it, which a registration writes from the account:
+    // the list reads no account.
     if (i < pictures.size()) user.picture = pictures[i];
-    // A board that is shared may have lost a picture that the account keeps.
-    if (user.picture.empty())
-      if (const std::optional<MatchAccount> account = store.FindMatchAccount(user.id);
-          account && account->picture.size() <= kMostPictureBytes)
-        user.picture = account->picture;
     listed.push_back(std::move(user));
   }
   return listed;
@@ -251,6 +248,7 @@ bool MatchMaking::Invite(int32_t caller, int32_t host) {
     SetInvitation(users, caller, host, Status::Open, now);  // asked again after a refusal, or withdrawn
     Tidy(users, host);
   });
+  if (invited) Introduce(sight, caller, host);
   return invited;
 }
 
@@ -259,7 +257,20 @@ MatchMaking::Invitations MatchMaking::InvitationsOf(int32_t caller) {
   std::vector<int32_t> named{caller};
   for (const auto& [to, invitation] : me.sent) named.push_back(to);
   for (const auto& [from, invitation] : me.received) named.push_back(from);
-  const Sight sight = named.size() > 1 ? Look(named) : Sight{};
+  return InvitationsFrom(caller, me, named.size() > 1 ? Look(named) : Sight{});
+}
+
+std::optional<MatchMaking::Invitations> MatchMaking::Poll(int32_t caller, std::string_view address) {
+  if (pollReader) {
+    const std::optional<PollRead> read = pollReader(caller, address);
+    if (!read) return std::nullopt;
+    return InvitationsFrom(caller, read->user, read->sight);
+  }
+  if (!presence.SeenFrom(caller, address)) return std::nullopt;
+  return InvitationsOf(caller);
+}
+
+MatchMaking::Invitations MatchMaking::InvitationsFrom(int32_t caller, const MatchUser& me, const Sight& sight) const {
   const double now = presence.Now();
   const auto lapsed = [&](const Invitation& invitation, int32_t from, int32_t to) {
     return HasLapsed(invitation, from, to, me, sight, now);
@@ -336,6 +347,8 @@ MatchMaking::Answer MatchMaking::Respond(int32_t caller, int32_t client, bool ac
     }
     answer = Answer::Done;
   });
+  // They knew of each other since the invitation, unless one connected later and then read no record of it.
+  if (accept && answer == Answer::Done) Introduce(sight, caller, client);
   return answer;
 }
 
@@ -366,5 +379,25 @@ void MatchMaking::Disconnected(int32_t id) {
 }
 
 std::optional<int32_t> MatchMaking::PartnerOf(int32_t id) { return board.Read(id).partner; }
+
+std::vector<int32_t> MatchMaking::MayPlay(int32_t id) {
+  const MatchUser user = board.Read(id);
+  std::vector<int32_t> ids;
+  if (user.partner) ids.push_back(*user.partner);
+  for (const auto* invitations : {&user.sent, &user.received})
+    for (const auto& [other, invitation] : *invitations)
+      if (invitation.status == Status::Open || invitation.status == Status::Accepted) ids.push_back(other);
+  return ids;
+}
+
+void MatchMaking::Introduce(const Sight& sight, int32_t one, int32_t two) const {
+  if (!introduction) return;
+  const auto connected = [&](int32_t id) {
+    const auto found = sight.find(id);
+    return found != sight.end() && found->second.connected;
+  };
+  if (connected(two)) introduction(one, two);
+  if (connected(one)) introduction(two, one);
+}
 
 }  // namespace taviq::server

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/matchmaking/match_board.h"
@@ -82,6 +84,20 @@ class MatchMaking {
   bool Invite(int32_t caller, int32_t host);
   /// Reads the caller's own invitations and asks presence of those they name, and nothing else.
   Invitations InvitationsOf(int32_t caller);
+  /// A poll: InvitationsOf the caller, once presence says that the id is the address's, which marks it seen; none when
+  /// it is not.
+  std::optional<Invitations> Poll(int32_t caller, std::string_view address);
+
+  /// What a poll reads: the caller's user, and what presence says of the caller and of those its invitations name
+  /// (nothing when they name nobody).
+  struct PollRead {
+    MatchUser user;
+    std::map<int32_t, Presence::Activity> sight;
+  };
+  /// Reads a poll at once, as Poll would from presence and the board in turn: none when the id is not the address's,
+  /// and marks it seen when it is. Set before the first request.
+  using PollReader = std::function<std::optional<PollRead>(int32_t id, std::string_view address)>;
+  void ReadPollsWith(PollReader reader) { pollReader = std::move(reader); }
   /// The caller answers the invitation that `client` sent it; both accepts of a crossed pair succeed.
   Answer Respond(int32_t caller, int32_t client, bool accept);
   /// The end of a pairing, as a match ends: the pairing goes, and so do the caller's sent and accepted invitations.
@@ -91,6 +107,13 @@ class MatchMaking {
   void Disconnected(int32_t id);
 
   std::optional<int32_t> PartnerOf(int32_t id);
+  /// Whom `id` may play: the partner and the others of its open and accepted invitations, from its own record alone.
+  std::vector<int32_t> MayPlay(int32_t id);
+
+  /// Called, on the caller's thread, for each end of an invitation or a pairing that is made, with the other end,
+  /// while that other end holds a game-server connection: `to` may play `about`. Set before the first request.
+  using Introduction = std::function<void(int32_t to, int32_t about)>;
+  void OnMayPlay(Introduction introduce) { introduction = std::move(introduce); }
 
  private:
   using Users = MatchBoard::Users;
@@ -98,6 +121,8 @@ class MatchMaking {
 
   /// What presence says of the ids that one request asks about.
   using Sight = std::map<int32_t, Presence::Activity>;
+  /// The invitations of `caller`, whose user is `me`, as the game is shown them.
+  Invitations InvitationsFrom(int32_t caller, const MatchUser& me, const Sight& sight) const;
   Sight Look(std::vector<int32_t> ids) const;
   static bool Polls(const Sight& sight, int32_t id);
   static bool IsAbout(const Sight& sight, int32_t id);
@@ -116,10 +141,14 @@ class MatchMaking {
   static void ForgetInvitationsOf(Users& users, int32_t id, bool sentOnly);
   /// Sets the invitation from `from` to `to` at both ends.
   static void SetInvitation(Users& users, int32_t from, int32_t to, Status status, double now);
+  /// Introduces each of the two to the other that holds a game-server connection, by what `sight` saw of them.
+  void Introduce(const Sight& sight, int32_t one, int32_t two) const;
 
   Store& store;
   Presence& presence;
   MatchBoard& board;
+  Introduction introduction;
+  PollReader pollReader;
 };
 
 }  // namespace taviq::server

@@ -95,16 +95,22 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
   if (std::ranges::find(kPaths, path) == kPaths.end())
     return Reply(response, {{"error", "no such request"}}, kNotFound);
   const std::optional<int32_t> caller = ParseUserId(Param(request, "userId"));
-  if (!caller || !presence.SeenFrom(*caller, address))
-    return Reply(response, {{"success", false}, {"failCode", 2}, {"error", "unknown user"}}, kForbidden);
+  const auto unknown = [&] {
+    Reply(response, {{"success", false}, {"failCode", 2}, {"error", "unknown user"}}, kForbidden);
+  };
+  if (!caller) return unknown();
 
   if (path == "/GetJoinRequests") {
-    const MatchMaking::Invitations invitations = rules.InvitationsOf(*caller);
+    // The lobby's every 2 s: the check of the caller and the reads at once.
+    const std::optional<MatchMaking::Invitations> polled = rules.Poll(*caller, address);
+    if (!polled) return unknown();
+    const MatchMaking::Invitations& invitations = *polled;
     Json received = Json::array(), sent = Json::array();
     for (const auto& entry : invitations.received) received.push_back(Entry(entry));
     for (const auto& entry : invitations.sent) sent.push_back(Entry(entry));
     return Reply(response, {{"received", received}, {"sent", sent}});
   }
+  if (!presence.SeenFrom(*caller, address)) return unknown();
   if (path == "/GetServers") {
     // Nothing after the equals sign: everybody; "-1": the caller has no friends, so nobody.
     std::optional<std::vector<std::string>> socialIds;

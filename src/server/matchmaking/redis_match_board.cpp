@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "server/presence/redis_presence.h"
 #include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
 
@@ -95,6 +96,26 @@ std::map<std::string, std::string> FieldsOf(const MatchUser& user) {
 
 std::string SocialIdOf(const MatchUser& user) { return user.profile ? user.profile->socialId : ""; }
 
+/// A poll: none when the id was not issued to the address; else the id renewed and marked seen, its hash, and, when
+/// that names others, the ids named (the poller first), the time each was seen last and whether it is connected.
+constexpr const char* kPollScript = R"(
+if redis.call('GET', KEYS[1]) ~= ARGV[1] then return false end
+redis.call('EXPIRE', KEYS[1], ARGV[4])
+redis.call('ZADD', KEYS[2], ARGV[2], ARGV[3])
+local user = redis.call('HGETALL', KEYS[3])
+local named = {ARGV[3]}
+for i = 1, #user, 2 do
+  local other = string.match(user[i], '^[sr]:(%d+)$')
+  if other then named[#named + 1] = other end
+end
+if #named == 1 then return {user} end
+local seen, connected = {}, {}
+for i, other in ipairs(named) do
+  seen[i] = redis.call('ZSCORE', KEYS[2], other)
+  connected[i] = redis.call('EXISTS', ARGV[5] .. other)
+end
+return {user, named, seen, connected})";
+
 }  // namespace
 
 /// The users of one attempt at a change, each watched and read when first asked for.
@@ -135,8 +156,14 @@ class RedisMatchBoard::Watched : public MatchBoard::Users {
         if (set.size() > 2) writes.push_back(std::move(set));
         if (drop.size() > 2) writes.push_back(std::move(drop));
         writes.push_back({"EXPIRE", key, lifetime});
-        if (pictureChanged) writes.push_back({"SET", PictureKey(id), now.profile->picture, "EX", lifetime});
-        if (!now.profile) writes.push_back({"DEL", PictureKey(id)});
+        if (pictureChanged) {
+          writes.push_back({"SET", PictureKey(id), now.profile->picture, "EX", lifetime});
+        } else if (now.profile) {
+          // The picture lapses with the profile that the lists show it beside, never before.
+          writes.push_back({"EXPIRE", PictureKey(id), lifetime});
+        } else {
+          writes.push_back({"DEL", PictureKey(id)});
+        }
       }
       const std::string socialBefore = SocialIdOf(was), socialAfter = SocialIdOf(now);
       if (socialBefore != socialAfter && !socialBefore.empty())
@@ -177,6 +204,30 @@ void RedisMatchBoard::Apply(const Change& change) {
 }
 
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
+
+std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(int32_t id, std::string_view address, double now) {
+  const std::string name = std::to_string(id);
+  const redis::Reply read =
+      redis.Eval(kPollScript, {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)},
+                 {std::string(address), fmt::format("{:.3f}", now), name, std::to_string(RedisPresence::kIssuedSeconds),
+                  RedisPresence::kConnectedPrefix});
+  if (read.IsError()) throw redis::Error(read.text);
+  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
+  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
+  if (read.items.size() == 4) {
+    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
+          &connected = read.items[3].items;
+    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
+      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
+      if (!other) continue;
+      Presence::Activity& activity = polled.sight[*other];
+      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
+        activity.secondsSinceSeen = now - *at;
+      activity.connected = connected[i].integer > 0;
+    }
+  }
+  return polled;
+}
 
 std::vector<MatchBoard::Listing> RedisMatchBoard::Listings(const std::vector<int32_t>& ids) {
   std::vector<redis::Args> reads;

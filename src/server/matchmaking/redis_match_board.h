@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/matchmaking/match_board.h"
+#include "server/matchmaking/match_making.h"
 
 namespace taviq::server {
 
@@ -33,6 +37,11 @@ class RedisMatchBoard : public MatchBoard {
   std::vector<Listing> Listings(const std::vector<int32_t>& ids) override;
   std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
+
+  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip: the check of the id's address and its
+  /// marking as seen in the keys of a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
+  /// those it names. `now` is presence's clock. Throws redis::Error when Redis cannot be reached.
+  std::optional<MatchMaking::PollRead> Poll(int32_t id, std::string_view address, double now);
 
  private:
   class Watched;

@@ -12,10 +12,6 @@
 namespace taviq::server {
 namespace {
 
-std::string IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
-/// Sorted set of the ids seen, by the time they were last seen.
-constexpr const char* kRecentKey = "taviq:recent";
-
 /// A request renews the id's issue and marks it seen, but only for an id that is issued.
 constexpr const char* kSeenScript = R"(
 if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then redis.call('ZADD', KEYS[2], ARGV[1], ARGV[3]) end
@@ -151,7 +147,9 @@ void RedisPresence::SetConnected(int32_t id, bool connected) {
   for (const auto& listener : listeners) listener(id);
 }
 
-std::string RedisPresence::ConnectedKey(int32_t id) { return fmt::format("taviq:connected:{}", id); }
+std::string RedisPresence::ConnectedKey(int32_t id) { return fmt::format("{}{}", kConnectedPrefix, id); }
+
+std::string RedisPresence::IssuedKey(int32_t id) { return fmt::format("taviq:issued:{}", id); }
 
 bool RedisPresence::IsConnected(int32_t id) const { return ProcessOf(id).has_value(); }
 

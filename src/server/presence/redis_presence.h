@@ -33,8 +33,13 @@ class RedisPresence : public Presence {
   static constexpr int kIssuedSeconds = 24 * 60 * 60;
   static constexpr int kSeenSeconds = 10 * 60;
   static constexpr int kConnectionSeconds = 30;
-  /// The key that names the process holding a user's connection, for as long as it holds it.
+  /// The key that names the process holding a user's connection, for as long as it holds it: the id after this.
+  static constexpr const char* kConnectedPrefix = "taviq:connected:";
   static std::string ConnectedKey(int32_t id);
+  /// The key that holds the address an id was issued to.
+  static std::string IssuedKey(int32_t id);
+  /// The sorted set of the ids seen, by the time they were last seen.
+  static constexpr const char* kRecentKey = "taviq:recent";
   static constexpr double kRenewSeconds = 10;
 
   /// `process` names this process to the others, and is unique among them. The clock is in seconds that all processes

@@ -203,10 +203,29 @@ std::vector<Reply> Client::Transaction(const std::vector<Args>& commands) {
 }
 
 Reply Client::Eval(const std::string& script, const Args& keys, const Args& args) {
-  Args command{"EVAL", script, std::to_string(keys.size())};
-  command.insert(command.end(), keys.begin(), keys.end());
-  command.insert(command.end(), args.begin(), args.end());
-  return Command(std::move(command));
+  const auto run = [&](const char* how, const std::string& what) {
+    Args command{how, what, std::to_string(keys.size())};
+    command.insert(command.end(), keys.begin(), keys.end());
+    command.insert(command.end(), args.begin(), args.end());
+    return Command(std::move(command));
+  };
+  std::string digest;
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = digests.find(script); known != digests.end()) digest = known->second;
+  }
+  if (!digest.empty()) {
+    Reply reply = run("EVALSHA", digest);
+    // A Redis that restarted has forgotten its scripts.
+    if (!reply.IsError() || !reply.text.starts_with("NOSCRIPT")) return reply;
+  }
+  const Reply loaded = Command({"SCRIPT", "LOAD", script});
+  if (loaded.kind != Reply::Kind::Text) return run("EVAL", script);
+  {
+    const std::lock_guard lock(mutex);
+    digests[script] = loaded.text;
+  }
+  return run("EVALSHA", loaded.text);
 }
 
 Client::Pinned::Pinned(Client& client) : client(client), connection(client.Take()) {}

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -60,7 +61,8 @@ class Client {
   /// The commands between MULTI and EXEC: all or none are carried out, and no other client's command comes between.
   /// Returns their answers; throws Error when the transaction was refused.
   std::vector<Reply> Transaction(const std::vector<Args>& commands);
-  /// Runs a Lua script atomically over `keys` with `args`. Redis keeps it compiled by its digest.
+  /// Runs a Lua script atomically over `keys` with `args`. Redis keeps it compiled by its digest, which this client
+  /// learns at the script's first run and sends in its place from then on, the script again only when Redis forgot it.
   Reply Eval(const std::string& script, const Args& keys, const Args& args);
 
   const std::string& Host() const { return host; }
@@ -98,6 +100,7 @@ class Client {
   int port = 0;
   std::mutex mutex;
   std::vector<std::unique_ptr<Connection>> idle;
+  std::map<std::string, std::string, std::less<>> digests;  ///< Of the scripts run, under `mutex`.
 };
 
 /// A message that reached a subscription.

@@ -82,21 +82,20 @@ bool LocalRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
   return true;
 }
 
-void LocalRelay::HearElsewhere(const std::string& room, const Member& member, bool entered) const {
-  std::vector<std::pair<Hear, std::optional<Running>>> listeners;
+bool LocalRelay::Told(int32_t to, const std::string& room, const Member& member, bool entered) const {
+  std::optional<Running> telling;
+  Hear hear;
   {
     const std::lock_guard lock(mutex);
-    for (const auto& [user, route] : routes)
-      if (route.hear && user != member.id) {
-        listeners.emplace_back(route.hear, std::nullopt);
-        listeners.back().second.emplace(*this, user);
-      }
+    const auto found = routes.find(to);
+    if (found == routes.end()) return false;
+    if (!found->second.hear) return true;
+    hear = found->second.hear;
+    telling.emplace(*this, to);
   }
-  for (auto& [hear, running] : listeners) {
-    running->Call(hear, room, member, entered);
-    hear = nullptr;  // what it holds goes before its user may
-    running.reset();
-  }
+  telling->Call(hear, room, member, entered);
+  hear = nullptr;  // what it holds goes before its user may
+  return true;
 }
 
 }  // namespace taviq::server

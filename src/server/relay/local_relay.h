@@ -13,8 +13,8 @@
 
 namespace taviq::server {
 
-/// The relay within one server process: a message goes straight to the addressee's connection, and no other process
-/// has rooms. Callbacks run outside its lock, on the caller's thread.
+/// The relay within one server process: a message or a room's notice goes straight to the addressee's connection.
+/// Callbacks run outside its lock, on the caller's thread.
 class LocalRelay : public Relay {
  public:
   void Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear = {}) override;
@@ -22,12 +22,11 @@ class LocalRelay : public Relay {
   /// may go. It must not be called under a lock that those callbacks take.
   void Detach(int32_t id, uint64_t connection) override;
   bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const override;
-  void Entered(const std::string&, const Member&) override {}
-  void Left(const std::string&, const Member&) override {}
-  std::vector<Member> Elsewhere(const std::string&) const override { return {}; }
-
-  /// Tells every attached user but `member` that `member` entered a room of another process, or left it.
-  void HearElsewhere(const std::string& room, const Member& member, bool entered) const;
+  void Tell(int32_t to, const std::string& room, const Member& member, bool entered) const override {
+    Told(to, room, member, entered);
+  }
+  /// Tell, and whether `to` is attached here.
+  bool Told(int32_t to, const std::string& room, const Member& member, bool entered) const;
 
  private:
   struct Route {

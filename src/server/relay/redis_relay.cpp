@@ -19,11 +19,8 @@ constexpr std::chrono::milliseconds kListenSlice{100};
 /// How long a new relay waits for Redis to take its subscriptions, and how often it looks.
 constexpr std::chrono::seconds kSubscribeWait{2};
 constexpr std::chrono::milliseconds kSubscribeSlice{1};
-constexpr const char* kRooms = "taviq:rooms";
 /// Messages in one round trip, so that the answers held at once stay small.
 constexpr size_t kMostInBatch = 1024;
-
-std::string RoomKey(const std::string& room) { return "taviq:room:" + room; }
 
 std::optional<int32_t> IdOf(std::string_view text) {
   int32_t id = 0;
@@ -40,11 +37,8 @@ if not holder then return -1 end
 if holder == ARGV[1] then return -2 end
 return redis.call('PUBLISH', 'taviq:relay:' .. holder, ARGV[2]))";
 
-/// Ends a membership only while it is still this process's.
-constexpr const char* kLeaveScript = R"(
-local held = redis.call('HGET', KEYS[1], ARGV[1])
-if held and string.sub(held, 1, string.len(ARGV[2])) == ARGV[2] then redis.call('HDEL', KEYS[1], ARGV[1]) end
-return 0)";
+/// What a notice's payload begins with: a relayed message has one field fewer.
+constexpr const char* kNoticeMark = "room";
 
 }  // namespace
 
@@ -60,13 +54,24 @@ std::optional<Relayed> DecodeRelayed(const std::string& payload) {
   return Relayed{*to, *from, fields[2], fields[3]};
 }
 
+std::string EncodeRelayedNotice(const RelayedNotice& notice) {
+  return redis::Pack({kNoticeMark, std::to_string(notice.to), notice.room, notice.entered ? "1" : "0",
+                      std::to_string(notice.member.id), notice.member.name});
+}
+
+std::optional<RelayedNotice> DecodeRelayedNotice(const std::string& payload) {
+  const std::vector<std::string> fields = redis::Unpack(payload);
+  if (fields.size() != 6 || fields[0] != kNoticeMark || (fields[3] != "0" && fields[3] != "1")) return std::nullopt;
+  const std::optional<int32_t> to = IdOf(fields[1]), id = IdOf(fields[4]);
+  if (!to || !id) return std::nullopt;
+  return RelayedNotice{*to, fields[2], fields[3] == "1", {*id, fields[5]}};
+}
+
 std::string RedisRelay::ChannelOf(const std::string& process) { return "taviq:relay:" + process; }
 
 RedisRelay::RedisRelay(redis::Client& redis, RedisPresence& presence)
     : redis(redis), presence(presence), subscriber(std::make_unique<redis::Subscriber>(redis.Host(), redis.Port())) {
-  // Its own channel last: once Redis counts a subscriber of it, it has taken both, and nothing published from now on
-  // is missed.
-  subscriber->Subscribe(kRooms);
+  // Once Redis counts a subscriber of its channel, nothing published to it from now on is missed.
   subscriber->Subscribe(ChannelOf(presence.Process()));
   for (const auto giveUp = std::chrono::steady_clock::now() + kSubscribeWait;
        std::chrono::steady_clock::now() < giveUp;) {
@@ -95,12 +100,35 @@ void RedisRelay::Attach(int32_t id, uint64_t connection, Deliver deliver, Hear h
 
 void RedisRelay::Detach(int32_t id, uint64_t connection) { here.Detach(id, connection); }
 
-bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
-  if (here.Send(from, fromName, to, text)) return true;
+RedisRelay::Outgoing RedisRelay::Outbound(int32_t from, const std::string& fromName, int32_t to,
+                                          const std::string& text) const {
   // Finding the addressee's process and publishing to it are one script.
   Outgoing outgoing{.command = {"EVAL", kRelayScript, "1", RedisPresence::ConnectedKey(to), presence.Process(),
                                 EncodeRelayed({to, from, fromName, text})}};
   outgoing.bytes = outgoing.command.back().size();
+  return outgoing;
+}
+
+void RedisRelay::Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  if (!here.Send(from, fromName, to, text)) Queue(Outbound(from, fromName, to, text));
+}
+
+bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+  // Whether the addressee is held anywhere is Redis's to find out: the sender waits for no answer.
+  return here.Send(from, fromName, to, text) || Queue(Outbound(from, fromName, to, text));
+}
+
+void RedisRelay::Tell(int32_t to, const std::string& room, const Member& member, bool entered) const {
+  if (here.Told(to, room, member, entered)) return;
+  // Behind the sender's messages in the same queue, so that the addressee hears them in the order they were sent.
+  Outgoing outgoing{.command = {"EVAL", kRelayScript, "1", RedisPresence::ConnectedKey(to), presence.Process(),
+                                EncodeRelayedNotice({to, room, entered, member})}};
+  outgoing.bytes = outgoing.command.back().size();
+  Queue(std::move(outgoing));
+}
+
+bool RedisRelay::Queue(Outgoing outgoing) const {
+  bool wake = false;
   {
     const std::lock_guard lock(queueMutex);
     if (queuedBytes + outgoing.bytes > kMostQueuedBytes) {
@@ -109,8 +137,10 @@ bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
     }
     queuedBytes += outgoing.bytes;
     queue.push_back(std::move(outgoing));
+    // A publisher busy with a batch takes this one after it, unwoken.
+    wake = publisherWaits;
   }
-  queued.notify_one();
+  if (wake) queued.notify_one();
   return true;
 }
 
@@ -127,7 +157,9 @@ void RedisRelay::AwaitRedis() const {
 void RedisRelay::Publish() {
   std::unique_lock lock(queueMutex);
   for (;;) {
+    publisherWaits = true;
     queued.wait(lock, [this] { return ending || !queue.empty(); });
+    publisherWaits = false;
     if (ending) return;
     std::vector<Outgoing> batch;
     while (!queue.empty() && batch.size() < kMostInBatch) {
@@ -155,58 +187,12 @@ void RedisRelay::Publish() {
   }
 }
 
-void RedisRelay::Entered(const std::string& room, const Member& member) {
-  try {
-    // The process and the name, in one value that the leave script can read the process from.
-    redis.Pipeline(
-        {{"HSET", RoomKey(room), std::to_string(member.id), redis::Pack({presence.Process(), member.name})},
-         {"PUBLISH", kRooms, redis::Pack({"1", presence.Process(), room, std::to_string(member.id), member.name})}});
-  } catch (const redis::Error& error) {
-    LogLimited(spdlog::level::warn, "The other servers cannot hear that {} entered {}: {}", member.id, room,
-               error.what());
-  }
-}
-
-void RedisRelay::Left(const std::string& room, const Member& member) {
-  try {
-    redis.Eval(kLeaveScript, {RoomKey(room)}, {std::to_string(member.id), redis::Pack({presence.Process()})});
-    redis.Command(
-        {"PUBLISH", kRooms, redis::Pack({"0", presence.Process(), room, std::to_string(member.id), member.name})});
-  } catch (const redis::Error& error) {
-    LogLimited(spdlog::level::warn, "The other servers cannot hear that {} left {}: {}", member.id, room, error.what());
-  }
-}
-
-std::vector<Relay::Member> RedisRelay::Elsewhere(const std::string& room) const {
-  std::vector<Member> members;
-  try {
-    const redis::Reply held = redis.Command({"HGETALL", RoomKey(room)});
-    for (size_t i = 0; i + 1 < held.items.size(); i += 2) {
-      const std::optional<int32_t> id = IdOf(held.items[i].text);
-      const std::vector<std::string> fields = redis::Unpack(held.items[i + 1].text);
-      if (!id || fields.size() != 2 || fields[0] == presence.Process()) continue;
-      if (presence.ProcessOf(*id) == fields[0]) members.push_back({*id, fields[1]});
-    }
-  } catch (const redis::Error& error) {
-    LogLimited(spdlog::level::warn, "The room {} cannot be read: {}", room, error.what());
-  }
-  return members;
-}
-
-void RedisRelay::HearRoom(const std::string& payload) const {
-  const std::vector<std::string> fields = redis::Unpack(payload);
-  const std::optional<int32_t> id = fields.size() == 5 ? IdOf(fields[3]) : std::nullopt;
-  if (!id) return LogLimited(spdlog::level::warn, "A room event does not read");
-  if (fields[1] == presence.Process()) return;  // its own, which its users heard of already
-  here.HearElsewhere(fields[2], {*id, fields[4]}, fields[0] == "1");
-}
-
 void RedisRelay::Listen() {
   while (!ending) {
     const std::optional<redis::Message> message = subscriber->Receive(kListenSlice);
     if (!message) continue;
-    if (message->channel == kRooms) {
-      HearRoom(message->payload);
+    if (const std::optional<RelayedNotice> notice = DecodeRelayedNotice(message->payload)) {
+      here.Tell(notice->to, notice->room, notice->member, notice->entered);
       continue;
     }
     const std::optional<Relayed> relayed = DecodeRelayed(message->payload);

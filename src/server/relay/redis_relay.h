@@ -27,9 +27,8 @@ class Subscriber;
 /// connection; one to a user of another goes, by presence, to that process's channel `taviq:relay:PROCESS`, to which
 /// each process keeps a subscriber connection of its own, and is delivered on that subscriber's thread.
 ///
-/// Rooms: `taviq:room:ROOM` hashes each member to its process and name, and every entry and exit goes to all
-/// processes on `taviq:rooms`. A member counts only while presence holds its connection in the process that entered
-/// it, so that a process that died leaves nobody behind.
+/// A room's notice for one user goes the same way as a message to him, and nothing of a room is kept in Redis: a user
+/// hears only of those he may play, and a process that died leaves nobody behind.
 ///
 /// Messages that are published while a process's subscriber is away (Redis restarting) are lost, as on a dropped
 /// link; the game tells that apart by its own silence limits.
@@ -48,9 +47,8 @@ class RedisRelay : public Relay {
   void Attach(int32_t id, uint64_t connection, Deliver deliver, Hear hear = {}) override;
   void Detach(int32_t id, uint64_t connection) override;
   bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const override;
-  void Entered(const std::string& room, const Member& member) override;
-  void Left(const std::string& room, const Member& member) override;
-  std::vector<Member> Elsewhere(const std::string& room) const override;
+  void Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const override;
+  void Tell(int32_t to, const std::string& room, const Member& member, bool entered) const override;
 
   static std::string ChannelOf(const std::string& process);
 
@@ -68,9 +66,12 @@ class RedisRelay : public Relay {
   /// Until Redis answers, or the relay ends.
   void AwaitRedis() const;
 
-  /// Hands what comes through this process's channel and the rooms' to its users, until the relay ends.
+  /// The message for another process's user.
+  Outgoing Outbound(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const;
+  /// Queues `outgoing` unless the queue is full: false then.
+  bool Queue(Outgoing outgoing) const;
+  /// Hands what comes through this process's channel to its users, until the relay ends.
   void Listen();
-  void HearRoom(const std::string& payload) const;
 
   redis::Client& redis;
   RedisPresence& presence;
@@ -83,7 +84,8 @@ class RedisRelay : public Relay {
   mutable std::condition_variable queued;
   mutable std::deque<Outgoing> queue;  ///< Under `queueMutex`, and the two below.
   mutable size_t queuedBytes = 0;
-  mutable size_t dropped = 0;  ///< Since the publisher last said so.
+  mutable size_t dropped = 0;   ///< Since the publisher last said so.
+  bool publisherWaits = false;  ///< For the queue to fill.
   std::thread publisher;
 };
 
@@ -97,5 +99,16 @@ struct Relayed {
 std::string EncodeRelayed(const Relayed& relayed);
 /// None for a payload that does not read.
 std::optional<Relayed> DecodeRelayed(const std::string& payload);
+
+/// A room's notice as it crosses between processes: addressee, room, whether the member entered, the member.
+struct RelayedNotice {
+  int32_t to = 0;
+  std::string room;
+  bool entered = false;
+  Relay::Member member;
+};
+std::string EncodeRelayedNotice(const RelayedNotice& notice);
+/// None for a payload that is no notice, a relayed message among them.
+std::optional<RelayedNotice> DecodeRelayedNotice(const std::string& payload);
 
 }  // namespace taviq::server

@@ -9,7 +9,8 @@ namespace taviq::server {
 
 /// Routes private messages between the users of the game server, wherever each is connected. Each goes out with its
 /// sender as the server knows it, never as the message claims, and the messages of one sender reach one addressee in
-/// the order they were sent. It also tells the users of one server process who enters and leaves a room in another.
+/// the order they were sent. It also tells one user, wherever he is connected, of another who entered or left a room:
+/// a room's users hear only of those they may play, never of everybody in it.
 class Relay {
  public:
   /// Hands a message to its addressee's connection: sender's id and name, text. Called on any thread.
@@ -19,7 +20,7 @@ class Relay {
     std::string name;
     bool operator==(const Member&) const = default;
   };
-  /// Tells a connection that a user of another process entered a room (true) or left it. Called on any thread.
+  /// Tells a connection that a user entered a room (true) or left it. Called on any thread.
   using Hear = std::function<void(const std::string& room, const Member& member, bool entered)>;
 
   virtual ~Relay() = default;
@@ -34,12 +35,16 @@ class Relay {
   /// the relay can hand it to. A message for another process is handed on without waiting for it to arrive, and is
   /// dropped there when nobody holds the id.
   virtual bool Send(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const = 0;
+  /// Send, without waiting to hear whether anybody took it: what a game-server thread relays, which goes on to the
+  /// next frame at once.
+  virtual void Forward(int32_t from, const std::string& fromName, int32_t to, const std::string& text) const {
+    Send(from, fromName, to, text);
+  }
 
-  /// A user of this process entered or left a room: the others hear of it.
-  virtual void Entered(const std::string& room, const Member& member) = 0;
-  virtual void Left(const std::string& room, const Member& member) = 0;
-  /// Who is in the room in other processes, in no order.
-  virtual std::vector<Member> Elsewhere(const std::string& room) const = 0;
+  /// Tells `to` through its `hear`, wherever it is attached, that `member` entered the room or left it; nothing when
+  /// nobody of that id is attached. It does not wait for another process to hear it, and one sender's notices to one
+  /// addressee keep their order, also among his messages.
+  virtual void Tell(int32_t to, const std::string& room, const Member& member, bool entered) const = 0;
 };
 
 }  // namespace taviq::server
