@@ -325,8 +325,10 @@ TEST_F(GameServerTest, TheSenderIsTheConnectionsOwnUserWhateverTheFrameSays) {
 TEST_F(GameServerTest, MessagesReachOnlyUsersInTheRoom) {
   presence.Register(51, kLoopback);
   presence.Register(52, kLoopback);
-  Player inside, outside;
+  presence.Register(53, kLoopback);
+  Player inside, outside, witness;
   Enter(inside, 51);
+  Enter(witness, 53);
   outside.client.Connect(kLoopback, server->Port());
   outside.client.Login("52", "", CricketZone::kName);
   ASSERT_TRUE(outside.WaitFor(Type::Login));
@@ -334,6 +336,10 @@ TEST_F(GameServerTest, MessagesReachOnlyUsersInTheRoom) {
   outside.client.SendPrivateMessage(51, "from outside");
   inside.client.SendPrivateMessage(52, "to outside");
   inside.client.SendPrivateMessage(51, "to myself");
+  // A connection's frames are handled in order: once the witness has this, the two before it have been too, before
+  // the outsider comes in.
+  inside.client.SendPrivateMessage(53, "to the witness");
+  ASSERT_TRUE(witness.WaitFor([](const net::Event& event) { return event.text == "to the witness"; }));
   outside.client.JoinRoom(CricketZone::kRoom);
   ASSERT_TRUE(outside.WaitFor(Type::RoomJoin));
   outside.client.SendPrivateMessage(51, "now inside");
