@@ -161,7 +161,12 @@ void Connection::ReadAvailable(size_t peeked) {
       // A read that leaves room of what it asked for took all there was.
       more = !error && got == room;
     }
-    if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+    if (have > 0 && !TakeFrames({buffer.data(), have})) {
+      // A connection cut off for what it sent cost no reading of frames beyond those it was handed: the rest of its
+      // share goes back to the others of its address.
+      if (ended && share) share->GiveBack(static_cast<long long>(have - std::min(have, handedOut)));
+      return;
+    }
     have = 0;
     if (!more) return WaitToRead();
     if (read == kReadsInTurn) break;
@@ -197,6 +202,7 @@ void Connection::WaitToRead() {
 }
 
 bool Connection::TakeFrames(std::string_view bytes) {
+  handedOut = 0;
   std::string held;
   if (!unread.empty()) {
     held = std::exchange(unread, {});
@@ -227,6 +233,7 @@ bool Connection::TakeFrames(std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(net::kHeaderBytes + length);
+    handedOut += net::kHeaderBytes + length;
     ++framesTaken;
     if (share) share->TakeFrame();
     onRequest(*this, decoded->first, decoded->second);

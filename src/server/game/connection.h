@@ -173,6 +173,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
   std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
+  size_t handedOut = 0;        ///< Bytes of the frames that the last TakeFrames handed out.
   uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
   std::unique_ptr<asio::steady_timer> loginDeadline;
