@@ -956,9 +956,8 @@ TEST_F(FramesOfAnAddressTest, ManyConnectionsOfOneAddressSendOnlyItsShareOfFrame
       }
     });
   for (std::thread& reader : readers) reader.join();
-  // Of 1,080: its least burst (400), a second of its share, the frames of one read for each connection, and the few
-  // that each wait for the socket brings before the share is looked at (some 350 on a quiet machine).
-  EXPECT_LE(answered.load(), 950);
+  // Of 1,080: its least burst (400) and a second of its share, with a little to spare.
+  EXPECT_LE(answered.load(), 560);
   EXPECT_GE(answered.load(), 100);
 }
 

@@ -70,9 +70,13 @@ void AddressShare::GiveBack(long long bytes) {
   tokens += static_cast<double>(bytes);
 }
 
-void AddressShare::TakeFrame() {
+bool AddressShare::TakeFrame() {
   const std::lock_guard lock(mutex);
+  if (framesPerSecond <= 0) return true;
+  Refill();
+  if (frameTokens < 1) return false;
   frameTokens -= 1;
+  return true;
 }
 
 void AddressShare::Back() {
@@ -183,7 +187,8 @@ void Connection::WaitForShare(double seconds) {
   shareWait->async_wait([self = shared_from_this()](std::error_code error) {
     self->sharing = false;
     self->share->Back();
-    if (!error && !self->ended) self->ReadAvailable(0);
+    // The frames held back first, then the socket.
+    if (!error && !self->ended && self->TakeFrames({})) self->ReadAvailable(0);
   });
 }
 
@@ -219,6 +224,12 @@ bool Connection::TakeFrames(std::string_view bytes) {
       return false;
     }
     if (bytes.size() < net::kHeaderBytes + length) break;
+    // The address's share has no frame left for now: the rest waits, read, until it has.
+    if (share && !share->TakeFrame()) {
+      unread.assign(bytes);
+      WaitForShare(share->Wait(0));
+      return false;
+    }
     if (outside && ++framesOutside > limits.mostFramesBeforeLogin) {
       End("too many frames before a login");
       return false;
@@ -235,7 +246,6 @@ bool Connection::TakeFrames(std::string_view bytes) {
     bytes.remove_prefix(net::kHeaderBytes + length);
     handedOut += net::kHeaderBytes + length;
     ++framesTaken;
-    if (share) share->TakeFrame();
     onRequest(*this, decoded->first, decoded->second);
   }
   if (ended) return false;

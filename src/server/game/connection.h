@@ -64,8 +64,8 @@ class AddressShare {
   static constexpr size_t kLeastReserved = 4096;
   /// Of what was reserved and not read, or of what was read unreserved (negative).
   void GiveBack(long long bytes);
-  /// A frame was read; with none left in the share, no more room is reserved until there is.
-  void TakeFrame();
+  /// Takes a frame of the share; false, with none taken, while it has none left.
+  bool TakeFrame();
   /// Seconds until there may be room for `bytes` again, with the other connections that wait for room before it.
   double Wait(size_t bytes);
   /// A connection told to wait is back.
