@@ -963,6 +963,52 @@ TEST_F(ShareOfAnAddressTest, ManyConnectionsOfOneAddressAreReadOnlyAsFastAsItsSh
   EXPECT_GE(hogs, 16u);
 }
 
+class FramesOfAnAddressTest : public GameServerTest {
+ protected:
+  FramesOfAnAddressTest() : GameServerTest({.framesPerSecondPerAddress = 100, .framesPerSecondPerConnection = 1}) {}
+};
+
+// The same of frames, however small: one address's connections, each within its own 100 frames a second, are read
+// together only as often as its share.
+TEST_F(FramesOfAnAddressTest, ManyConnectionsOfOneAddressSendOnlyItsShareOfFrames) {
+  constexpr const char* kHog = "127.0.0.2";
+  net::Object ping;
+  ping.PutText("command", CricketZone::kPing);
+  std::string pings;
+  for (int i = 0; i < 30; ++i) pings += net::EncodeFrame(net::Message::Extension, ping);
+  std::vector<std::unique_ptr<RawClient>> hog;
+  for (int i = 0; i < 4; ++i) {
+    presence.Register(80 + i, kHog);
+    hog.push_back(std::make_unique<RawClient>(kHog, server->Port()));
+    net::Object login;
+    login.PutText("zone", CricketZone::kName);
+    login.PutText("user", std::to_string(80 + i));
+    hog.back()->Send(net::Message::Login, login);
+    ASSERT_EQ(hog.back()->Receive()->first, net::Message::LoginDone);
+  }
+  std::atomic<int> answered = 0;
+  std::vector<std::thread> readers;
+  const auto until = std::chrono::steady_clock::now() + 1200ms;
+  for (auto& client : hog)
+    readers.emplace_back([&, raw = client.get()] {
+      pollfd polled{.fd = raw->Socket().native_handle(), .events = POLLIN, .revents = 0};
+      for (auto next = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() < until;) {
+        if (std::chrono::steady_clock::now() >= next && next < until - 200ms) {
+          raw->SendBytes(pings);  // 300 a second
+          next += 100ms;
+        }
+        if (poll(&polled, 1, 5) == 1) {
+          if (!raw->Receive()) return;
+          ++answered;
+        }
+      }
+    });
+  for (std::thread& reader : readers) reader.join();
+  // Of 1,080: its least burst (400) and a second of its share, with a little to spare.
+  EXPECT_LE(answered.load(), 560);
+  EXPECT_GE(answered.load(), 100);
+}
+
 class SharedGameServerTest : public GameServerTest {
  protected:
   SharedGameServerTest() : GameServerTest({.secondsToLogIn = 3}, {}, [](size_t) { return 4; }) {}

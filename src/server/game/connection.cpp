@@ -72,9 +72,13 @@ void AddressShare::GiveBack(long long bytes) {
   tokens += static_cast<double>(bytes);
 }
 
-void AddressShare::TakeFrame() {
+bool AddressShare::TakeFrame() {
   const std::lock_guard lock(mutex);
+  if (framesPerSecond <= 0) return true;
+  Refill();
+  if (frameTokens < 1) return false;
   frameTokens -= 1;
+  return true;
 }
 
 void AddressShare::Back() {
@@ -163,7 +167,12 @@ void Connection::ReadAvailable(size_t peeked) {
       // A read that leaves room of what it asked for took all there was.
       more = !error && got == room;
     }
-    if (have > 0 && !TakeFrames({buffer.data(), have})) return;
+    if (have > 0 && !TakeFrames({buffer.data(), have})) {
+      // A connection cut off for what it sent cost no reading of frames beyond those it was handed: the rest of its
+      // share goes back to the others of its address.
+      if (ended && share) share->GiveBack(static_cast<long long>(have - std::min(have, handedOut)));
+      return;
+    }
     have = 0;
     if (!more) return WaitToRead();
     if (read == kReadsInTurn) break;
@@ -180,7 +189,8 @@ void Connection::WaitForShare(double seconds) {
   shareWait->async_wait([self = shared_from_this()](std::error_code error) {
     self->sharing = false;
     self->share->Back();
-    if (!error && !self->ended) self->ReadAvailable(0);
+    // The frames held back first, then the socket.
+    if (!error && !self->ended && self->TakeFrames({})) self->ReadAvailable(0);
   });
 }
 
@@ -199,6 +209,7 @@ void Connection::WaitToRead() {
 }
 
 bool Connection::TakeFrames(std::string_view bytes) {
+  handedOut = 0;
   std::string held;
   if (!unread.empty()) {
     held = std::exchange(unread, {});
@@ -215,6 +226,12 @@ bool Connection::TakeFrames(std::string_view bytes) {
       return false;
     }
     if (bytes.size() < net::kHeaderBytes + length) break;
+    // The address's share has no frame left for now: the rest waits, read, until it has.
+    if (share && !share->TakeFrame()) {
+      unread.assign(bytes);
+      WaitForShare(share->Wait(0));
+      return false;
+    }
     if (outside && ++framesOutside > limits.mostFramesBeforeLogin) {
       End("too many frames before a login");
       return false;
@@ -229,8 +246,8 @@ bool Connection::TakeFrames(std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(net::kHeaderBytes + length);
+    handedOut += net::kHeaderBytes + length;
     ++framesTaken;
-    if (share) share->TakeFrame();
     onRequest(*this, decoded->first, decoded->second);
   }
   if (ended) return false;

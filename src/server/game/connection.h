@@ -64,8 +64,8 @@ class AddressShare {
   static constexpr size_t kLeastReserved = 4096;
   /// Of what was reserved and not read, or of what was read unreserved (negative).
   void GiveBack(long long bytes);
-  /// A frame was read; with none left in the share, no more room is reserved until there is.
-  void TakeFrame();
+  /// Takes a frame of the share; false, with none taken, while it has none left.
+  bool TakeFrame();
   /// Seconds until there may be room for `bytes` again, with the other connections that wait for room before it.
   double Wait(size_t bytes);
   /// A connection told to wait is back.
@@ -173,6 +173,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 128> peek{};  ///< What a wait for the socket reads: a match frame whole, the start of another.
   std::string unread;            ///< Bytes read and not yet handed out: a frame not yet whole, or those behind a pause.
   uint64_t framesTaken = 0;
+  size_t handedOut = 0;        ///< Bytes of the frames that the last TakeFrames handed out.
   uint32_t framesOutside = 0;  ///< Taken since the connection was last logged in, or since it began.
   std::unique_ptr<asio::steady_timer> frameDeadline;  ///< Made for the first frame that comes in pieces.
   std::unique_ptr<asio::steady_timer> loginDeadline;

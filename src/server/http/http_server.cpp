@@ -700,6 +700,8 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
 
 bool HttpServer::Serving::MakeRoomFor(const std::string& address) {
   std::shared_ptr<Connection> chosen;
+  // Those looked at are let go of only once the lock is: the last hold of one ends it, which takes the lock.
+  std::vector<std::shared_ptr<Connection>> looked;
   {
     const std::lock_guard lock(addressMutex);
     const auto own = byAddress.find(address);
@@ -712,16 +714,16 @@ bool HttpServer::Serving::MakeRoomFor(const std::string& address) {
     if (most == own && ownCount > 1) return false;
     // Another gives way only while it holds more than the newcomer's would with him; else he is kept past the cap.
     if (most == own || most->second.size() <= ownCount + 1) return true;
-    size_t looked = 0;
     auto choice = most->second.end();
     for (auto held = most->second.begin(); held != most->second.end(); ++held) {
       std::shared_ptr<Connection> candidate = held->second.lock();
       if (!candidate) continue;
+      looked.push_back(candidate);
       if (!chosen || candidate->IsIdle()) {
-        chosen = std::move(candidate);
+        chosen = candidate;
         choice = held;
       }
-      if (chosen->IsIdle() || ++looked == kLookedAt) break;
+      if (chosen->IsIdle() || looked.size() == kLookedAt) break;
     }
     // It counts no more from now, so that the next newcomer chooses another.
     if (chosen) most->second.erase(choice);
