@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "delivery/shot_types.h"
 #include "engine/anim/clip.h"
 #include "engine/core/math.h"
@@ -23,8 +25,15 @@ struct ShotChoice {
 /// Where the ball is met, in the striker's own space.
 Vec3 ContactPoint(int height, int line);
 
-/// The straight drive goes on down the pitch, and so raises "StartStump" and "RunOutTime".
+/// Degrees about the vertical in which the stroke sends the ball, as a shot's direction is measured, in a
+/// right-hander's terms; none for a stroke that lets the ball go.
+std::optional<float> StrokeDirection(ShotChoice shot);
+
+/// The straight drive goes on down the pitch, and so raises "StartStump" and "RunOutTime". Every shot raises
+/// "BatMeetsBall" at the moment that its bat meets the ball, and that frame shows it.
 ClipPtr ShotClip(ShotChoice shot);
+/// The same stroke with the middle of the bat on `ball`, in the striker's own space, to the centimetre.
+ClipPtr ShotClip(ShotChoice shot, Vec3 ball);
 
 struct DeliveryChoice {
   bool isSpin = false;
