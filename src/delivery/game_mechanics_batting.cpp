@@ -25,6 +25,7 @@
 #include "multiplayer/network_event_manager.h"
 #include "players/ai/running.h"
 #include "players/my_player.h"
+#include "players/player_animation.h"
 #include "players/player_management.h"
 
 namespace taviq {
@@ -174,10 +175,20 @@ void GameMechanics::StartShot() {
 }
 
 void GameMechanics::AimTheStroke(MyPlayer& batsman) const {
+  // One begun late is hurried to the ball, in whole frames, unless the ball is on its way to the stumps: those it
+  // still reaches first, as it would have.
+  float contactSeconds = kFrameTimeToPlayBattingAnim;
+  const float ballSeconds = kFrameTimeToPlayBattingAnim + timeToPlayShotAnimation + kBallLagSeconds;
+  if (ballSeconds < contactSeconds && !IsBallOnTheStumps() && time::Delta() > 0) {
+    contactSeconds = static_cast<float>(std::max(RoundToInt(ballSeconds / time::Delta()), 1)) * time::Delta();
+  }
   // A stroke that cannot meet the ball is played to the middle of its cell, and goes past it or through nothing.
-  const std::optional<Vec3> aim =
-      isConnectionPossibleWithBat ? std::optional(batsman.Object().InverseTransformPoint(ballAtTheBat)) : std::nullopt;
-  batsman.PlayerAnimationSys().SetShotAim(aim);
+  PlayerAnimation& animation = batsman.PlayerAnimationSys();
+  if (isConnectionPossibleWithBat) {
+    animation.SetShotAim(batsman.Object().InverseTransformPoint(ballAtTheBat), contactSeconds);
+  } else {
+    animation.SetShotAim(std::nullopt, contactSeconds);
+  }
 }
 
 void GameMechanics::CommentOnMiss() {

@@ -68,9 +68,10 @@ void PlayerAnimation::ResetBodyHit() { ResetTrigger("GotHit"); }
 void PlayerAnimation::SetRandomness(float variant) { Set("Random", variant); }
 void PlayerAnimation::SetLofted(bool isLofted) { Set("Loft", isLofted); }
 
-void PlayerAnimation::SetShotAim(std::optional<Vec3> ball) {
+void PlayerAnimation::SetShotAim(std::optional<Vec3> ball, float contactSeconds) {
   Set("Aimed", ball.has_value());
   if (!ball) return;
+  Set("ContactSeconds", contactSeconds);
   Set("BallX", ball->x);
   Set("BallY", ball->y);
   Set("BallZ", ball->z);

@@ -23,7 +23,7 @@ constexpr float kGripToMiddleOfBlade = 0.5f;
 std::string ContactShot::ToJson() const {
   return nlohmann::ordered_json{{"shot", file},
                                 {"stroke", stroke},
-                                {"bat_to_ball_m", std::round(batToBall * 100) / 100},
+                                {"bat_to_ball_m", std::round(batToBall * 100.0) / 100.0},
                                 {"left_handed", isLeftHanded}}
       .dump();
 }

@@ -80,7 +80,8 @@ ClipPtr Shot(const Animator& animator) {
                         animator.GetBool("IsTaviq"),
                         animator.GetBool("Loft") ? ShotType::LOFT : ShotType::GROUNDED};
   if (!animator.GetBool("Aimed")) return ShotClip(shot);
-  return ShotClip(shot, {animator.GetFloat("BallX"), animator.GetFloat("BallY"), animator.GetFloat("BallZ")});
+  return ShotClip(shot, {animator.GetFloat("BallX"), animator.GetFloat("BallY"), animator.GetFloat("BallZ")},
+                  animator.GetFloat("ContactSeconds"));
 }
 
 ClipPtr Delivery(const Animator& animator) {
@@ -155,9 +156,9 @@ AnimatorState::Chooser ByParameter(const char* parameter, std::initializer_list<
 
 void AddParameters(AnimatorGraph& graph) {
   for (const auto name : {"PlayerState", "PlayerType", "CatchType", "AIBowlerType"}) graph.Int(name);
-  for (const auto name :
-       {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType", "RandomFactor", "RunnerSide",
-        "BodyHitID", "PlayerCelebrationFactor", "OtherPlayerCelebrationFactor", "BallX", "BallY", "BallZ"}) {
+  for (const auto name : {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType",
+                          "RandomFactor", "RunnerSide", "BodyHitID", "PlayerCelebrationFactor",
+                          "OtherPlayerCelebrationFactor", "BallX", "BallY", "BallZ", "ContactSeconds"}) {
     graph.Float(name);
   }
   for (const auto name :

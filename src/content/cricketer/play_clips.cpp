@@ -115,6 +115,16 @@ Motion ShotMotion(const ShotChoice& shot, Vec3 ball) {
   return Advancing(std::move(motion), kContactSeconds);
 }
 
+/// The same stroke, hurried so that the bat comes to the ball `contactSeconds` in, with what follows unchanged.
+Motion Hurried(Motion motion, float contactSeconds) {
+  const float share = contactSeconds / kContactSeconds, saved = kContactSeconds - contactSeconds;
+  const auto retimed = [&](float seconds) { return seconds <= kContactSeconds ? seconds * share : seconds - saved; };
+  for (Motion::Key& key : motion.keys) key.seconds = retimed(key.seconds);
+  for (ClipEvent& event : motion.events) event.seconds = retimed(event.seconds);
+  if (motion.travelsFromSeconds) motion.travelsFromSeconds = retimed(*motion.travelsFromSeconds);
+  return motion;
+}
+
 ShotChoice InRange(ShotChoice shot) {
   shot.height = std::clamp(shot.height, 0, 2);
   // A wide ball is reached for outside the off stump.
@@ -158,19 +168,28 @@ ClipPtr ShotClip(ShotChoice shot) {
   return Kept(shot, [&] { return ShotMotion(shot, ContactPoint(shot.height, shot.line)); });
 }
 
-ClipPtr ShotClip(ShotChoice shot, Vec3 ball) {
+ClipPtr ShotClip(ShotChoice shot, Vec3 ball, float contactSeconds) {
   // A ball is met wherever it comes, so these are kept only for a while: an innings asks for a few hundred.
   constexpr size_t kMostKept = 64;
-  constexpr float kCentimetre = 0.01f;
+  constexpr float kCentimetre = 0.01f, kMillisecond = 0.001f;
+  constexpr float kQuickest = 2 * kContactSeconds / 5;
   shot = InRange(shot);
   const glm::ivec3 at = glm::round(ball / kCentimetre);
-  static std::map<std::tuple<ShotChoice, int, int, int>, ClipPtr> clips;
-  ClipPtr& clip = clips[{shot, at.x, at.y, at.z}];
-  if (!clip) clip = ToClip(ShotMotion(shot, Vec3(at) * kCentimetre));
+  const int hurry = RoundToInt(std::clamp(contactSeconds, kQuickest, kContactSeconds) / kMillisecond);
+  using Key = std::tuple<ShotChoice, int, int, int, int>;
+  static std::map<Key, ClipPtr> clips;
+  const Key key{shot, at.x, at.y, at.z, hurry};
+  ClipPtr& clip = clips[key];
+  if (!clip) {
+    Motion motion = ShotMotion(shot, Vec3(at) * kCentimetre);
+    clip = ToClip(hurry == RoundToInt(kContactSeconds / kMillisecond)
+                      ? std::move(motion)
+                      : Hurried(std::move(motion), static_cast<float>(hurry) * kMillisecond));
+  }
   if (clips.size() <= kMostKept) return clip;
   ClipPtr kept = clip;
   clips.clear();
-  clips[{shot, at.x, at.y, at.z}] = kept;
+  clips[key] = kept;
   return kept;
 }
 
