@@ -182,6 +182,7 @@ class GameMechanics : public Component {
   float swing = 0;            ///< m/s sideways, added at pitching
   Vec3 markerPos{0}, bowlerBallReleaseVelocity{0}, ballVelocityAtFirstBounce{0};
   Vec3 ballPosAtTheBatsman{0};  ///< Where the ball would pass the stumps.
+  Vec3 ballAtTheBat{0};         ///< Where it passes the batting grid's plane: the stroke meets it there.
   BallDirection curBallDir = BallDirection::WIDE;
   BallLength currentBallLengthType = BallLength::NONE;
   float currBallSpeed = 0;      ///< Squared.
@@ -260,8 +261,8 @@ class GameMechanics : public Component {
   /// Uses a power shot up, if one is switched on.
   int TakeSpeedBonus();
   void DecideContact();
-  /// Where the middle of the striker's bat is at the contact, or else the ball's cell.
-  Vec3 ContactAtTheBat() const;
+  /// Has the stroke played to where the ball comes, when the bat can meet it.
+  void AimTheStroke(MyPlayer& batsman) const;
   void ShowTimingText();
   void StartAIRun();
 

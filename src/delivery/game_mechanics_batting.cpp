@@ -25,6 +25,7 @@
 #include "multiplayer/network_event_manager.h"
 #include "players/ai/running.h"
 #include "players/my_player.h"
+#include "players/player_animation.h"
 #include "players/player_management.h"
 
 namespace taviq {
@@ -34,10 +35,9 @@ constexpr float kMarkerCueSeconds = 0.5f;
 constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
 constexpr float kComputerRunSeconds = 0.5f;
-/// From the bottom hand down the blade to its middle, on a figure of the usual size.
-constexpr float kGripToMiddleOfBlade = 0.5f;
-/// A bat further than this from the ball's cell is not where the stroke meets it: the clip has been cut short.
-constexpr float kFarthestBatFromCell = 0.8f;
+/// The ball is seen a physics step late, and flies a step late from its release and from the pitch: the stroke
+/// starts in the frame that brings the bat to it as it is seen.
+constexpr float kBallLagSeconds = 2 * time::kPhysicsStep;
 
 MyPlayer* ReadyStriker() {
   MyPlayer* batsman = play::Striker();
@@ -146,7 +146,7 @@ void GameMechanics::RunBattingTimer() {
     PlayAudio(AudioStates::missedBall);
     Invoke(&GameMechanics::CommentOnMiss, kMissCommentSeconds);
     StartShot();
-  } else if (timeToPlayShotAnimation <= 0) {
+  } else if (timeToPlayShotAnimation <= time::Delta() / 2 - kBallLagSeconds) {
     StartShot();
   }
 }
@@ -167,8 +167,28 @@ void GameMechanics::PromptTutorialShot() {
 
 void GameMechanics::StartShot() {
   startTimer = false;
-  if (MyPlayer* batsman = play::Striker()) batsman->SetStateTo(PlayerAction::PA_Batting);
+  if (MyPlayer* batsman = play::Striker()) {
+    AimTheStroke(*batsman);
+    batsman->SetStateTo(PlayerAction::PA_Batting);
+  }
   DisableBowlingCtrls();
+}
+
+void GameMechanics::AimTheStroke(MyPlayer& batsman) const {
+  // One begun late is hurried to the ball, in whole frames, unless the ball is on its way to the stumps: those it
+  // still reaches first, as it would have.
+  float contactSeconds = kFrameTimeToPlayBattingAnim;
+  const float ballSeconds = kFrameTimeToPlayBattingAnim + timeToPlayShotAnimation + kBallLagSeconds;
+  if (ballSeconds < contactSeconds && !IsBallOnTheStumps() && time::Delta() > 0) {
+    contactSeconds = static_cast<float>(std::max(RoundToInt(ballSeconds / time::Delta()), 1)) * time::Delta();
+  }
+  // A stroke that cannot meet the ball is played to the middle of its cell, and goes past it or through nothing.
+  PlayerAnimation& animation = batsman.PlayerAnimationSys();
+  if (isConnectionPossibleWithBat) {
+    animation.SetShotAim(batsman.Object().InverseTransformPoint(ballAtTheBat), contactSeconds);
+  } else {
+    animation.SetShotAim(std::nullopt, contactSeconds);
+  }
 }
 
 void GameMechanics::CommentOnMiss() {
@@ -197,6 +217,8 @@ bool GameMechanics::IsBallOnItsWay() const {
 bool GameMechanics::IsShotDecided() const { return playShotAnim && !(play::IsTutorial() && time::Scale() == 0); }
 
 void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
+  // A touch too short to have a direction is no stroke, however it is timed.
+  if (swipe.swipeDirection == SwipeDirection::None) return;
   if (play::IsUserBatting() && IsBallOnItsWay() && !IsShotDecided()) BattingDecision(swipe, ShotTiming::NONE);
 }
 
@@ -315,7 +337,9 @@ void GameMechanics::EnableBattingBall() {
   isConnectedWithBat = true;
   PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
   if (ballType != BallType::LegNoBall) ballType = BallType::Valid;
-  batContactPos = ContactAtTheBat();
+  // The stroke was played to where the ball passes the grid, and its clip stops there for this frame: the ball is
+  // drawn on the middle of the bat, on its own path.
+  batContactPos = ballAtTheBat;
   bowlingBallObj->SetPosition(batContactPos);
   // Its streaks start afresh from the bat, and do not lead in from wherever the ball was a frame before.
   for (Trail* trail : bowlingBallObj->GetAllInChildren<Trail>(Inactive::Include)) trail->Clear();
@@ -327,15 +351,6 @@ void GameMechanics::EnableBattingBall() {
   ballMovementScriptObj->ChangeBallState(BallMovement::BallState::BAT_HIT);
   Invoke(&GameMechanics::StartAIRun, kComputerRunSeconds);
   ShowTimingText();
-}
-
-Vec3 GameMechanics::ContactAtTheBat() const {
-  const Vec3 cell = Cells()[ToInt(actualGridVal)];
-  const MyPlayer* striker = play::Striker();
-  const SceneObject* bat = striker ? striker->Object().Find("Bat_J") : nullptr;
-  if (!bat) return cell;
-  const Vec3 middle = bat->TransformPoint({0, -kGripToMiddleOfBlade, 0});
-  return Distance(middle, cell) < kFarthestBatFromCell ? middle : cell;
 }
 
 void GameMechanics::ShowTimingText() {

@@ -133,6 +133,12 @@ void GameMechanics::BeginDelivery(const flight::Delivery& delivery) {
   const float pitchToBat = delivery.TimeFromPitchTo(ballPostionsTransform->Position().z);
   const Vec3 atBat = delivery.PositionAfterPitching(pitchToBat);
   FindTheExpectedGrid(atBat.y, atBat.x);
+  // The ball goes on from the pitch at its own height, and a full toss comes to the bat before it pitches.
+  ballAtTheBat =
+      pitchToBat >= 0
+          ? flight::PositionAt(pitchToBat, WithY(delivery.marker, flight::kBallRadius), delivery.pitchedVelocity)
+          : flight::PositionAt(pitchToBat, delivery.marker,
+                               delivery.releaseVelocity + flight::kGravity * delivery.timeToPitch);
   timeToPlayShotAnimation = delivery.timeToPitch + pitchToBat - kFrameTimeToPlayBattingAnim;
   startTimer = true;
 }

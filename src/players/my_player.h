@@ -94,8 +94,10 @@ class MyPlayer : public Component {
   /// Sets his animation up for the shot that was just decided.
   void SetBattingAnimParams();
   void SetPredefinedBattingParams(int userSwipe, int ballLengthType, int ballDirection, int randomFac);
-  /// Has the bat meet the ball when the shot's animation does.
+  /// Has the bat meet the ball when the shot's animation does: at its clip's "BatMeetsBall", or a little after the
+  /// moment if the animation never gets there.
   void InvokeBattingBall();
+  /// Once a shot.
   void EnableBattingBall();
   void EnableMovementIndication(bool isShown);
 
@@ -158,7 +160,7 @@ class MyPlayer : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
-  /// The clip event "ThrowBall" ends his throw.
+  /// The clip event "ThrowBall" ends his throw, and "BatMeetsBall" is the contact of his shot.
   void OnMessage(const Message& message) override;
 
  private:
@@ -170,6 +172,7 @@ class MyPlayer : public Component {
   std::optional<PlayerAnimation> animation;
   mutable Ref<AIController> aiController;
   Ref<SceneObject> movementDirIndication;
+  bool isContactDue = false;
 };
 
 }  // namespace taviq
