@@ -27,7 +27,7 @@ constexpr float kLowestAggression = 0.02f;
 constexpr float kLoftBase = 0.02f, kLoftScale = 0.55f, kBlockScale = 0.6f, kLooseScale = 0.06f;
 
 /// Of his misses that each stroke keeps, at no aggression and at the most.
-constexpr float kBlockMisses = 0.4f, kGroundMisses = 0.55f, kLoftMisses = 0.8f, kSlogMisses = 1.0f;
+constexpr float kBlockMisses = 0.3f, kGroundMisses = 0.45f, kLoftMisses = 0.8f, kSlogMisses = 1.0f;
 
 }  // namespace
 
