@@ -379,7 +379,7 @@ void GameMechanics::StartAIRun() {
   if (!play::IsComputer(players->batsman) && !isBotBatting) return;
   const SceneData& ground = *SceneData::Instance();
   const float pitch = Distance(ground.GetBattingSidePos(PlayerSide::Left), ground.GetRunnerPos(PlayerSide::Left));
-  if (IsComputerRunOn(1, pitch)) play::SendBatsmenRunning();
+  if (IsComputerRunOn(1, pitch, battingBallDir == SwipeDirection::Up)) play::SendBatsmenRunning();
 }
 
 }  // namespace taviq

@@ -158,6 +158,9 @@ float MyPlayer::GetRandomValue(AIController::PropertyType type, BallLength lengt
   return Brain().PickValue(type, length, line);
 }
 
+ShotType MyPlayer::PickShotType(bool isFreeHit) const { return Brain().PickShotType(isFreeHit); }
+float MyPlayer::BattingAggression() const { return Brain().aggression; }
+
 ShotTiming MyPlayer::GetBatsmanTiming() const {
   return Tutorial().IsBowingTutorial() ? ShotTiming::MISS : Brain().PickTiming();
 }

@@ -64,6 +64,11 @@ class MyPlayer : public Component {
   void SetBowlingPercentage(float rating);
   BowlingAIBallType GetBowlingAIBallType() const { return BowlingAIBallType::VALID; }
   float GetRandomValue(AIController::PropertyType type, BallLength length, BallDirection line) const;
+  /// Loft or ground the next ball, as the computer sees the innings.
+  ShotType PickShotType(bool isFreeHit) const;
+  /// 0 to 1: how much the computer risks on the ball in play.
+  float BattingAggression() const;
+  /// Once his stroke is chosen.
   ShotTiming GetBatsmanTiming() const;
   /// Not queued.
   BatsmanSwipeEvent GetBatsmanSwipe() const;

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/balance.h"
 #include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
@@ -102,6 +103,24 @@ int Run(int argc, char** argv) {
   });
 
   ServerKillOptions serverKills;
+  BalanceOptions balance;
+  std::string kindName, userName = "expert";
+  CLI::App* balancing = app.add_subcommand(
+      "balance", "Plays matches of one kind against one user and prints how the computer bats, and the user in short");
+  balancing->add_option("kind", kindName, "quick, twenty or test")
+      ->required()
+      ->check(CLI::IsMember({"quick", "twenty", "test"}));
+  balancing->add_option("matches", balance.matches)->capture_default_str();
+  balancing->add_option("--user", userName, "novice or expert")
+      ->check(CLI::IsMember({"novice", "expert"}))
+      ->capture_default_str();
+  balancing->add_flag_callback("--hard", [&] { balance.level = GameDiffulty::Hard; });
+  balancing->callback([&] {
+    balance.kind = *ParseEnum<MatchFormat>(kindName);
+    balance.skill = *ParseEnum<Skill>(userName);
+    balance.seed = seed;
+    passed = PlayForBalance(balance);
+  });
   CLI::App* killing = app.add_subcommand(
       "server-kills", "Kills a standalone server under load so many times, and checks what it kept of its records");
   killing->add_option("count", serverKills.kills)->required();

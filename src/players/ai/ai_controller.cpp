@@ -8,6 +8,7 @@
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
 #include "match/scene_data.h"
+#include "match/session_manager.h"
 #include "players/ai/tactics.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -29,6 +30,22 @@ TimingShares SharesInForce() {
 }
 
 float Draw(ValueRange range) { return range.At(random::Float()); }
+
+constexpr int kWickets = 10;
+
+InningsSituation SituationNow() {
+  const SessionManager* session = SessionManager::Instance();
+  if (!session) return {};
+  InningsSituation innings;
+  innings.wicketsInHand = std::max(kWickets - session->GetBattingTeamWicketsFallenCount(), 0);
+  if (IsMode(GameMode::TestMatch)) return innings;
+  innings.inningsBalls = Game().numberOfOvers * kBallsPerOver;
+  innings.ballsLeft = session->GetRemainingBalls();
+  if (session->IsSecondSession()) innings.runsToWin = session->GetTargetScore() - session->GetCurrentBattingTeamScore();
+  return innings;
+}
+
+bool IsChance(float chance) { return static_cast<float>(Roll()) < chance * 100; }
 
 }  // namespace
 
@@ -61,14 +78,38 @@ float AIController::PickZAxisValue(BallLength length) const {
   return Draw(LengthRange(LengthFor(Players().bowler->GetBowlingStyle(), length, Roll()), limits));
 }
 
-ShotTiming AIController::PickTiming() const { return battingSkill.TimingFor(Roll(), Mechanics().IsBallOnTheStumps()); }
+ShotType AIController::PickShotType(bool isFreeHit) {
+  aggression = Aggression(SituationNow());
+  shotType = isFreeHit || IsChance(OddsFor(aggression).loft) ? ShotType::LOFT : ShotType::GROUNDED;
+  return shotType;
+}
 
-SwipeDirection AIController::PickDirection() const {
-  const std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();
+ShotTiming AIController::PickTiming() const {
+  return battingSkill.TimingFor(Roll(), Mechanics().IsBallOnTheStumps(), MissShare(stroke, aggression));
+}
+
+SwipeDirection AIController::PickDirection() {
+  using enum SwipeDirection;
+  std::vector<SwipeDirection> shots = Mechanics().GetCurrentPlayableShotList();
   // Never the last of a list: that is a shot for people only.
-  if (!shots.empty()) return shots[random::Int(0, Count(shots) - 1)];
-  return static_cast<SwipeDirection>(
-      PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE));
+  if (shots.size() > 1) shots.pop_back();
+  // Out of his reach he leaves the ball, and never goes down the pitch to it.
+  stroke = StrokeKind::Block;
+  if (shots.empty()) return Up;
+
+  const StrokeOdds odds = OddsFor(aggression);
+  if (shotType != ShotType::LOFT && !Mechanics().IsBallOnTheStumps() && IsChance(odds.looseBall)) {
+    shotType = Mechanics().selectedShotType = ShotType::LOFT;
+  }
+  const bool isLofted = shotType == ShotType::LOFT;
+  const bool mayBlock = std::ranges::find(shots, Up) != shots.end();
+  if (!isLofted && mayBlock && IsChance(odds.block / (1 - odds.loft))) return Up;
+  // He goes down the pitch to a spinner only to hit him over the top.
+  const bool mayAdvance = isLofted || !Players().bowler || !Players().bowler->IsSpinner();
+  std::erase_if(shots, [&](SwipeDirection shot) { return shot == Up || (shot == Down && !mayAdvance); });
+  if (shots.empty()) return Up;
+  stroke = isLofted ? StrokeKind::Loft : StrokeKind::Ground;
+  return shots[random::Int(0, Count(shots))];
 }
 
 }  // namespace taviq

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/enums.h"
+#include "players/ai/batting_intent.h"
 #include "players/ai/skills.h"
 
 namespace taviq {
@@ -22,8 +23,11 @@ class AIController : public Component {
   void SetValues(PropertyType type, float min, float max) { limits[static_cast<size_t>(type)] = {min, max}; }
   /// Where to pitch the ball. `NONE` leaves the choice to the bowler.
   Vec3 PickMarker(BallLength length, BallDirection line) const;
+  /// Whether to loft the next ball, as the innings stands; always on a free hit.
+  ShotType PickShotType(bool isFreeHit);
+  /// The stroke to this ball, in the batsman's terms, and then how he times it.
+  SwipeDirection PickDirection();
   ShotTiming PickTiming() const;
-  SwipeDirection PickDirection() const;
   /// For the difficulty that is being played.
   void BuildBattingSkill(float rating);
 
@@ -32,6 +36,10 @@ class AIController : public Component {
   float fielderRange = 60;  ///< Degrees.
   BattingAI battingSkill;
   BowlingAI bowlingSkill;
+  /// How much he risks on the ball that is coming, and what he chose to play it with.
+  float aggression = 0;
+  ShotType shotType = ShotType::GROUNDED;
+  StrokeKind stroke = StrokeKind::Ground;
 
  protected:
   void OnCreate() override;
