@@ -80,15 +80,16 @@ TEST(ComputerAim, AWideOneIsWideOfTheOffStumpOfEitherHand) {
 }
 
 // Over all his rolls a seamer aims at every line and length in either form of the game, and mostly at a good length
-// on or outside off; a spinner never means to pitch short.
+// on or outside off, or at the death at the stumps; a spinner never means to pitch short.
 TEST(ComputerAim, EveryLineAndLengthIsInTheMixAndSpinnersDoNotBangItIn) {
-  for (const bool isLongForm : {false, true}) {
+  for (const auto& [isLongForm, isAtTheDeath] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
     for (const BowlerClass bowler : {BowlerClass::Pace, BowlerClass::MediumPace, BowlerClass::Spin}) {
       std::set<std::pair<BallLength, BallDirection>> cells;
-      int goodAndOnOrOutsideOff = 0, wide = 0;
+      int goodAndOnOrOutsideOff = 0, wide = 0, yorkers = 0;
       for (int lengthRoll = 0; lengthRoll < 100; ++lengthRoll) {
         for (int lineRoll = 0; lineRoll < 100; ++lineRoll) {
-          const DeliveryAim aim = DrawAim(bowler, isLongForm, lengthRoll, lineRoll);
+          const DeliveryAim aim = DrawAim(bowler, isLongForm, isAtTheDeath, lengthRoll, lineRoll);
+          yorkers += aim.length == FULL_LENGTH && aim.line == BallDirection::STRAIGHT;
           cells.insert({aim.length, aim.line});
           goodAndOnOrOutsideOff += aim.length == GOOD_LENGTH && aim.line != BallDirection::LEG;
           wide += aim.line == BallDirection::WIDE;
@@ -97,7 +98,12 @@ TEST(ComputerAim, EveryLineAndLengthIsInTheMixAndSpinnersDoNotBangItIn) {
       const bool isSpinner = bowler == BowlerClass::Spin;
       EXPECT_EQ(cells.size(), isSpinner ? 8u : 12u) << isLongForm << " " << static_cast<int>(bowler);
       for (const auto& [length, line] : cells) EXPECT_TRUE(!isSpinner || length != SHORT_LENGTH);
-      EXPECT_GT(goodAndOnOrOutsideOff, 4000) << isLongForm << " " << static_cast<int>(bowler);
+      const bool isDeath = isAtTheDeath && !isLongForm;
+      if (isDeath) {
+        EXPECT_GT(yorkers, 2000) << static_cast<int>(bowler);
+      } else {
+        EXPECT_GT(goodAndOnOrOutsideOff, 4000) << isLongForm << " " << static_cast<int>(bowler);
+      }
       EXPECT_LT(wide, 500);
     }
   }

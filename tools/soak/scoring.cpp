@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "delivery/ball/ball_movement.h"
 #include "delivery/game_mechanics.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kRows = 4;     // BallLength from HEIGHT_WIDE to FULL_LENGTH
 constexpr int kColumns = 4;  // BallDirection from OFF to WIDE
 constexpr int kWicketKinds = 6;
+constexpr int kTimings = 7;  // ShotTiming from NONE to MISS
 constexpr int kTwentyOvers = 20;
 
 /// What one run of matches of one format, skill and difficulty produced. It lives in memory that the children share.
@@ -36,6 +39,8 @@ struct Tally {
   int computerBalls = 0, computerThrees = 0;
   /// Where the computer's deliveries pass the user's striker, in his own terms: [left-handed][row][column].
   std::array<std::array<std::array<int, kColumns>, kRows>, 2> cells{};
+  /// The user's strokes that met the ball, and the boundaries among them: [lofted][timing].
+  std::array<std::array<int, kTimings>, 2> strokes{}, boundaries{};
 
   void Add(const Tally& other) {
     const auto sum = [](auto& into, const auto& from) {
@@ -49,6 +54,10 @@ struct Tally {
     computerBalls += other.computerBalls, computerThrees += other.computerThrees;
     for (size_t hand = 0; hand < cells.size(); ++hand)
       for (size_t row = 0; row < cells[hand].size(); ++row) sum(cells[hand][row], other.cells[hand][row]);
+    for (size_t lofted = 0; lofted < strokes.size(); ++lofted) {
+      sum(strokes[lofted], other.strokes[lofted]);
+      sum(boundaries[lofted], other.boundaries[lofted]);
+    }
   }
 
   int Dismissals() const {
@@ -90,7 +99,13 @@ int MatchesAPiece(MatchFormat format) {
 
 bool IsNoBall(BallType type) { return type == BallType::LegNoBall || type == BallType::HighNoBall; }
 
-void Count(const DeliveryReport& report, Tally& tally, int& lastUserInnings) {
+/// The user's stroke that met the current ball: whether lofted, and its timing.
+struct Stroke {
+  bool isLofted = false;
+  ShotTiming timing = ShotTiming::NONE;
+};
+
+void Count(const DeliveryReport& report, Tally& tally, int& lastUserInnings, std::optional<Stroke>& stroke) {
   const BallData& ball = report.ball;
   const BallData::ScoringData score = ball.scoreInfo.value_or(BallData::ScoringData{});
   const bool isLegal = ball.ballType == BallType::Valid;
@@ -111,15 +126,25 @@ void Count(const DeliveryReport& report, Tally& tally, int& lastUserInnings) {
   tally.noBalls += IsNoBall(ball.ballType);
   const WicketType wicket = ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None;
   ++tally.out[static_cast<size_t>(ToInt(wicket))];
+  if (const std::optional<Stroke> played = std::exchange(stroke, std::nullopt)) {
+    const auto timing = static_cast<size_t>(played->timing);
+    ++tally.strokes[played->isLofted][timing];
+    tally.boundaries[played->isLofted][timing] += score.playerScored == 4 || score.playerScored == 6;
+  }
 }
 
-/// Each computer delivery to the user's striker, once, as it is released.
-std::function<void()> WatchLines(Tally& tally) {
-  return [&tally, seen = std::shared_ptr<BallData>()]() mutable {
+/// Each computer delivery to the user's striker, once, as it is released, and the stroke that meets it.
+std::function<void()> WatchLines(Tally& tally, std::optional<Stroke>& stroke) {
+  return [&tally, &stroke, seen = std::shared_ptr<BallData>(), met = std::shared_ptr<BallData>()]() mutable {
     const GameMechanics* mechanics = GameMechanics::Instance();
     const PlayerManagement* players = PlayerManagement::Instance();
     const MyPlayer* striker = players ? players->batsman : nullptr;
-    if (!mechanics || !striker || striker->IsAIPlayer() || mechanics->ballData == seen) return;
+    if (!mechanics || !striker || striker->IsAIPlayer()) return;
+    if (mechanics->isConnectedWithBat && mechanics->ballData != met) {
+      met = mechanics->ballData;
+      stroke = Stroke{mechanics->selectedShotType == ShotType::LOFT, mechanics->shotTiming};
+    }
+    if (mechanics->ballData == seen) return;
     if (!players->bowler || !players->bowler->IsAIPlayer()) return;
     if (mechanics->ballMovementScriptObj->curBallState != BallMovement::BallState::BOWLING) return;
     seen = mechanics->ballData;
@@ -154,8 +179,9 @@ bool PlayUnit(const Unit& unit, const ScoringOptions& options, Tally& tally) {
     if (!StartMatch(game, unit.format, options.testOversPerDay)) return errands::Explain(game, false);
     Autoplay player(game, unit.skill, seed);
     int lastUserInnings = 0;
-    player.onDelivery = [&](const DeliveryReport& report) { Count(report, tally, lastUserInnings); };
-    game.afterFrame = WatchLines(tally);
+    std::optional<Stroke> stroke;
+    player.onDelivery = [&](const DeliveryReport& report) { Count(report, tally, lastUserInnings, stroke); };
+    game.afterFrame = WatchLines(tally, stroke);
     if (!player.Play()) {
       fmt::print(stderr, "seed {}: {}\n", seed, game.Failure());
       ++tally.stalled;
@@ -240,6 +266,16 @@ void Print(std::string_view who, const Tally& tally) {
       Share(tally.computerThrees, tally.computerBalls));
   fmt::print("    right-hander (off/straight/leg/wide):{}\n    left-hander:{}\n", CellsOf(tally, false),
              CellsOf(tally, true));
+  constexpr std::array kTimingNames = {"none", "early", "good", "perfect", "late but good", "late", "miss"};
+  for (const bool isLofted : {false, true}) {
+    std::string text;
+    for (size_t timing = 1; timing < kTimingNames.size(); ++timing) {
+      const int played = tally.strokes[isLofted][timing];
+      if (played > 0)
+        text += fmt::format(" {} {}/{}", kTimingNames[timing], tally.boundaries[isLofted][timing], played);
+    }
+    fmt::print("    boundaries of strokes met {}:{}\n", isLofted ? "lofted" : "along the ground", text);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/downloads/game_parameters.h"
 #include "framework/game_manager.h"
 #include "match/scene_data.h"
+#include "match/session_manager.h"
 #include "players/ai/aiming.h"
 #include "players/ai/tactics.h"
 #include "players/my_player.h"
@@ -80,12 +81,17 @@ Vec3 AIController::AimMarker() const {
   view.friction = Game().projectSettings.ballFriction;
 
   const BowlerClass kind = ClassOf(bowler.GetBowlingStyle());
-  const DeliveryAim aim = DrawAim(kind, IsMode(GameMode::TestMatch), Roll(), Roll());
+  constexpr int kBallsOfTheDeath = 4 * kBallsPerOver;
+  const SessionManager* session = SessionManager::Instance();
+  const bool isAtTheDeath = session && session->GetRemainingBalls() <= kBallsOfTheDeath;
+  const DeliveryAim aim = DrawAim(kind, IsMode(GameMode::TestMatch), isAtTheDeath, Roll(), Roll());
   const Vec3 marker = MarkerFor(aim, view, random::Float(), random::Float());
   const float lack = 1 - std::clamp(bowlingSkill.rating, 0.0f, 100.0f) / 100;
   const auto miss = [](float metres) { return metres * (random::Float(-1, 1) + random::Float(-1, 1)) / 2; };
-  return {std::clamp(marker.x + miss(kMissAcross.At(lack)), view.markerX.min, view.markerX.max), 0,
-          std::clamp(marker.z + miss(kMissAlong.At(lack)), view.markerZ.min, view.markerZ.max)};
+  const Vec3 spot{std::clamp(marker.x + miss(kMissAcross.At(lack)), view.markerX.min, view.markerX.max), 0,
+                  std::clamp(marker.z + miss(kMissAlong.At(lack)), view.markerZ.min, view.markerZ.max)};
+  Mechanics().computersMarker = spot;
+  return spot;
 }
 
 float AIController::PickXAxisValue(BallDirection line) const {

@@ -52,17 +52,20 @@ float OffsetFor(BallDirection worldLine, bool isWideOnTheLeft, float halfColumn,
 
 }  // namespace
 
-DeliveryAim DrawAim(BowlerClass bowler, bool isLongForm, int lengthRoll, int lineRoll) {
+DeliveryAim DrawAim(BowlerClass bowler, bool isLongForm, bool isAtTheDeath, int lengthRoll, int lineRoll) {
   using enum BallLength;
   using Lengths = std::array<std::pair<BallLength, int>, 3>;
   using Lines = std::array<std::pair<BallDirection, int>, 4>;
   const bool isSpinner = bowler == BowlerClass::Spin;
-  const Lengths lengths = isSpinner    ? Lengths{{{FULL_LENGTH, 35}, {SHORT_LENGTH, 0}, {GOOD_LENGTH, 65}}}
-                          : isLongForm ? Lengths{{{FULL_LENGTH, 18}, {SHORT_LENGTH, 24}, {GOOD_LENGTH, 58}}}
+  const bool isDeath = isAtTheDeath && !isLongForm;
+  const Lengths lengths = isSpinner ? Lengths{{{FULL_LENGTH, isDeath ? 50 : 35}, {SHORT_LENGTH, 0}, {GOOD_LENGTH, 65}}}
+                          : isLongForm ? Lengths{{{FULL_LENGTH, 12}, {SHORT_LENGTH, 16}, {GOOD_LENGTH, 72}}}
+                          : isDeath    ? Lengths{{{FULL_LENGTH, 50}, {SHORT_LENGTH, 22}, {GOOD_LENGTH, 28}}}
                                        : Lengths{{{FULL_LENGTH, 26}, {SHORT_LENGTH, 24}, {GOOD_LENGTH, 50}}};
   constexpr BallDirection kWide = BallDirection::WIDE, kLeg = BallDirection::LEG, kOff = BallDirection::OFF,
                           kStraight = BallDirection::STRAIGHT;
-  const Lines lines = isLongForm ? Lines{{{kWide, 2}, {kLeg, 6}, {kOff, 52}, {kStraight, 40}}}
+  const Lines lines = isLongForm ? Lines{{{kWide, 2}, {kLeg, 4}, {kOff, 58}, {kStraight, 36}}}
+                      : isDeath  ? Lines{{{kWide, 3}, {kLeg, 10}, {kOff, 32}, {kStraight, 55}}}
                                  : Lines{{{kWide, 3}, {kLeg, 12}, {kOff, 42}, {kStraight, 43}}};
   return {Pick(lengths, lengthRoll), Pick(lines, lineRoll)};
 }

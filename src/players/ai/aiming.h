@@ -17,8 +17,8 @@ struct DeliveryAim {
 
 /// What a bowler of that class aims at, in the long form of the game or a shorter one. The rolls are 0 to 99: he
 /// mostly works a good length on the stumps and outside off, and mixes in full balls, bouncers, balls on the pads and
-/// now and then a wide one. A spinner does not pitch short.
-DeliveryAim DrawAim(BowlerClass bowler, bool isLongForm, int lengthRoll, int lineRoll);
+/// now and then a wide one. A spinner does not pitch short. At the death of a short match he goes for the yorker.
+DeliveryAim DrawAim(BowlerClass bowler, bool isLongForm, bool isAtTheDeath, int lengthRoll, int lineRoll);
 
 /// The ground and the delivery as the bowler reads them before he runs in. World metres.
 struct AimingView {
