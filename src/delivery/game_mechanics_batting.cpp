@@ -1,3 +1,6 @@
+#include <cmath>
+#include <utility>
+
 #include "data/store_manager.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/batting/grid_follow_batsman.h"
@@ -7,8 +10,10 @@
 #include "delivery/play_context.h"
 #include "delivery/rules/release_point.h"
 #include "delivery/rules/swipes.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/renderers.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/slider.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/effects/particle_manager.h"
@@ -116,7 +121,20 @@ void GameMechanics::FindTheExpectedGrid(float height, float x) {
   const GridCells cells = Cells();
   currentBallLengthType = LengthAt(cells, height);
   curBallDir = LineAt(cells, x);
+  ballXAtTheBat = x;
   if (currentBallLengthType == BallLength::HEIGHT_WIDE) ballType = BallType::HighNoBall;
+  // Only the computer's own deliveries to a person are judged so: not the lessons' balls, nor the machines of the
+  // special modes, which bowl to be hit.
+  constexpr float kSameSpot = 0.01f;  // m
+  const std::optional<Vec3> aimed = std::exchange(computersMarker, std::nullopt);
+  const bool isHisOwn = aimed && std::hypot(aimed->x - markerPos.x, aimed->z - markerPos.z) < kSameSpot;
+  const bool isJudged =
+      isHisOwn && play::IsComputer(play::Bowler()) && play::IsUserBatting() && !play::IsTutorial() && !IsSpecialMode();
+  const BallDirection ownLine = isLeftHanded ? MirrorLine(curBallDir) : curBallDir;
+  const bool isHard = GameManager::Instance()->GameDifficulty() == GameDiffulty::Hard;
+  perfectShare =
+      isJudged ? PerfectShareAgainst(currentBallLengthType, ownLine, IsMode(GameMode::TestMatch), isHard) : 1;
+  isJudgedYorker = isJudged && currentBallLengthType == BallLength::FULL_LENGTH && ownLine == BallDirection::STRAIGHT;
 }
 
 GridPos GameMechanics::GetTheGrid() {
@@ -277,7 +295,8 @@ void GameMechanics::BeginShot(SwipeDirection swipe) {
 }
 
 void GameMechanics::CheckTimingForPlayer() {
-  const JudgedTiming judged = JudgeTiming(Windows(), timeToPlayShotAnimation);
+  const JudgedTiming judged = OffTheMiddle(JudgeTiming(Windows(), timeToPlayShotAnimation), Windows(),
+                                           timeToPlayShotAnimation, perfectShare, random::Float());
   shotDirectionAngle = DrawMistimedAngle(judged.timing);
   if (IsBattingOnline()) {
     NetworkEventManager::Instance()->OnTimingSelected(ToInt(judged.timing), ToInt(judged.third));
@@ -289,13 +308,14 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
   shotTiming = judged.timing;
   shotDirectionAngle += DrawShotScatter() + ShotAngleOf(battingBallDir);
   swippedInRightTime = shotTiming != ShotTiming::MISS || play::IsComputer(play::Striker());
-  shot = DrawShotPower(
-      {.judged = judged,
-       .isLofted = selectedShotType == ShotType::LOFT,
-       .isDefensive = userSwipeInput == SwipeDirection::Up,
-       .isHitSixer = IsMode(GameMode::HitSixer),
-       .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft},
-      ballSpeedForBatting, shot);
+  shot =
+      DrawShotPower({.judged = judged,
+                     .isLofted = selectedShotType == ShotType::LOFT,
+                     .isDefensive = userSwipeInput == SwipeDirection::Up,
+                     .isHitSixer = IsMode(GameMode::HitSixer),
+                     .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft,
+                     .isYorker = isJudgedYorker},
+                    ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 
   if (!play::IsTutorial()) return;
@@ -323,6 +343,22 @@ void GameMechanics::DecideContact() {
   const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
   isConnectionPossibleWithBat = isOffered && !isDucked;
   byesType = isOffered ? ByesType::None : ByesType::Bye;
+  if (!isConnectionPossibleWithBat) PadTheLine();
+}
+
+/// A person who plays forward down the line of a ball at the stumps and misses it has his front pad in its way as
+/// often as not: he is then leg before, where otherwise he would be bowled.
+void GameMechanics::PadTheLine() {
+  constexpr int kPaddedPercent = 45;
+  MyPlayer* striker = play::Striker();
+  const bool isForward =
+      currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;
+  if (!striker || striker->IsAIPlayer() || !isForward || !IsBallOnTheStumps()) return;
+  if (random::Int(0, 100) >= kPaddedPercent) return;
+  if (SceneObject* pads = striker->Object().Find("Pads")) {
+    const Vec3 at = pads->Position();
+    pads->SetPosition({ballXAtTheBat, at.y, at.z});
+  }
 }
 
 bool GameMechanics::IsTimelyContactDue() const {

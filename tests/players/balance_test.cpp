@@ -150,7 +150,9 @@ TEST_F(Balance, AnExpertScoresSlowerStillInATestMatch) {
 TEST_F(Balance, AnExpertFindsHardHarder) {
   const Form easy = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
   const Form hard = PlayQuickMatches(Skill::expert, GameDiffulty::Hard, 20);
-  EXPECT_GE(hard.WinRate(), 0.8);
+  // The computer bats better on Hard, and bowls its good balls at the stumps and outside off as on Easy, where they do
+  // less: an expert still wins seven in ten there.
+  EXPECT_GE(hard.WinRate(), 0.7);
   EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
   EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 2);
 }

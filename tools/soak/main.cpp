@@ -24,6 +24,7 @@
 #include "soak/load.h"
 #include "soak/matches.h"
 #include "soak/redis_process.h"
+#include "soak/scoring.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
@@ -162,6 +163,28 @@ int Run(int argc, char** argv) {
     badLink.drive = (folder / "taviq-drive").string();
     badLink.server = (folder / "taviq-server").string();
     passed = AgreesThroughABadLink(badLink);
+  });
+
+  ScoringOptions scoring;
+  std::vector<std::string> formats;
+  CLI::App* scoringApp = app.add_subcommand(
+      "scoring",
+      "Plays so many matches of each format, skill and difficulty, and tells how the user scores against the "
+      "computer's bowling");
+  scoringApp->add_option("matches", scoring.matches, "Of each format, skill and difficulty")->required();
+  scoringApp->add_option("--jobs", scoring.jobs, "Games at once")->capture_default_str();
+  scoringApp->add_option("--test-overs", scoring.testOversPerDay, "A day's overs in a test match")
+      ->capture_default_str();
+  scoringApp->add_option("--format", formats, "quick, twenty or test; all three unless told")
+      ->check(CLI::IsMember({"quick", "twenty", "test"}));
+  scoringApp->callback([&] {
+    scoring.seed = seed;
+    if (!formats.empty()) scoring.formats.clear();
+    for (const std::string& format : formats)
+      scoring.formats.push_back(format == "quick"    ? MatchFormat::Quick
+                                : format == "twenty" ? MatchFormat::Twenty
+                                                     : MatchFormat::Test);
+    passed = MeasureScoring(scoring);
   });
 
   FuzzOptions options{.seconds = 60};

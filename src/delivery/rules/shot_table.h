@@ -29,6 +29,8 @@ struct ShotRequest {
   bool isHitSixer = false;  ///< Keeps skied shots lower, so that they carry.
   /// Glanced, late-cut or swept fine along the ground: the ball goes on more at its own pace than at the bat's.
   bool isSteered = false;
+  /// A full ball at the stumps: a lofted stroke cannot get under it, and it comes off flat.
+  bool isYorker = false;
 };
 
 /// The share of a shot's speed that a stroke steered fine along the ground keeps.
