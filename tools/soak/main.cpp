@@ -181,9 +181,9 @@ int Run(int argc, char** argv) {
     scoring.seed = seed;
     if (!formats.empty()) scoring.formats.clear();
     for (const std::string& format : formats)
-      scoring.formats.push_back(format == "quick"    ? MatchFormat::Quick
-                                : format == "twenty" ? MatchFormat::Twenty
-                                                     : MatchFormat::Test);
+      scoring.formats.push_back(format == "quick"    ? ScoringFormat::Quick
+                                : format == "twenty" ? ScoringFormat::Twenty
+                                                     : ScoringFormat::Test);
     passed = MeasureScoring(scoring);
   });
 

@@ -68,17 +68,17 @@ struct Tally {
 };
 
 struct Unit {
-  MatchFormat format = MatchFormat::Quick;
+  ScoringFormat format = ScoringFormat::Quick;
   Skill skill = Skill::expert;
   GameDiffulty level = GameDiffulty::Easy;
   int first = 0, last = 0;  ///< Matches, by number.
 };
 
-const char* NameOf(MatchFormat format) {
+const char* NameOf(ScoringFormat format) {
   switch (format) {
-    case MatchFormat::Quick:
+    case ScoringFormat::Quick:
       return "quick";
-    case MatchFormat::Twenty:
+    case ScoringFormat::Twenty:
       return "20 overs";
     default:
       return "test";
@@ -86,11 +86,11 @@ const char* NameOf(MatchFormat format) {
 }
 
 /// A test match takes a while; smaller pieces keep every job busy.
-int MatchesAPiece(MatchFormat format) {
+int MatchesAPiece(ScoringFormat format) {
   switch (format) {
-    case MatchFormat::Quick:
+    case ScoringFormat::Quick:
       return 20;
-    case MatchFormat::Twenty:
+    case ScoringFormat::Twenty:
       return 4;
     default:
       return 1;
@@ -156,11 +156,11 @@ std::function<void()> WatchLines(Tally& tally, std::optional<Stroke>& stroke) {
   };
 }
 
-bool StartMatch(Driver& game, MatchFormat format, int testOversPerDay) {
+bool StartMatch(Driver& game, ScoringFormat format, int testOversPerDay) {
   switch (format) {
-    case MatchFormat::Quick:
+    case ScoringFormat::Quick:
       return errands::StartQuickMatch(game);
-    case MatchFormat::Twenty:
+    case ScoringFormat::Twenty:
       return errands::StartExhibition(game, kTwentyOvers);
     default:
       return errands::StartTestMatch(game, testOversPerDay);
@@ -196,7 +196,7 @@ bool PlayUnit(const Unit& unit, const ScoringOptions& options, Tally& tally) {
 
 std::vector<Unit> UnitsOf(const ScoringOptions& options) {
   std::vector<Unit> units;
-  for (const MatchFormat format : options.formats)
+  for (const ScoringFormat format : options.formats)
     for (const Skill skill : {Skill::expert, Skill::novice})
       for (const GameDiffulty level : {GameDiffulty::Easy, GameDiffulty::Hard})
         for (int first = 0; first < options.matches; first += MatchesAPiece(format))
@@ -287,7 +287,7 @@ bool MeasureScoring(const ScoringOptions& options) {
   const Shared<std::array<Tally, kMostUnits>> tallies;
   bool passed = PlayAll(units, options, *tallies);
 
-  for (const MatchFormat format : options.formats) {
+  for (const ScoringFormat format : options.formats) {
     Tally all;
     for (const Skill skill : {Skill::expert, Skill::novice}) {
       for (const GameDiffulty level : {GameDiffulty::Easy, GameDiffulty::Hard}) {
@@ -299,10 +299,10 @@ bool MeasureScoring(const ScoringOptions& options) {
         Print(fmt::format("{} {} {}", NameOf(format), EnumName(skill), EnumName(level)), tally);
         all.Add(tally);
         const double anOver = tally.balls > 0 ? 6.0 * tally.runs / tally.balls : 0;
-        if (skill == Skill::expert && format == MatchFormat::Quick &&
+        if (skill == Skill::expert && format == ScoringFormat::Quick &&
             10 * (tally.fours + tally.sixes) >= 3 * tally.balls)
           passed = false;
-        if (skill == Skill::expert && format == MatchFormat::Test && anOver >= 5) passed = false;
+        if (skill == Skill::expert && format == ScoringFormat::Test && anOver >= 5) passed = false;
       }
     }
     Print(fmt::format("{} in all", NameOf(format)), all);

@@ -10,14 +10,14 @@
 // wides and no-balls, the threes run by either side, and where the computer's deliveries pass him.
 namespace taviq {
 
-enum class MatchFormat { Quick, Twenty, Test };
+enum class ScoringFormat { Quick, Twenty, Test };
 
 struct ScoringOptions {
   int matches = 10;  ///< Of each format, skill and difficulty.
   int jobs = 4;      ///< Games played at once, each in a process of its own.
   int testOversPerDay = 20;
   uint64_t seed = 1;
-  std::vector<MatchFormat> formats = {MatchFormat::Quick, MatchFormat::Twenty, MatchFormat::Test};
+  std::vector<ScoringFormat> formats = {ScoringFormat::Quick, ScoringFormat::Twenty, ScoringFormat::Test};
 };
 
 /// Prints the figures, and false when a match stalls or the figures are not those of cricket.
