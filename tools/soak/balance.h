@@ -1,27 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "drive/hands.h"
 #include "framework/enums.h"
 
-// How the computer bats over many matches of one kind, against one user, for the figures of real cricket.
+// Whole matches of each format, played from the menu by the expert and the novice on both difficulties, with the
+// figures of real cricket for both sides: how the computer bats (balls a wicket, run rates by phase, innings all out
+// and their length, its dismissals and strokes) and how the user scores against its bowling (boundaries, how he is
+// out, its wides and no-balls, the threes run by either side, and where its deliveries pass him).
 namespace taviq {
 
 TAVIQ_ENUM(MatchFormat, quick, twenty, test);
 
 struct BalanceOptions {
-  MatchFormat kind = MatchFormat::twenty;
-  Skill skill = Skill::expert;
-  GameDiffulty level = GameDiffulty::Easy;
-  int matches = 10;
+  int matches = 10;  ///< Of each format, skill and difficulty.
+  int jobs = 4;      ///< Games played at once, each in a process of its own.
+  int testOversPerDay = 20;
   uint64_t seed = 1;
+  std::vector<MatchFormat> formats = {MatchFormat::quick, MatchFormat::twenty, MatchFormat::test};
+  std::vector<Skill> skills = {Skill::expert, Skill::novice};
+  std::vector<GameDiffulty> levels = {GameDiffulty::Easy, GameDiffulty::Hard};
 };
 
-/// Plays the matches from the main menu and prints the computer's batting (and the user's, in short): balls a
-/// wicket, the run rate by phase of the innings, innings all out, innings length and the mix of dismissals. False
-/// when a match stalls or the game logs an error.
-bool PlayForBalance(const BalanceOptions& options);
+/// Prints the figures, and false when a match stalls or the figures are not those of cricket.
+bool MeasureBalance(const BalanceOptions& options);
 
 }  // namespace taviq

@@ -24,7 +24,6 @@
 #include "soak/load.h"
 #include "soak/matches.h"
 #include "soak/redis_process.h"
-#include "soak/scoring.h"
 #include "soak/server_kills.h"
 #include "soak/slow_clients.h"
 
@@ -104,24 +103,6 @@ int Run(int argc, char** argv) {
   });
 
   ServerKillOptions serverKills;
-  BalanceOptions balance;
-  std::string kindName, userName = "expert";
-  CLI::App* balancing = app.add_subcommand(
-      "balance", "Plays matches of one kind against one user and prints how the computer bats, and the user in short");
-  balancing->add_option("kind", kindName, "quick, twenty or test")
-      ->required()
-      ->check(CLI::IsMember({"quick", "twenty", "test"}));
-  balancing->add_option("matches", balance.matches)->capture_default_str();
-  balancing->add_option("--user", userName, "novice or expert")
-      ->check(CLI::IsMember({"novice", "expert"}))
-      ->capture_default_str();
-  balancing->add_flag_callback("--hard", [&] { balance.level = GameDiffulty::Hard; });
-  balancing->callback([&] {
-    balance.kind = *ParseEnum<MatchFormat>(kindName);
-    balance.skill = *ParseEnum<Skill>(userName);
-    balance.seed = seed;
-    passed = PlayForBalance(balance);
-  });
   CLI::App* killing = app.add_subcommand(
       "server-kills", "Kills a standalone server under load so many times, and checks what it kept of its records");
   killing->add_option("count", serverKills.kills)->required();
@@ -165,26 +146,33 @@ int Run(int argc, char** argv) {
     passed = AgreesThroughABadLink(badLink);
   });
 
-  ScoringOptions scoring;
-  std::vector<std::string> formats;
-  CLI::App* scoringApp = app.add_subcommand(
-      "scoring",
-      "Plays so many matches of each format, skill and difficulty, and tells how the user scores against the "
-      "computer's bowling");
-  scoringApp->add_option("matches", scoring.matches, "Of each format, skill and difficulty")->required();
-  scoringApp->add_option("--jobs", scoring.jobs, "Games at once")->capture_default_str();
-  scoringApp->add_option("--test-overs", scoring.testOversPerDay, "A day's overs in a test match")
+  BalanceOptions balance;
+  std::vector<std::string> formats, users, levels;
+  CLI::App* balancing = app.add_subcommand(
+      "balance",
+      "Plays so many matches of each format, skill and difficulty, and tells how the computer bats and how the user "
+      "scores against its bowling");
+  balancing->add_option("matches", balance.matches, "Of each format, skill and difficulty")->required();
+  balancing->add_option("--jobs", balance.jobs, "Games at once")->capture_default_str();
+  balancing->add_option("--test-overs", balance.testOversPerDay, "A day's overs in a test match")
       ->capture_default_str();
-  scoringApp->add_option("--format", formats, "quick, twenty or test; all three unless told")
+  balancing->add_option("--format", formats, "quick, twenty or test; all three unless told")
       ->check(CLI::IsMember({"quick", "twenty", "test"}));
-  scoringApp->callback([&] {
-    scoring.seed = seed;
-    if (!formats.empty()) scoring.formats.clear();
-    for (const std::string& format : formats)
-      scoring.formats.push_back(format == "quick"    ? ScoringFormat::Quick
-                                : format == "twenty" ? ScoringFormat::Twenty
-                                                     : ScoringFormat::Test);
-    passed = MeasureScoring(scoring);
+  balancing->add_option("--user", users, "novice or expert; both unless told")
+      ->check(CLI::IsMember({"novice", "expert"}));
+  balancing->add_option("--level", levels, "Easy or Hard; both unless told")->check(CLI::IsMember({"Easy", "Hard"}));
+  balancing->callback([&] {
+    balance.seed = seed;
+    const auto parsed = [](const std::vector<std::string>& names, auto& into) {
+      if (names.empty()) return;
+      into.clear();
+      for (const std::string& name : names)
+        into.push_back(*ParseEnum<typename std::decay_t<decltype(into)>::value_type>(name));
+    };
+    parsed(formats, balance.formats);
+    parsed(users, balance.skills);
+    parsed(levels, balance.levels);
+    passed = MeasureBalance(balance);
   });
 
   FuzzOptions options{.seconds = 60};
