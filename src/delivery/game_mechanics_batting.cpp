@@ -314,7 +314,8 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
                      .isDefensive = userSwipeInput == SwipeDirection::Up,
                      .isHitSixer = IsMode(GameMode::HitSixer),
                      .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft,
-                     .isYorker = isJudgedYorker},
+                     .isYorker = isJudgedYorker,
+                     .isOnATestPitch = IsMode(GameMode::TestMatch)},
                     ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 

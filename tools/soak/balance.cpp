@@ -445,11 +445,17 @@ void Judge(MatchFormat format, const std::array<std::array<Tally, 2>, 2>& by, co
         hard.BallsAWicket() > easy.BallsAWicket() && AnOver(hard.runs, hard.balls) > AnOver(easy.runs, easy.balls),
         "the computer batting better on Hard than on Easy, in wickets and in runs");
   }
-  marks.Expect(Between(bats.OutShare(WicketType::Caught), 50, 70), "the computer caught in 50-70% of its dismissals");
-  marks.Expect(Between(bats.OutShare(WicketType::Bowled), 15, 30), "bowled in 15-30%");
-  marks.Expect(Between(bats.OutShare(WicketType::LBW), 8, 20), "lbw in 8-20%");
-  marks.Expect(bats.OutShare(WicketType::Runout) < 10, "run out in under 10%");
-  marks.Expect(bats.OutShare(WicketType::Stumped) < 5, "stumped in under 5%");
+  // The mix of dismissals is judged where the bowling is a bowler's: the novice bowls a fifth of his balls wide and
+  // seldom at the stumps, so that he can only have the computer caught.
+  Batting againstTheExpert = expertEasy.computer;
+  againstTheExpert.Add(expert[ToInt(GameDiffulty::Hard)].computer);
+  const bool hasExpert = againstTheExpert.Wickets() > 0;
+  marks.Expect(!hasExpert || Between(againstTheExpert.OutShare(WicketType::Caught), 50, 70),
+               "the computer caught in 50-70% of its dismissals by the expert");
+  marks.Expect(!hasExpert || Between(againstTheExpert.OutShare(WicketType::Bowled), 15, 30), "bowled in 15-30%");
+  marks.Expect(!hasExpert || Between(againstTheExpert.OutShare(WicketType::LBW), 8, 20), "lbw in 8-20%");
+  marks.Expect(!hasExpert || againstTheExpert.OutShare(WicketType::Runout) < 10, "run out in under 10%");
+  marks.Expect(bats.OutShare(WicketType::Stumped) < 5, "stumped in under 5% (by either user)");
   for (const WicketType kind : {WicketType::Caught, WicketType::Bowled, WicketType::LBW})
     marks.Expect(all.user.Out(kind) > 0, "the user out caught, bowled and lbw");
   const int wides = all.user.wides + bats.wides, fiveWides = all.user.fiveWides + bats.fiveWides;

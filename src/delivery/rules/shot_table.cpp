@@ -56,6 +56,7 @@ ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& s
     shot.elevation = std::min(shot.elevation, kUnderAYorker);
   if (request.isSteered && !request.isLofted && !request.isDefensive && IsTimed(request.judged.timing))
     shot.speed *= kSteeredShare;
+  if (request.isOnATestPitch && !request.isDefensive && IsTimed(request.judged.timing)) shot.speed *= kTestPitchShare;
   return shot;
 }
 

@@ -20,7 +20,7 @@ float PerfectShareAgainst(BallLength length, BallDirection ownLine, bool isLongF
   constexpr float kEasyLeaves = 0.2f;
   constexpr float kYorker = 0.55f, kCorridor = 0.65f, kAtTheBody = 0.75f, kOutsideOff = 0.85f, kLoose = 1;
   // A test pitch and a test bowler's patience make every ball harder to hit off the middle.
-  constexpr float kLongForm = 0.6f;
+  constexpr float kLongForm = 0.35f;
   const bool isStraight = ownLine == BallDirection::STRAIGHT;
   float share = kLoose;
   switch (length) {

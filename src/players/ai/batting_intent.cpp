@@ -23,8 +23,8 @@ constexpr float kParRunsABall = 1.25f, kChaseRise = 0.5f;
 constexpr float kLowestAggression = 0.02f;
 
 /// Of lofting: kLoftBase + kLoftScale * a^2. Of blocking: kBlockScale * (1 - a)^4. Of going after a ball off the
-/// stumps: kLooseScale * (1 - a)^2.
-constexpr float kLoftBase = 0.02f, kLoftScale = 0.55f, kBlockScale = 0.6f, kLooseScale = 0.06f;
+/// stumps: kLooseScale * a * (1 - a).
+constexpr float kLoftBase = 0.02f, kLoftScale = 0.55f, kBlockScale = 0.6f, kLooseScale = 0.85f;
 
 /// Of his misses that each stroke keeps, at no aggression and at the most.
 constexpr float kBlockMisses = 0.3f, kGroundMisses = 0.45f, kLoftMisses = 0.8f, kSlogMisses = 1.0f;
@@ -54,7 +54,7 @@ float Aggression(const InningsSituation& innings) {
 StrokeOdds OddsFor(float aggression) {
   const float a = std::clamp(aggression, 0.0f, 1.0f);
   const float calm = (1 - a) * (1 - a);
-  return {kLoftBase + kLoftScale * a * a, kBlockScale * calm * calm, kLooseScale * calm};
+  return {kLoftBase + kLoftScale * a * a, kBlockScale * calm * calm, kLooseScale * a * (1 - a)};
 }
 
 float MissShare(StrokeKind stroke, float aggression) {

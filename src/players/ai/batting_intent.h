@@ -21,7 +21,8 @@ enum class StrokeKind { Block, Ground, Loft };
 
 /// Chances, 0 to 1, of lofting the ball and of blocking it; every other ball is played along the ground. A batsman who
 /// holds back still goes after a ball that would miss the stumps: he lofts it with the chance `looseBall` once it is
-/// on its way. One who attacks everything has nothing more to give it.
+/// on its way, the more the more he means to score (a test batsman seldom, a twenty-over one one ball in six). One who
+/// attacks everything has nothing more to give it.
 struct StrokeOdds {
   float loft = 0;
   float block = 0;

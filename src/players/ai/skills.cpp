@@ -23,7 +23,7 @@ void BattingAI::BuildStats(float newRating, const TimingShares& shares) {
 
 ShotTiming BattingAI::TimingFor(int roll, bool isAtTheStumps, float missShare) const {
   // Percent of straight balls that beat the best batsman, and of his rating's lack that adds to it.
-  constexpr float kBeatenByStraight = 3, kLackBeatenByStraight = 0.1f;
+  constexpr float kBeatenByStraight = 3, kLackBeatenByStraight = 0.07f;
   const auto percent = static_cast<float>(roll);
   const float beaten = isAtTheStumps ? kBeatenByStraight + kLackBeatenByStraight * (kBestRating - rating) : 0;
   const float misses = kBestRating - std::min(timingLate, kBestRating - beaten);

@@ -188,6 +188,25 @@ TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
   }
 }
 
+TEST(ShotTable, AStrokeOnATestPitchKeepsLessOfItsPace) {
+  const struct {
+    ShotTiming timing;
+    bool isLofted, isDefensive;
+    float speed;
+  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kTestPitchShare},
+                {ShotTiming::EARLY, false, false, 15 * kTestPitchShare},
+                {ShotTiming::PERFECT, true, false, 60 * kTestPitchShare},
+                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
+  for (const auto& shot : kShots) {
+    const ShotRequest request{.judged = {shot.timing},
+                              .isLofted = shot.isLofted,
+                              .isDefensive = shot.isDefensive,
+                              .isOnATestPitch = true};
+    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
+  }
+}
+
 TEST(ShotTable, AboutHalfOfLateShotsKeepThePreviousElevation) {
   int kept = 0;
   for (int i = 0; i < 400; ++i) {
