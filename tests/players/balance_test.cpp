@@ -157,9 +157,9 @@ TEST_F(Balance, AnExpertScoresSlowerStillInATestMatch) {
 TEST_F(Balance, AnExpertFindsHardHarder) {
   const Form easy = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
   const Form hard = PlayQuickMatches(Skill::expert, GameDiffulty::Hard, 20);
-  // The computer bats better on Hard, and bowls its good balls at the stumps and outside off as on Easy, where they do
-  // less: an expert still wins seven in ten there.
-  EXPECT_GE(hard.WinRate(), 0.7);
+  // The computer bats better on Hard, and its good balls at the stumps and outside off do more there: an expert wins as
+  // a stronger side does, about half his matches and more, but far from all.
+  EXPECT_THAT(hard.WinRate(), testing::AllOf(testing::Ge(0.4), testing::Le(0.85)));
   EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
   EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 2);
 }

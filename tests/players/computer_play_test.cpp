@@ -132,7 +132,7 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
       {2, 9, false, 20, 0, false},
       {2, 9, true, 5, 0, false},
       {3, 3.8f, true, 20, 0, true},
-      {3, 3.1f, true, 20, 0, false},
+      {3, 2.9f, true, 20, 0, false},
       // By the turn for a third the fielder has the ball: the length of his throw decides it.
       {3, 3.8f, true, 0, 0, true},
       {3, 3.8f, false, 0, 0, false},

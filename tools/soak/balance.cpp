@@ -438,9 +438,14 @@ void Judge(MatchFormat format, const std::array<std::array<Tally, 2>, 2>& by, co
     marks.Expect(AnOver(bats.phaseRuns[2], bats.phaseBalls[2]) > AnOver(bats.phaseRuns[1], bats.phaseBalls[1]),
                  "the computer scoring faster in the last five overs than in the middle");
   }
+  // Over both users together: chasing the few runs that the novice makes on Hard, the computer need not score as fast
+  // as on Easy.
+  Batting easy, hard;
   for (const auto& skill : by) {
-    const Batting &easy = skill[ToInt(GameDiffulty::Easy)].computer, &hard = skill[ToInt(GameDiffulty::Hard)].computer;
-    if (easy.balls == 0 || hard.balls == 0) continue;
+    easy.Add(skill[ToInt(GameDiffulty::Easy)].computer);
+    hard.Add(skill[ToInt(GameDiffulty::Hard)].computer);
+  }
+  if (easy.balls > 0 && hard.balls > 0) {
     marks.Expect(
         hard.BallsAWicket() > easy.BallsAWicket() && AnOver(hard.runs, hard.balls) > AnOver(easy.runs, easy.balls),
         "the computer batting better on Hard than on Easy, in wickets and in runs");

@@ -45,7 +45,7 @@ float Misjudgement(float deviation) {
 
 bool IsRunOn(const ChaseView& chase, float misjudgement) {
   // Seconds to spare for the first run, and more for each after it.
-  constexpr float kSpareForFirst = 0.25f, kSpareForMore = 0.25f;
+  constexpr float kSpareForFirst = 0.25f, kSpareForMore = 0.15f;
   // Metres: a fielder nearer the ball than this will have it before a second run is half done. A third is called as
   // the batsmen turn for it, by when the fielder has the ball or nearly: only the time of his throw tells.
   constexpr float kFarFromBall = 8;

@@ -171,39 +171,31 @@ TEST(ShotTable, AYorkerCannotBeLofted) {
   EXPECT_EQ(DrawShotPower(blocked, {}, kDefensiveShot).elevation, kDefensiveShot.elevation);
 }
 
-TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
+// A stroke steered fine along the ground keeps less of the bat's pace, and every stroke on a test pitch less of its
+// own; a block and a miss keep what they had.
+TEST(ShotTable, AStrokeSteeredFineOrOnATestPitchKeepsLessOfItsPace) {
   const struct {
     ShotTiming timing;
-    bool isLofted, isDefensive;
+    bool isLofted, isDefensive, isSteered, isOnATestPitch;
     float speed;
-  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kSteeredShare},
-                {ShotTiming::EARLY, false, false, 15 * kSteeredShare},
-                {ShotTiming::PERFECT, true, false, 60},
-                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
-                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
-  for (const auto& shot : kShots) {
-    const ShotRequest request{
-        .judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive, .isSteered = true};
-    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
-  }
-}
-
-TEST(ShotTable, AStrokeOnATestPitchKeepsLessOfItsPace) {
-  const struct {
-    ShotTiming timing;
-    bool isLofted, isDefensive;
-    float speed;
-  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kTestPitchShare},
-                {ShotTiming::EARLY, false, false, 15 * kTestPitchShare},
-                {ShotTiming::PERFECT, true, false, 60 * kTestPitchShare},
-                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
-                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
+  } kShots[] = {{ShotTiming::PERFECT, false, false, true, false, 40 * kSteeredShare},
+                {ShotTiming::EARLY, false, false, true, false, 15 * kSteeredShare},
+                {ShotTiming::PERFECT, true, false, true, false, 60},
+                {ShotTiming::PERFECT, false, true, true, false, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, true, false, kDefensiveShot.speed},
+                {ShotTiming::PERFECT, false, false, false, true, 40 * kTestPitchShare},
+                {ShotTiming::EARLY, false, false, false, true, 15 * kTestPitchShare},
+                {ShotTiming::PERFECT, true, false, false, true, 60 * kTestPitchShare},
+                {ShotTiming::PERFECT, false, false, true, true, 40 * kSteeredShare * kTestPitchShare},
+                {ShotTiming::PERFECT, false, true, false, true, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, false, true, kDefensiveShot.speed}};
   for (const auto& shot : kShots) {
     const ShotRequest request{.judged = {shot.timing},
                               .isLofted = shot.isLofted,
                               .isDefensive = shot.isDefensive,
-                              .isOnATestPitch = true};
-    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
+                              .isSteered = shot.isSteered,
+                              .isOnATestPitch = shot.isOnATestPitch};
+    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << &shot - kShots;
   }
 }
 
