@@ -178,10 +178,16 @@ class GameMechanics : public Component {
   BallState currentBallState = BallState::NONE;
   BallType ballType = BallType::Valid;
   float bowlingMeterVal = 0;
-  float randomballSpeed = 0;  ///< m/s along the pitch
-  float swing = 0;            ///< m/s sideways, added at pitching
+  float randomballSpeed = 0;    ///< m/s along the pitch
+  float swing = 0;              ///< m/s sideways, added at pitching
+  float perfectShare = 1;       ///< Of perfectly timed strokes, those that this ball lets off the middle
+  float ballXAtTheBat = 0;      ///< World x where the delivery passes the batting grid
+  bool isJudgedYorker = false;  ///< The computer's yorker to a person, which he cannot loft
+  /// Where the computer bowler meant to pitch the coming ball; only a ball that pitches there is judged as his.
+  std::optional<Vec3> computersMarker;
   Vec3 markerPos{0}, bowlerBallReleaseVelocity{0}, ballVelocityAtFirstBounce{0};
   Vec3 ballPosAtTheBatsman{0};  ///< Where the ball would pass the stumps.
+  Vec3 ballAtTheBat{0};         ///< Where it passes the batting grid's plane: the stroke meets it there.
   BallDirection curBallDir = BallDirection::WIDE;
   BallLength currentBallLengthType = BallLength::NONE;
   float currBallSpeed = 0;      ///< Squared.
@@ -260,8 +266,9 @@ class GameMechanics : public Component {
   /// Uses a power shot up, if one is switched on.
   int TakeSpeedBonus();
   void DecideContact();
-  /// Where the middle of the striker's bat is at the contact, or else the ball's cell.
-  Vec3 ContactAtTheBat() const;
+  /// Has the stroke played to where the ball comes, when the bat can meet it.
+  void AimTheStroke(MyPlayer& batsman) const;
+  void PadTheLine();
   void ShowTimingText();
   void StartAIRun();
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <utility>
+
 #include "data/store_manager.h"
 #include "delivery/ball/ball_movement.h"
 #include "delivery/batting/grid_follow_batsman.h"
@@ -7,8 +10,10 @@
 #include "delivery/play_context.h"
 #include "delivery/rules/release_point.h"
 #include "delivery/rules/swipes.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/renderers.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/slider.h"
 #include "framework/downloads/game_parameters.h"
 #include "framework/effects/particle_manager.h"
@@ -25,6 +30,7 @@
 #include "multiplayer/network_event_manager.h"
 #include "players/ai/running.h"
 #include "players/my_player.h"
+#include "players/player_animation.h"
 #include "players/player_management.h"
 
 namespace taviq {
@@ -34,10 +40,9 @@ constexpr float kMarkerCueSeconds = 0.5f;
 constexpr Color kMarkerCueColor = colors::kGreen;
 constexpr float kMissCommentSeconds = 0.13f;
 constexpr float kComputerRunSeconds = 0.5f;
-/// From the bottom hand down the blade to its middle, on a figure of the usual size.
-constexpr float kGripToMiddleOfBlade = 0.5f;
-/// A bat further than this from the ball's cell is not where the stroke meets it: the clip has been cut short.
-constexpr float kFarthestBatFromCell = 0.8f;
+/// The ball is seen a physics step late, and flies a step late from its release and from the pitch: the stroke
+/// starts in the frame that brings the bat to it as it is seen.
+constexpr float kBallLagSeconds = 2 * time::kPhysicsStep;
 
 MyPlayer* ReadyStriker() {
   MyPlayer* batsman = play::Striker();
@@ -116,7 +121,20 @@ void GameMechanics::FindTheExpectedGrid(float height, float x) {
   const GridCells cells = Cells();
   currentBallLengthType = LengthAt(cells, height);
   curBallDir = LineAt(cells, x);
+  ballXAtTheBat = x;
   if (currentBallLengthType == BallLength::HEIGHT_WIDE) ballType = BallType::HighNoBall;
+  // Only the computer's own deliveries to a person are judged so: not the lessons' balls, nor the machines of the
+  // special modes, which bowl to be hit.
+  constexpr float kSameSpot = 0.01f;  // m
+  const std::optional<Vec3> aimed = std::exchange(computersMarker, std::nullopt);
+  const bool isHisOwn = aimed && std::hypot(aimed->x - markerPos.x, aimed->z - markerPos.z) < kSameSpot;
+  const bool isJudged =
+      isHisOwn && play::IsComputer(play::Bowler()) && play::IsUserBatting() && !play::IsTutorial() && !IsSpecialMode();
+  const BallDirection ownLine = isLeftHanded ? MirrorLine(curBallDir) : curBallDir;
+  const bool isHard = GameManager::Instance()->GameDifficulty() == GameDiffulty::Hard;
+  perfectShare =
+      isJudged ? PerfectShareAgainst(currentBallLengthType, ownLine, IsMode(GameMode::TestMatch), isHard) : 1;
+  isJudgedYorker = isJudged && currentBallLengthType == BallLength::FULL_LENGTH && ownLine == BallDirection::STRAIGHT;
 }
 
 GridPos GameMechanics::GetTheGrid() {
@@ -146,7 +164,7 @@ void GameMechanics::RunBattingTimer() {
     PlayAudio(AudioStates::missedBall);
     Invoke(&GameMechanics::CommentOnMiss, kMissCommentSeconds);
     StartShot();
-  } else if (timeToPlayShotAnimation <= 0) {
+  } else if (timeToPlayShotAnimation <= time::Delta() / 2 - kBallLagSeconds) {
     StartShot();
   }
 }
@@ -167,8 +185,28 @@ void GameMechanics::PromptTutorialShot() {
 
 void GameMechanics::StartShot() {
   startTimer = false;
-  if (MyPlayer* batsman = play::Striker()) batsman->SetStateTo(PlayerAction::PA_Batting);
+  if (MyPlayer* batsman = play::Striker()) {
+    AimTheStroke(*batsman);
+    batsman->SetStateTo(PlayerAction::PA_Batting);
+  }
   DisableBowlingCtrls();
+}
+
+void GameMechanics::AimTheStroke(MyPlayer& batsman) const {
+  // One begun late is hurried to the ball, in whole frames, unless the ball is on its way to the stumps: those it
+  // still reaches first, as it would have.
+  float contactSeconds = kFrameTimeToPlayBattingAnim;
+  const float ballSeconds = kFrameTimeToPlayBattingAnim + timeToPlayShotAnimation + kBallLagSeconds;
+  if (ballSeconds < contactSeconds && !IsBallOnTheStumps() && time::Delta() > 0) {
+    contactSeconds = static_cast<float>(std::max(RoundToInt(ballSeconds / time::Delta()), 1)) * time::Delta();
+  }
+  // A stroke that cannot meet the ball is played to the middle of its cell, and goes past it or through nothing.
+  PlayerAnimation& animation = batsman.PlayerAnimationSys();
+  if (isConnectionPossibleWithBat) {
+    animation.SetShotAim(batsman.Object().InverseTransformPoint(ballAtTheBat), contactSeconds);
+  } else {
+    animation.SetShotAim(std::nullopt, contactSeconds);
+  }
 }
 
 void GameMechanics::CommentOnMiss() {
@@ -197,6 +235,8 @@ bool GameMechanics::IsBallOnItsWay() const {
 bool GameMechanics::IsShotDecided() const { return playShotAnim && !(play::IsTutorial() && time::Scale() == 0); }
 
 void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
+  // A touch too short to have a direction is no stroke, however it is timed.
+  if (swipe.swipeDirection == SwipeDirection::None) return;
   if (play::IsUserBatting() && IsBallOnItsWay() && !IsShotDecided()) BattingDecision(swipe, ShotTiming::NONE);
 }
 
@@ -255,7 +295,8 @@ void GameMechanics::BeginShot(SwipeDirection swipe) {
 }
 
 void GameMechanics::CheckTimingForPlayer() {
-  const JudgedTiming judged = JudgeTiming(Windows(), timeToPlayShotAnimation);
+  const JudgedTiming judged = OffTheMiddle(JudgeTiming(Windows(), timeToPlayShotAnimation), Windows(),
+                                           timeToPlayShotAnimation, perfectShare, random::Float());
   shotDirectionAngle = DrawMistimedAngle(judged.timing);
   if (IsBattingOnline()) {
     NetworkEventManager::Instance()->OnTimingSelected(ToInt(judged.timing), ToInt(judged.third));
@@ -267,13 +308,15 @@ void GameMechanics::SetShotParameters(JudgedTiming judged) {
   shotTiming = judged.timing;
   shotDirectionAngle += DrawShotScatter() + ShotAngleOf(battingBallDir);
   swippedInRightTime = shotTiming != ShotTiming::MISS || play::IsComputer(play::Striker());
-  shot = DrawShotPower(
-      {.judged = judged,
-       .isLofted = selectedShotType == ShotType::LOFT,
-       .isDefensive = userSwipeInput == SwipeDirection::Up,
-       .isHitSixer = IsMode(GameMode::HitSixer),
-       .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft},
-      ballSpeedForBatting, shot);
+  shot =
+      DrawShotPower({.judged = judged,
+                     .isLofted = selectedShotType == ShotType::LOFT,
+                     .isDefensive = userSwipeInput == SwipeDirection::Up,
+                     .isHitSixer = IsMode(GameMode::HitSixer),
+                     .isSteered = userSwipeInput == SwipeDirection::UpRight || userSwipeInput == SwipeDirection::Upleft,
+                     .isYorker = isJudgedYorker,
+                     .isOnATestPitch = IsMode(GameMode::TestMatch)},
+                    ballSpeedForBatting, shot);
   if (play::IsUserBatting()) shot.speed += static_cast<float>(TakeSpeedBonus());
 
   if (!play::IsTutorial()) return;
@@ -301,6 +344,25 @@ void GameMechanics::DecideContact() {
   const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
   isConnectionPossibleWithBat = isOffered && !isDucked;
   byesType = isOffered ? ByesType::None : ByesType::Bye;
+  if (!isConnectionPossibleWithBat) PadTheLine();
+}
+
+/// A person who plays forward down the line of a ball at the stumps and misses it has his front pad in its way as
+/// often as not: he is then leg before, where otherwise he would be bowled. A computer batsman who misses with a stroke
+/// has it there less often, his stroke being played across the line more; his forward block already pads it.
+void GameMechanics::PadTheLine() {
+  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 30;
+  MyPlayer* striker = play::Striker();
+  const bool isForward =
+      currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;
+  if (!striker || !isForward || !IsBallOnTheStumps()) return;
+  const bool isComputer = striker->IsAIPlayer();
+  if (isComputer && battingBallDir == SwipeDirection::Up) return;
+  if (random::Int(0, 100) >= (isComputer ? kComputerPaddedPercent : kPaddedPercent)) return;
+  if (SceneObject* pads = striker->Object().Find("Pads")) {
+    const Vec3 at = pads->Position();
+    pads->SetPosition({ballXAtTheBat, at.y, at.z});
+  }
 }
 
 bool GameMechanics::IsTimelyContactDue() const {
@@ -315,7 +377,9 @@ void GameMechanics::EnableBattingBall() {
   isConnectedWithBat = true;
   PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
   if (ballType != BallType::LegNoBall) ballType = BallType::Valid;
-  batContactPos = ContactAtTheBat();
+  // The stroke was played to where the ball passes the grid, and its clip stops there for this frame: the ball is
+  // drawn on the middle of the bat, on its own path.
+  batContactPos = ballAtTheBat;
   bowlingBallObj->SetPosition(batContactPos);
   // Its streaks start afresh from the bat, and do not lead in from wherever the ball was a frame before.
   for (Trail* trail : bowlingBallObj->GetAllInChildren<Trail>(Inactive::Include)) trail->Clear();
@@ -327,15 +391,6 @@ void GameMechanics::EnableBattingBall() {
   ballMovementScriptObj->ChangeBallState(BallMovement::BallState::BAT_HIT);
   Invoke(&GameMechanics::StartAIRun, kComputerRunSeconds);
   ShowTimingText();
-}
-
-Vec3 GameMechanics::ContactAtTheBat() const {
-  const Vec3 cell = Cells()[ToInt(actualGridVal)];
-  const MyPlayer* striker = play::Striker();
-  const SceneObject* bat = striker ? striker->Object().Find("Bat_J") : nullptr;
-  if (!bat) return cell;
-  const Vec3 middle = bat->TransformPoint({0, -kGripToMiddleOfBlade, 0});
-  return Distance(middle, cell) < kFarthestBatFromCell ? middle : cell;
 }
 
 void GameMechanics::ShowTimingText() {
@@ -364,7 +419,7 @@ void GameMechanics::StartAIRun() {
   if (!play::IsComputer(players->batsman) && !isBotBatting) return;
   const SceneData& ground = *SceneData::Instance();
   const float pitch = Distance(ground.GetBattingSidePos(PlayerSide::Left), ground.GetRunnerPos(PlayerSide::Left));
-  if (IsComputerRunOn(1, pitch)) play::SendBatsmenRunning();
+  if (IsComputerRunOn(1, pitch, battingBallDir == SwipeDirection::Up)) play::SendBatsmenRunning();
 }
 
 }  // namespace taviq

@@ -6,6 +6,7 @@
 #include "delivery/game_mechanics.h"
 #include "delivery/play_context.h"
 #include "delivery/rules/outcome.h"
+#include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
 #include "hud/hud.h"
 #include "match/scene_data.h"
@@ -126,6 +127,10 @@ void GameMechanics::BeginDelivery(const flight::Delivery& delivery) {
   byesType = ByesType::None;
   SetIsStumped(false);
   ballData = std::make_shared<BallData>();
+  // Where he stands at his guard, until a stroke takes his front pad across.
+  if (const MyPlayer* striker = play::Striker()) {
+    if (SceneObject* pads = striker->Object().Find("Pads")) pads->SetLocalPosition(Vec3(0));
+  }
 
   ballPosAtTheBatsman = delivery.PositionAfterPitching(std::abs(delivery.TimeFromPitchTo(BattingStumpsPos().z)));
   if (ballType != BallType::LegNoBall && IsOffSideWide(LineOfBall())) ballType = BallType::Wide;
@@ -133,6 +138,12 @@ void GameMechanics::BeginDelivery(const flight::Delivery& delivery) {
   const float pitchToBat = delivery.TimeFromPitchTo(ballPostionsTransform->Position().z);
   const Vec3 atBat = delivery.PositionAfterPitching(pitchToBat);
   FindTheExpectedGrid(atBat.y, atBat.x);
+  // The ball goes on from the pitch at its own height, and a full toss comes to the bat before it pitches.
+  ballAtTheBat =
+      pitchToBat >= 0
+          ? flight::PositionAt(pitchToBat, WithY(delivery.marker, flight::kBallRadius), delivery.pitchedVelocity)
+          : flight::PositionAt(pitchToBat, delivery.marker,
+                               delivery.releaseVelocity + flight::kGravity * delivery.timeToPitch);
   timeToPlayShotAnimation = delivery.timeToPitch + pitchToBat - kFrameTimeToPlayBattingAnim;
   startTimer = true;
 }

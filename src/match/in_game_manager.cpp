@@ -44,20 +44,11 @@ using State = InGameStateType;
 constexpr float kSecondsToFirstState = 0.1f;
 constexpr float kSecondsToInningsCard = 0.2f;
 constexpr float kSecondsBetweenImpressions = 60;
-constexpr float kNoBallsPerOver = 0.3f;
 constexpr int kOversBeforeFirstAdvert = 2;
 
 Ref<InGameManager> instance;
 
 SessionManager& Sessions() { return *SessionManager::Instance(); }
-
-/// Equal draws are not repeated, so there may be fewer.
-std::set<int> DrawNoBalls(int overs) {
-  std::set<int> balls;
-  const int draws = static_cast<int>(static_cast<float>(overs) * kNoBallsPerOver);
-  for (int i = 0; i < draws; ++i) balls.insert(random::Int(0, overs * kBallsPerOver));
-  return balls;
-}
 
 bool IsTossActedOut() {
   if (Edition() != GameType::Pendro) return false;
@@ -95,7 +86,6 @@ void InGameManager::OnCreate() {
   instance = this;
   battingControlType = GameManager::Instance()->BattingControlType();
   TutorialManager::Instance();
-  if (!IsMode(GameMode::TestMatch)) noBallList = DrawNoBalls(GameManager::Instance()->numberOfOvers);
   SetUpClock();
   contestScores = Object().Get<CustomScores>();
 
@@ -315,8 +305,8 @@ void InGameManager::UpdateSessionBowlerScreen(ListItem& list) { FillBowlingCard(
 
 // ---- The ball and the over
 
-bool InGameManager::IsNoBall(int ballNum) {
-  return !IsScriptedMode() && !IsMode(GameMode::Challenge, GameMode::TestMatch) && noBallList.erase(ballNum) > 0;
+bool InGameManager::IsNoBall(float chance) {
+  return !IsScriptedMode() && !IsMode(GameMode::Challenge) && random::Float() < chance;
 }
 
 void InGameManager::SetCurrentOverData(const BallData* ball, bool reset) {

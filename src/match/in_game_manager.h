@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -85,8 +84,8 @@ class InGameManager : public Component {
 
   // ---- The ball and the over
 
-  /// True once for each ball number that was drawn to be the computer's no-ball.
-  bool IsNoBall(int ballNum);
+  /// Whether the computer's bowler oversteps on this ball, as he does by `chance` on any ball of any format.
+  bool IsNoBall(float chance);
   /// Adds a ball to the over in progress or, with `reset`, empties it.
   void SetCurrentOverData(const BallData* ball, bool reset);
   /// Sixes in a row in this over, counting one that is in the air.
@@ -166,7 +165,6 @@ class InGameManager : public Component {
   Routine EndTimerMode(std::string displayText);
 
   StateMachine inGameMachine;
-  std::set<int> noBallList;
   int sixesInARow = 0;
   bool captainIcon = false;  ///< A batting list has been drawn.
   bool isCountDownStarted = false;

@@ -104,7 +104,9 @@ void NetworkEventManager::PlayOpponentShot() {
   if (!mechanics || !batsman) return;
   if (IsBot()) {
     if (batsman->CurrentPlayerAction() != PlayerAction::PA_ReadyToBat) return;
-    mechanics->BattingDecision(batsman->GetBatsmanSwipe(), batsman->GetBatsmanTiming());
+    // The timing follows the stroke chosen.
+    const BatsmanSwipeEvent swipe = batsman->GetBatsmanSwipe();
+    mechanics->BattingDecision(swipe, batsman->GetBatsmanTiming());
   } else if (!mechanics->MultiplayerBattingDecision()) {
     return;
   }

@@ -1,5 +1,7 @@
 #include "players/my_player.h"
 
+#include <utility>
+
 #include "data/player_data.h"
 #include "data/store_manager.h"
 #include "delivery/ball/ball_movement.h"
@@ -54,6 +56,7 @@ void MyPlayer::OnFrame() {
 
 void MyPlayer::OnMessage(const Message& message) {
   if (message.name == "ThrowBall") SetStateTo(PA_FieldingIdle);
+  if (message.name == "BatMeetsBall") EnableBattingBall();
 }
 
 // ---- What he is doing
@@ -155,6 +158,9 @@ float MyPlayer::GetRandomValue(AIController::PropertyType type, BallLength lengt
   return Brain().PickValue(type, length, line);
 }
 
+ShotType MyPlayer::PickShotType(bool isFreeHit) const { return Brain().PickShotType(isFreeHit); }
+float MyPlayer::BattingAggression() const { return Brain().aggression; }
+
 ShotTiming MyPlayer::GetBatsmanTiming() const {
   return Tutorial().IsBowingTutorial() ? ShotTiming::MISS : Brain().PickTiming();
 }
@@ -232,9 +238,16 @@ void MyPlayer::SetPredefinedBattingParams(int userSwipe, int ballLengthType, int
   shot.SetLofted(Mechanics().selectedShotType == ShotType::LOFT);
 }
 
-void MyPlayer::InvokeBattingBall() { Invoke(&MyPlayer::EnableBattingBall, kFrameTimeToPlayBattingAnim); }
+void MyPlayer::InvokeBattingBall() {
+  // As long as the longest frame: the clip's moment comes in the frame that reaches it.
+  constexpr float kLatestContactSeconds = 0.1f;
+  isContactDue = true;
+  Invoke(&MyPlayer::EnableBattingBall, kFrameTimeToPlayBattingAnim + kLatestContactSeconds);
+}
 
-void MyPlayer::EnableBattingBall() { Mechanics().EnableBattingBall(); }
+void MyPlayer::EnableBattingBall() {
+  if (std::exchange(isContactDue, false)) Mechanics().EnableBattingBall();
+}
 
 void MyPlayer::EnableMovementIndication(bool isShown) {
   if (!movementDirIndication) movementDirIndication = templates::Instantiate("BatsmanMoveIndication", &Object());

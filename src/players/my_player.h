@@ -64,6 +64,11 @@ class MyPlayer : public Component {
   void SetBowlingPercentage(float rating);
   BowlingAIBallType GetBowlingAIBallType() const { return BowlingAIBallType::VALID; }
   float GetRandomValue(AIController::PropertyType type, BallLength length, BallDirection line) const;
+  /// Loft or ground the next ball, as the computer sees the innings.
+  ShotType PickShotType(bool isFreeHit) const;
+  /// 0 to 1: how much the computer risks on the ball in play.
+  float BattingAggression() const;
+  /// Once his stroke is chosen.
   ShotTiming GetBatsmanTiming() const;
   /// Not queued.
   BatsmanSwipeEvent GetBatsmanSwipe() const;
@@ -94,8 +99,10 @@ class MyPlayer : public Component {
   /// Sets his animation up for the shot that was just decided.
   void SetBattingAnimParams();
   void SetPredefinedBattingParams(int userSwipe, int ballLengthType, int ballDirection, int randomFac);
-  /// Has the bat meet the ball when the shot's animation does.
+  /// Has the bat meet the ball when the shot's animation does: at its clip's "BatMeetsBall", or a little after the
+  /// moment if the animation never gets there.
   void InvokeBattingBall();
+  /// Once a shot.
   void EnableBattingBall();
   void EnableMovementIndication(bool isShown);
 
@@ -158,7 +165,7 @@ class MyPlayer : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
-  /// The clip event "ThrowBall" ends his throw.
+  /// The clip event "ThrowBall" ends his throw, and "BatMeetsBall" is the contact of his shot.
   void OnMessage(const Message& message) override;
 
  private:
@@ -170,6 +177,7 @@ class MyPlayer : public Component {
   std::optional<PlayerAnimation> animation;
   mutable Ref<AIController> aiController;
   Ref<SceneObject> movementDirIndication;
+  bool isContactDue = false;
 };
 
 }  // namespace taviq

@@ -67,6 +67,15 @@ void PlayerAnimation::PlayExit(bool isLeaving) { Set("BatsmanExit", isLeaving); 
 void PlayerAnimation::ResetBodyHit() { ResetTrigger("GotHit"); }
 void PlayerAnimation::SetRandomness(float variant) { Set("Random", variant); }
 void PlayerAnimation::SetLofted(bool isLofted) { Set("Loft", isLofted); }
+
+void PlayerAnimation::SetShotAim(std::optional<Vec3> ball, float contactSeconds) {
+  Set("Aimed", ball.has_value());
+  if (!ball) return;
+  Set("ContactSeconds", contactSeconds);
+  Set("BallX", ball->x);
+  Set("BallY", ball->y);
+  Set("BallZ", ball->z);
+}
 void PlayerAnimation::SetCatchType(CatchType type) { Set("CatchType", static_cast<int>(type)); }
 void PlayerAnimation::SetAsSlipFielder(bool isSlip) { Set("IsSlip", isSlip); }
 float PlayerAnimation::GetRandom() const { return Get("Random"); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "players/player_action.h"
 
@@ -48,6 +50,9 @@ class PlayerAnimation {
   void SetRandomness(float variant);
   /// Whether the shot is played in the air, which picks the stroke.
   void SetLofted(bool isLofted);
+  /// Where the middle of his bat is to meet the ball, in his own space, and how soon: the shot is played to it. With
+  /// none, it is played to the middle of the ball's cell at the usual moment.
+  void SetShotAim(std::optional<Vec3> ball, float contactSeconds);
   float GetRandom() const;
   void ResetRandom() { SetRandomness(0); }
   int SetRandomShot();

@@ -31,7 +31,7 @@ using BallState = BallMovement::BallState;
 namespace {
 
 /// Metres inside the rope, beyond which nobody tries to stop the ball.
-constexpr float kRopeMargin = 4;
+constexpr float kRopeMargin = 1.5f;
 /// Metres beyond the rope, up to which the camera follows a boundary.
 constexpr float kParkingMargin = 2;
 constexpr float kSlipCordonRadius = 10;

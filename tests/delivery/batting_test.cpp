@@ -59,7 +59,7 @@ TEST_F(BattingTest, SwipeIsJudgedInItsOwnFrameAndAimsTheShot) {
 TEST_F(BattingTest, FarTooEarlyUnplayableAndDuckedShotsMiss) {
   StartBatting();
   // The last is a block to a short ball, which he lets through: it is timed, but he gets out of the way.
-  const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {Vec2(0), false}, {kUpwards, false}};
+  const std::pair<Vec2, bool> kSwipes[] = {{kLeft, true}, {{-1, 1}, false}, {kUpwards, false}};
   for (const auto& [direction, isFarTooEarly] : kSwipes) {
     RunIn(-2.6f, -0.5f);
     StrokeAt(isFarTooEarly ? 0.6f : MiddleOfPerfect(), direction);
@@ -70,6 +70,29 @@ TEST_F(BattingTest, FarTooEarlyUnplayableAndDuckedShotsMiss) {
     Finish();
     EXPECT_EQ(Mechanics().velocityFromBat, Vec3(0));
   }
+}
+
+TEST_F(BattingTest, ATapIsNoStrokeAndLeavesTheBallToBePlayed) {
+  StartBatting();
+  RunIn(kGoodLength, -0.6f);
+  bool hasPlayed = false;
+  game.afterFrame = [&] { hasPlayed |= Players().batsman->CurrentPlayerAction() == PlayerAction::PA_Batting; };
+  StrokeAt(MiddleOfPerfect(), Vec2(0));
+  EXPECT_FALSE(Mechanics().IsShotDecided());
+  EXPECT_TRUE(game.Until([] { return !Ball().IsRunning(); }, 20)) << game.Failure();
+  game.afterFrame = nullptr;
+  EXPECT_FALSE(hasPlayed);
+  EXPECT_EQ(Mechanics().shotTiming, ShotTiming::NONE);
+  EXPECT_FALSE(Mechanics().isConnectedWithBat);
+  game.Wait(0.2f);
+
+  // A tap before the stroke takes nothing from it.
+  RunIn(kGoodLength, -0.6f);
+  StrokeAt(Mechanics().Windows().early, Vec2(0));
+  StrokeAt(MiddleOfPerfect(), kLeft);
+  EXPECT_EQ(Mechanics().shotTiming, ShotTiming::PERFECT);
+  EXPECT_TRUE(UntilBall(BallState::BAT_HIT));
+  Finish();
 }
 
 TEST_F(BattingTest, TheBallAndItsStreaksLeaveFromTheBatEvenOffALateStroke) {

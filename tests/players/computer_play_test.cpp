@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "players/ai/batting_intent.h"
 #include "players/ai/running.h"
 #include "players/ai/skills.h"
 #include "players/ai/tactics.h"
@@ -38,6 +39,79 @@ TEST(Skills, AStraightBallBeatsEvenTheBestNowAndThen) {
   EXPECT_EQ(TimingPercentages(40, true), TimingPercentages(40));
 }
 
+TEST(Skills, AStrokeThatKeepsFewerMissesMeetsTheRestLateButWell) {
+  using enum ShotTiming;
+  BattingAI skill;
+  skill.BuildStats(60, {});
+  std::map<ShotTiming, int> none, all;
+  for (int roll = 0; roll < 100; ++roll) {
+    ++none[skill.TimingFor(roll, true, 0)];
+    ++all[skill.TimingFor(roll, true, 1)];
+  }
+  // The 20 misses of what his rating lacks cover the straight ball's 7.
+  EXPECT_EQ(all, TimingPercentages(60, true));
+  EXPECT_EQ(all[MISS], 20);
+  EXPECT_EQ(none[MISS], 0);
+  EXPECT_EQ(none[LATE_BUT_GOOD], all[LATE_BUT_GOOD] + 20);
+  EXPECT_EQ(none[LATE], all[LATE]);
+  int half = 0;
+  for (int roll = 0; roll < 100; ++roll) half += skill.TimingFor(roll, true, 0.5f) == MISS;
+  EXPECT_EQ(half, 10);
+}
+
+// Overs of 6 balls; a twenty-over innings has 120.
+TEST(BattingIntent, RiskFollowsTheFormTheOversLeftAndTheWicketsInHand) {
+  const auto at = [](int overs, int ballsLeft, int wicketsInHand, int runsToWin = 0) {
+    return Aggression({overs * 6, ballsLeft, wicketsInHand, runsToWin});
+  };
+  const float test = Aggression({0, 0, 10, 0});
+  const float twentyMiddle = at(20, 60, 7);
+  EXPECT_LT(test, 0.15f);
+  EXPECT_EQ(Aggression({0, 0, 2, 0}), test);
+  // The shorter the innings, the more from the start.
+  EXPECT_GT(at(3, 18, 10), at(20, 120, 10));
+  EXPECT_GT(at(20, 120, 10), at(50, 300, 10));
+  EXPECT_GT(at(20, 60, 7), test);
+  // The last overs are for hitting, the more so the fewer are left, whatever the wickets.
+  EXPECT_GT(at(20, 24, 7), twentyMiddle + 0.2f);
+  EXPECT_GT(at(20, 3, 7), at(20, 24, 7));
+  EXPECT_GT(at(20, 3, 2), twentyMiddle);
+  // Early wickets make him careful.
+  EXPECT_LT(at(20, 90, 4), 0.8f * at(20, 90, 9));
+  EXPECT_EQ(at(20, 90, 9), at(20, 90, 10));
+  // A chase asks what its rate asks.
+  EXPECT_GT(at(20, 60, 7, 150), at(20, 60, 7, 75));
+  EXPECT_LT(at(20, 60, 7, 30), twentyMiddle);
+  for (const float a : {at(20, 1, 1, 400), at(20, 120, 0, 1)}) {
+    EXPECT_GE(a, 0);
+    EXPECT_LE(a, 1);
+  }
+}
+
+TEST(BattingIntent, TheMoreHeRisksTheMoreHeLoftsAndTheLessHeBlocks) {
+  float lastLoft = -1, lastBlock = 2;
+  for (const float a : {0.0f, 0.1f, 0.3f, 0.6f, 1.0f}) {
+    const StrokeOdds odds = OddsFor(a);
+    EXPECT_GT(odds.loft, lastLoft) << a;
+    EXPECT_LT(odds.block, lastBlock) << a;
+    EXPECT_LE(odds.loft + odds.block, 1) << a;
+    lastLoft = odds.loft;
+    lastBlock = odds.block;
+  }
+  EXPECT_LT(OddsFor(0.1f).loft, 0.05f);
+  EXPECT_GT(OddsFor(0.1f).block, 0.3f);
+  EXPECT_GT(OddsFor(0.9f).loft, 0.4f);
+  EXPECT_LT(OddsFor(0.9f).block, 0.01f);
+
+  using enum StrokeKind;
+  for (const float a : {0.0f, 0.5f, 1.0f}) {
+    EXPECT_LT(MissShare(Block, a), MissShare(Ground, a)) << a;
+    EXPECT_LT(MissShare(Ground, a), MissShare(Loft, a)) << a;
+    EXPECT_LE(MissShare(Loft, a), 1) << a;
+  }
+  EXPECT_GT(MissShare(Loft, 1), MissShare(Loft, 0));
+}
+
 // Each run takes him 2.4 s to make his ground.
 TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
   const struct {
@@ -58,7 +132,10 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
       {2, 9, false, 20, 0, false},
       {2, 9, true, 5, 0, false},
       {3, 3.8f, true, 20, 0, true},
-      {3, 3.1f, true, 20, 0, false},
+      {3, 2.9f, true, 20, 0, false},
+      // By the turn for a third the fielder has the ball: the length of his throw decides it.
+      {3, 3.8f, true, 0, 0, true},
+      {3, 3.8f, false, 0, 0, false},
   };
   for (const auto& call : kCalls) {
     const ChaseView chase{call.run, 2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall};

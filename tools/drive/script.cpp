@@ -9,6 +9,7 @@
 
 #include "drive/autoplay.h"
 #include "drive/bench.h"
+#include "drive/contact_shots.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/quiz_play.h"
@@ -189,6 +190,14 @@ bool Bench(const Call& call) {
   return report && call.Print(report->ToJson());
 }
 
+bool ContactShots(const Call& call) {
+  constexpr int kBalls = 30;
+  const auto balls = call.Numbers(0, 1, 1);
+  if (call.words.empty() || !balls) return call.Misused();
+  return TakeContactShots(call.driver, call.words[0], balls->empty() ? kBalls : RoundToInt(balls->front()),
+                          call.seed + time::Frame(), [&](const ContactShot& shot) { call.Print(shot.ToJson()); });
+}
+
 struct Command {
   std::string_view usage;  ///< Its first word is the command's name.
   bool (*run)(const Call&);
@@ -210,6 +219,7 @@ constexpr Command kCommands[] = {
     {"autoplay novice|expert [BALLS]", PlayMatch},
     {"monkey SECONDS", Monkey},
     {"bench SECONDS [record]", Bench},
+    {"contact-shots FOLDER [BALLS]", ContactShots},
 };
 
 bool RunLine(Driver& driver, const std::string& line, std::ostream& out, uint64_t seed) {

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzzer.h"
 #include "soak/bad_link.h"
+#include "soak/balance.h"
 #include "soak/board_bench.h"
 #include "soak/child.h"
 #include "soak/client_kills.h"
@@ -143,6 +144,35 @@ int Run(int argc, char** argv) {
     badLink.drive = (folder / "taviq-drive").string();
     badLink.server = (folder / "taviq-server").string();
     passed = AgreesThroughABadLink(badLink);
+  });
+
+  BalanceOptions balance;
+  std::vector<std::string> formats, users, levels;
+  CLI::App* balancing = app.add_subcommand(
+      "balance",
+      "Plays so many matches of each format, skill and difficulty, and tells how the computer bats and how the user "
+      "scores against its bowling");
+  balancing->add_option("matches", balance.matches, "Of each format, skill and difficulty")->required();
+  balancing->add_option("--jobs", balance.jobs, "Games at once")->capture_default_str();
+  balancing->add_option("--test-overs", balance.testOversPerDay, "A day's overs in a test match")
+      ->capture_default_str();
+  balancing->add_option("--format", formats, "quick, twenty or test; all three unless told")
+      ->check(CLI::IsMember({"quick", "twenty", "test"}));
+  balancing->add_option("--user", users, "novice or expert; both unless told")
+      ->check(CLI::IsMember({"novice", "expert"}));
+  balancing->add_option("--level", levels, "Easy or Hard; both unless told")->check(CLI::IsMember({"Easy", "Hard"}));
+  balancing->callback([&] {
+    balance.seed = seed;
+    const auto parsed = [](const std::vector<std::string>& names, auto& into) {
+      if (names.empty()) return;
+      into.clear();
+      for (const std::string& name : names)
+        into.push_back(*ParseEnum<typename std::decay_t<decltype(into)>::value_type>(name));
+    };
+    parsed(formats, balance.formats);
+    parsed(users, balance.skills);
+    parsed(levels, balance.levels);
+    passed = MeasureBalance(balance);
   });
 
   FuzzOptions options{.seconds = 60};

@@ -73,9 +73,15 @@ ClipPtr Rest(const Animator& animator) {
 }
 
 ClipPtr Shot(const Animator& animator) {
-  return ShotClip({static_cast<SwipeDirection>(animator.GetInt("Direction")), animator.GetInt("Height"),
-                   animator.GetInt("Angle"), animator.GetBool("Random"), animator.GetBool("IsTaviq"),
-                   animator.GetBool("Loft") ? ShotType::LOFT : ShotType::GROUNDED});
+  const ShotChoice shot{static_cast<SwipeDirection>(animator.GetInt("Direction")),
+                        animator.GetInt("Height"),
+                        animator.GetInt("Angle"),
+                        animator.GetBool("Random"),
+                        animator.GetBool("IsTaviq"),
+                        animator.GetBool("Loft") ? ShotType::LOFT : ShotType::GROUNDED};
+  if (!animator.GetBool("Aimed")) return ShotClip(shot);
+  return ShotClip(shot, {animator.GetFloat("BallX"), animator.GetFloat("BallY"), animator.GetFloat("BallZ")},
+                  animator.GetFloat("ContactSeconds"));
 }
 
 ClipPtr Delivery(const Animator& animator) {
@@ -150,13 +156,13 @@ AnimatorState::Chooser ByParameter(const char* parameter, std::initializer_list<
 
 void AddParameters(AnimatorGraph& graph) {
   for (const auto name : {"PlayerState", "PlayerType", "CatchType", "AIBowlerType"}) graph.Int(name);
-  for (const auto name :
-       {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType", "RandomFactor", "RunnerSide",
-        "BodyHitID", "PlayerCelebrationFactor", "OtherPlayerCelebrationFactor"}) {
+  for (const auto name : {"Angle", "IsTaviq", "Height", "Random", "Direction", "BatsmanID", "ActualType",
+                          "RandomFactor", "RunnerSide", "BodyHitID", "PlayerCelebrationFactor",
+                          "OtherPlayerCelebrationFactor", "BallX", "BallY", "BallZ", "ContactSeconds"}) {
     graph.Float(name);
   }
   for (const auto name :
-       {"Drag", "IsSlip", "Run", "BatsmanExit", "PlayerCelebration", "OtherPlayerCelebration", "Loft"}) {
+       {"Drag", "IsSlip", "Run", "BatsmanExit", "PlayerCelebration", "OtherPlayerCelebration", "Loft", "Aimed"}) {
     graph.Bool(name);
   }
   for (const auto name : {"Play", "GotHit", "QuitHit", "PlayIntro", "DominatorQuitAction"}) graph.Trigger(name);

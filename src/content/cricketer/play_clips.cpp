@@ -1,6 +1,7 @@
 #include "content/cricketer/play_clips.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -22,6 +23,20 @@ struct Stroke {
   float yaw = 0;
 };
 
+/// Where a written stroke sends the ball, measured as a shot's direction is (0 past the keeper, 90 square on the leg
+/// side, 180 back past the bowler, -90 square on the off side), for a right-hander.
+float WrittenDirection(std::string_view motion) {
+  static const std::map<std::string_view, float> kDirections{
+      {"drive", 180},        {"lofted_drive", 180}, {"punch", 180},
+      {"lofted_punch", 180}, {"back_defence", 180}, {"forward_defence", 180},
+      {"pull", 100},         {"hook", 70},          {"flick", 120},
+      {"sweep", 90},         {"slog_sweep", 115},   {"whirl", 110},
+      {"glance", 40},        {"scoop", 15},         {"cut", -90},
+      {"late_cut", -40},     {"upper_cut", -55},    {"reverse_sweep", -75}};
+  const auto found = kDirections.find(motion);
+  return found == kDirections.end() ? 180 : found->second;
+}
+
 /// For a short, a good and a full ball.
 using Strokes = std::array<Stroke, 3>;
 
@@ -38,15 +53,15 @@ StrokeSet StrokesTowards(SwipeDirection direction) {
               {{{"hook", 15}, {"pull"}, {"slog_sweep", -15}}},
               {{{"pull"}, {"pull"}, {"slog_sweep", -15}}}};
     case SwipeDirection::Down:
-      return {{{{"pull", 45}, {"punch"}, {"drive"}}},
-              {{{"pull", 45}, {"drive"}, {"drive"}}},
-              {{{"lofted_punch"}, {"lofted_punch"}, {"lofted_drive"}}},
-              {{{"lofted_punch"}, {"lofted_drive"}, {"lofted_drive"}}}};
+      return {{{{"pull", 90}, {"punch"}, {"drive"}}},
+              {{{"pull", 90}, {"drive"}, {"drive"}}},
+              {{{"hook", 105}, {"lofted_punch"}, {"lofted_drive"}}},
+              {{{"hook", 105}, {"lofted_drive"}, {"lofted_drive"}}}};
     case SwipeDirection::Left:
-      return {{{{"cut"}, {"cut"}, {"drive", 55}}},
-              {{{"cut"}, {"cut"}, {"drive", 55}}},
-              {{{"upper_cut", -15}, {"lofted_punch", 55}, {"lofted_drive", 55}}},
-              {{{"upper_cut", -15}, {"upper_cut", -15}, {"lofted_drive", 55}}}};
+      return {{{{"cut"}, {"cut"}, {"drive", 70}}},
+              {{{"cut"}, {"cut"}, {"drive", 70}}},
+              {{{"upper_cut", -15}, {"lofted_punch", 70}, {"lofted_drive", 70}}},
+              {{{"upper_cut", -15}, {"upper_cut", -15}, {"lofted_drive", 70}}}};
     case SwipeDirection::UpRight:
       return {{{{"pull", -30}, {"glance"}, {"glance"}}},
               {{{"pull", -30}, {"glance"}, {"sweep", -20}}},
@@ -65,8 +80,8 @@ StrokeSet StrokesTowards(SwipeDirection direction) {
     case SwipeDirection::DownLeft:
       return {{{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
               {{{"cut", -25}, {"punch", 32}, {"drive", 32}}},
-              {{{"lofted_punch", 32}, {"lofted_punch", 32}, {"lofted_drive", 32}}},
-              {{{"lofted_punch", 32}, {"lofted_drive", 32}, {"lofted_drive", 32}}}};
+              {{{"upper_cut", -75}, {"lofted_punch", 32}, {"lofted_drive", 32}}},
+              {{{"upper_cut", -75}, {"lofted_drive", 32}, {"lofted_drive", 32}}}};
     default: {
       // A block is a block, whatever was chosen.
       const Strokes defence{{{"duck"}, {"back_defence"}, {"forward_defence"}}};
@@ -86,15 +101,35 @@ Stroke StrokeOf(const ShotChoice& shot) {
   return stroke;
 }
 
-Motion ShotMotion(const ShotChoice& shot) {
+Motion ShotMotion(const ShotChoice& shot, Vec3 ball) {
   const Stroke stroke = StrokeOf(shot);
+  const ClipEvent contact{kContactSeconds, "BatMeetsBall", 0, true};
   // He gets out of the ball's way, wherever it comes.
-  if (stroke.motion == "duck") return FindMotion(stroke.motion);
-  Motion motion =
-      AimedShot(FindMotion(stroke.motion), kContactSeconds, ContactPoint(shot.height, shot.line), stroke.yaw);
-  if (shot.direction != SwipeDirection::Down) return motion;
-  motion.events = {{0.05f, "StartStump"}, {0.2f, "RunOutTime"}};
+  Motion motion = stroke.motion == "duck" ? FindMotion(stroke.motion)
+                                          : AimedShot(FindMotion(stroke.motion), kContactSeconds, ball, stroke.yaw);
+  if (shot.direction != SwipeDirection::Down || stroke.motion == "duck") {
+    motion.events = {contact};
+    return motion;
+  }
+  motion.events = {{0.05f, "StartStump"}, contact, {0.2f, "RunOutTime"}};
   return Advancing(std::move(motion), kContactSeconds);
+}
+
+/// The same stroke, hurried so that the bat comes to the ball `contactSeconds` in, with what follows unchanged.
+Motion Hurried(Motion motion, float contactSeconds) {
+  const float share = contactSeconds / kContactSeconds, saved = kContactSeconds - contactSeconds;
+  const auto retimed = [&](float seconds) { return seconds <= kContactSeconds ? seconds * share : seconds - saved; };
+  for (Motion::Key& key : motion.keys) key.seconds = retimed(key.seconds);
+  for (ClipEvent& event : motion.events) event.seconds = retimed(event.seconds);
+  if (motion.travelsFromSeconds) motion.travelsFromSeconds = retimed(*motion.travelsFromSeconds);
+  return motion;
+}
+
+ShotChoice InRange(ShotChoice shot) {
+  shot.height = std::clamp(shot.height, 0, 2);
+  // A wide ball is reached for outside the off stump.
+  shot.line = shot.line > 2 ? 0 : std::max(shot.line, 0);
+  return shot;
 }
 
 Motion DeliveryMotion(const DeliveryChoice& delivery) {
@@ -116,16 +151,46 @@ ClipPtr Kept(const Key& key, Make make) {
 
 }  // namespace
 
+std::optional<float> StrokeDirection(ShotChoice shot) {
+  const Stroke stroke = StrokeOf(InRange(shot));
+  if (stroke.motion == "duck") return std::nullopt;
+  const float degrees = std::fmod(WrittenDirection(stroke.motion) + stroke.yaw + 540, 360.0f) - 180;
+  return degrees;
+}
+
 Vec3 ContactPoint(int height, int line) {
   constexpr float kMiddleToOff = 0.4f;
   return {kMiddleToOff + kGridColumnGap * static_cast<float>(1 - line), kGridRowHeights[height], 0};
 }
 
 ClipPtr ShotClip(ShotChoice shot) {
-  shot.height = std::clamp(shot.height, 0, 2);
-  // A wide ball is reached for outside the off stump.
-  shot.line = shot.line > 2 ? 0 : std::max(shot.line, 0);
-  return Kept(shot, [&] { return ShotMotion(shot); });
+  shot = InRange(shot);
+  return Kept(shot, [&] { return ShotMotion(shot, ContactPoint(shot.height, shot.line)); });
+}
+
+ClipPtr ShotClip(ShotChoice shot, Vec3 ball, float contactSeconds) {
+  // A ball is met wherever it comes, so these are kept only for a while: an innings asks for a few hundred.
+  constexpr size_t kMostKept = 64;
+  constexpr float kCentimetre = 0.01f, kMillisecond = 0.001f;
+  constexpr float kQuickest = 2 * kContactSeconds / 5;
+  shot = InRange(shot);
+  const glm::ivec3 at = glm::round(ball / kCentimetre);
+  const int hurry = RoundToInt(std::clamp(contactSeconds, kQuickest, kContactSeconds) / kMillisecond);
+  using Key = std::tuple<ShotChoice, int, int, int, int>;
+  static std::map<Key, ClipPtr> clips;
+  const Key key{shot, at.x, at.y, at.z, hurry};
+  ClipPtr& clip = clips[key];
+  if (!clip) {
+    Motion motion = ShotMotion(shot, Vec3(at) * kCentimetre);
+    clip = ToClip(hurry == RoundToInt(kContactSeconds / kMillisecond)
+                      ? std::move(motion)
+                      : Hurried(std::move(motion), static_cast<float>(hurry) * kMillisecond));
+  }
+  if (clips.size() <= kMostKept) return clip;
+  ClipPtr kept = clip;
+  clips.clear();
+  clips[key] = kept;
+  return kept;
 }
 
 Vec3 RunUpStart(const DeliveryChoice& delivery) {

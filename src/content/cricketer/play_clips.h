@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "delivery/shot_types.h"
 #include "engine/anim/clip.h"
 #include "engine/core/math.h"
 #include "framework/enums.h"
+#include "players/player_action.h"
 
 /// The clips that have to meet the ball. Each is fitted when it is first asked for, and then kept.
 namespace taviq::content {
@@ -23,8 +26,16 @@ struct ShotChoice {
 /// Where the ball is met, in the striker's own space.
 Vec3 ContactPoint(int height, int line);
 
-/// The straight drive goes on down the pitch, and so raises "StartStump" and "RunOutTime".
+/// Degrees about the vertical in which the stroke sends the ball, as a shot's direction is measured, in a
+/// right-hander's terms; none for a stroke that lets the ball go.
+std::optional<float> StrokeDirection(ShotChoice shot);
+
+/// The straight drive goes on down the pitch, and so raises "StartStump" and "RunOutTime". Every shot raises
+/// "BatMeetsBall" at the moment that its bat meets the ball, and that frame shows it.
 ClipPtr ShotClip(ShotChoice shot);
+/// The same stroke with the middle of the bat on `ball`, in the striker's own space, to the centimetre, and there
+/// `contactSeconds` after it starts: a stroke begun late is hurried, down to two fifths of its usual time.
+ClipPtr ShotClip(ShotChoice shot, Vec3 ball, float contactSeconds = kFrameTimeToPlayBattingAnim);
 
 struct DeliveryChoice {
   bool isSpin = false;

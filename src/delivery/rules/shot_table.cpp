@@ -1,5 +1,7 @@
 #include "delivery/rules/shot_table.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 
 namespace taviq {
@@ -48,9 +50,13 @@ ShotPower TimedPower(const ShotRequest& request, const BallSpeedForBatting& spee
 }  // namespace
 
 ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous) {
+  constexpr float kUnderAYorker = 8;  // degrees
   ShotPower shot = TimedPower(request, speeds, previous);
+  if (request.isYorker && request.isLofted && !request.isDefensive)
+    shot.elevation = std::min(shot.elevation, kUnderAYorker);
   if (request.isSteered && !request.isLofted && !request.isDefensive && IsTimed(request.judged.timing))
     shot.speed *= kSteeredShare;
+  if (request.isOnATestPitch && !request.isDefensive && IsTimed(request.judged.timing)) shot.speed *= kTestPitchShare;
   return shot;
 }
 

@@ -29,10 +29,16 @@ struct ShotRequest {
   bool isHitSixer = false;  ///< Keeps skied shots lower, so that they carry.
   /// Glanced, late-cut or swept fine along the ground: the ball goes on more at its own pace than at the bat's.
   bool isSteered = false;
+  /// A full ball at the stumps: a lofted stroke cannot get under it, and it comes off flat.
+  bool isYorker = false;
+  /// A test match's pitch, slower, and its older, softer ball: every stroke keeps less of its pace.
+  bool isOnATestPitch = false;
 };
 
 /// The share of a shot's speed that a stroke steered fine along the ground keeps.
 inline constexpr float kSteeredShare = 0.8f;
+/// The share of a stroke's speed that it keeps on a test pitch.
+inline constexpr float kTestPitchShare = 0.7f;
 
 /// Draws the shot for a timing. What the timing leaves open is carried over from `previous`.
 ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/shot_types.h"
+#include "framework/enums.h"
 
 namespace taviq {
 
@@ -23,6 +24,12 @@ struct TimingFactors {
 /// Windows for a batsman rated 0 to 100. A factor that is not positive gives way to the difficulty's built-in one.
 SwipeTimings TimingWindows(float rating, bool isHard, TimingFactors configured = {});
 
+/// The share of perfectly timed strokes that a bowler's delivery lets off the middle of the bat, by where it passes the
+/// striker, in his own terms: a yorker at the stumps, a good length on or outside off and a bouncer at the body do a
+/// little and find the edge of the bat more often than a ball on the pads or a loose one wide of off, and every ball
+/// of a test match more than in the shorter game. On Easy the bowlers' deliveries do less.
+float PerfectShareAgainst(BallLength length, BallDirection ownLine, bool isLongForm, bool isHard);
+
 struct JudgedTiming {
   ShotTiming timing = ShotTiming::NONE;
   SubDivision third = SubDivision::NONE;  ///< Perfect shots only.
@@ -32,6 +39,11 @@ struct JudgedTiming {
 JudgedTiming JudgeTiming(const SwipeTimings& windows, float secondsToShot);
 
 SubDivision ThirdOf(float min, float max, float value);
+
+/// A perfect stroke that the ball beat off the middle, when `roll` (0 to 1) is not below `share`: good timing if it
+/// was played before the middle of the perfect window, late but good after it.
+JudgedTiming OffTheMiddle(JudgedTiming judged, const SwipeTimings& windows, float secondsToShot, float share,
+                          float roll);
 
 /// Good, perfect or late but good.
 bool IsWellTimed(ShotTiming timing);

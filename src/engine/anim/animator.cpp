@@ -150,7 +150,7 @@ void Animator::PlayClip(float seconds) {
     MoveClipTo(due);
     Present();
     Object().SendMessage(event.name, static_cast<float>(event.argument));
-    if (visit != thisVisit) return;
+    if (visit != thisVisit || event.holds) return;
   }
   MoveClipTo(end);
 }

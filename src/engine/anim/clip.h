@@ -18,6 +18,9 @@ struct ClipEvent {
   float seconds = 0;
   std::string name;
   int argument = 0;
+  /// The clip stays at this moment for the rest of the frame, so that the frame shows it: the moment a bat meets a
+  /// ball is drawn as it is, however long the frame. What is left of the frame is not made up.
+  bool holds = false;
 };
 
 /// A stretch of animation. Every member is optional: a clip with only a length is a wait.

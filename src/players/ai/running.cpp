@@ -45,10 +45,12 @@ float Misjudgement(float deviation) {
 
 bool IsRunOn(const ChaseView& chase, float misjudgement) {
   // Seconds to spare for the first run, and more for each after it.
-  constexpr float kSpareForFirst = 0.25f, kSpareForMore = 0.25f;
-  // Metres: a fielder nearer the ball than this will have it before a second run is half done.
+  constexpr float kSpareForFirst = 0.25f, kSpareForMore = 0.15f;
+  // Metres: a fielder nearer the ball than this will have it before a second run is half done. A third is called as
+  // the batsmen turn for it, by when the fielder has the ball or nearly: only the time of his throw tells.
   constexpr float kFarFromBall = 8;
-  if (chase.run > 1 && (!chase.isBallDeep || chase.fielderMetresFromBall < kFarFromBall)) return false;
+  if (chase.run > 1 && !chase.isBallDeep) return false;
+  if (chase.run == 2 && chase.fielderMetresFromBall < kFarFromBall) return false;
   const float spare = kSpareForFirst + kSpareForMore * static_cast<float>(chase.run - 1);
   return chase.secondsUntilBreak + misjudgement - chase.secondsToMakeGround > spare;
 }
@@ -73,14 +75,20 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
       .fielderMetresFromBall = FlatDistance(fielder->Object().Position(), ball.Object().Position())};
 }
 
-bool IsComputerRunOn(int run, float metres) {
+bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // Seconds of misjudgement: the best batsman's, and what the worst adds to it.
   constexpr float kBestJudge = 0.15f, kWorstJudgeAdds = 0.45f, kBestRating = 100;
+  // Seconds that he thinks he has beyond what he has, when he risks all.
+  constexpr float kMostEagerness = 0.4f;
   const std::optional<ChaseView> chase = ViewChase(run, metres);
   if (!chase) return false;
   const MyPlayer* striker = Players().batsman;
   const float rating = striker ? striker->BattingSkill() : kDefaultRating;
-  return IsRunOn(*chase, Misjudgement(kBestJudge + kWorstJudgeAdds * (kBestRating - rating) / kBestRating));
+  // A block is run on only when the call is plain, so he misjudges it half as much.
+  const float scale = isAfterBlock ? 0.5f : 1.0f;
+  const float eagerness = striker ? kMostEagerness * striker->BattingAggression() : 0;
+  return IsRunOn(*chase,
+                 scale * Misjudgement(kBestJudge + kWorstJudgeAdds * (kBestRating - rating) / kBestRating) + eagerness);
 }
 
 }  // namespace taviq

@@ -21,12 +21,14 @@ void BattingAI::BuildStats(float newRating, const TimingShares& shares) {
   timingLate = timingLateButGood + (kBestRating - rating) / 2;
 }
 
-ShotTiming BattingAI::TimingFor(int roll, bool isAtTheStumps) const {
+ShotTiming BattingAI::TimingFor(int roll, bool isAtTheStumps, float missShare) const {
   // Percent of straight balls that beat the best batsman, and of his rating's lack that adds to it.
-  constexpr float kBeatenByStraight = 3, kLackBeatenByStraight = 0.1f;
+  constexpr float kBeatenByStraight = 3, kLackBeatenByStraight = 0.07f;
   const auto percent = static_cast<float>(roll);
   const float beaten = isAtTheStumps ? kBeatenByStraight + kLackBeatenByStraight * (kBestRating - rating) : 0;
-  if (percent >= kBestRating - beaten) return ShotTiming::MISS;
+  const float misses = kBestRating - std::min(timingLate, kBestRating - beaten);
+  if (percent >= kBestRating - misses * std::clamp(missShare, 0.0f, 1.0f)) return ShotTiming::MISS;
+  if (percent >= kBestRating - misses) return ShotTiming::LATE_BUT_GOOD;
   if (percent < timingGood) return ShotTiming::GOOD;
   if (percent < timingPerfect) return ShotTiming::PERFECT;
   if (percent < timingLateButGood) return ShotTiming::LATE_BUT_GOOD;

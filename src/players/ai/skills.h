@@ -18,14 +18,15 @@ struct TimingShares {
 inline constexpr TimingShares kHardTimingShares{0.45f, 0.3f, 0.25f};
 
 /// How well a computer batsman times the ball. What his rating lacks goes half to late shots and half to misses, and a
-/// ball that would hit the stumps beats even the best of them now and then.
+/// ball that would hit the stumps beats even the best of them now and then. A stroke that keeps only a share of those
+/// misses meets the others late but well.
 class BattingAI {
  public:
   BattingAI() { BuildStats(kDefaultRating, {}); }
 
   void BuildStats(float newRating, const TimingShares& shares);
-  /// `roll` is 0 to 99. He is never early.
-  ShotTiming TimingFor(int roll, bool isAtTheStumps = false) const;
+  /// `roll` is 0 to 99; `missShare` 0 to 1. He is never early.
+  ShotTiming TimingFor(int roll, bool isAtTheStumps = false, float missShare = 1) const;
 
   float rating = 0;
 

@@ -1,5 +1,7 @@
 #include "players/ai/tactics.h"
 
+#include <algorithm>
+
 namespace taviq {
 namespace {
 
@@ -56,6 +58,11 @@ BallLength LengthFor(BowlingStyle bowler, BallLength asked, int roll) {
   const bool mayBeShort = asked == BallLength::SHORT_LENGTH || asked == BallLength::NONE;
   if (ClassOf(bowler) != BowlerClass::Spin || !mayBeShort) return asked;
   return roll % 2 == 0 ? BallLength::FULL_LENGTH : BallLength::GOOD_LENGTH;
+}
+
+float OverstepChance(float rating) {
+  constexpr float kBestBowlers = 0.002f, kLackAdds = 0.01f, kBestRating = 100;
+  return kBestBowlers + kLackAdds * (kBestRating - std::clamp(rating, 0.0f, kBestRating)) / kBestRating;
 }
 
 PresetType FieldAgainst(SwipeDirection lastSwipe, int roll) {

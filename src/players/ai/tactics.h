@@ -17,6 +17,10 @@ ValueRange LengthRange(BallLength length, ValueRange limits);
 /// A spinner never pitches short of his own accord.
 BallLength LengthFor(BowlingStyle bowler, BallLength asked, int roll);
 
+/// The chance that a computer bowler of that rating (0 to 100) oversteps on a ball, the same in every format: a
+/// bowler of the usual rating bowls about one no-ball in thirty overs.
+float OverstepChance(float rating);
+
 /// The field that answers the striker's last shot.
 PresetType FieldAgainst(SwipeDirection lastSwipe, int roll);
 

@@ -63,7 +63,7 @@ class BatsmanMovement : public PlayerState {
     Show(PA_BattingIdle);
     if (IsPendro()) events::RemoveListener(this, &BatsmanMovement::OnDrag);
     if (!player.IsAIPlayer()) return;
-    Mechanics().selectedShotType = Roll() % 2 == 1 || Match().isFreeHit ? ShotType::LOFT : ShotType::GROUNDED;
+    Mechanics().selectedShotType = player.PickShotType(Match().isFreeHit);
   }
 
  private:

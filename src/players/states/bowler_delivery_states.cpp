@@ -9,9 +9,10 @@
 #include "match/commentary/commentator.h"
 #include "match/in_game_manager.h"
 #include "match/replay/replay_system.h"
-#include "match/session_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "multiplayer/network_event_manager.h"
+#include "players/ai/ai_controller.h"
+#include "players/ai/tactics.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
 #include "players/states/bowler_state.h"
@@ -46,7 +47,7 @@ class Bowling : public BowlerState {
     if (Commentator* voice = Match().CommentatorVO()) voice->PlayBowlerCrowdNoice(CommentType::bowler_CrowdNoice);
     AlertField();
     if (player.IsAIPlayer() && !IsInTutorial()) {
-      const bool oversteps = Match().IsNoBall(SessionManager::Instance()->GetNumberOfBallsBowled());
+      const bool oversteps = Match().IsNoBall(OverstepChance(Figure().Get<AIController>()->bowlingSkill.rating));
       Mechanics().ballType = oversteps ? BallType::LegNoBall : BallType::Valid;
       if (oversteps) Figure().Move(kForward * kOverstepMetres);
     }

@@ -26,6 +26,9 @@ using enum PlayerAction;
 using enum PlayerRole;
 using BallState = BallMovement::BallState;
 
+/// Metres across from his gloves within which he takes the ball with a stretch, and need move his feet no further.
+constexpr float kKeeperStretch = 1.6f;
+
 bool IsDeliveryInFlight() { return Ball().curBallState == BallState::BOWLING; }
 
 void WhipBailsOff() {
@@ -81,7 +84,8 @@ class KeepingCatch : public PlayerState {
         if (IsDeliveryInFlight() && Ball().predictionDone) ReadPath();
         break;
       case Phase::Waiting:
-        if (IsDeliveryInFlight() && timer > target.time - kFrameTimeToGrab) Reach();
+        if (!IsDeliveryInFlight()) break;
+        timer > target.time - kFrameTimeToGrab ? Reach() : Shuffle();
         break;
       case Phase::Taking:
         timer <= kFrameTimeToGrab ? Slide() : Take();
@@ -135,6 +139,14 @@ class KeepingCatch : public PlayerState {
     Animation().SetHeight(static_cast<int>(HeightOfTake(target.pos.y)));
     Animation().PlayTrigger();
     Begin(Phase::Taking);
+  }
+
+  /// He moves across with the line of the ball as it comes, until it is within a stretch of his gloves.
+  void Shuffle() {
+    constexpr float kShuffleSpeed = 2.5f;  // m/s
+    const float across = glm::dot(target.pos - Figure().Position(), Figure().Right());
+    const float step = std::min(kShuffleSpeed * time::Delta(), std::abs(across) - kKeeperStretch);
+    if (step > 0) Figure().Move(Figure().Right() * std::copysign(step, across));
   }
 
   /// His feet cover most of the way across, quickly, and his arms the rest.

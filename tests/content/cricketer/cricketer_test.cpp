@@ -10,6 +10,8 @@
 #include "content/cricketer/motion/motion_script.h"
 #include "content/cricketer/motion/pose_solver.h"
 #include "content/cricketer/play_clips.h"
+#include "content/delivery/grid_plan.h"
+#include "delivery/rules/swipes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -555,6 +557,60 @@ TEST_F(CricketerTest, EachStrokeIsToldApartFiveFramesAfterContactAndByItsFinish)
     ASSERT_EQ(clip->name, name);
     SCOPED_TRACE(name);
     check(LookOf(*clip, kFrameTimeToPlayBattingAnim + 5 * kFrame), LookOf(*clip, clip->seconds));
+  }
+}
+
+/// Every stroke of the table, by its index: direction, height, the showier one, the star's, and lofted.
+ShotChoice NthStroke(int i) {
+  return {static_cast<SwipeDirection>(1 + i % 8),           i / 8 % 3, 1, i / 24 % 2 == 1, i / 48 % 2 == 1,
+          i / 96 == 1 ? ShotType::LOFT : ShotType::GROUNDED};
+}
+constexpr int kStrokes = 8 * 3 * 4 * 2;
+
+// A ball is met where it comes, anywhere in its cell; the cells only choose the stroke.
+TEST_F(CricketerTest, AStrokeMeetsTheBallAnywhereInItsCellAndStopsThereForTheFrame) {
+  // From each row's height to 0.1 m either way, the full balls not above their row, and short ones to the shoulder:
+  // above it a fine pull still takes its bat round through the helmet.
+  constexpr std::array kRows = {std::pair(1.4f, 1.55f), std::pair(0.8f, 0.95f), std::pair(0.35f, 0.45f)};
+  for (int i = 0; i < kStrokes; ++i) {
+    const ShotChoice shot = NthStroke(i);
+    for (int line = 0; line < 3; ++line) {
+      const float across = line == 1 ? 1.5f * kGridColumnGap / 2 : kGridColumnGap / 2;
+      for (const Vec2& corner : {Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 1), Vec2(1, 1)}) {
+        const auto [low, high] = kRows[shot.height];
+        // A ball nearer his body than this is met on the pads, or with the bat's inside edge.
+        constexpr float kNearestBody = 0.25f;
+        Vec3 ball = ContactPoint(shot.height, line) + Vec3(corner.x * across, 0, 0);
+        ball.x = std::max(ball.x, kNearestBody);
+        const ClipPtr clip = ShotClip(shot, WithY(ball, Lerp(low, high, corner.y)));
+        if (clip->name == "duck") continue;
+        SCOPED_TRACE(testing::Message() << clip->name << " " << ToInt(shot.direction) << " " << shot.height << " "
+                                        << line << " " << corner.x << " " << corner.y);
+        const auto meets = std::ranges::find(clip->events, "BatMeetsBall", &ClipEvent::name);
+        ASSERT_NE(meets, clip->events.end());
+        EXPECT_TRUE(meets->holds);
+        EXPECT_FLOAT_EQ(meets->seconds, kFrameTimeToPlayBattingAnim);
+        EXPECT_LT(Distance(SweetSpot(PoseOf(*clip, meets->seconds)), WithY(ball, Lerp(low, high, corner.y))), 0.04f);
+        std::string flaw;
+        float seconds = -kFrame;
+        while (flaw.empty() && seconds < clip->seconds) flaw = Flaw(PoseOf(*clip, seconds += kFrame), true);
+        EXPECT_TRUE(flaw.empty()) << "at " << seconds << ": " << flaw;
+      }
+    }
+  }
+}
+
+// The ball leaves in the direction of the swipe, and the stroke that is seen sends it that way too.
+TEST_F(CricketerTest, EveryStrokeOfTheTableIsPlayedWhereTheBallGoes) {
+  constexpr float kMostDegrees = 30;
+  for (int i = 0; i < kStrokes; ++i) {
+    const ShotChoice shot = NthStroke(i);
+    const std::optional<float> stroke = StrokeDirection(shot);
+    SCOPED_TRACE(testing::Message() << ShotClip(shot)->name << " " << ToInt(shot.direction) << " " << shot.height);
+    ASSERT_EQ(stroke.has_value(), ShotClip(shot)->name != "duck");
+    if (!stroke) continue;
+    const float apart = std::abs(std::remainder(*stroke - static_cast<float>(ShotAngleOf(shot.direction)), 360.0f));
+    EXPECT_LE(apart, kMostDegrees);
   }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "delivery/rules/batting_grid.h"
 #include "delivery/rules/shot_table.h"
+#include "delivery/rules/shot_timing.h"
 #include "delivery/rules/swipes.h"
 
 namespace taviq {
@@ -95,6 +96,46 @@ TEST(ShotTimingRules, MissingFactorsFallBackToTheBuiltInOnes) {
   EXPECT_FLOAT_EQ(TimingWindows(60, true, {-1, 0}).good, 0.15f);
 }
 
+// A good ball beats the middle of a perfectly timed stroke now and then: it comes off as good timing on the side of the
+// window where it was played; other timings are as they were.
+TEST(ShotTimingRules, AGoodBallFindsTheEdgeOfAPerfectStroke) {
+  const SwipeTimings windows = TimingWindows(80, false);
+  const float middle = (windows.perfect + windows.lateButGood) / 2, early = middle + 0.01f, late = middle - 0.01f;
+  const JudgedTiming perfect = JudgeTiming(windows, early);
+  ASSERT_EQ(perfect.timing, ShotTiming::PERFECT);
+  EXPECT_EQ(OffTheMiddle(perfect, windows, early, 0.6f, 0.59f).timing, ShotTiming::PERFECT);
+  EXPECT_EQ(OffTheMiddle(perfect, windows, early, 0.6f, 0.6f).timing, ShotTiming::GOOD);
+  EXPECT_EQ(OffTheMiddle(JudgeTiming(windows, late), windows, late, 0.6f, 0.9f).timing, ShotTiming::LATE_BUT_GOOD);
+  EXPECT_EQ(OffTheMiddle(perfect, windows, early, 1, 0.999f).timing, ShotTiming::PERFECT);
+  const JudgedTiming good = JudgeTiming(windows, windows.good);
+  EXPECT_EQ(OffTheMiddle(good, windows, windows.good, 0, 0.5f).timing, good.timing);
+
+  using enum BallLength;
+  struct Case {
+    BallLength length;
+    BallDirection line;
+  };
+  // Hardest first: the yorker, the corridor, the bouncer at the body; loose balls leave the whole window.
+  const Case hardest[] = {{FULL_LENGTH, BallDirection::STRAIGHT},
+                          {GOOD_LENGTH, BallDirection::OFF},
+                          {SHORT_LENGTH, BallDirection::STRAIGHT},
+                          {FULL_LENGTH, BallDirection::OFF}};
+  for (const bool isLongForm : {false, true}) {
+    float last = 0;
+    for (const Case& ball : hardest) {
+      const float share = PerfectShareAgainst(ball.length, ball.line, isLongForm, true);
+      EXPECT_GT(PerfectShareAgainst(ball.length, ball.line, isLongForm, false), share);
+      EXPECT_GT(share, last);
+      EXPECT_LT(share, 1);
+      last = share;
+    }
+    EXPECT_LT(PerfectShareAgainst(GOOD_LENGTH, BallDirection::OFF, true, true),
+              PerfectShareAgainst(GOOD_LENGTH, BallDirection::OFF, false, true));
+  }
+  EXPECT_EQ(PerfectShareAgainst(GOOD_LENGTH, BallDirection::LEG, false, true), 1);
+  EXPECT_EQ(PerfectShareAgainst(SHORT_LENGTH, BallDirection::WIDE, false, false), 1);
+}
+
 TEST(ShotTable, PerfectShotsDependOnTheThird) {
   const struct {
     SubDivision third;
@@ -113,20 +154,48 @@ TEST(ShotTable, PerfectShotsDependOnTheThird) {
   }
 }
 
-TEST(ShotTable, AStrokeSteeredFineAlongTheGroundKeepsLessOfTheBatsPace) {
+// Nobody gets under a yorker: lofted, it comes off flat at the same pace; along the ground and in defence nothing
+// changes.
+TEST(ShotTable, AYorkerCannotBeLofted) {
+  for (const SubDivision third : {SubDivision::LOW, SubDivision::MID, SubDivision::HIGH}) {
+    const ShotRequest lofted{.judged = {ShotTiming::PERFECT, third}, .isLofted = true};
+    ShotRequest underAYorker = lofted;
+    underAYorker.isYorker = true;
+    const ShotPower free = DrawShotPower(lofted, {}, kDefensiveShot);
+    const ShotPower flat = DrawShotPower(underAYorker, {}, kDefensiveShot);
+    EXPECT_GE(free.elevation, 25);
+    EXPECT_LE(flat.elevation, 8);
+    EXPECT_EQ(flat.speed, free.speed);
+  }
+  const ShotRequest blocked{.judged = {ShotTiming::PERFECT}, .isDefensive = true, .isYorker = true};
+  EXPECT_EQ(DrawShotPower(blocked, {}, kDefensiveShot).elevation, kDefensiveShot.elevation);
+}
+
+// A stroke steered fine along the ground keeps less of the bat's pace, and every stroke on a test pitch less of its
+// own; a block and a miss keep what they had.
+TEST(ShotTable, AStrokeSteeredFineOrOnATestPitchKeepsLessOfItsPace) {
   const struct {
     ShotTiming timing;
-    bool isLofted, isDefensive;
+    bool isLofted, isDefensive, isSteered, isOnATestPitch;
     float speed;
-  } kShots[] = {{ShotTiming::PERFECT, false, false, 40 * kSteeredShare},
-                {ShotTiming::EARLY, false, false, 15 * kSteeredShare},
-                {ShotTiming::PERFECT, true, false, 60},
-                {ShotTiming::PERFECT, false, true, kDefensiveShot.speed},
-                {ShotTiming::MISS, false, false, kDefensiveShot.speed}};
+  } kShots[] = {{ShotTiming::PERFECT, false, false, true, false, 40 * kSteeredShare},
+                {ShotTiming::EARLY, false, false, true, false, 15 * kSteeredShare},
+                {ShotTiming::PERFECT, true, false, true, false, 60},
+                {ShotTiming::PERFECT, false, true, true, false, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, true, false, kDefensiveShot.speed},
+                {ShotTiming::PERFECT, false, false, false, true, 40 * kTestPitchShare},
+                {ShotTiming::EARLY, false, false, false, true, 15 * kTestPitchShare},
+                {ShotTiming::PERFECT, true, false, false, true, 60 * kTestPitchShare},
+                {ShotTiming::PERFECT, false, false, true, true, 40 * kSteeredShare * kTestPitchShare},
+                {ShotTiming::PERFECT, false, true, false, true, kDefensiveShot.speed},
+                {ShotTiming::MISS, false, false, false, true, kDefensiveShot.speed}};
   for (const auto& shot : kShots) {
-    const ShotRequest request{
-        .judged = {shot.timing}, .isLofted = shot.isLofted, .isDefensive = shot.isDefensive, .isSteered = true};
-    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << ToInt(shot.timing);
+    const ShotRequest request{.judged = {shot.timing},
+                              .isLofted = shot.isLofted,
+                              .isDefensive = shot.isDefensive,
+                              .isSteered = shot.isSteered,
+                              .isOnATestPitch = shot.isOnATestPitch};
+    EXPECT_FLOAT_EQ(DrawShotPower(request, {}, kDefensiveShot).speed, shot.speed) << &shot - kShots;
   }
 }
 

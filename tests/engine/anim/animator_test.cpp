@@ -110,6 +110,31 @@ TEST_F(AnimatorTest, EventsFireOnceALapWithTheObjectWhereTheClipHasIt) {
   EXPECT_NEAR(object.Position().z, -3.4f, 1e-3f);
 }
 
+TEST_F(AnimatorTest, AHoldingEventIsWhatItsFrameShows) {
+  SceneObject& bone = object.AddChild("Bone");
+  animator.SetBones({bone});
+  Clip swing{.seconds = 1,
+             .pose =
+                 [](float seconds, Pose& pose) {
+                   pose = {{.position = {0, seconds, 0}}};
+                 },
+             .events = {{0.3f, "Meet", 0, true}, {0.35f, "After"}}};
+  graph.State("Swing").Plays(MakeClip(swing));
+  Listener& listener = object.Add<Listener>();
+  listener.reaction = [&] { listener.places.back() = bone.Position().y; };
+  Start();
+
+  // A long frame past the moment stops at it, and the next goes on from there.
+  animator.Advance(0.25f);
+  animator.Advance(0.2f);
+  EXPECT_THAT(listener.names, ElementsAre("Meet"));
+  EXPECT_FLOAT_EQ(listener.places.front(), 0.3f);
+  EXPECT_FLOAT_EQ(bone.Position().y, 0.3f);
+  animator.Advance(0.1f);
+  EXPECT_THAT(listener.names, ElementsAre("Meet", "After"));
+  EXPECT_FLOAT_EQ(bone.Position().y, 0.4f);
+}
+
 TEST_F(AnimatorTest, DeactivationInsideAnEventRewindsAndSendsNoMore) {
   graph.Bool("Open");
   graph.State("Closed").To("Opened").When("Open");

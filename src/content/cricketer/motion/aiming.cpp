@@ -11,7 +11,7 @@ namespace taviq::content {
 namespace {
 
 /// Metres between which the hips of a batsman stay, whatever he reaches for.
-constexpr float kLowestHips = 0.46f;
+constexpr float kLowestHips = 0.34f;
 constexpr float kHighestHips = 1.0f;
 constexpr float kKneelingHips = 0.7f;
 constexpr float kCrampedDegreesPerMetre = 40;

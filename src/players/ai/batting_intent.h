@@ -1,0 +1,38 @@
+#pragma once
+
+// How much a computer batsman risks on a ball, from where his innings stands, and what he means to do with it.
+
+namespace taviq {
+
+/// Where an innings stands before a ball.
+struct InningsSituation {
+  int inningsBalls = 0;  ///< The innings' allotment of legal balls; 0 when it has none, as in a test match.
+  int ballsLeft = 0;     ///< Of that allotment.
+  int wicketsInHand = 10;
+  int runsToWin = 0;  ///< In a chase; 0 otherwise.
+};
+
+/// 0 to 1: from a test batsman seeing the ball through to the last ball of a close chase. The shorter the innings the
+/// more he risks, the more so as its overs run out; he holds back while the wickets in hand would not last the overs
+/// left at a wicket every few overs, and a chase asks of him what its rate asks.
+float Aggression(const InningsSituation& innings);
+
+enum class StrokeKind { Block, Ground, Loft };
+
+/// Chances, 0 to 1, of lofting the ball and of blocking it; every other ball is played along the ground. A batsman who
+/// holds back still goes after a ball that would miss the stumps: he lofts it with the chance `looseBall` once it is
+/// on its way, the more the more he means to score (a test batsman seldom, a twenty-over one one ball in six). One who
+/// attacks everything has nothing more to give it.
+struct StrokeOdds {
+  float loft = 0;
+  float block = 0;
+  float looseBall = 0;
+};
+
+StrokeOdds OddsFor(float aggression);
+
+/// The share, 0 to 1, of his rating's misses that this stroke keeps: a block is rarely beaten, a slog often. (The
+/// harder level makes him a better timer of the ball through the difficulty table.)
+float MissShare(StrokeKind stroke, float aggression);
+
+}  // namespace taviq
