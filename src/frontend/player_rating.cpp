@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/arranger.h"
 #include "engine/ui/inspect.h"
 #include "match/in_game_manager.h"
 #include "players/my_player.h"
@@ -23,11 +24,17 @@ constexpr std::array kDistancesBeyond = {0.7f, 1.3f, 2.0f, 2.8f, -0.8f, -1.5f};
 /// Pixels kept between the row and the interface.
 constexpr float kClearance = 4;
 
-/// What the interface covers of the screen this frame, found once for all the rows.
+/// What the interface covers of the screen this frame, found once for all the rows, and again only once it has been
+/// laid out anew: in a frame that is drawn it always is, and a headless match, which lays it out only when a widget
+/// changes, costs no walk of the whole interface for each frame.
 const std::vector<ui::Bounds>& InterfaceBoxes() {
   static int frame = -1;
+  static unsigned laidOut = 0;
   static std::vector<ui::Bounds> boxes;
   if (std::exchange(frame, time::Frame()) == time::Frame()) return boxes;
+  ui::Arranger::Settle();
+  if (frame >= 0 && std::exchange(laidOut, ui::Arranger::Runs()) == ui::Arranger::Runs() && !boxes.empty())
+    return boxes;
   boxes.clear();
   for (const ui::PaintedArea& area : ui::PaintedAreas())
     if (area.panel) boxes.push_back(area.bounds.Grown(kClearance));

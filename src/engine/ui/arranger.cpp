@@ -16,6 +16,7 @@ void Arranger::Run() {
     Visit(canvas->Object(), canvas->GetRect().BoundsWithin({}));
   }
   running = stale = false;
+  ++runs;
 }
 
 void Arranger::Visit(const SceneObject& object, const Bounds& area) {

@@ -14,12 +14,15 @@ class Arranger {
     if (stale) Run();
   }
   static void Run();
+  /// Passes run so far: an interface that has not been laid out again since a look at it has not changed its shape.
+  static unsigned Runs() { return runs; }
 
  private:
   static void Visit(const SceneObject& object, const Bounds& area);
   static void PlaceFreely(Rect& rect, const Bounds& parent);
   static void PlaceInFlow(const Layout& layout, const Bounds& area);
 
+  static inline unsigned runs = 0;
   static inline bool stale = false;
   static inline bool running = false;
 };
