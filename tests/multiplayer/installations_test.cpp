@@ -676,6 +676,29 @@ TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftAr
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 
+/// The challenger opens her friends again until `name`, who has come to the contest meanwhile, is among them.
+void FindAmongFriends(Installation& challenger, const std::string& name) {
+  for (int look = 0; look < 30; ++look) {
+    const std::optional<Json> friends =
+        challenger.Look(look == 0 ? "wait 3\ndump\n" : "back\npress CreateChallenge\npress Friends\nwait 3\ndump\n");
+    if (!friends || Shows(*friends, name)) break;
+  }
+}
+
+/// Once `opponent` has played her challenge, the challenger looks at her sent challenges until the verdict is there.
+void AwaitTheVerdict(Installation& challenger, Installation& opponent) {
+  IdleUntil(challenger, [&] {
+    return opponent.HasShown("You Won the Challenge") || opponent.HasShown("You Lost the Challenge") ||
+           opponent.HasEnded();
+  });
+  challenger.Then("press FriendsChallengeBtn\nwait 1\npress ChallengeFriends\nwait 1\n");
+  for (int look = 0; look < 10; ++look) {
+    const std::optional<Json> sent = challenger.Look(look == 0 ? "press Sent\nwait 3\ndump\n"
+                                                               : "press Received\nwait 1\npress Sent\nwait 3\ndump\n");
+    if (!sent || Shows(*sent, "Won") || Shows(*sent, "Lost")) break;
+  }
+}
+
 /// Ann challenges Bea, who takes the challenge up and plays it. Over a slow link the contest's replies crawl, so that a
 /// tab's list comes long after the press that asked for it.
 void PlayACoinBet(bool overASlowLink) {
@@ -708,24 +731,12 @@ void PlayACoinBet(bool overASlowLink) {
   // Ann finds Bea among her friends once Bea has come to the contest, opening the list again until then, challenges
   // her to beat her three overs for 300 coins, and once Bea has played looks at her sent challenges until the verdict
   // is there.
-  for (int look = 0; look < 30; ++look) {
-    const std::optional<Json> friends =
-        ann.Look(look == 0 ? "wait 3\ndump\n" : "back\npress CreateChallenge\npress Friends\nwait 3\ndump\n");
-    if (!friends || Shows(*friends, "Bea")) break;
-  }
+  FindAmongFriends(ann, "Bea");
   ann.Then(
       "press sendChallenge\npress Play\nuntil-screen ChallengeInfo\nautoplay novice\n"
       "until-screen ChallengeFriendGameOver\nuntil-text Challenge Successfully sent\nwait 3\ndump\npref TotalCoins\n"
       "press MainMenuBtn\nuntil-screen MainMenu 90\n");
-  IdleUntil(ann, [&] {
-    return bea.HasShown("You Won the Challenge") || bea.HasShown("You Lost the Challenge") || bea.HasEnded();
-  });
-  ann.Then("press FriendsChallengeBtn\nwait 1\npress ChallengeFriends\nwait 1\n");
-  for (int look = 0; look < 10; ++look) {
-    const std::optional<Json> sent =
-        ann.Look(look == 0 ? "press Sent\nwait 3\ndump\n" : "press Received\nwait 1\npress Sent\nwait 3\ndump\n");
-    if (!sent || Shows(*sent, "Won") || Shows(*sent, "Lost")) break;
-  }
+  AwaitTheVerdict(ann, bea);
   ann.End();
   beaPlays.join();
   const Played& a = ann.Wait();
@@ -778,24 +789,12 @@ TEST(Installations, ACoinBetWonByItsChallengerPaysHerBothStakesOnceAcrossARestar
           shot("bea-verdict.png") + "dump\npref TotalCoins\n");
       bea.End();
     });
-    for (int look = 0; look < 30; ++look) {
-      const std::optional<Json> friends =
-          ann.Look(look == 0 ? "wait 3\ndump\n" : "back\npress CreateChallenge\npress Friends\nwait 3\ndump\n");
-      if (!friends || Shows(*friends, "Bea")) break;
-    }
+    FindAmongFriends(ann, "Bea");
     ann.Then(
         "press sendChallenge\npress Play\nuntil-screen ChallengeInfo\nautoplay expert\n"
         "until-screen ChallengeFriendGameOver\nuntil-text Challenge Successfully sent\nwait 3\n"
         "press MainMenuBtn\nuntil-screen MainMenu 90\n");
-    IdleUntil(ann, [&] {
-      return bea.HasShown("You Won the Challenge") || bea.HasShown("You Lost the Challenge") || bea.HasEnded();
-    });
-    ann.Then("press FriendsChallengeBtn\nwait 1\npress ChallengeFriends\nwait 1\n");
-    for (int look = 0; look < 10; ++look) {
-      const std::optional<Json> sent =
-          ann.Look(look == 0 ? "press Sent\nwait 3\ndump\n" : "press Received\nwait 1\npress Sent\nwait 3\ndump\n");
-      if (!sent || Shows(*sent, "Won") || Shows(*sent, "Lost")) break;
-    }
+    AwaitTheVerdict(ann, bea);
     ann.Then("pref TotalCoins\npress Claim\nwait 6\n" + shot("ann-claimed.png") + "dump\npref TotalCoins\n");
     ann.End();
     beaPlays.join();
