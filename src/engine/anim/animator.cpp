@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/ranges.h"
 #include "engine/core/time.h"
 
 namespace taviq {
@@ -13,6 +14,13 @@ namespace {
 /// Frame times add up with rounding errors; a moment this near counts as reached.
 constexpr float kSlackSeconds = 1e-4f;
 constexpr size_t kMostLayers = 4;
+
+/// Shared by all the animators, so that a stamp names one set of values wherever it is met; 0 is never handed out.
+unsigned NewParameterStamp() {
+  static unsigned last = 0;
+  if (++last == 0) ++last;
+  return last;
+}
 
 /// Where in its clip an ever-growing time falls.
 float ClipSeconds(const Clip& clip, float seconds) {
@@ -41,7 +49,14 @@ void Animator::SetBones(std::vector<Ref<SceneObject>> newBones) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (const int index = ParameterIndex(name); index >= 0) graph.parameters[index].value = value;
+  if (const int index = ParameterIndex(name); index >= 0) SetParameter(index, value);
+}
+
+void Animator::SetParameter(int index, float value) {
+  float& parameter = graph.parameters[index].value;
+  if (parameter == value) return;
+  parameter = value;
+  parameterStamp = NewParameterStamp();
 }
 
 int Animator::GetInt(std::string_view name) const { return static_cast<int>(std::lround(GetFloat(name))); }
@@ -94,8 +109,12 @@ void Animator::OnDisable() {
 void Animator::OnDestroy() { ClaimBones(nullptr); }
 
 int Animator::ParameterIndex(std::string_view name) const {
+  int16_t& guess = foundParameters[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % foundParameters.size()];
+  if (HasIndex(graph.parameters, guess) && graph.parameters[guess].name == name) return guess;
   const auto found = std::ranges::find(graph.parameters, name, &AnimatorGraph::Parameter::name);
-  return found == graph.parameters.end() ? -1 : static_cast<int>(found - graph.parameters.begin());
+  if (found == graph.parameters.end()) return -1;
+  guess = static_cast<int16_t>(found - graph.parameters.begin());
+  return guess;
 }
 
 int Animator::StateIndex(std::string_view name) const {
@@ -107,6 +126,7 @@ int Animator::StateIndex(std::string_view name) const {
 
 void Animator::Rewind() {
   for (AnimatorGraph::Parameter& parameter : graph.parameters) parameter.value = parameter.initial;
+  parameterStamp = NewParameterStamp();
   layers.clear();
   state = 0;
   stateSeconds = 0;
@@ -194,9 +214,13 @@ void Animator::TakeTransition() {
 
 bool Animator::IsOpen(AnimatorTransition& transition) const {
   using Kind = AnimatorTransition::Condition::Kind;
+  if (transition.shutUnder != 0 && transition.shutUnder == parameterStamp) return false;
   for (AnimatorTransition::Condition& condition : transition.conditions) {
     if (condition.index < 0) condition.index = ParameterIndex(condition.parameter);
-    if ((ParameterValue(condition.index) == condition.value) == (condition.kind == Kind::NotEqual)) return false;
+    if ((ParameterValue(condition.index) == condition.value) == (condition.kind == Kind::NotEqual)) {
+      transition.shutUnder = parameterStamp;
+      return false;
+    }
   }
   return NormalizedTime() >= transition.exitTime &&
          std::ranges::all_of(transition.tests, [this](const auto& test) { return test(*this); });
@@ -204,7 +228,7 @@ bool Animator::IsOpen(AnimatorTransition& transition) const {
 
 void Animator::Take(const AnimatorTransition& transition) {
   for (const AnimatorTransition::Condition& condition : transition.conditions) {
-    if (condition.kind == AnimatorTransition::Condition::Kind::Trigger) graph.parameters[condition.index].value = 0;
+    if (condition.kind == AnimatorTransition::Condition::Kind::Trigger) SetParameter(condition.index, 0);
   }
   Enter(StateIndex(transition.target), transition.fadeSeconds);
 }

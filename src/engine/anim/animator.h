@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,7 @@ class Animator : public Component, private DeferredPose {
   int ParameterIndex(std::string_view name) const;
   float ParameterValue(int index) const { return index < 0 ? 0 : graph.parameters[index].value; }
   int StateIndex(std::string_view name) const;
+  void SetParameter(int index, float value);
   void Rewind();
   void Enter(int next, float fadeSeconds);
   void StartClip(ClipPtr clip, float fadeSeconds);
@@ -98,6 +101,10 @@ class Animator : public Component, private DeferredPose {
   bool entered = false;
   /// Counts entries and rewinds, so that a step notices when a callback has moved the animator on.
   unsigned visit = 0;
+  /// The parameter last found for a name, by where the name's text lies: most are asked for by the same literals.
+  mutable std::array<int16_t, 16> foundParameters{};
+  /// Changes whenever a parameter does, and is never the same for two sets of values, in this animator or another.
+  unsigned parameterStamp = 0;
   size_t eventsSent = 0;  ///< by the current clip, over all of its laps
   float stateSeconds = 0;
   float deltaSeconds = 0;

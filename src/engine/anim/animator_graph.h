@@ -48,6 +48,9 @@ class AnimatorTransition {
   std::vector<Test> tests;
   float exitTime = 0;
   float fadeSeconds = 0;
+  /// The animator's parameter values, by their stamp, under which a condition was last found not to hold: until
+  /// one of them changes it stays shut, and a frame need not test it again. 0 for none.
+  unsigned shutUnder = 0;
 };
 
 /// A named state: the clip it plays, its ways out and its callbacks.

@@ -23,12 +23,16 @@ Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 /// A collider as it stands in the world. The shapes are symmetrical, so a mirror only moves and turns them.
 struct Placed {
+  /// All but the rotation, which only a sweep that comes within reach needs, and which costs more than the rest.
   explicit Placed(const Collider& collider) : shape(collider.shape) {
     const Mat4& matrix = collider.Object().WorldMatrix();
     centre = matrix * Vec4(collider.centre, 1);
-    rotation = LookRotation(matrix[2], matrix[1]);
-    half = collider.size / 2.0f * Vec3(Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2])));
+    forward = Vec3(matrix[2]);
+    up = Vec3(matrix[1]);
+    half = collider.size / 2.0f * Vec3(Length(Vec3(matrix[0])), Length(up), Length(forward));
   }
+  /// Before `Nearest` or a sweep.
+  void Turn() { rotation = LookRotation(forward, up); }
 
   /// The point of the solid shape that is nearest to `point`.
   Vec3 Nearest(Vec3 point) const {
@@ -41,6 +45,7 @@ struct Placed {
 
   Collider::Shape shape;
   Vec3 centre;
+  Vec3 forward, up;  ///< The world's view of the collider's z and y axes.
   Quat rotation;
   Vec3 half;
 };
@@ -76,9 +81,10 @@ std::optional<Hit> SweepConvex(const Placed& target, const btCollisionShape& sha
 
 /// Where a sphere that moves in a straight line first touches `collider`.
 std::optional<Hit> Sweep(const Collider& collider, Vec3 from, Vec3 to, float radius) {
-  const Placed target(collider);
+  Placed target(collider);
   if (target.shape == Collider::Shape::Ring) return SweepRing(target, from, to, radius);
   if (Distance(from, target.centre) > Length(target.half) + radius + Distance(from, to)) return std::nullopt;
+  target.Turn();
 
   if (const Vec3 nearest = target.Nearest(from); Distance(nearest, from) <= radius) {
     const Vec3 outwards = Normalized(from - nearest);

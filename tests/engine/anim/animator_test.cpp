@@ -187,6 +187,58 @@ TEST_F(AnimatorTest, ACopyAnimatesItsOwnBones) {
   EXPECT_FLOAT_EQ(object.Child("Bone")->Position().y, 1);
 }
 
+TEST_F(AnimatorTest, AWayOutThatAParameterShutOpensOnceItChangesInTheOriginalOrACopy) {
+  graph.Int("Mode").Trigger("Back");
+  graph.State("Idle").To("Busy").When("Mode", 2);
+  graph.State("Busy").To("Idle").On("Back");
+  Start();
+  for (int i = 0; i < 3; ++i) animator.Advance(0.1f);
+  ASSERT_EQ(animator.StateName(), "Idle");
+
+  // A copy made while the way was shut holds its own parameters.
+  Animator& copy = *object.Clone().Get<Animator>();
+  copy.SetInt("Mode", 2);
+  copy.Advance(0.1f);
+  animator.Advance(0.1f);
+  EXPECT_EQ(copy.StateName(), "Busy");
+  EXPECT_EQ(animator.StateName(), "Idle");
+
+  animator.SetInt("Mode", 1);
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.StateName(), "Idle");
+  animator.SetInt("Mode", 2);
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.StateName(), "Busy");
+  // Taking a way out uses up its trigger, and the mode still calls for work.
+  animator.SetTrigger("Back");
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.StateName(), "Idle");
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.StateName(), "Busy");
+  // Deactivation rewinds to the first state and the initial mode, which keeps it there.
+  object.SetActive(false);
+  object.SetActive(true);
+  for (int i = 0; i < 3; ++i) animator.Advance(0.1f);
+  EXPECT_EQ(animator.StateName(), "Idle");
+  EXPECT_EQ(animator.GetInt("Mode"), 0);
+}
+
+TEST_F(AnimatorTest, AParameterIsFoundByTheTextOfItsNameWhereverThatIsWritten) {
+  graph.Float("Alpha", 1).Float("Beta", 2);
+  Start();
+  // The same short string holds one name and then another in the same place.
+  std::string name = "Alpha";
+  EXPECT_EQ(animator.GetFloat(name), 1);
+  name = "Beta";
+  EXPECT_EQ(animator.GetFloat(name), 2);
+  animator.SetFloat(name, 5);
+  name = "Gamma";
+  EXPECT_EQ(animator.GetFloat(name), 0);
+  EXPECT_FALSE(animator.HasParameter(name));
+  EXPECT_EQ(animator.GetFloat("Alpha"), 1);
+  EXPECT_EQ(animator.GetFloat("Beta"), 5);
+}
+
 TEST_F(AnimatorTest, OnlyARealTimeAnimatorFliesItsCameraThroughAPause) {
   const Camera& camera = object.Add<Camera>();
   graph.State("Fly").Plays(MakeCameraClip({{0, {0, 0, 0}, {0, 0, 1}, 40}, {1, {4, 0, 0}, {9, 0, 0}, 20}}));

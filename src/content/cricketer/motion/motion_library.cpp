@@ -1,5 +1,7 @@
 #include "content/cricketer/motion/motion_library.h"
 
+#include <unordered_map>
+
 #include "content/cricketer/motion/motion_script.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -38,7 +40,12 @@ Motion FindMotion(std::string_view name) {
 }
 
 ClipPtr FindClip(std::string_view name) {
-  static std::map<std::string, ClipPtr, std::less<>> clips;
+  // Asked for by every cricketer's animator in every frame: a hash finds a clip with one comparison of names.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  static std::unordered_map<std::string, ClipPtr, Hash, std::equal_to<>> clips;
   const auto found = clips.find(name);
   return found != clips.end() ? found->second : clips.emplace(name, ToClip(FindMotion(name))).first->second;
 }

@@ -50,7 +50,8 @@ std::string AvatarPicture(int index) {
 
 void RegisterAvatars() {
   for (int index = -1; index < kAvatars; ++index)
-    Texture::Register(AvatarPicture(index), [index] { return Texture::FromBitmap(PaintAvatar(index)); });
+    Texture::Register(AvatarPicture(index),
+                      [index] { return Texture::FromPainter([index] { return PaintAvatar(index); }); });
 }
 
 }  // namespace taviq::content
