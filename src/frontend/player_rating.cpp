@@ -104,14 +104,17 @@ std::optional<float> PlayerRating::ClearDistance(Vec3 feet, Vec3 away) const {
   const ui::Bounds screen{Vec2(0), Vec2(application::ScreenSize())};
   const auto isClear = [&](float metres) {
     const Vec3 middle = feet + away * metres;
-    ui::Bounds row{Vec2(1e9f), Vec2(-1e9f)};
+    std::array<Vec3, 4> corners;
+    Vec3* corner = corners.data();
     for (const float side : {-1.f, 1.f}) {
-      for (const float along : {-1.f, 1.f}) {
-        const Vec3 point =
-            camera.WorldToScreen(middle + across * (side * rowHalfSize.x) + away * (along * rowHalfSize.y));
-        if (point.z <= camera.nearPlane) return false;
-        row = {glm::min(row.min, Vec2(point)), glm::max(row.max, Vec2(point))};
-      }
+      for (const float along : {-1.f, 1.f})
+        *corner++ = middle + across * (side * rowHalfSize.x) + away * (along * rowHalfSize.y);
+    }
+    camera.WorldToScreen(corners);
+    ui::Bounds row{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& point : corners) {
+      if (point.z <= camera.nearPlane) return false;
+      row = {glm::min(row.min, Vec2(point)), glm::max(row.max, Vec2(point))};
     }
     // Wholly on the screen, and under nothing of the interface.
     if (row.Intersection(screen).Size() != row.Size()) return false;

@@ -200,10 +200,16 @@ void Animator::TakeTransition() {
     return std::ranges::count(transition.conditions, AnimatorTransition::Condition::Kind::Trigger,
                               &AnimatorTransition::Condition::kind) > 0;
   };
+  // Most ways out stay shut from frame to frame, and are passed over here without a call.
+  const auto isShut = [this](const AnimatorTransition& transition) {
+    return transition.shutUnder != 0 && transition.shutUnder == parameterStamp;
+  };
   for (AnimatorTransition& transition : graph.anyStateTransitions) {
+    if (isShut(transition)) continue;
     if (IsOpen(transition) && (transition.target != current.name || restarts(transition))) return Take(transition);
   }
   for (AnimatorTransition& transition : current.transitions) {
+    if (isShut(transition)) continue;
     if (IsOpen(transition)) return Take(transition);
   }
   if (!current.rechooseFadeSeconds || !current.chooser) return;
@@ -214,7 +220,6 @@ void Animator::TakeTransition() {
 
 bool Animator::IsOpen(AnimatorTransition& transition) const {
   using Kind = AnimatorTransition::Condition::Kind;
-  if (transition.shutUnder != 0 && transition.shutUnder == parameterStamp) return false;
   for (AnimatorTransition::Condition& condition : transition.conditions) {
     if (condition.index < 0) condition.index = ParameterIndex(condition.parameter);
     if ((ParameterValue(condition.index) == condition.value) == (condition.kind == Kind::NotEqual)) {

@@ -54,11 +54,19 @@ Mat4 Camera::Projection(float aspect) const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
+  WorldToScreen(std::span(&point, 1));
+  return point;
+}
+
+void Camera::WorldToScreen(std::span<Vec3> points) const {
   const Vec4 rect = PixelRect(*this);
-  const Vec3 local = View() * Vec4(point, 1);
-  const float half = HalfHeight(local.z);
-  const Vec2 fromCentre = half == 0 ? Vec2() : Vec2(local) / half * (rect.w / 2);
-  return {Vec2(rect) + Vec2(rect.z, rect.w) / 2.0f + fromCentre, local.z};
+  const Mat4 view = View();
+  for (Vec3& point : points) {
+    const Vec3 local = view * Vec4(point, 1);
+    const float half = HalfHeight(local.z);
+    const Vec2 fromCentre = half == 0 ? Vec2() : Vec2(local) / half * (rect.w / 2);
+    point = {Vec2(rect) + Vec2(rect.z, rect.w) / 2.0f + fromCentre, local.z};
+  }
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 at) const {

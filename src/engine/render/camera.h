@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -42,6 +43,8 @@ class Camera : public Component {
   Mat4 Projection(float aspect) const;
   /// Screen pixels in x and y; z is the distance in front of the camera.
   Vec3 WorldToScreen(Vec3 point) const;
+  /// The same for each point in place, with the view worked out once for all of them.
+  void WorldToScreen(std::span<Vec3> points) const;
   Vec3 ScreenToWorld(Vec3 pixelsAndDistance) const;
   Ray ScreenRay(Vec2 pixels) const;
 
