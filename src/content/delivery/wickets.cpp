@@ -1,6 +1,8 @@
 #include "content/delivery/wickets.h"
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 
 #include "content/stadium/ground_plan.h"
 #include "content/stadium/props.h"
@@ -44,20 +46,37 @@ constexpr std::array<Piece, 5> kPieces = {{
      {{0.5f, 1.6f, -1.2f}, {0, 70, -360}}},
 }};
 
-void Pose(SceneObject& object, const Piece& piece, const Tumble& tumble, float seconds) {
-  const bool flies = tumble.velocity != Vec3(0);
-  const float duration = flies ? flight::FallTime(piece.rest.y - kLyingHeight, tumble.velocity.y) : kLeanSeconds;
+/// Where a piece was last put by its tumble, so that a piece at rest is not put there again in every frame.
+struct Posed {
+  bool isPosed = false;
+  Tumble Piece::*tumble = nullptr;
+  float elapsed = 0;
+  unsigned changes = 0;  ///< The piece's count of changes just after, which anything else that moves it raises.
+};
+
+Posed& PosedOf(const SceneObject& object) {
+  static std::unordered_map<uint64_t, Posed> posed;
+  const RefId id = object.Id();
+  return posed[uint64_t{id.slot} << 32 | id.generation];
+}
+
+void Pose(SceneObject& object, const Piece& piece, Tumble Piece::*tumble, float seconds) {
+  static constexpr Tumble kStill;
+  const Tumble& how = tumble ? piece.*tumble : kStill;
+  const bool flies = how.velocity != Vec3(0);
+  const float duration = flies ? flight::FallTime(piece.rest.y - kLyingHeight, how.velocity.y) : kLeanSeconds;
   const float elapsed = std::min(seconds, duration);
-  object.SetLocalPosition(flies ? flight::PositionAt(elapsed, piece.rest, tumble.velocity) : piece.rest);
-  object.SetLocalEuler(tumble.turn * (elapsed / duration));
+  Posed& last = PosedOf(object);
+  if (last.isPosed && last.changes == object.Changes() && last.tumble == tumble && last.elapsed == elapsed) return;
+  object.SetLocalPosition(flies ? flight::PositionAt(elapsed, piece.rest, how.velocity) : piece.rest);
+  object.SetLocalEuler(how.turn * (elapsed / duration));
+  last = {true, tumble, elapsed, object.Changes()};
 }
 
 /// Without a `tumble` the wicket stands.
 ClipPtr WicketClip(Tumble Piece::*tumble) {
   return MakeClip(kBreakSeconds, [tumble](SceneObject& wicket, float t) {
-    for (size_t i = 0; i < kPieces.size(); ++i) {
-      Pose(*wicket.Children()[i], kPieces[i], tumble ? kPieces[i].*tumble : Tumble{}, t * kBreakSeconds);
-    }
+    for (size_t i = 0; i < kPieces.size(); ++i) Pose(*wicket.Children()[i], kPieces[i], tumble, t * kBreakSeconds);
   });
 }
 
