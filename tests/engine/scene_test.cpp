@@ -170,6 +170,38 @@ TEST_F(SceneTest, LinksInsideACopyFollowItAndOthersStay) {
   EXPECT_EQ(actor.link.Get(), &original);
 }
 
+/// A class beside the component's own, so that it lies at an offset inside the object.
+struct Labelled {
+  virtual ~Labelled() = default;
+  int label = 7;
+};
+struct Plain : Component {};
+struct Special : Plain {};
+struct Mixed : Component, Labelled {};
+template <int N>
+struct Numbered : Component {};
+
+TEST_F(SceneTest, ASearchByTypeFindsEachComponentByEveryClassItHasAmongManyAskedFor) {
+  SceneObject& object = SceneObject::Create("object");
+  Plain& plain = object.Add<Plain>();
+  Mixed& mixed = object.Add<Mixed>();
+  Special& special = object.Add<Special>();
+  Numbered<5>& five = object.Add<Numbered<5>>();
+  // Many more classes than a scene has, asked about by turns, and each time answered as by `dynamic_cast`.
+  const auto askAll = [&]<int... N>(std::integer_sequence<int, N...>) {
+    return ((static_cast<Component*>(object.Get<Numbered<N>>()) == (N == 5 ? &five : nullptr)) && ...);
+  };
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(object.Get<Mixed>(), &mixed);
+    EXPECT_EQ(object.Get<Labelled>(), static_cast<Labelled*>(&mixed));
+    EXPECT_EQ(object.Get<Labelled>()->label, 7);
+    EXPECT_EQ(object.Get<Plain>(), &plain);
+    EXPECT_EQ(object.Get<Special>(), &special);
+    EXPECT_THAT(object.GetAllInChildren<Plain>(), ElementsAre(&plain, &special));
+    EXPECT_TRUE(askAll(std::make_integer_sequence<int, 600>())) << round;
+  }
+}
+
 TEST_F(SceneTest, TransformsAreLeftHandedAndSurviveReparenting) {
   SceneObject& parent = SceneObject::Create("parent");
   parent.SetPosition({1, 0, 0});

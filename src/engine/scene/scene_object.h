@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -182,29 +183,36 @@ class WakeHold {
 
 namespace detail {
 
-/// `dynamic_cast`, which walks the class hierarchy comparing names, answered from what it said for the last few classes
-/// of component that were asked about: a search by type costs a few comparisons a component.
+/// What `dynamic_cast` said of a component of one class, asked for another.
+struct CastAnswer {
+  const std::type_info* from = nullptr;
+  const std::type_info* to = nullptr;
+  std::ptrdiff_t offset = 0;  ///< From the component to what it was asked for.
+  bool isIt = false;
+};
+/// By the two classes: one table for every search by type, which holds the answers for all the classes that a scene
+/// has at once.
+inline thread_local constinit std::array<CastAnswer, 512> castAnswers{};
+
+/// `dynamic_cast`, which walks the class hierarchy comparing names, answered from what it said the last time for
+/// these two classes: a search by type costs a few instructions a component.
 template <class T>
 T* ComponentAs(Component* component) {
   if constexpr (std::is_same_v<T, Component>) {
     return component;
   } else {
-    struct Answer {
-      const std::type_info* type = nullptr;
-      std::ptrdiff_t offset = 0;  ///< From the component to its `T`.
-      bool isT = false;
-    };
-    static thread_local constinit std::array<Answer, 8> answers{};
-    static thread_local constinit unsigned oldest = 0;
     if (!component) return nullptr;
-    const std::type_info* type = &typeid(*component);
-    for (const Answer& answer : answers) {
-      if (answer.type != type) continue;
-      return answer.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset) : nullptr;
-    }
+    const std::type_info* from = &typeid(*component);
+    const std::type_info* to = &typeid(T);
+    // Type records lie at least 8 bytes apart.
+    const std::uintptr_t key =
+        (reinterpret_cast<std::uintptr_t>(from) >> 3) * 31 + (reinterpret_cast<std::uintptr_t>(to) >> 3);
+    CastAnswer& answer = castAnswers[key % castAnswers.size()];
+    if (answer.from == from && answer.to == to)
+      return answer.isIt ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset) : nullptr;
     T* found = dynamic_cast<T*>(component);
-    answers[oldest++ % answers.size()] = {
-        type, found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0, found != nullptr};
+    answer = {from, to, found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0,
+              found != nullptr};
     return found;
   }
 }
