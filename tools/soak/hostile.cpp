@@ -1003,13 +1003,14 @@ Attack RegistrationFlood(const HostileOptions& options) {
   auto state = std::make_shared<State>();
   auto failed = std::make_shared<std::atomic<int>>(0);
   const int bound = ServerOptions{}.registrationsPerMinute;
+  // Found now, at the trial's start, beside the program that runs it.
+  const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
   return {
       .name = "registrations flooded from one address, on a server that bounds them, beside a newcomer's",
       .prepare =
-          [state, bound] {
-            state->server = std::make_unique<StartedServer>(
-                (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string(), "", 0, 0, "", 0,
-                0, std::vector<std::string>{}, bound);
+          [state, bound, program] {
+            state->server =
+                std::make_unique<StartedServer>(program, "", 0, 0, "", 0, 0, std::vector<std::string>{}, bound);
             return state->server->Serving() ? fmt::format("a server of its own, {} registrations a minute", bound)
                                             : std::string("its server did not start");
           },
