@@ -34,6 +34,14 @@ size_t CharacterAt(std::string_view text) {
   return length;
 }
 
+/// Whether the well-formed character of `length` bytes at the start of `text` is a control character.
+bool IsControl(std::string_view text, size_t length) {
+  const auto lead = static_cast<uint8_t>(text[0]);
+  if (length == 1) return lead < 0x20 || lead == 0x7F;
+  // U+0080-U+009F, the C1 controls, are 0xC2 0x80 to 0xC2 0x9F.
+  return length == 2 && lead == 0xC2 && static_cast<uint8_t>(text[1]) <= 0x9F;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -62,9 +70,31 @@ std::string ValidUtf8(std::string_view text) {
   return valid;
 }
 
+bool IsShowableText(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = CharacterAt(text.substr(at));
+    if (length == 0 || IsControl(text.substr(at), length)) return false;
+    at += length;
+  }
+  return true;
+}
+
+std::string ShowableText(std::string_view text) {
+  if (IsShowableText(text)) return std::string(text);
+  const std::string valid = ValidUtf8(text);
+  std::string shown;
+  shown.reserve(valid.size());
+  for (size_t at = 0; at < valid.size();) {
+    const std::string_view rest = std::string_view(valid).substr(at);
+    const size_t length = CharacterAt(rest);
+    if (!IsControl(rest, length)) shown.append(rest.substr(0, length));
+    at += length;
+  }
+  return shown;
+}
+
 std::string TidyText(std::string_view text, size_t mostBytes) {
-  std::string tidy = ValidUtf8(text);
-  std::erase_if(tidy, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; });
+  std::string tidy = ShowableText(text);
   const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!tidy.empty() && isSpace(tidy.back())) tidy.pop_back();
   tidy.erase(0, tidy.find_first_not_of(" \t\n\v\f\r"));

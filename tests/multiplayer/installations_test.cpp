@@ -82,11 +82,10 @@ struct Played {
   bool passed = false;
   std::vector<Json> deliveries;
   Json result, screen;
-  Json coins;                         ///< The last "TotalCoins" read.
-  std::vector<std::string> received;  ///< The gift rows of the first screen that showed any.
-  std::vector<Json> coinReads;        ///< Every "TotalCoins" read, in order.
-  std::vector<std::string> seen;      ///< Every text of every look at the screen.
-  std::vector<Json> screens;          ///< Every look at the screen, in order.
+  Json coins;                     ///< The last "TotalCoins" read.
+  std::vector<Json> coinReads;    ///< Every "TotalCoins" read, in order.
+  std::vector<std::string> seen;  ///< Every text of every look at the screen.
+  std::vector<Json> screens;      ///< Every look at the screen, in order.
   std::string log;
 
   bool Saw(const std::string& piece) const {
@@ -191,11 +190,6 @@ class Installation {
       }
       if (read.contains("texts"))
         for (const Json& text : read["texts"]) played.seen.push_back(text);
-      if (read.contains("texts") && played.received.empty())
-        for (const Json& text : read["texts"])
-          if (text.get<std::string>().find("has sent you") != std::string::npos &&
-              text.get<std::string>().find("Coins") != std::string::npos)
-            played.received.push_back(text);
       changed.notify_all();
     }
     const int status = pclose(out);
@@ -651,28 +645,43 @@ TEST(Installations, TwoFriendsOnTheSocialNetworkAreFriendsInTheContestAndAGiftAr
   const StandaloneServer server(scratch);
   ASSERT_FALSE(server.url.empty());
   const std::vector<std::string> options = PacedOn(server.url);
-  // Ann finds Bea among those she can give to, by name, once Bea has come to the contest, and sends her a gift.
-  Installation ann(scratch, "ann",
-                   SignIn("Ann", "Ann_7#XI") + kToFriends +
-                       "wait 60\npress GiftScreen\npress SendToggle\nuntil-text Bea\nuntil-text SEND 500\n"
-                       "press Send\nwait 5\npref TotalCoins\ndump\n",
-                   options);
-  // Bea accepts the request of the first of the computer users, who greets each new player with one, then claims
-  // what came.
+  Installation ann(scratch, "ann", SignIn("Ann", "Ann_7#XI") + kToFriends, options, Installation::Script::Open);
+  // Bea accepts the request of the first of the computer users, who greets each new player with one, and goes to her
+  // gifts.
   Installation bea(scratch, "bea",
                    SignIn("Bea", "Bea Blues") + kToFriends +
                        "press ChallengeFriends\nwait 20\npress Friend\nuntil-text has sent you friend request\n"
-                       "press Accept\nwait 40\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\n"
-                       "wait 2\ndump\npress Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n",
-                   options);
+                       "press Accept\nwait 3\npress Back\nuntil-screen ChallengeFriendScreen\npress GiftScreen\n",
+                   options, Installation::Script::Open);
+  // Ann looks among those she can give to until Bea, who has come to the contest meanwhile, is there, and sends her a
+  // gift. Each goes on once the other has done what she waits for, however slowly either plays.
+  constexpr int kMostLooks = 40;
+  for (int look = 0; look < kMostLooks; ++look) {
+    const std::optional<Json> friends = ann.Look(look == 0 ? "press GiftScreen\npress SendToggle\nwait 3\ndump\n"
+                                                           : "press ReceivedToggle\npress SendToggle\nwait 3\ndump\n");
+    if (!friends || Shows(*friends, "Bea")) break;
+  }
+  ann.Then("until-text SEND 500\npress Send\nwait 5\npref TotalCoins\ndump\n");
+  ann.End();
+  // Bea looks at what she was sent until Ann's gift is there, then claims both.
+  std::optional<Json> gifts;
+  for (int look = 0; look < kMostLooks; ++look) {
+    gifts = bea.Look(look == 0 ? "wait 2\ndump\n" : "press SentToggle\npress ReceivedToggle\nwait 3\ndump\n");
+    if (!gifts || Shows(*gifts, "Ann has sent you")) break;
+  }
+  bea.Then("press Claim\nwait 1\npress Claim\nwait 3\npref TotalCoins\ndump\n");
+  bea.End();
   const Played& a = ann.Wait();
   const Played& b = bea.Wait();
   ASSERT_TRUE(a.passed) << a.log;
   ASSERT_TRUE(b.passed) << b.log;
   EXPECT_EQ(a.coins, Json()) << "a gift costs its sender nothing: the starting coins are untouched";
-  ASSERT_EQ(b.received.size(), 2u) << b.log;
-  EXPECT_THAT(b.received, testing::Contains("Kiran Vashti has sent you 500 Coins"));
-  EXPECT_THAT(b.received, testing::Contains("Ann has sent you 500 Coins"));
+  ASSERT_TRUE(gifts) << b.log;
+  std::vector<std::string> received;
+  for (const Json& text : gifts->value("texts", Json::array()))
+    if (text.get<std::string>().find("has sent you 500 Coins") != std::string::npos) received.push_back(text);
+  EXPECT_THAT(received,
+              testing::UnorderedElementsAre("Kiran Vashti has sent you 500 Coins", "Ann has sent you 500 Coins"));
   EXPECT_EQ(b.coins, 500 + 2 * 500) << "each gift claimed once, whole";
 }
 

@@ -876,6 +876,57 @@ TEST_P(ContestZoneTest, ComputerUsersBefriendAGiftAPlayAndScoreForALonePlayer) {
   }));
 }
 
+// A computer user pays from nothing, and a client may claim a target that no match of its made: the target must be one
+// an innings of its overs can make, and each challenge to a computer user waits for the innings that would have set
+// it, however the client tries. Between two players the coins only change hands, and wait for nothing.
+TEST_P(ContestZoneTest, ChallengesToAComputerUserComeNoFasterThanTheInningsThatSetTheirTargets) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  BeFriends(*asha, *ben);
+  int32_t computer = 0;
+  for (const ContestUser& user : records->NewestUsers(100))
+    if (user.isComputer) computer = user.id;
+  ASSERT_GT(computer, 0);
+  const auto send = [&](int32_t to, int32_t target, int32_t overs) {
+    net::Object params =
+        With({{"opponentId", to}, {"score", target}, {"overs", overs}, {"bet", ContestService::kMostBet}});
+    params.PutText("teamA", "India");
+    params.PutText("teamB", "Australia");
+    const net::Object answer = asha->Ask("SendChallenge", "sendChallenge", params);
+    return answer.GetBool("success").value_or(false) ? *answer.GetInt("challengeId") : -1;
+  };
+  for (const int32_t overs : {3, 10, 20, 50}) {
+    EXPECT_GT(send(ben->id, overs * ContestService::kMostRunsPerOver, overs), 0) << overs;
+    EXPECT_EQ(send(ben->id, overs * ContestService::kMostRunsPerOver + 1, overs), -1) << overs;
+  }
+
+  // Her last challenge went out just now, so the innings of the next one has hardly begun.
+  constexpr int32_t kTarget = 3 * ContestService::kMostRunsPerOver;
+  const int64_t innings = ContestService::LeastInningsSeconds(kTarget, 3);
+  EXPECT_GE(innings, 18 * ContestService::kLeastDeliverySeconds);  // no sooner than 3 overs at 108 needs
+  EXPECT_EQ(send(computer, kTarget, 3), -1);
+  now = now + innings - 1;
+  EXPECT_EQ(send(computer, kTarget, 3), -1);
+  now = now + 1;
+  std::vector<int32_t> won = {send(computer, kTarget, 3)};
+  ASSERT_GT(won.front(), 0);
+
+  // A client that asks every 5 s for 20 minutes, claiming what no innings of the computer users makes.
+  constexpr int kSeconds = 20 * 60, kEvery = 5;
+  for (int second = 0; second < kSeconds; second += kEvery) {
+    now = now + kEvery;
+    if (const int32_t id = send(computer, kTarget, 3); id > 0) won.push_back(id);
+  }
+  EXPECT_EQ(won.size(), 1 + kSeconds / innings);
+  for (const int32_t id : won) {
+    EXPECT_TRUE(asha->Succeeds("ClaimChallengeReward", "claimReward", With({{"challengeId", id}}))) << id;
+    EXPECT_FALSE(asha->Succeeds("ClaimChallengeReward", "claimReward", With({{"challengeId", id}}))) << id;
+  }
+  // A challenge to a player goes at once still; it is the next innings too.
+  EXPECT_GT(send(ben->id, 40, 3), 0);
+  now = now + innings - 1;
+  EXPECT_EQ(send(computer, kTarget, 3), -1);
+}
+
 // A client that never plays adds every served task, clears them and goes round again: it earns one round of the list
 // at once, as a player who played it might, and then no faster than the list can be played.
 TEST_P(ContestZoneTest, PointsComeNoFasterThanTheGameEarnsThem) {

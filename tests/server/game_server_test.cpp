@@ -322,6 +322,32 @@ TEST_F(GameServerTest, TheSenderIsTheConnectionsOwnUserWhateverTheFrameSays) {
   EXPECT_EQ(received->text, "GAMECOMPLETED#0#9");
 }
 
+// A peer shows the team's name of a team sheet and the text of a chat line: they reach him as text, and the frame
+// keeps each of its parts where the game reads them.
+TEST_F(GameServerTest, WhatAPeerIsShownOfAFrameIsTextInTheFramesOwnForm) {
+  presence.Register(44, kLoopback);
+  presence.Register(45, kLoopback);
+  Player sender, peer;
+  Enter(sender, 44);
+  Enter(peer, 45);
+  const std::pair<std::string, std::string> frames[] = {
+      {"PLAYERS#Li\xffons\x1b[2J\t\xc2\x9b_1_2_3_4_5_6_7_8_9_10_11#0",
+       "PLAYERS#Li\xef\xbf\xbdons[2J_1_2_3_4_5_6_7_8_9_10_11#0"},
+      {"PMSG#0_44_well\r\nplayed\x7f \xc2\x85\xe0\xa4_1.50#7", "PMSG#0_44_wellplayed \xef\xbf\xbd\xef\xbf\xbd_1.50#7"},
+      // A match's own frames, and names in other scripts, as they were.
+      {"BLDATA#0@1_0.25_3@2_1.5@4_0_0@0#12", "BLDATA#0@1_0.25_3@2_1.5@4_0_0@0#12"},
+      {"PLAYERS#\xe0\xa4\xb6\xe0\xa5\x87\xe0\xa4\xb0 XI_1_2_3_4_5_6_7_8_9_10_11#0",
+       "PLAYERS#\xe0\xa4\xb6\xe0\xa5\x87\xe0\xa4\xb0 XI_1_2_3_4_5_6_7_8_9_10_11#0"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [sent, shown] : frames) {
+    sender.client.SendPrivateMessage(45, sent);
+    expected.push_back(shown);
+  }
+  peer.WaitFor([&](const net::Event&) { return peer.MessagesFrom(44).size() == expected.size(); });
+  EXPECT_EQ(peer.MessagesFrom(44), expected);
+}
+
 TEST_F(GameServerTest, MessagesReachOnlyUsersInTheRoom) {
   presence.Register(51, kLoopback);
   presence.Register(52, kLoopback);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace taviq::server {
 namespace {
 
@@ -22,6 +25,32 @@ TEST(ValidTextTest, BrokenBytesBecomeReplacementCharactersAndValidTextStays) {
     EXPECT_EQ(ValidUtf8(given), expected) << testing::PrintToString(std::string(given));
     EXPECT_TRUE(IsValidUtf8(ValidUtf8(given)));
     EXPECT_EQ(IsValidUtf8(given), given == expected);
+  }
+}
+
+TEST(ValidTextTest, ShowableTextDropsEveryControlCharacterAndKeepsTheRestInPlace) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"PLAYERS#Lions\x1b[2J_4_9#3", "PLAYERS#Lions[2J_4_9#3"},  // C0, escape sequences with it
+      {"a\x7F\xC2\x80"
+       "b\xC2\x9F\xC2\x85"
+       "c",
+       "abc"},                                                             // DEL and the C1 controls, NEL among them
+      {"\xC2\xA0\xC2\xA9 \xE0\xA4\xB0", "\xC2\xA0\xC2\xA9 \xE0\xA4\xB0"},  // just past them: a no-break space, (c)
+      {"x\xC2", "x\xEF\xBF\xBD"},                                          // a cut lead is mended, not dropped
+      {"PMSG#0_7_well played~ `1_1.50#12", "PMSG#0_7_well played~ `1_1.50#12"},
+  };
+  for (const auto& [given, expected] : cases) {
+    EXPECT_EQ(ShowableText(given), expected) << testing::PrintToString(std::string(given));
+    EXPECT_TRUE(IsShowableText(ShowableText(given)));
+    EXPECT_EQ(IsShowableText(given), given == expected);
+  }
+  // Each of the 65 controls alone, whether of one byte or two.
+  for (uint32_t code = 0; code <= 0x9F; ++code) {
+    if (code >= 0x20 && code < 0x7F) continue;
+    const std::string one =
+        code < 0x80 ? std::string(1, static_cast<char>(code)) : std::string{'\xC2', static_cast<char>(code)};
+    EXPECT_EQ(ShowableText("<" + one + ">"), "<>") << code;
+    EXPECT_EQ(TidyText("<" + one + ">", 40), "<>") << code;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,8 @@
 #include "engine/net/wire.h"
 #include "engine/render/bitmap.h"
 #include "server/companion_server.h"
+#include "server/contest/contest_service.h"
+#include "server/valid_text.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
 #include "soak/web_exchange.h"
@@ -701,6 +704,7 @@ constexpr const char* kSlowAddress = "127.0.0.3";
 constexpr const char* kKeysAddress = "127.0.0.4";
 constexpr const char* kNobodyAddress = "127.0.0.5";
 constexpr const char* kListsAddress = "127.0.0.6";
+constexpr const char* kRegistrarAddress = "127.0.0.7";
 
 /// A contest guest's login, which keeps nothing on the server.
 bool EnterAsGuest(WireLink& link, const HostileOptions& options, const std::string& device, const char* from) {
@@ -968,6 +972,105 @@ Attack RandomPlayerLists(const HostileOptions& options) {
               }};
 }
 
+/// A contest login that registers the games-service player `id`: whether the server took it, refused it, or neither
+/// in time.
+std::optional<bool> RegistersInTheContest(const HostileOptions& options, const std::string& id, const char* from) {
+  WireLink link;
+  if (!link.Connect(options.host, options.gamePort, 0, from)) return std::nullopt;
+  net::Object login;
+  login.PutText("zone", kContestZone);
+  login.PutText("user", id + "-device");
+  login.PutObject("params", GamesPlayer(id));
+  if (!link.Send(net::Message::Login, login)) return std::nullopt;
+  for (auto frame = link.Receive(); frame; frame = link.Receive()) {
+    if (frame->first == net::Message::LoginDone) return true;
+    if (frame->first == net::Message::LoginRefused) return false;
+  }
+  return std::nullopt;
+}
+
+/// Registrations of one address as fast as they are answered, of new contest users and with the match maker, while an
+/// ordinary player of another address registers a newcomer of each kind every second. They go to a server of the
+/// span's own, which keeps the bound that a server in play keeps (the trial's own has none, so that the load may
+/// register its thousands from loopback): past the bound the flood is refused, and none of his registrations is.
+Attack RegistrationFlood(const HostileOptions& options) {
+  struct State {
+    std::unique_ptr<StartedServer> server;
+    std::atomic<int> contestTaken = 0, contestTried = 0, makerTaken = 0, makerTried = 0;
+    std::atomic<int> ordinaryTried = 0, ordinaryRefused = 0;
+    std::atomic<int64_t> seconds = 0;
+  };
+  auto state = std::make_shared<State>();
+  auto failed = std::make_shared<std::atomic<int>>(0);
+  const int bound = ServerOptions{}.registrationsPerMinute;
+  // Found now, at the trial's start, beside the program that runs it.
+  const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "taviq-server").string();
+  return {
+      .name = "registrations flooded from one address, on a server that bounds them, beside a newcomer's",
+      .prepare =
+          [state, bound, program] {
+            state->server =
+                std::make_unique<StartedServer>(program, "", 0, 0, "", 0, 0, std::vector<std::string>{}, bound);
+            return state->server->Serving() ? fmt::format("a server of its own, {} registrations a minute", bound)
+                                            : std::string("its server did not start");
+          },
+      .during =
+          [options, state](const std::atomic<bool>& done) {
+            if (!state->server->Serving()) return;
+            HostileOptions bounded = options;
+            bounded.webPort = state->server->webPort;
+            bounded.gamePort = state->server->gamePort;
+            const auto started = Clock::now();
+            std::vector<std::thread> flood;
+            for (int t = 0; t < 2; ++t) {
+              flood.emplace_back([&, t] {
+                for (int i = t; !done; i += 2) {
+                  ++state->contestTried;
+                  state->contestTaken +=
+                      RegistersInTheContest(bounded, fmt::format("hostile-flood-{}", i), kRegistrarAddress)
+                              .value_or(false)
+                          ? 1
+                          : 0;
+                }
+              });
+              flood.emplace_back([&, t] {
+                for (int i = t; !done; i += 2) {
+                  ++state->makerTried;
+                  state->makerTaken +=
+                      Issued(bounded.webPort, fmt::format("hostile-flood-{}", i), "Hostile%20flood", kRegistrarAddress)
+                              .empty()
+                          ? 0
+                          : 1;
+                }
+              });
+            }
+            for (int i = 0; !done; ++i) {
+              const auto at = Clock::now();
+              const std::string newcomer = fmt::format("hostile-newcomer-{}", i);
+              state->ordinaryTried += 2;
+              state->ordinaryRefused += RegistersInTheContest(bounded, newcomer, nullptr).value_or(false) ? 0 : 1;
+              state->ordinaryRefused += Issued(bounded.webPort, newcomer).empty() ? 1 : 0;
+              std::this_thread::sleep_until(at + 1s);
+            }
+            for (std::thread& thread : flood) thread.join();
+            state->seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count() + 1;
+          },
+      .end =
+          [state, failed, bound] {
+            // All at once, and a minute's more for each minute after.
+            const int64_t most = bound + bound * state->seconds / 60;
+            *failed += (state->server->Serving() ? 0 : 1) + (state->contestTaken > most ? 1 : 0) +
+                       (state->makerTaken > most ? 1 : 0) + state->ordinaryRefused + (state->ordinaryTried > 0 ? 0 : 1);
+            fmt::print(
+                "  in {} s from one address {} of {} contest registrations and {} of {} with the match maker taken "
+                "(at most {} each); the newcomer's {} of {} refused\n",
+                state->seconds.load(), state->contestTaken.load(), state->contestTried.load(), state->makerTaken.load(),
+                state->makerTried.load(), most, state->ordinaryRefused.load(), state->ordinaryTried.load());
+            state->server.reset();
+          },
+      .failed = [failed] { return failed->load(); }};
+}
+
 // The attacks on what the records keep for a player, on contests that could be bought, on names and on a player's
 // invitations.
 
@@ -990,19 +1093,8 @@ bool Succeeds(WireLink& link, const std::string& command, const std::string& req
   return answer && answer->GetBool("success").value_or(false);
 }
 
-/// Whether a text may be shown to another player: UTF-8, without control characters.
-bool IsShowable(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (c < 0x20 || c == 0x7F) return false;
-    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size()) return false;
-    for (size_t i = 1; i < length; ++i)
-      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
-    at += length;
-  }
-  return true;
-}
+/// Whether a text may be shown to another player: UTF-8, without control characters of C0 or C1.
+bool IsShowable(std::string_view text) { return server::IsShowableText(text); }
 /// The texts of an answer that may not be shown, at any depth.
 int Unshowable(const net::Object& object) {
   int bad = 0;
@@ -1107,13 +1199,16 @@ Attack HeavyPosts(const HostileOptions& options) {
           .failed = [failed] { return failed->load(); }};
 }
 
-/// Contests that could be bought: a coin bet that no match can win, gifts handed back and forth, a stranger's score
-/// of 0 on somebody's e-mail. Each must be refused, or leave the owner his due.
+/// Contests that could be bought: a coin bet that no match can win, one that a computer user always loses sent again
+/// and again, gifts handed back and forth, a stranger's score of 0 on somebody's e-mail. Each must be refused, come
+/// no faster than a match is played, or leave the owner his due.
 Attack BoughtContests(const HostileOptions& options) {
+  constexpr int32_t kMostTargetIn3Overs = 3 * server::ContestService::kMostRunsPerOver;
   struct State {
     WireLink giver, taker;
     int32_t giverId = 0, takerId = 0;
-    std::atomic<int> gifts = 0, bets = 0, giftsTried = 0, betsTried = 0;
+    std::atomic<int> gifts = 0, bets = 0, giftsTried = 0, betsTried = 0, computerBets = 0, computerTried = 0;
+    std::atomic<int64_t> computerSeconds = 0;  ///< Over which the computer user was challenged.
     std::string champion;
   };
   auto state = std::make_shared<State>();
@@ -1167,6 +1262,7 @@ Attack BoughtContests(const HostileOptions& options) {
           },
       .during =
           [state, bet](const std::atomic<bool>& done) {
+            const auto started = Clock::now();
             net::Object gift;
             gift.PutInt("friendId", state->takerId);
             gift.PutInt("itemId", 0);
@@ -1185,37 +1281,56 @@ Attack BoughtContests(const HostileOptions& options) {
                 ++state->betsTried;
                 state->bets += Succeeds(state->giver, "SendChallenge", "sendChallenge", bet(to, target, stake));
               }
+              // The most that 3 overs can make, against a computer user who makes far less, at the most stake.
+              ++state->computerTried;
+              state->computerBets += Succeeds(state->giver, "SendChallenge", "sendChallenge",
+                                              bet(1, kMostTargetIn3Overs, server::ContestService::kMostBet));
               std::this_thread::sleep_for(5ms);
             }
+            state->computerSeconds =
+                std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count() + 1;
           },
       .end =
           [state, failed] {
-            // One gift a day from each sender to each friend; no bet beyond what the game can make.
-            *failed += (state->gifts > 1 ? 1 : 0) + (state->bets > 0 ? 1 : 0);
-            fmt::print("  {} of {} gifts and {} of {} bets taken\n", state->gifts.load(), state->giftsTried.load(),
-                       state->bets.load(), state->betsTried.load());
+            // One gift a day from each sender to each friend; no bet beyond what the game can make; a bet to a computer
+            // user once an innings.
+            const int64_t innings = server::ContestService::LeastInningsSeconds(kMostTargetIn3Overs, 3);
+            const int64_t mostToComputer = 1 + state->computerSeconds / innings;
+            *failed +=
+                (state->gifts > 1 ? 1 : 0) + (state->bets > 0 ? 1 : 0) + (state->computerBets > mostToComputer ? 1 : 0);
+            fmt::print(
+                "  {} of {} gifts and {} of {} bets taken; {} of {} bets to a computer user in {} s (one a {} s "
+                "innings)\n",
+                state->gifts.load(), state->giftsTried.load(), state->bets.load(), state->betsTried.load(),
+                state->computerBets.load(), state->computerTried.load(), state->computerSeconds.load(), innings);
           },
       .failed = [failed] { return failed->load(); }};
 }
 
-/// Contest players named with bytes that are no UTF-8 and with control characters befriend an ordinary player, gift
-/// and challenge him, and file scores on the champion board under such names: whatever he is shown must be text.
+/// Contest players named with bytes that are no UTF-8 and with control characters of C0 and C1 befriend an ordinary
+/// player, gift and challenge him, and file scores on the champion board under such names; a match's opponent sends
+/// him such a team name and chat line: whatever he is shown must be text, and each frame keep its parts.
 Attack StrangeNames(const HostileOptions& options) {
   struct State {
-    WireLink player;
-    int32_t playerId = 0;
+    WireLink player, opponent, peer;
+    int32_t playerId = 0, peerId = 0;
     std::atomic<int> made = 0, asked = 0;
   };
   auto state = std::make_shared<State>();
   auto failed = std::make_shared<std::atomic<int>>(0);
-  constexpr std::string_view kStrange = "Bad\xff\xfe\tname\n\x1b[2J";
-  return {.name = "contest and champion-board names that are no UTF-8 or hold control characters",
+  constexpr std::string_view kStrange = "Bad\xff\xfe\tname\n\x1b[2J\xc2\x9b";
+  return {.name = "contest, champion-board and match names that are no UTF-8 or hold control characters",
           .prepare =
               [options, state] {
                 if (!EnterContestAs(state->player, options, "hostile-named-player", "Named Player"))
                   return std::string("no contest login");
                 const auto info = Ask(state->player, "GetPlayerInfo", "fetch");
                 state->playerId = info ? info->GetInt("userId").value_or(0) : 0;
+                const std::string peer = Issued(options.webPort, "hostile-named-peer");
+                if (!EnterRoom(state->opponent, options, Issued(options.webPort, "hostile-named-opponent")) ||
+                    !EnterRoom(state->peer, options, peer))
+                  return std::string("no match zone login");
+                state->peerId = std::stoi(peer);
                 return std::string();
               },
           .during =
@@ -1233,9 +1348,13 @@ Attack StrangeNames(const HostileOptions& options) {
                   Http(
                       options.webPort, "GET",
                       fmt::format("/taviq/Contest/AddScore.php?name={}&score={}&email=strange{}%40mail.invalid&hash={}",
-                                  "Bad%FF%FE%09name%0A%1B" + std::to_string(i), score, i,
-                                  Md5Hex("Bad\xff\xfe\tname\n\x1b" + std::to_string(i) + score + salt)));
+                                  "Bad%FF%FE%09name%0A%1B%C2%85" + std::to_string(i), score, i,
+                                  Md5Hex("Bad\xff\xfe\tname\n\x1b\xc2\x85" + std::to_string(i) + score + salt)));
                 }
+                // The team sheet and a chat line, as a match's opponent sends them.
+                const std::string name(kStrange);
+                SendPrivate(state->opponent, state->peerId, "PLAYERS#" + name + "_1_2_3_4_5_6_7_8_9_10_11#0");
+                SendPrivate(state->opponent, state->peerId, "PMSG#0_1_" + name + "_1.50#4");
                 while (!done) std::this_thread::sleep_for(50ms);
               },
           .end =
@@ -1255,6 +1374,12 @@ Attack StrangeNames(const HostileOptions& options) {
                   std::erase(lines, '\t');
                   std::erase(lines, '\n');
                   *failed += top && IsShowable(lines) ? 0 : 1;
+                }
+                for (int frames = 0; frames < 2; ++frames) {
+                  const auto frame = state->peer.ReceiveA(net::Message::MessageFrom);
+                  const std::string text = frame ? frame->second.GetText("text").value_or("") : "";
+                  ++state->asked;
+                  *failed += frame && IsShowable(text) && std::ranges::count(text, '#') == 2 ? 0 : 1;
                 }
                 fmt::print("  {} players so named; {} lists asked, {} texts not fit to show\n", state->made.load(),
                            state->asked.load(), failed->load());
@@ -1377,6 +1502,7 @@ HostileReport RunHostile(const HostileOptions& options) {
   attacks.push_back(KeyFramesFromGuests(options));
   attacks.push_back(MessagesToNobody(options));
   attacks.push_back(RandomPlayerLists(options));
+  attacks.push_back(RegistrationFlood(options));
   attacks.push_back(HeavyPosts(options));
   attacks.push_back(BoughtContests(options));
   attacks.push_back(StrangeNames(options));

@@ -16,9 +16,10 @@
 // would crowd the ordinary players out: more contest guests than the game port holds while the ordinary player logs
 // in anew every 100 ms, slow readers and slow senders that hold the web side, 600 guests sending frames of 16,000 keys
 // each within its connection's limits, 500 players sending 45,000 private messages a second to ids that nobody holds,
-// and 8 connections asking for random players among 8,000 users. On a server whose records and presence are in
-// Redis, last, Redis stopped for 8 s while other players log in and leave. The trial's server is started with
-// kHostileServerFiles open files, so that an attack can fill its ports.
+// 8 connections asking for random players among 8,000 users, and registrations as fast as they are answered on a
+// server of the span's own that bounds them, beside a newcomer who registers every second. On a server whose records
+// and presence are in Redis, last, Redis stopped for 8 s while other players log in and leave. The trial's server is
+// started with kHostileServerFiles open files, so that an attack can fill its ports.
 //
 // What must hold with Redis stopped: the match in play (two players of one process, whose frames never leave it) and
 // the downloads need no Redis, so they keep within twice their figure alone and lose nothing. The lobby's polls and the

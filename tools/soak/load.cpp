@@ -748,8 +748,7 @@ bool RaiseFileLimit(uint64_t files) {
 
 StartedServer::StartedServer(const std::string& program, const std::string& dataFolder, int web, int game,
                              const std::string& redis, int publicGame, uint64_t openFiles,
-                             const std::vector<std::string>& more) {
-  // The trials register far more devices from loopback than one address may in play.
+                             const std::vector<std::string>& more, int registrationsPerMinute) {
   std::vector<std::string> arguments = {program,
                                         "--host",
                                         "127.0.0.1",
@@ -758,7 +757,7 @@ StartedServer::StartedServer(const std::string& program, const std::string& data
                                         "--game-port",
                                         std::to_string(game),
                                         "--registrations-per-minute",
-                                        "0"};
+                                        std::to_string(registrationsPerMinute)};
   if (!redis.empty()) {
     arguments.insert(arguments.end(), {"--redis", redis});
   } else if (!dataFolder.empty()) {

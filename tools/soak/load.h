@@ -98,10 +98,12 @@ class StartedServer {
   /// Starts `program` (a taviq-server) and waits until it serves; check Serving(). With a data folder it keeps its
   /// records there, with a Redis address ("HOST:PORT") in that Redis; ports of 0 are any free ones. A public game
   /// port is the one that it tells its clients. Open files of other than 0 start it with that limit, soft and hard.
-  /// `more` goes on its command line after the rest.
+  /// `more` goes on its command line after the rest. The trials register far more players from loopback than one
+  /// address may in play, so registrations have no bound unless `registrationsPerMinute` gives one.
   explicit StartedServer(const std::string& program, const std::string& dataFolder = {}, int webPort = 0,
                          int gamePort = 0, const std::string& redis = {}, int publicGamePort = 0,
-                         uint64_t openFiles = 0, const std::vector<std::string>& more = {});
+                         uint64_t openFiles = 0, const std::vector<std::string>& more = {},
+                         int registrationsPerMinute = 0);
   StartedServer(const StartedServer&) = delete;
   ~StartedServer();
 

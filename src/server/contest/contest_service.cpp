@@ -253,6 +253,12 @@ std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, cons
       offer.target > kMostRunsPerOver * offer.overs || !IsName(offer.teamA) || !IsName(offer.teamB) ||
       NameOf(offer.teamA) != offer.teamA || NameOf(offer.teamB) != offer.teamB)
     return std::nullopt;
+  if (computers->IsComputer(offer.opponentId)) {
+    // The sender's innings for this challenge began after his last one went out, on whatever device.
+    const std::vector<ContestChallenge> last = records.NewestChallengesFrom(from, 1);
+    if (!last.empty() && clock() - last.front().sentAt < LeastInningsSeconds(offer.target, offer.overs))
+      return std::nullopt;
+  }
   const ContestChallenge sent = records.AddChallenge({.senderId = from,
                                                       .receiverId = offer.opponentId,
                                                       .bet = offer.bet,
@@ -264,6 +270,12 @@ std::optional<ContestChallenge> ContestService::SendChallenge(int32_t from, cons
                                                       .sentAt = clock()});
   computers->HearChallenge(sent);
   return sent;
+}
+
+int64_t ContestService::LeastInningsSeconds(int32_t target, int32_t overs) {
+  const int32_t scoring = (std::max(target, 0) + kMostRunsPerDelivery - 1) / kMostRunsPerDelivery;
+  const int32_t deliveries = std::min(6 * overs, kWicketsInAnInnings + scoring);
+  return int64_t{deliveries} * kLeastDeliverySeconds;
 }
 
 bool ContestService::RejectChallenge(int32_t userId, int32_t challengeId) {

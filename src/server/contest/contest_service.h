@@ -36,10 +36,18 @@ class ContestService {
   /// A stake that a player can have saved from his matches, prizes and gifts: the game keeps coins on the device,
   /// where the server cannot see them.
   static constexpr int32_t kMostBet = 50'000;
-  /// Runs that an over can give the batting side: a six off each of its six balls, and two more balls bowled again
-  /// (a no-ball or a wide) with a six and the extra run off each.
-  static constexpr int32_t kMostRunsPerOver = 6 * 6 + 2 * 7;
+  /// Runs that a real innings makes in an over at the most: a six off each ball. A ball bowled again (a no-ball or a
+  /// wide) gives a run more now and then, but never so often that it outweighs the balls of an innings that go for
+  /// less than six.
+  static constexpr int32_t kMostRunsPerOver = 6 * 6;
   static constexpr int32_t kMostTarget = 50 * kMostRunsPerOver;  ///< runs, in the most overs offered
+  /// Runs off one delivery at the most: a six off a no-ball.
+  static constexpr int32_t kMostRunsPerDelivery = 7;
+  /// Wickets that end an innings before its overs do.
+  static constexpr int32_t kWicketsInAnInnings = 10;
+  /// What one delivery takes the game at the least: the bowler's run-up, the ball's flight and the shot, and the
+  /// batsman's tap for the next ball. A quick match under the expert's autoplay takes 13 to 17 s a delivery.
+  static constexpr int64_t kLeastDeliverySeconds = 5;
   /// A sender gives each friend one gift a day, as the game's list of whom he can give to offers them.
   static constexpr int64_t kGiftSeconds = 24 * 60 * 60;
   static constexpr size_t kMostNameBytes = 64;
@@ -133,7 +141,14 @@ class ContestService {
   /// Claims the gift waiting from `from`; true once.
   bool AcceptGift(int32_t userId, int32_t from);
 
+  /// Only a challenge that the game can make: overs it offers, a stake of kLeastBet to kMostBet, and a target that an
+  /// innings of those overs can reach. A computer user pays from nothing, so a challenge to one comes no sooner after
+  /// the sender's last challenge than the innings that set its target takes (`LeastInningsSeconds`): whatever target
+  /// a client claims, each win costs the time of a real match.
   std::optional<ContestChallenge> SendChallenge(int32_t from, const ChallengeOffer& offer);
+  /// The least time in which a player can bat an innings of `overs` that makes `target`: the overs bowled out, or all
+  /// out sooner, a wicket off each of kWicketsInAnInnings deliveries and the runs off the others.
+  static int64_t LeastInningsSeconds(int32_t target, int32_t overs);
   /// Only the opponent rejects, and only a challenge still sent.
   bool RejectChallenge(int32_t userId, int32_t challengeId);
   /// Only the opponent reports his match; the winner is he when he won, else the challenger.

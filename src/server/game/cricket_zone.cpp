@@ -9,6 +9,7 @@
 #include "server/game/connection.h"
 #include "server/presence/presence.h"
 #include "server/relay/relay.h"
+#include "server/valid_text.h"
 
 namespace taviq::server::game {
 namespace {
@@ -185,7 +186,10 @@ void CricketZone::Forward(Connection& connection, const net::Object& body) {
   }
   // Who he writes to may write to him as they please.
   inbox->Wrote(*to);
-  relay.Forward(connection.userId, connection.userName, *to, *text);
+  // A match's frames are printable ASCII, but a peer shows some of what they carry: the team's name in the team
+  // sheet, each chat line. Whatever they hold goes on as text, every byte of the frame's form in its place.
+  if (IsShowableText(*text)) return relay.Forward(connection.userId, connection.userName, *to, *text);
+  relay.Forward(connection.userId, connection.userName, *to, ShowableText(*text));
 }
 
 void CricketZone::JoinRoom(Connection& connection, const std::string& roomName) {

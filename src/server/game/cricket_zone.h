@@ -36,8 +36,9 @@ struct MailLimits {
 };
 
 /// The match zone: a login is a user id that the match-making service issued to the connection's address; one room,
-/// "Game"; private messages between its users are relayed as they are, with the sender set by the server; "CM_PING" is
-/// answered. A user's last connection going frees its pairing.
+/// "Game"; private messages between its users are relayed as they are, with the sender set by the server and the text
+/// made fit to show (`ShowableText`), which leaves every frame of a match as it was; "CM_PING" is answered. A user's
+/// last connection going frees its pairing.
 ///
 /// The room is everybody, but what a user's list of it holds is those he may play: the users he invited or was invited
 /// by, and his partner. A join is answered with those of them connected now, and they hear of him; whoever invites

@@ -136,6 +136,8 @@ class ContestStore {
   /// Newest first.
   virtual std::vector<ContestChallenge> ChallengesFrom(int32_t senderId) = 0;
   virtual std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) = 0;
+  /// The `most` newest of ChallengesFrom, newest first.
+  virtual std::vector<ContestChallenge> NewestChallengesFrom(int32_t senderId, size_t most) = 0;
   /// The `most` newest of ChallengesTo, newest first.
   virtual std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) = 0;
   virtual std::vector<ContestChallenge> ChallengesWithStatus(const std::string& status) = 0;

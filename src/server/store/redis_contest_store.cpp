@@ -383,6 +383,10 @@ class RedisContestStore final : public ContestStore {
   std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) override {
     return ChallengesIn({"ZREVRANGE", kChallengesTo + Id(receiverId), "0", "-1"});
   }
+  std::vector<ContestChallenge> NewestChallengesFrom(int32_t senderId, size_t most) override {
+    if (most == 0) return {};
+    return ChallengesIn({"ZREVRANGE", kChallengesFrom + Id(senderId), "0", std::to_string(most - 1)});
+  }
   std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) override {
     if (most == 0) return {};
     return ChallengesIn({"ZREVRANGE", kChallengesTo + Id(receiverId), "0", std::to_string(most - 1)});

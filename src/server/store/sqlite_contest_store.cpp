@@ -312,6 +312,9 @@ class SqliteContestStore final : public ContestStore {
   std::vector<ContestChallenge> ChallengesTo(int32_t receiverId) override {
     return Challenges("receiver_id = ? ORDER BY id DESC", receiverId);
   }
+  std::vector<ContestChallenge> NewestChallengesFrom(int32_t senderId, size_t most) override {
+    return Challenges(fmt::format("sender_id = ? ORDER BY id DESC LIMIT {}", most).c_str(), senderId);
+  }
   std::vector<ContestChallenge> NewestChallengesTo(int32_t receiverId, size_t most) override {
     return Challenges(fmt::format("receiver_id = ? ORDER BY id DESC LIMIT {}", most).c_str(), receiverId);
   }
