@@ -278,6 +278,57 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_EQ(inbox.Wait(kMessages + 2, 500ms).size(), size_t{kMessages + 1});
 }
 
+/// How often Redis has published so far.
+long long Publishes(redis::Client& client) {
+  const std::string stats = client.Command({"INFO", "commandstats"}).text;
+  const size_t at = stats.find("cmdstat_publish:calls=");
+  return at == std::string::npos ? 0 : std::stoll(stats.substr(at + std::string("cmdstat_publish:calls=").size()));
+}
+
+// A burst from one process to players of two others crosses in a few messages, not one a frame, and each addressee
+// has his in the order they were sent, a room's notice among them, and nobody's else.
+TEST_F(RedisLiveTest, ABurstToSeveralProcessesCrossesInAFewMessagesEachInOrder) {
+  Process c{redis.Address(), "c", *store};
+  Inbox seven, eight;
+  std::vector<std::string> sevenHeard;
+  const Attachment onB(b.relay, 7, seven.Deliver(), [&](const std::string&, const Relay::Member& member, bool) {
+    const std::lock_guard lock(seven.mutex);
+    sevenHeard.push_back(fmt::format("after {}", seven.got.size()));
+    EXPECT_EQ(member.id, 5);
+  });
+  const Attachment onC(c.relay, 8, eight.Deliver());
+  b.presence.SetConnected(7, true);
+  c.presence.SetConnected(8, true);
+  const long long before = Publishes(*a.client);
+  constexpr int kEach = 300;
+  const auto sending = std::chrono::steady_clock::now();
+  for (int i = 0; i < kEach; ++i) {
+    a.relay.Forward(5, "5", 7, fmt::format("seven {}", i));
+    a.relay.Forward(5, "5", 8, fmt::format("eight {}", i));
+    a.relay.Forward(5, "5", 9, "to nobody");
+    if (i == kEach / 2) a.relay.Tell(7, "Game", {5, "5"}, true);
+  }
+  const auto sent = std::chrono::steady_clock::now() - sending;
+  for (auto [inbox, name] : {std::pair{&seven, "seven"}, std::pair{&eight, "eight"}}) {
+    const auto got = inbox->Wait(kEach);
+    ASSERT_EQ(got.size(), size_t{kEach}) << name;
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(got[i], std::make_tuple(5, std::string("5"), fmt::format("{} {}", name, i)));
+  }
+  {
+    const std::lock_guard lock(seven.mutex);
+    EXPECT_EQ(sevenHeard, std::vector<std::string>{fmt::format("after {}", kEach / 2 + 1)});
+  }
+  // A batch at most every kGather, each one message for each of the two processes, however many frames it holds.
+  const long long batches = sent / RedisRelay::kGather + 2;
+  EXPECT_LE(Publishes(*a.client) - before, 2 * batches);
+  EXPECT_LT(2 * batches, kEach) << "the burst took too long to tell";
+
+  // A process of the version before publishes each message alone, which is read as ever.
+  a.client->Command({"PUBLISH", RedisRelay::ChannelOf("b"), EncodeRelayed({7, 6, "6", "one alone"})});
+  EXPECT_EQ(seven.Wait(kEach + 1).back(), std::make_tuple(6, std::string("6"), std::string("one alone")));
+}
+
 // A Redis that stalls, for longer than the relay waits for an answer, holds up no sender, whose thread may be one of
 // the game server's: what he sends to another process meanwhile waits in the relay's queue, and crosses in order once
 // Redis goes on. Only the message on its way when Redis stalled may be lost.
