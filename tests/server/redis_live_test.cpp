@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -401,6 +402,64 @@ TEST_F(RedisLiveTest, ARoomsNoticeReachesItsOneAddresseeWhereverHeIs) {
   EXPECT_EQ(heard, expected);
   // Nothing of a room is kept in Redis.
   EXPECT_TRUE(a.client->Command({"KEYS", "taviq:room*"}).items.empty());
+}
+
+// A user who leaves one process and logs in on another at once is not heard of as gone after he was heard of as back,
+// whichever of the two notices crosses first: each process tells of those it holds.
+TEST_F(RedisLiveTest, AUserWhoMovesToAnotherProcessIsNotHeardOfAsGoneAfterHeCameBack) {
+  Process c{redis.Address(), "c", *store};
+  std::mutex mutex;
+  std::map<int32_t, std::vector<std::string>> heard;  // by 7 on c and 8 on b
+  size_t count = 0;
+  const auto listen = [&](int32_t who) {
+    return [&, who](const std::string&, const Relay::Member& member, bool entered) {
+      const std::lock_guard lock(mutex);
+      heard[who].push_back(fmt::format("{} {}", member.id, entered ? "in" : "out"));
+      ++count;
+    };
+  };
+  const auto nobody = [](int32_t, const std::string&, const std::string&) {};
+  const Attachment seven(c.relay, 7, nobody, listen(7));
+  const Attachment eight(b.relay, 8, nobody, listen(8));
+  c.presence.SetConnected(7, true);
+  b.presence.SetConnected(8, true);
+  const auto heardOnceMany = [&](size_t many) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (count >= many) break;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    std::this_thread::sleep_for(100ms);  // for what should not come
+    const std::lock_guard lock(mutex);
+    return heard;
+  };
+  using Heard = std::map<int32_t, std::vector<std::string>>;
+  const Relay::Member five{5, "5"};
+
+  // He leaves a while nobody else holds him: both hear it.
+  a.presence.SetConnected(5, true);
+  a.relay.Tell(7, "Game", five, false);
+  a.relay.Tell(8, "Game", five, false);
+  EXPECT_EQ(heardOnceMany(2), (Heard{{7, {"5 out"}}, {8, {"5 out"}}}));
+
+  // He is back on b, which tells of him before the news that he left a crosses.
+  b.presence.SetConnected(5, true);
+  const Attachment fiveOnB(b.relay, 5, nobody);
+  b.relay.Tell(7, "Game", five, true);
+  b.relay.Tell(8, "Game", five, true);
+  heardOnceMany(4);
+  const Relay::Member six{6, "6"};  // behind each, so that it has crossed by the time he is heard of
+  for (const int32_t to : {7, 8}) {
+    a.relay.Tell(to, "Game", five, false);
+    a.relay.Tell(to, "Game", six, true);
+  }
+  EXPECT_EQ(heardOnceMany(6), (Heard{{7, {"5 out", "5 in", "6 in"}}, {8, {"5 out", "5 in", "6 in"}}}));
+  // One that left a before Redis knew him to be on b, read by b after b told of him itself.
+  for (const auto& [member, entered] : {std::pair{five, false}, std::pair{six, false}})
+    a.client->Command({"PUBLISH", RedisRelay::ChannelOf("b"), EncodeRelayedNotice({8, "Game", entered, member})});
+  EXPECT_EQ(heardOnceMany(7).at(8), (std::vector<std::string>{"5 out", "5 in", "6 in", "6 out"}));
 }
 
 // Players of two processes find each other in their lists of the room once the match maker pairs them up, and no

@@ -34,31 +34,41 @@ constexpr std::string_view kBatchMark = "5 batch";
 /// What a notice's payload begins with: a relayed message has one field fewer.
 constexpr const char* kNoticeMark = "room";
 
-/// Publishes a batch in one round trip. KEYS are the `connected:` keys of the addressees, ARGV[1] this process, and
-/// ARGV[i + 1] the payload for KEYS[i]. What the batch holds for each other process that holds an addressee goes to
-/// it as one message: the batch mark, then those payloads packed in the order they came. A payload for nobody, or for
-/// this process, which no longer holds him, goes nowhere. Returns how many processes were published to.
+/// Publishes a batch in one round trip. Of its n messages, KEYS[i] is the `connected:` key of the addressee of the
+/// i-th, ARGV[1] this process, ARGV[i + 1] its payload and ARGV[n + i + 1] the index in KEYS of the `connected:` key
+/// of the user whose leaving it tells, or 0. What the batch holds for each other process that holds an addressee goes
+/// to it as one message: the batch mark, then those payloads packed in the order they came. A payload for nobody, or
+/// for this process, which no longer holds him, goes nowhere; so does the news that a user left when another process
+/// holds him by now, which has told or will tell of him itself, so that a user who leaves one process and comes back
+/// on another at once is not heard of as gone after he came. Returns how many processes were published to.
 constexpr const char* kBatchScript = R"(
 local held, order, batches = {}, {}, {}
-for i, key in ipairs(KEYS) do
-  local holder = held[key]
-  if holder == nil then
-    holder = redis.call('GET', key)
-    held[key] = holder
+local function holder(key)
+  local found = held[key]
+  if found == nil then
+    found = redis.call('GET', key)
+    held[key] = found
   end
-  if holder and holder ~= ARGV[1] then
-    local batch = batches[holder]
+  return found
+end
+local n = (#ARGV - 1) / 2
+for i = 1, n do
+  local to = holder(KEYS[i])
+  local gone = tonumber(ARGV[n + i + 1])
+  local elsewhere = gone > 0 and holder(KEYS[gone])
+  if to and to ~= ARGV[1] and not (elsewhere and elsewhere ~= ARGV[1]) then
+    local batch = batches[to]
     if not batch then
       batch = {'5 batch'}
-      batches[holder] = batch
-      order[#order + 1] = holder
+      batches[to] = batch
+      order[#order + 1] = to
     end
     local payload = ARGV[i + 1]
     batch[#batch + 1] = #payload .. ' ' .. payload
   end
 end
-for _, holder in ipairs(order) do
-  redis.call('PUBLISH', 'taviq:relay:' .. holder, table.concat(batches[holder]))
+for _, to in ipairs(order) do
+  redis.call('PUBLISH', 'taviq:relay:' .. to, table.concat(batches[to]))
 end
 return #order)";
 
@@ -148,12 +158,12 @@ bool RedisRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
 void RedisRelay::Tell(int32_t to, const std::string& room, const Member& member, bool entered) const {
   if (here.Told(to, room, member, entered)) return;
   // Behind the sender's messages in the same queue, so that the addressee hears them in the order they were sent.
-  Queue(to, EncodeRelayedNotice({to, room, entered, member}));
+  Queue(to, EncodeRelayedNotice({to, room, entered, member}), entered ? 0 : member.id);
 }
 
 bool RedisRelay::BatchIsFull() const { return queue.size() >= kMostInBatch || queuedBytes >= kMostBatchBytes; }
 
-bool RedisRelay::Queue(int32_t to, std::string payload) const {
+bool RedisRelay::Queue(int32_t to, std::string payload, int32_t gone) const {
   bool wake = false;
   {
     const std::lock_guard lock(queueMutex);
@@ -162,7 +172,7 @@ bool RedisRelay::Queue(int32_t to, std::string payload) const {
       return false;
     }
     queuedBytes += payload.size();
-    queue.push_back({to, std::move(payload)});
+    queue.push_back({to, std::move(payload), gone});
     // A publisher that gathers a batch, or is busy with one, takes this one in the next, unwoken.
     wake = waiting == Waiting::AnyMessage || (waiting == Waiting::FullBatch && BatchIsFull());
     if (wake) waiting = Waiting::Nothing;  // once is enough
@@ -194,14 +204,12 @@ void RedisRelay::Publish() {
     waiting = Waiting::Nothing;
     if (ending) return;
     lastBatch = std::chrono::steady_clock::now();
-    redis::Args keys, args{presence.Process()};
+    std::vector<Outgoing> batch;
     size_t batchBytes = 0;
-    while (!queue.empty() && keys.size() < kMostInBatch &&
-           (keys.empty() || batchBytes + queue.front().payload.size() <= kMostBatchBytes)) {
-      Outgoing& outgoing = queue.front();
-      batchBytes += outgoing.payload.size();
-      keys.push_back(RedisPresence::ConnectedKey(outgoing.to));
-      args.push_back(std::move(outgoing.payload));
+    while (!queue.empty() && batch.size() < kMostInBatch &&
+           (batch.empty() || batchBytes + queue.front().payload.size() <= kMostBatchBytes)) {
+      batchBytes += queue.front().payload.size();
+      batch.push_back(std::move(queue.front()));
       queue.pop_front();
     }
     queuedBytes -= batchBytes;
@@ -209,12 +217,25 @@ void RedisRelay::Publish() {
     lock.unlock();
     if (droppedMeanwhile > 0)
       spdlog::warn("{} messages to other servers were dropped while Redis was slow to take them", droppedMeanwhile);
+    redis::Args keys, args{presence.Process()};
+    for (Outgoing& outgoing : batch) {
+      keys.push_back(RedisPresence::ConnectedKey(outgoing.to));
+      args.push_back(std::move(outgoing.payload));
+    }
+    for (const Outgoing& outgoing : batch) {
+      if (outgoing.gone == 0) {
+        args.emplace_back("0");
+        continue;
+      }
+      keys.push_back(RedisPresence::ConnectedKey(outgoing.gone));
+      args.push_back(std::to_string(keys.size()));
+    }
     try {
       // Each batch is published once Redis has run those before it, on whichever connection.
       const redis::Reply reply = redis.Eval(kBatchScript, keys, args);
       if (reply.IsError()) LogLimited(spdlog::level::warn, "Redis refused to relay messages: {}", reply.text);
     } catch (const redis::Error& error) {
-      LogLimited(spdlog::level::warn, "{} messages cannot be relayed: {}", keys.size(), error.what());
+      LogLimited(spdlog::level::warn, "{} messages cannot be relayed: {}", batch.size(), error.what());
       // A Redis that stalled may yet carry this batch out, once it goes on: nothing more goes until it answers again,
       // so that none of the next overtakes it. Meanwhile they wait in the queue.
       AwaitRedis();
@@ -226,6 +247,8 @@ void RedisRelay::Publish() {
 void RedisRelay::Hand(const std::string& payload, const std::string& channel) {
   const std::vector<std::string> fields = redis::Unpack(payload);
   if (const std::optional<RelayedNotice> notice = NoticeOf(fields)) {
+    // He left the other process before he came here, as Redis, which holds him here now, published it before.
+    if (!notice->entered && here.Holds(notice->member.id)) return;
     here.Tell(notice->to, notice->room, notice->member, notice->entered);
   } else if (const std::optional<Relayed> relayed = RelayedOf(fields)) {
     here.Send(relayed->from, relayed->fromName, relayed->to, relayed->text);

@@ -30,6 +30,10 @@ class Subscriber;
 /// A room's notice for one user goes the same way as a message to him, and nothing of a room is kept in Redis: a user
 /// hears only of those he may play, and a process that died leaves nobody behind.
 ///
+/// A notice that a user left the room goes nowhere once another process holds him, and is not handed on here when
+/// this process does: that process tells of him from then on. So a user who leaves one process and logs in on another
+/// at once is not heard of as gone after he was heard of as back, whichever of the two notices crosses first.
+///
 /// Messages that are published while a process's subscriber is away (Redis restarting) are lost, as on a dropped
 /// link; the game tells that apart by its own silence limits.
 ///
@@ -69,6 +73,7 @@ class RedisRelay : public Relay {
   struct Outgoing {
     int32_t to = 0;
     std::string payload;
+    int32_t gone = 0;  ///< Of a notice that he left the room.
   };
   /// What the publisher waits for, which tells a sender whether to wake it.
   enum class Waiting { Nothing, AnyMessage, FullBatch };
@@ -79,8 +84,8 @@ class RedisRelay : public Relay {
   /// Under `queueMutex`: what waits makes a whole batch.
   bool BatchIsFull() const;
 
-  /// Queues `payload` for `to` unless the queue is full: false then.
-  bool Queue(int32_t to, std::string payload) const;
+  /// Queues `payload` for `to` unless the queue is full: false then. `gone`: of a notice that he left the room.
+  bool Queue(int32_t to, std::string payload, int32_t gone = 0) const;
   /// Hands what comes through this process's channel to its users, until the relay ends.
   void Listen();
   /// Hands one relayed message or notice to its addressee here.
