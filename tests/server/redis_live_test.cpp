@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -278,6 +279,57 @@ TEST_F(RedisLiveTest, MessagesCrossBetweenProcessesInOrderWithTheirSender) {
   EXPECT_EQ(inbox.Wait(kMessages + 2, 500ms).size(), size_t{kMessages + 1});
 }
 
+/// How often Redis has published so far.
+long long Publishes(redis::Client& client) {
+  const std::string stats = client.Command({"INFO", "commandstats"}).text;
+  const size_t at = stats.find("cmdstat_publish:calls=");
+  return at == std::string::npos ? 0 : std::stoll(stats.substr(at + std::string("cmdstat_publish:calls=").size()));
+}
+
+// A burst from one process to players of two others crosses in a few messages, not one a frame, and each addressee
+// has his in the order they were sent, a room's notice among them, and nobody's else.
+TEST_F(RedisLiveTest, ABurstToSeveralProcessesCrossesInAFewMessagesEachInOrder) {
+  Process c{redis.Address(), "c", *store};
+  Inbox seven, eight;
+  std::vector<std::string> sevenHeard;
+  const Attachment onB(b.relay, 7, seven.Deliver(), [&](const std::string&, const Relay::Member& member, bool) {
+    const std::lock_guard lock(seven.mutex);
+    sevenHeard.push_back(fmt::format("after {}", seven.got.size()));
+    EXPECT_EQ(member.id, 5);
+  });
+  const Attachment onC(c.relay, 8, eight.Deliver());
+  b.presence.SetConnected(7, true);
+  c.presence.SetConnected(8, true);
+  const long long before = Publishes(*a.client);
+  constexpr int kEach = 300;
+  const auto sending = std::chrono::steady_clock::now();
+  for (int i = 0; i < kEach; ++i) {
+    a.relay.Forward(5, "5", 7, fmt::format("seven {}", i));
+    a.relay.Forward(5, "5", 8, fmt::format("eight {}", i));
+    a.relay.Forward(5, "5", 9, "to nobody");
+    if (i == kEach / 2) a.relay.Tell(7, "Game", {5, "5"}, true);
+  }
+  const auto sent = std::chrono::steady_clock::now() - sending;
+  for (auto [inbox, name] : {std::pair{&seven, "seven"}, std::pair{&eight, "eight"}}) {
+    const auto got = inbox->Wait(kEach);
+    ASSERT_EQ(got.size(), size_t{kEach}) << name;
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(got[i], std::make_tuple(5, std::string("5"), fmt::format("{} {}", name, i)));
+  }
+  {
+    const std::lock_guard lock(seven.mutex);
+    EXPECT_EQ(sevenHeard, std::vector<std::string>{fmt::format("after {}", kEach / 2 + 1)});
+  }
+  // A batch at most every kGather, each one message for each of the two processes, however many frames it holds.
+  const long long batches = sent / RedisRelay::kGather + 2;
+  EXPECT_LE(Publishes(*a.client) - before, 2 * batches);
+  EXPECT_LT(2 * batches, kEach) << "the burst took too long to tell";
+
+  // A process of the version before publishes each message alone, which is read as ever.
+  a.client->Command({"PUBLISH", RedisRelay::ChannelOf("b"), EncodeRelayed({7, 6, "6", "one alone"})});
+  EXPECT_EQ(seven.Wait(kEach + 1).back(), std::make_tuple(6, std::string("6"), std::string("one alone")));
+}
+
 // A Redis that stalls, for longer than the relay waits for an answer, holds up no sender, whose thread may be one of
 // the game server's: what he sends to another process meanwhile waits in the relay's queue, and crosses in order once
 // Redis goes on. Only the message on its way when Redis stalled may be lost.
@@ -350,6 +402,64 @@ TEST_F(RedisLiveTest, ARoomsNoticeReachesItsOneAddresseeWhereverHeIs) {
   EXPECT_EQ(heard, expected);
   // Nothing of a room is kept in Redis.
   EXPECT_TRUE(a.client->Command({"KEYS", "taviq:room*"}).items.empty());
+}
+
+// A user who leaves one process and logs in on another at once is not heard of as gone after he was heard of as back,
+// whichever of the two notices crosses first: each process tells of those it holds.
+TEST_F(RedisLiveTest, AUserWhoMovesToAnotherProcessIsNotHeardOfAsGoneAfterHeCameBack) {
+  Process c{redis.Address(), "c", *store};
+  std::mutex mutex;
+  std::map<int32_t, std::vector<std::string>> heard;  // by 7 on c and 8 on b
+  size_t count = 0;
+  const auto listen = [&](int32_t who) {
+    return [&, who](const std::string&, const Relay::Member& member, bool entered) {
+      const std::lock_guard lock(mutex);
+      heard[who].push_back(fmt::format("{} {}", member.id, entered ? "in" : "out"));
+      ++count;
+    };
+  };
+  const auto nobody = [](int32_t, const std::string&, const std::string&) {};
+  const Attachment seven(c.relay, 7, nobody, listen(7));
+  const Attachment eight(b.relay, 8, nobody, listen(8));
+  c.presence.SetConnected(7, true);
+  b.presence.SetConnected(8, true);
+  const auto heardOnceMany = [&](size_t many) {
+    for (auto giveUp = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < giveUp;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (count >= many) break;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    std::this_thread::sleep_for(100ms);  // for what should not come
+    const std::lock_guard lock(mutex);
+    return heard;
+  };
+  using Heard = std::map<int32_t, std::vector<std::string>>;
+  const Relay::Member five{5, "5"};
+
+  // He leaves a while nobody else holds him: both hear it.
+  a.presence.SetConnected(5, true);
+  a.relay.Tell(7, "Game", five, false);
+  a.relay.Tell(8, "Game", five, false);
+  EXPECT_EQ(heardOnceMany(2), (Heard{{7, {"5 out"}}, {8, {"5 out"}}}));
+
+  // He is back on b, which tells of him before the news that he left a crosses.
+  b.presence.SetConnected(5, true);
+  const Attachment fiveOnB(b.relay, 5, nobody);
+  b.relay.Tell(7, "Game", five, true);
+  b.relay.Tell(8, "Game", five, true);
+  heardOnceMany(4);
+  const Relay::Member six{6, "6"};  // behind each, so that it has crossed by the time he is heard of
+  for (const int32_t to : {7, 8}) {
+    a.relay.Tell(to, "Game", five, false);
+    a.relay.Tell(to, "Game", six, true);
+  }
+  EXPECT_EQ(heardOnceMany(6), (Heard{{7, {"5 out", "5 in", "6 in"}}, {8, {"5 out", "5 in", "6 in"}}}));
+  // One that left a before Redis knew him to be on b, read by b after b told of him itself.
+  for (const auto& [member, entered] : {std::pair{five, false}, std::pair{six, false}})
+    a.client->Command({"PUBLISH", RedisRelay::ChannelOf("b"), EncodeRelayedNotice({8, "Game", entered, member})});
+  EXPECT_EQ(heardOnceMany(7).at(8), (std::vector<std::string>{"5 out", "5 in", "6 in", "6 out"}));
 }
 
 // Players of two processes find each other in their lists of the room once the match maker pairs them up, and no

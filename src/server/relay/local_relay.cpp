@@ -82,6 +82,11 @@ bool LocalRelay::Send(int32_t from, const std::string& fromName, int32_t to, con
   return true;
 }
 
+bool LocalRelay::Holds(int32_t id) const {
+  const std::lock_guard lock(mutex);
+  return routes.contains(id);
+}
+
 bool LocalRelay::Told(int32_t to, const std::string& room, const Member& member, bool entered) const {
   std::optional<Running> telling;
   Hear hear;

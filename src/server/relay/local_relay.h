@@ -27,6 +27,8 @@ class LocalRelay : public Relay {
   }
   /// Tell, and whether `to` is attached here.
   bool Told(int32_t to, const std::string& room, const Member& member, bool entered) const;
+  /// Whether `id` is attached here.
+  bool Holds(int32_t id) const;
 
  private:
   struct Route {
