@@ -130,6 +130,12 @@ CompanionServer::CompanionServer(ServerOptions given)
     matchMaking->ReadPollsWith(
         [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
             int32_t id, std::string_view address) { return board->Poll(id, address, presence->Now()); });
+    // And the web side's, on the thread that read the request, with no worker waiting for Redis.
+    matchMakingApi->PollOnTheSpot(
+        [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
+            asio::io_context& loop, int32_t id, std::string_view address, auto done) {
+          board->Poll(loop, id, address, presence->Now(), std::move(done));
+        });
   }
   // A player's list of the room holds those he may play, as the match maker finds them and introduces them.
   matchMaking->OnMayPlay(
@@ -149,6 +155,14 @@ CompanionServer::CompanionServer(ServerOptions given)
         return files.GameCap(held > idle ? held - idle : 0);
       });
 
+  if (matchMakingApi->PollsOnTheSpot()) {
+    web.MountOnTheSpot(
+        std::string(kMatchMakingBase) + "/GetJoinRequests",
+        [this](const httplib::Request& request, asio::io_context& loop, server::http::HttpServer::Answer answer) {
+          matchMakingApi->AnswerPoll(request, loop, std::move(answer));
+        },
+        server::MatchMakingApi::kMostBodyBytes);
+  }
   web.Mount(
       kMatchMakingBase,
       [this](const httplib::Request& request, httplib::Response& response) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "server/presence/redis_presence.h"
+#include "server/redis/async_client.h"
 #include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
 
@@ -116,6 +117,32 @@ for i, other in ipairs(named) do
 end
 return {user, named, seen, connected})";
 
+redis::Args PollKeys(int32_t id) { return {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)}; }
+redis::Args PollArgs(int32_t id, std::string_view address, double now) {
+  return {std::string(address), fmt::format("{:.3f}", now), std::to_string(id),
+          std::to_string(RedisPresence::kIssuedSeconds), RedisPresence::kConnectedPrefix};
+}
+
+/// What the poll script answered: none when the id is not the address's.
+std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, double now) {
+  if (read.IsError()) throw redis::Error(read.text);
+  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
+  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
+  if (read.items.size() == 4) {
+    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
+          &connected = read.items[3].items;
+    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
+      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
+      if (!other) continue;
+      Presence::Activity& activity = polled.sight[*other];
+      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
+        activity.secondsSinceSeen = now - *at;
+      activity.connected = connected[i].integer > 0;
+    }
+  }
+  return polled;
+}
+
 }  // namespace
 
 /// The users of one attempt at a change, each watched and read when first asked for.
@@ -181,7 +208,10 @@ class RedisMatchBoard::Watched : public MatchBoard::Users {
   std::map<int32_t, MatchUser> before, after;
 };
 
-RedisMatchBoard::RedisMatchBoard(redis::Client& redis) : redis(redis) {}
+RedisMatchBoard::RedisMatchBoard(redis::Client& redis)
+    : redis(redis), later(std::make_unique<redis::AsyncClient>(redis.Host(), redis.Port())) {}
+
+RedisMatchBoard::~RedisMatchBoard() = default;
 
 void RedisMatchBoard::Apply(const Change& change) {
   std::minstd_rand jitter(std::random_device{}());
@@ -206,27 +236,16 @@ void RedisMatchBoard::Apply(const Change& change) {
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
 
 std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(int32_t id, std::string_view address, double now) {
-  const std::string name = std::to_string(id);
-  const redis::Reply read =
-      redis.Eval(kPollScript, {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)},
-                 {std::string(address), fmt::format("{:.3f}", now), name, std::to_string(RedisPresence::kIssuedSeconds),
-                  RedisPresence::kConnectedPrefix});
-  if (read.IsError()) throw redis::Error(read.text);
-  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
-  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
-  if (read.items.size() == 4) {
-    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
-          &connected = read.items[3].items;
-    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
-      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
-      if (!other) continue;
-      Presence::Activity& activity = polled.sight[*other];
-      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
-        activity.secondsSinceSeen = now - *at;
-      activity.connected = connected[i].integer > 0;
-    }
-  }
-  return polled;
+  return PollReadOf(redis.Eval(kPollScript, PollKeys(id), PollArgs(id, address, now)), now);
+}
+
+void RedisMatchBoard::Poll(asio::io_context& loop, int32_t id, std::string_view address, double now,
+                           std::function<void(MatchMaking::LaterRead)> done) {
+  later->Eval(loop, kPollScript, PollKeys(id), PollArgs(id, address, now),
+              [now, done = std::move(done)](std::optional<redis::Reply> read) {
+                if (!read || read->IsError()) return done({});
+                done({.reached = true, .read = PollReadOf(*read, now)});
+              });
 }
 
 std::vector<MatchBoard::Listing> RedisMatchBoard::Listings(const std::vector<int32_t>& ids) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +10,16 @@
 #include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 
+namespace asio {
+class io_context;
+}  // namespace asio
+
 namespace taviq::server {
 
 namespace redis {
+class AsyncClient;
 class Client;
-}
+}  // namespace redis
 
 /// The match maker's board that several server processes share through Redis, a few keys a user:
 /// - `taviq:user:ID` hashes the user's profile ("profile"), its partner ("partner"), and each invitation it sent
@@ -29,7 +36,9 @@ class RedisMatchBoard : public MatchBoard {
   /// A change that meets another change of the same users this many times in a row gives up.
   static constexpr int kMostAttempts = 64;
 
+  /// Polls that wait on no thread take a connection of their own to the same Redis, for each loop they are begun on.
   explicit RedisMatchBoard(redis::Client& redis);
+  ~RedisMatchBoard() override;
 
   /// Throws redis::Error when Redis cannot be reached, or the users keep changing under the change.
   void Apply(const Change& change) override;
@@ -42,11 +51,16 @@ class RedisMatchBoard : public MatchBoard {
   /// marking as seen in the keys of a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
   /// those it names. `now` is presence's clock. Throws redis::Error when Redis cannot be reached.
   std::optional<MatchMaking::PollRead> Poll(int32_t id, std::string_view address, double now);
+  /// The same poll begun on a thread that runs `loop`, which waits for none of it: `done` is called on that thread
+  /// with what it read, or with nothing read when Redis could not be reached or did not answer in time.
+  void Poll(asio::io_context& loop, int32_t id, std::string_view address, double now,
+            std::function<void(MatchMaking::LaterRead)> done);
 
  private:
   class Watched;
 
   redis::Client& redis;
+  std::unique_ptr<redis::AsyncClient> later;  ///< To the same Redis, for the polls that wait on no thread.
 };
 
 }  // namespace taviq::server
