@@ -126,15 +126,16 @@ CompanionServer::CompanionServer(ServerOptions given)
           {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   if (redis) {
-    // A poll is one round trip to the players' Redis.
+    // A poll is one round trip to the players' Redis, which writes nothing: this process marks its pollers seen in
+    // batches.
+    auto* shared = static_cast<server::RedisMatchBoard*>(board.get());
+    auto* seen = static_cast<server::RedisPresence*>(presence.get());
     matchMaking->ReadPollsWith(
-        [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
-            int32_t id, std::string_view address) { return board->Poll(id, address, presence->Now()); });
+        [shared, seen](int32_t id, std::string_view address) { return shared->Poll(*seen, id, address); });
     // And the web side's, on the thread that read the request, with no worker waiting for Redis.
     matchMakingApi->PollOnTheSpot(
-        [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
-            asio::io_context& loop, int32_t id, std::string_view address, auto done) {
-          board->Poll(loop, id, address, presence->Now(), std::move(done));
+        [shared, seen](asio::io_context& loop, int32_t id, std::string_view address, auto done) {
+          shared->Poll(loop, *seen, id, address, std::move(done));
         });
   }
   // A player's list of the room holds those he may play, as the match maker finds them and introduces them.

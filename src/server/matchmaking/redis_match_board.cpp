@@ -97,14 +97,13 @@ std::map<std::string, std::string> FieldsOf(const MatchUser& user) {
 
 std::string SocialIdOf(const MatchUser& user) { return user.profile ? user.profile->socialId : ""; }
 
-/// A poll: none when the id was not issued to the address; else the id renewed and marked seen, its hash, and, when
-/// that names others, the ids named (the poller first), the time each was seen last and whether it is connected.
+/// A poll's reads: none when the id was not issued to the address; else its hash, and, when that names others, the
+/// ids named (the poller first), the time each was seen last and whether it is connected. It writes nothing: its
+/// process marks the poller seen in a batch of its own.
 constexpr const char* kPollScript = R"(
 if redis.call('GET', KEYS[1]) ~= ARGV[1] then return false end
-redis.call('EXPIRE', KEYS[1], ARGV[4])
-redis.call('ZADD', KEYS[2], ARGV[2], ARGV[3])
 local user = redis.call('HGETALL', KEYS[3])
-local named = {ARGV[3]}
+local named = {ARGV[2]}
 for i = 1, #user, 2 do
   local other = string.match(user[i], '^[sr]:(%d+)$')
   if other then named[#named + 1] = other end
@@ -113,18 +112,18 @@ if #named == 1 then return {user} end
 local seen, connected = {}, {}
 for i, other in ipairs(named) do
   seen[i] = redis.call('ZSCORE', KEYS[2], other)
-  connected[i] = redis.call('EXISTS', ARGV[5] .. other)
+  connected[i] = redis.call('EXISTS', ARGV[3] .. other)
 end
 return {user, named, seen, connected})";
 
 redis::Args PollKeys(int32_t id) { return {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)}; }
-redis::Args PollArgs(int32_t id, std::string_view address, double now) {
-  return {std::string(address), fmt::format("{:.3f}", now), std::to_string(id),
-          std::to_string(RedisPresence::kIssuedSeconds), RedisPresence::kConnectedPrefix};
+redis::Args PollArgs(int32_t id, std::string_view address) {
+  return {std::string(address), std::to_string(id), RedisPresence::kConnectedPrefix};
 }
 
-/// What the poll script answered: none when the id is not the address's.
-std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, double now) {
+/// What the poll script answered: none when the id is not the address's. The poller is seen now, whatever the batch
+/// of its process has written yet.
+std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, int32_t poller, double now) {
   if (read.IsError()) throw redis::Error(read.text);
   if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
   MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
@@ -140,6 +139,7 @@ std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, double
       activity.connected = connected[i].integer > 0;
     }
   }
+  polled.sight[poller].secondsSinceSeen = 0;
   return polled;
 }
 
@@ -235,16 +235,23 @@ void RedisMatchBoard::Apply(const Change& change) {
 
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
 
-std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(int32_t id, std::string_view address, double now) {
-  return PollReadOf(redis.Eval(kPollScript, PollKeys(id), PollArgs(id, address, now)), now);
+std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(RedisPresence& presence, int32_t id,
+                                                           std::string_view address) {
+  const double now = presence.Now();
+  std::optional<MatchMaking::PollRead> read =
+      PollReadOf(redis.Eval(kPollScript, PollKeys(id), PollArgs(id, address)), id, now);
+  if (read) presence.SeenSoon(id);
+  return read;
 }
 
-void RedisMatchBoard::Poll(asio::io_context& loop, int32_t id, std::string_view address, double now,
+void RedisMatchBoard::Poll(asio::io_context& loop, RedisPresence& presence, int32_t id, std::string_view address,
                            std::function<void(MatchMaking::LaterRead)> done) {
-  later->Eval(loop, kPollScript, PollKeys(id), PollArgs(id, address, now),
-              [now, done = std::move(done)](std::optional<redis::Reply> read) {
+  later->Eval(loop, kPollScript, PollKeys(id), PollArgs(id, address),
+              [&presence, id, done = std::move(done)](std::optional<redis::Reply> read) {
                 if (!read || read->IsError()) return done({});
-                done({.reached = true, .read = PollReadOf(*read, now)});
+                MatchMaking::LaterRead later{.reached = true, .read = PollReadOf(*read, id, presence.Now())};
+                if (later.read) presence.SeenSoon(id);
+                done(std::move(later));
               });
 }
 

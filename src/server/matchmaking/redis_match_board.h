@@ -16,6 +16,8 @@ class io_context;
 
 namespace taviq::server {
 
+class RedisPresence;
+
 namespace redis {
 class AsyncClient;
 class Client;
@@ -47,13 +49,14 @@ class RedisMatchBoard : public MatchBoard {
   std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
-  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip: the check of the id's address and its
-  /// marking as seen in the keys of a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
-  /// those it names. `now` is presence's clock. Throws redis::Error when Redis cannot be reached.
-  std::optional<MatchMaking::PollRead> Poll(int32_t id, std::string_view address, double now);
+  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip that writes nothing: the check of the id's
+  /// address in the keys of `presence`, a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
+  /// those it names. The poller is marked seen by presence's next batch (RedisPresence::SeenSoon). Throws redis::Error
+  /// when Redis cannot be reached.
+  std::optional<MatchMaking::PollRead> Poll(RedisPresence& presence, int32_t id, std::string_view address);
   /// The same poll begun on a thread that runs `loop`, which waits for none of it: `done` is called on that thread
   /// with what it read, or with nothing read when Redis could not be reached or did not answer in time.
-  void Poll(asio::io_context& loop, int32_t id, std::string_view address, double now,
+  void Poll(asio::io_context& loop, RedisPresence& presence, int32_t id, std::string_view address,
             std::function<void(MatchMaking::LaterRead)> done);
 
  private:
