@@ -126,10 +126,17 @@ CompanionServer::CompanionServer(ServerOptions given)
           {.mostConnectionsNow = [this] { return files.WebCap(game ? game->Connections() : 0); }}) {
   std::vector<std::unique_ptr<server::game::Zone>> zones;
   if (redis) {
-    // A poll is one round trip to the players' Redis.
+    // A poll is one round trip to the players' Redis, which writes nothing: this process marks its pollers seen in
+    // batches.
+    auto* shared = static_cast<server::RedisMatchBoard*>(board.get());
+    auto* seen = static_cast<server::RedisPresence*>(presence.get());
     matchMaking->ReadPollsWith(
-        [board = static_cast<server::RedisMatchBoard*>(board.get()), presence = presence.get()](
-            int32_t id, std::string_view address) { return board->Poll(id, address, presence->Now()); });
+        [shared, seen](int32_t id, std::string_view address) { return shared->Poll(*seen, id, address); });
+    // And the web side's, on the thread that read the request, with no worker waiting for Redis.
+    matchMakingApi->PollOnTheSpot(
+        [shared, seen](asio::io_context& loop, int32_t id, std::string_view address, auto done) {
+          shared->Poll(loop, *seen, id, address, std::move(done));
+        });
   }
   // A player's list of the room holds those he may play, as the match maker finds them and introduces them.
   matchMaking->OnMayPlay(
@@ -149,6 +156,14 @@ CompanionServer::CompanionServer(ServerOptions given)
         return files.GameCap(held > idle ? held - idle : 0);
       });
 
+  if (matchMakingApi->PollsOnTheSpot()) {
+    web.MountOnTheSpot(
+        std::string(kMatchMakingBase) + "/GetJoinRequests",
+        [this](const httplib::Request& request, asio::io_context& loop, server::http::HttpServer::Answer answer) {
+          matchMakingApi->AnswerPoll(request, loop, std::move(answer));
+        },
+        server::MatchMakingApi::kMostBodyBytes);
+  }
   web.Mount(
       kMatchMakingBase,
       [this](const httplib::Request& request, httplib::Response& response) {

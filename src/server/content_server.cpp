@@ -30,6 +30,11 @@ void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBy
   mounted.push_back({std::move(prefix), std::move(handler), mostBodyBytes, pace == Pace::Waits ? http.AddLane() : 0});
 }
 
+void ContentServer::MountOnTheSpot(std::string prefix, server::http::HttpServer::OnTheSpot handler,
+                                   size_t mostBodyBytes) {
+  mounted.push_back({std::move(prefix), {}, mostBodyBytes, http.AddLaneOnTheSpot(std::move(handler))});
+}
+
 bool ContentServer::Start(const std::string& host, int port) { return http.Start(host, port); }
 
 const ContentServer::Mounted* ContentServer::MountOf(std::string_view path) const {
@@ -42,7 +47,7 @@ const ContentServer::Mounted* ContentServer::MountOf(std::string_view path) cons
 server::http::HttpServer::SharedBody ContentServer::Answer(const httplib::Request& request,
                                                            httplib::Response& response) const {
   if (const Mounted* mount = MountOf(request.path)) {
-    mount->handler(request, response);
+    if (mount->handler) mount->handler(request, response);
     return nullptr;
   }
   if (request.method != "GET" && request.method != "HEAD") {

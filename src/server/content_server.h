@@ -36,6 +36,10 @@ class ContentServer {
   /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
   /// to `mostBodyBytes` (larger ones are answered 413).
   void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes, Pace pace = Pace::Waits);
+  /// Before Start, and before any mount of a shorter prefix that holds `prefix`: requests for it go to `handler`, on
+  /// the thread of their connection, which it never holds up (see HttpServer::OnTheSpot).
+  void MountOnTheSpot(std::string prefix, server::http::HttpServer::OnTheSpot handler,
+                      size_t mostBodyBytes = kSmallBodyBytes);
 
   /// Port 0 takes any free one. False when the address cannot be bound.
   bool Start(const std::string& host, int port = 0);

@@ -61,7 +61,8 @@ TEST(CompanionServerTest, RefusesToStartWhenTheGamePortIsTaken) {
 }
 
 // A download needs no Redis: while Redis stalls, more requests that need it than there are workers wait for it, and
-// a download is answered as ever. Once Redis is back, the requests that waited are answered too.
+// more polls than the web side has threads, and a download is answered as ever. Once Redis is back, the requests that
+// waited are answered too.
 TEST(CompanionServerTest, ADownloadWaitsForNoStalledRedis) {
   using namespace std::chrono_literals;
   LocalRedis redis;
@@ -72,8 +73,23 @@ TEST(CompanionServerTest, ADownloadWaitsForNoStalledRedis) {
   std::ofstream(folder / "pack.txt") << "downloaded";
   CompanionServer server({.contentFolders = {folder.string()}, .webPort = 0, .gamePort = 0, .redis = redis.Address()});
   ASSERT_TRUE(server.Start());
+  httplib::Client first("127.0.0.1", server.WebPort());
+  const auto poller = first.Post("/matchmaking/RegisterUser", "uniqueId=poller&displayName=Poller",
+                                 "application/x-www-form-urlencoded");
+  ASSERT_TRUE(poller);
+  const std::string pollerId = nlohmann::json::parse(poller->body)["userId"];
 
   redis.Pause();
+  constexpr int kPolls = 8;  // four times the web side's threads
+  std::vector<int> polled(kPolls, 0);
+  std::vector<std::thread> polling;
+  for (int i = 0; i < kPolls; ++i)
+    polling.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", server.WebPort());
+      client.set_read_timeout(60s);
+      const auto answer = client.Get("/matchmaking/GetJoinRequests?userId=" + pollerId);
+      polled[i] = answer ? answer->status : -1;
+    });
   constexpr int kWaiting = 12;  // three times the workers that all services shared
   std::vector<int> registered(kWaiting, 0);
   std::vector<std::thread> registering;
@@ -103,8 +119,10 @@ TEST(CompanionServerTest, ADownloadWaitsForNoStalledRedis) {
   }
   redis.Resume();
   for (std::thread& thread : registering) thread.join();
+  for (std::thread& thread : polling) thread.join();
   EXPECT_LT(slowest, 500ms);
   EXPECT_EQ(registered, std::vector<int>(kWaiting, 200));
+  EXPECT_EQ(polled, std::vector<int>(kPolls, 200));
   std::filesystem::remove_all(folder);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -327,6 +328,72 @@ TEST(HttpServerLanesTest, HandlersThatWaitHoldUpOnlyTheirOwnLane) {
     ASSERT_TRUE(answer) << i;
     EXPECT_EQ(answer->body, fmt::format("/stalled/{}", i));
   }
+}
+
+// A lane on the spot answers on the connection's thread, which it never holds: an answer that comes later, from the
+// loop or from another thread, reaches its connection, which takes its next request only then, while one thread and
+// its other connections go on.
+TEST(HttpServerLanesTest, ALaneOnTheSpotHoldsUpNoThreadWhileItsAnswersWait) {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, HttpServer::Answer>> held;
+  size_t spot = 0;
+  HttpServer server(Echo, BodyLimit, {.ioThreads = 1, .workers = 1},
+                    [&](std::string_view path) { return path.starts_with("/spot") ? spot : size_t{0}; });
+  spot = server.AddLaneOnTheSpot([&](const httplib::Request& request, asio::io_context&, HttpServer::Answer answer) {
+    if (request.path == "/spot/throw") throw std::runtime_error("no answer");
+    httplib::Response response;
+    response.set_content("at once " + request.path, "text/plain");
+    if (request.path == "/spot/now") return answer(std::move(response), nullptr);
+    const std::lock_guard lock(mutex);
+    held.emplace_back(request.path, std::move(answer));
+  });
+  ASSERT_EQ(spot, 1U);
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+
+  Line waiting(server.Port()), other(server.Port());
+  ASSERT_TRUE(waiting.Send(Get("/spot/later") + Get("/spot/now")));
+  ASSERT_TRUE(other.Send(Get("/spot/later/too")));
+  for (const auto until = Clock::now() + 5s; Clock::now() < until; std::this_thread::sleep_for(5ms)) {
+    const std::lock_guard lock(mutex);
+    if (held.size() == 2) break;
+  }
+  for (const char* path : {"/content", "/spot/now"}) {
+    Line line(server.Port());
+    ASSERT_TRUE(line.Send(Get(path)));
+    const auto answer = line.Next(1s);
+    ASSERT_TRUE(answer) << path << ": the one thread is not held by the answers that wait";
+    EXPECT_EQ(answer->body, std::string(path) == "/content" ? "GET /content" : "at once /spot/now");
+  }
+  Line failing(server.Port());
+  ASSERT_TRUE(failing.Send(Get("/spot/throw")));
+  EXPECT_EQ(failing.Next()->status, 500);
+  EXPECT_FALSE(waiting.Next(100ms)) << "the next request on a connection waits for the answer before it";
+
+  std::vector<std::pair<std::string, HttpServer::Answer>> answering;
+  {
+    const std::lock_guard lock(mutex);
+    answering.swap(held);
+  }
+  ASSERT_EQ(answering.size(), 2U);
+  std::thread elsewhere([&] {
+    for (auto& [path, answer] : answering) {
+      httplib::Response response;
+      response.status = 202;
+      response.set_content("later " + path, "text/plain");
+      answer(response, nullptr);
+      answer(response, nullptr);  // only the first goes out
+    }
+  });
+  elsewhere.join();
+  const std::map<std::string, Line*> lines = {{"/spot/later", &waiting}, {"/spot/later/too", &other}};
+  for (const auto& [path, line] : lines) {
+    const auto answer = line->Next();
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, 202);
+    EXPECT_EQ(answer->body, "later " + path);
+  }
+  EXPECT_EQ(waiting.Next()->body, "at once /spot/now");
+  EXPECT_FALSE(other.Next(100ms)) << "an answer given twice went out once";
 }
 
 TEST_F(HttpServerTest, CutsOffClientsThatOutstayTheirDeadlines) {

@@ -272,9 +272,10 @@ TEST_P(MatchMakingTest, InvitationsOfUsersWhoStoppedPollingExpire) {
 // script, which must answer as presence and the board asked in turn do, whatever the invitations' state.
 TEST_P(MatchMakingTest, APollChecksTheCallerAndReadsItsInvitationsAtOnce) {
   MatchMaking scripted(*store, *presence, *board);
-  if (auto* shared = dynamic_cast<RedisMatchBoard*>(board.get()))
-    scripted.ReadPollsWith(
-        [&, shared](int32_t id, std::string_view address) { return shared->Poll(id, address, presence->Now()); });
+  auto* shared = dynamic_cast<RedisMatchBoard*>(board.get());
+  auto* batching = dynamic_cast<RedisPresence*>(presence.get());
+  if (shared)
+    scripted.ReadPollsWith([&](int32_t id, std::string_view address) { return shared->Poll(*batching, id, address); });
   const int32_t ana = Register("ana"), ben = Register("ben"), cal = Register("cal"), dev = Register("dev"),
                 eve = Register("eve");
   presence->SetConnected(dev, true);
@@ -293,6 +294,9 @@ TEST_P(MatchMakingTest, APollChecksTheCallerAndReadsItsInvitationsAtOnce) {
   };
   const std::optional<MatchMaking::Invitations> polled = scripted.Poll(ana, kHome);
   ASSERT_TRUE(polled);
+  if (batching) {
+    ASSERT_TRUE(batching->WriteSeen()) << "the poll marks its caller seen by the batch of its process";
+  }
   const MatchMaking::Invitations read = rules->InvitationsOf(ana);
   EXPECT_EQ(entries(polled->received), entries(read.received));
   EXPECT_EQ(entries(polled->sent), entries(read.sent));
@@ -305,8 +309,10 @@ TEST_P(MatchMakingTest, APollChecksTheCallerAndReadsItsInvitationsAtOnce) {
   // Only from the address that the id was issued to, and only for an id that was issued, which it does not mark.
   now += 5;
   EXPECT_FALSE(scripted.Poll(ben, "127.0.0.2"));
+  if (batching) batching->WriteSeen();
   EXPECT_GT(*presence->SecondsSinceSeen(ben), 4);
   EXPECT_FALSE(scripted.Poll(4242, kHome));
+  if (batching) batching->WriteSeen();
   EXPECT_FALSE(presence->SecondsSinceSeen(4242));
 }
 

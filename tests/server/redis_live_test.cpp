@@ -169,6 +169,42 @@ TEST_F(RedisLiveTest, AUserOfOneProcessIsFoundInvitedAndPairedFromAnother) {
   EXPECT_EQ(a.presence.ProcessOf(ana), "b");
 }
 
+// A poll reads and writes nothing: its process marks its pollers seen together, in a batch that every process then
+// reads, and renews each one's issue once in a while. A logout before the batch is not undone by it.
+TEST_F(RedisLiveTest, PollsMarkTheirCallersSeenInOneBatchOfTheirProcess) {
+  auto client = redis::Client::Connect(redis.Address());
+  RedisPresence batching(*client, "c", {}, RedisPresence::kRenewSeconds, 3600);  // writes only when told
+  const int32_t ana = a.Register("ana"), ben = a.Register("ben"), cal = a.Register("cal");
+  const std::string issued = RedisPresence::IssuedKey(ana);
+  const auto silence = [&](int32_t id) {
+    client->Command(
+        {"ZADD", RedisPresence::kRecentKey, fmt::format("{:.3f}", b.presence.Now() - 100), std::to_string(id)});
+  };
+  for (const int32_t id : {ana, ben, cal}) silence(id);
+  client->Command({"EXPIRE", issued, "60"});
+
+  for (int i = 0; i < 20; ++i)
+    for (const int32_t id : {ana, ben}) ASSERT_TRUE(a.board.Poll(batching, id, kHome)) << i;
+  EXPECT_FALSE(a.board.Poll(batching, cal, "127.0.0.2")) << "not the address that it was issued to";
+  batching.Forget(ben);  // he logs out before the batch goes
+  EXPECT_GT(*b.presence.SecondsSinceSeen(ana), 90) << "nothing is written by the polls themselves";
+  EXPECT_LT(client->Command({"TTL", issued}).integer, 61);
+
+  ASSERT_TRUE(batching.WriteSeen());
+  EXPECT_LT(*b.presence.SecondsSinceSeen(ana), 1);
+  EXPECT_FALSE(b.presence.SecondsSinceSeen(ben));
+  EXPECT_GT(*b.presence.SecondsSinceSeen(cal), 90);
+  EXPECT_GT(client->Command({"TTL", issued}).integer, RedisPresence::kIssuedSeconds - 10);
+
+  // Seen again by the next batch; its issue, renewed just now, waits for a later one.
+  client->Command({"EXPIRE", issued, "60"});
+  silence(ana);
+  ASSERT_TRUE(a.board.Poll(batching, ana, kHome));
+  ASSERT_TRUE(batching.WriteSeen());
+  EXPECT_LT(*b.presence.SecondsSinceSeen(ana), 1);
+  EXPECT_LT(client->Command({"TTL", issued}).integer, 61);
+}
+
 TEST_F(RedisLiveTest, AcceptsRacingInTwoProcessesMakeOnePairing) {
   const int32_t ana = a.Register("ana"), ben = a.Register("ben"), cal = b.Register("cal");
   for (int round = 0; round < 20; ++round) {

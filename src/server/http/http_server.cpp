@@ -238,6 +238,7 @@ struct HttpServer::Serving {
   Serving(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
       : handler(std::move(handler)), bodyLimit(std::move(bodyLimit)), laneOf(std::move(laneOf)), limits(limits) {
     lanes.push_back(std::make_unique<WorkerPool>(limits.workers, limits.mostWaiting));
+    onTheSpot.emplace_back();
     // The first accepts, so that a busy connection never keeps a new one waiting; the others hold the connections.
     for (int i = 0; i < std::max(limits.ioThreads, 1) + 1; ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
@@ -258,9 +259,9 @@ struct HttpServer::Serving {
   /// Begins the parked connections as there is room for them.
   void WatchParked();
 
-  WorkerPool& LaneFor(std::string_view path) const {
+  size_t LaneFor(std::string_view path) const {
     const size_t lane = laneOf ? laneOf(path) : 0;
-    return *lanes[lane < lanes.size() ? lane : 0];
+    return lane < lanes.size() ? lane : 0;
   }
 
   const Handler handler;
@@ -278,6 +279,7 @@ struct HttpServer::Serving {
   std::unordered_map<std::string, std::map<uint64_t, std::weak_ptr<Connection>>> byAddress;
   uint64_t addressTickets = 0;                              ///< Under `addressMutex`.
   std::vector<std::unique_ptr<WorkerPool>> lanes;           ///< Made before the start, and fixed from then on.
+  std::vector<HttpServer::OnTheSpot> onTheSpot;             ///< Of each lane: its handler, when it has no workers.
   std::vector<std::unique_ptr<asio::io_context>> contexts;  ///< One a thread: the acceptor's, then the connections'.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::thread> threads;
@@ -298,6 +300,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(HttpServer::Serving& serving, tcp::socket socket)
       : serving(serving),
+        loop(static_cast<asio::io_context&>(asio::query(socket.get_executor(), asio::execution::context))),
         socket(std::move(socket)),
         deadline(this->socket.get_executor()),
         reader(serving.limits.mostHeadBytes) {
@@ -469,7 +472,35 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const size_t most = serving.Most();
     const bool keepAlive = message.KeepsAlive() && serving.open <= most - most / 10;
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
-    const bool offered = serving.LaneFor(request->path).Offer([self = shared_from_this(), request, keepAlive] {
+    // Written on the connection's thread: at once when answered there, else once that thread comes to it.
+    auto finish = [self = shared_from_this(), request, keepAlive](httplib::Response response,
+                                                                  HttpServer::SharedBody body) {
+      if (!body) body = std::make_shared<const std::string>(std::move(response.body));
+      const int status = response.status < 0 ? 200 : response.status;
+      std::string head = HeadOf(response, status, body->size(), keepAlive);
+      if (request->method == "HEAD") body = nullptr;
+      asio::dispatch(self->socket.get_executor(),
+                     [self, head = std::move(head), body = std::move(body), keepAlive]() mutable {
+                       self->Write(std::move(head), std::move(body), keepAlive);
+                     });
+    };
+    const size_t lane = serving.LaneFor(request->path);
+    if (const HttpServer::OnTheSpot& answerNow = serving.onTheSpot[lane]) {
+      auto answered = std::make_shared<std::atomic<bool>>(false);
+      const HttpServer::Answer once = [answered, finish](httplib::Response response, HttpServer::SharedBody body) {
+        if (!answered->exchange(true)) finish(std::move(response), std::move(body));
+      };
+      try {
+        answerNow(*request, loop, once);
+      } catch (const std::exception& failure) {
+        LogLimited(spdlog::level::err, "{} {} failed: {}", request->method, request->path, failure.what());
+        httplib::Response failed;
+        failed.status = kInternalError;
+        once(std::move(failed), nullptr);
+      }
+      return;
+    }
+    const bool offered = serving.lanes[lane]->Offer([self = shared_from_this(), request, finish] {
       httplib::Response response;
       HttpServer::SharedBody body;
       try {
@@ -479,14 +510,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         response = {};
         response.status = kInternalError;
       }
-      if (!body) body = std::make_shared<const std::string>(std::move(response.body));
-      const int status = response.status < 0 ? 200 : response.status;
-      std::string head = HeadOf(response, status, body->size(), keepAlive);
-      if (request->method == "HEAD") body = nullptr;
-      asio::post(self->socket.get_executor(),
-                 [self, head = std::move(head), body = std::move(body), keepAlive]() mutable {
-                   self->Write(std::move(head), std::move(body), keepAlive);
-                 });
+      finish(std::move(response), std::move(body));
     });
     if (!offered) Refuse(kUnavailable);
   }
@@ -597,6 +621,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   HttpServer::Serving& serving;
+  asio::io_context& loop;  ///< The thread's, which alone touches the connection.
   tcp::socket socket;
   asio::steady_timer deadline;
   uint64_t arming = 0;  ///< Tells the timer's wait that counts from the ones that were cancelled.
@@ -739,6 +764,15 @@ HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limit
 size_t HttpServer::AddLane() {
   if (serving->acceptor) return 0;  // the workers read the lanes from the start on
   serving->lanes.push_back(std::make_unique<WorkerPool>(serving->limits.workers, serving->limits.mostWaiting));
+  serving->onTheSpot.emplace_back();
+  return serving->lanes.size() - 1;
+}
+
+size_t HttpServer::AddLaneOnTheSpot(OnTheSpot handler) {
+  if (serving->acceptor || !handler) return 0;
+  // No workers: none is offered a job of it.
+  serving->lanes.push_back(nullptr);
+  serving->onTheSpot.push_back(std::move(handler));
   return serving->lanes.size() - 1;
 }
 
@@ -746,7 +780,8 @@ HttpServer::~HttpServer() {
   for (auto& context : serving->contexts) context->stop();
   for (std::thread& thread : serving->threads) thread.join();
   // The handlers that run end before what they use goes; the connections go with their contexts.
-  for (const auto& lane : serving->lanes) lane->Stop();
+  for (const auto& lane : serving->lanes)
+    if (lane) lane->Stop();
   serving->acceptor.reset();
   serving->acceptRetry.reset();
   serving->parkedRetry.reset();

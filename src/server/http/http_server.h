@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace asio {
+class io_context;
+}  // namespace asio
+
 namespace httplib {
 struct Request;
 struct Response;
@@ -57,6 +61,14 @@ class HttpServer {
   /// How large a body a request for `path` (unescaped, without its query) may carry.
   using BodyLimit = std::function<size_t(std::string_view path)>;
 
+  /// Hands a request's answer back, once, from any thread: the response, and in place of its own body the shared one
+  /// when given.
+  using Answer = std::function<void(httplib::Response, SharedBody)>;
+  /// Answers a request on the thread of its connection, which it must never hold up: it begins what the answer
+  /// needs, waiting on `loop`, the thread's event loop, for whatever it asks of other sockets, and calls `answer`
+  /// when it has it. A handler that throws is answered 500.
+  using OnTheSpot = std::function<void(const httplib::Request&, asio::io_context& loop, Answer answer)>;
+
   /// Which lane answers a request for `path` (unescaped, without its query); one that AddLane did not make is 0's.
   using LaneOf = std::function<size_t(std::string_view path)>;
 
@@ -67,6 +79,8 @@ class HttpServer {
   /// Before Start: a lane of workers of its own and a queue of its own, as the limits say; returns its number. Lane 0
   /// is there from the first.
   size_t AddLane();
+  /// Before Start: a lane with no workers, whose requests `handler` answers on the spot; returns its number.
+  size_t AddLaneOnTheSpot(OnTheSpot handler);
 
   /// Port 0 takes any free one. False when the address cannot be bound, or when already started.
   bool Start(const std::string& host, int port);

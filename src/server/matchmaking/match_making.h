@@ -98,6 +98,16 @@ class MatchMaking {
   /// and marks it seen when it is. Set before the first request.
   using PollReader = std::function<std::optional<PollRead>(int32_t id, std::string_view address)>;
   void ReadPollsWith(PollReader reader) { pollReader = std::move(reader); }
+  /// What a poll read that nobody waited for came to: whether it reached the board at all, and then what a
+  /// PollReader would have answered.
+  struct LaterRead {
+    bool reached = false;
+    std::optional<PollRead> read;
+  };
+  /// What a poll shows the caller, from what it read.
+  Invitations Shown(int32_t caller, const PollRead& read) const {
+    return InvitationsFrom(caller, read.user, read.sight);
+  }
   /// The caller answers the invitation that `client` sent it; both accepts of a crossed pair succeed.
   Answer Respond(int32_t caller, int32_t client, bool accept);
   /// The end of a pairing, as a match ends: the pairing goes, and so do the caller's sent and accepted invitations.

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
+#include "server/log_limit.h"
 #include "server/matchmaking/match_making.h"
 #include "server/presence/presence.h"
 #include "server/valid_text.h"
@@ -20,6 +22,7 @@ constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kTooManyRequests = 429;
+constexpr int kInternalError = 500;
 
 void Reply(httplib::Response& response, const Json& body, int status = 200) {
   response.status = status;
@@ -53,6 +56,19 @@ Json Entry(const MatchMaking::InvitationEntry& entry) {
           {"privateIp", ""},
           {"portNum", 8080},
           {"acceptStatus", static_cast<int>(entry.status)}};
+}
+
+void ReplyUnknown(httplib::Response& response) {
+  Reply(response, {{"success", false}, {"failCode", 2}, {"error", "unknown user"}}, kForbidden);
+}
+
+/// A poll's answer: the caller's invitations, or that the caller is not the address's.
+void ReplyPolled(httplib::Response& response, const std::optional<MatchMaking::Invitations>& polled) {
+  if (!polled) return ReplyUnknown(response);
+  Json received = Json::array(), sent = Json::array();
+  for (const auto& entry : polled->received) received.push_back(Entry(entry));
+  for (const auto& entry : polled->sent) sent.push_back(Entry(entry));
+  Reply(response, {{"received", received}, {"sent", sent}});
 }
 
 }  // namespace
@@ -95,21 +111,11 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
   if (std::ranges::find(kPaths, path) == kPaths.end())
     return Reply(response, {{"error", "no such request"}}, kNotFound);
   const std::optional<int32_t> caller = ParseUserId(Param(request, "userId"));
-  const auto unknown = [&] {
-    Reply(response, {{"success", false}, {"failCode", 2}, {"error", "unknown user"}}, kForbidden);
-  };
+  const auto unknown = [&] { ReplyUnknown(response); };
   if (!caller) return unknown();
 
-  if (path == "/GetJoinRequests") {
-    // The lobby's every 2 s: the check of the caller and the reads at once.
-    const std::optional<MatchMaking::Invitations> polled = rules.Poll(*caller, address);
-    if (!polled) return unknown();
-    const MatchMaking::Invitations& invitations = *polled;
-    Json received = Json::array(), sent = Json::array();
-    for (const auto& entry : invitations.received) received.push_back(Entry(entry));
-    for (const auto& entry : invitations.sent) sent.push_back(Entry(entry));
-    return Reply(response, {{"received", received}, {"sent", sent}});
-  }
+  // The lobby's every 2 s: the check of the caller and the reads at once.
+  if (path == "/GetJoinRequests") return ReplyPolled(response, rules.Poll(*caller, address));
   if (!presence.SeenFrom(*caller, address)) return unknown();
   if (path == "/GetServers") {
     // Nothing after the equals sign: everybody; "-1": the caller has no friends, so nobody.
@@ -143,6 +149,27 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
   if (path == "/ClearSentRequests") rules.ClearSent(*caller);
   if (path == "/Logout") rules.Logout(*caller);
   Reply(response, {{"success", true}});
+}
+
+void MatchMakingApi::AnswerPoll(const httplib::Request& request, asio::io_context& loop,
+                                http::HttpServer::Answer answer) {
+  const std::optional<int32_t> caller = ParseUserId(Param(request, "userId"));
+  if (!caller || !beginPoll) {
+    httplib::Response response;
+    Answer("/GetJoinRequests", request, response);
+    return answer(std::move(response), nullptr);
+  }
+  beginPoll(loop, *caller, NormalAddress(request.remote_addr),
+            [this, id = *caller, answer = std::move(answer)](MatchMaking::LaterRead later) {
+              httplib::Response response;
+              if (!later.reached) {
+                LogLimited(spdlog::level::err, "a poll failed: Redis did not answer it");
+                response.status = kInternalError;
+              } else {
+                ReplyPolled(response, later.read ? std::optional(rules.Shown(id, *later.read)) : std::nullopt);
+              }
+              answer(std::move(response), nullptr);
+            });
 }
 
 }  // namespace taviq::server

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "server/address_allowance.h"
+#include "server/http/http_server.h"
+#include "server/matchmaking/match_making.h"
 
 namespace httplib {
 struct Request;
@@ -11,7 +16,6 @@ struct Response;
 
 namespace taviq::server {
 
-class MatchMaking;
 class Presence;
 
 /// The match-making service's requests, as the game sends them: "/RegisterUser", "/GetJoinRequests", "/GetServers",
@@ -34,10 +38,21 @@ class MatchMakingApi {
   /// `path` is what follows the service's base.
   void Answer(const std::string& path, const httplib::Request& request, httplib::Response& response);
 
+  /// Begins the reads of a poll on a thread that runs `loop`, to end on that thread with `done`; see
+  /// RedisMatchBoard::Poll.
+  using PollBegun = std::function<void(asio::io_context& loop, int32_t id, std::string_view address,
+                                       std::function<void(MatchMaking::LaterRead)> done)>;
+  /// Before the first request: polls may be answered by AnswerPoll, on the thread that reads them.
+  void PollOnTheSpot(PollBegun begin) { beginPoll = std::move(begin); }
+  bool PollsOnTheSpot() const { return static_cast<bool>(beginPoll); }
+  /// Answers "/GetJoinRequests", as Answer does, without holding up the thread: see HttpServer::OnTheSpot.
+  void AnswerPoll(const httplib::Request& request, asio::io_context& loop, http::HttpServer::Answer answer);
+
  private:
   MatchMaking& rules;
   Presence& presence;
   AddressAllowance registrations;
+  PollBegun beginPoll;
 };
 
 }  // namespace taviq::server

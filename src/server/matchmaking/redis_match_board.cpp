@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "server/presence/redis_presence.h"
+#include "server/redis/async_client.h"
 #include "server/redis/packed_fields.h"
 #include "server/redis/redis_client.h"
 
@@ -96,14 +97,13 @@ std::map<std::string, std::string> FieldsOf(const MatchUser& user) {
 
 std::string SocialIdOf(const MatchUser& user) { return user.profile ? user.profile->socialId : ""; }
 
-/// A poll: none when the id was not issued to the address; else the id renewed and marked seen, its hash, and, when
-/// that names others, the ids named (the poller first), the time each was seen last and whether it is connected.
+/// A poll's reads: none when the id was not issued to the address; else its hash, and, when that names others, the
+/// ids named (the poller first), the time each was seen last and whether it is connected. It writes nothing: its
+/// process marks the poller seen in a batch of its own.
 constexpr const char* kPollScript = R"(
 if redis.call('GET', KEYS[1]) ~= ARGV[1] then return false end
-redis.call('EXPIRE', KEYS[1], ARGV[4])
-redis.call('ZADD', KEYS[2], ARGV[2], ARGV[3])
 local user = redis.call('HGETALL', KEYS[3])
-local named = {ARGV[3]}
+local named = {ARGV[2]}
 for i = 1, #user, 2 do
   local other = string.match(user[i], '^[sr]:(%d+)$')
   if other then named[#named + 1] = other end
@@ -112,9 +112,36 @@ if #named == 1 then return {user} end
 local seen, connected = {}, {}
 for i, other in ipairs(named) do
   seen[i] = redis.call('ZSCORE', KEYS[2], other)
-  connected[i] = redis.call('EXISTS', ARGV[5] .. other)
+  connected[i] = redis.call('EXISTS', ARGV[3] .. other)
 end
 return {user, named, seen, connected})";
+
+redis::Args PollKeys(int32_t id) { return {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)}; }
+redis::Args PollArgs(int32_t id, std::string_view address) {
+  return {std::string(address), std::to_string(id), RedisPresence::kConnectedPrefix};
+}
+
+/// What the poll script answered: none when the id is not the address's. The poller is seen now, whatever the batch
+/// of its process has written yet.
+std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, int32_t poller, double now) {
+  if (read.IsError()) throw redis::Error(read.text);
+  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
+  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
+  if (read.items.size() == 4) {
+    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
+          &connected = read.items[3].items;
+    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
+      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
+      if (!other) continue;
+      Presence::Activity& activity = polled.sight[*other];
+      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
+        activity.secondsSinceSeen = now - *at;
+      activity.connected = connected[i].integer > 0;
+    }
+  }
+  polled.sight[poller].secondsSinceSeen = 0;
+  return polled;
+}
 
 }  // namespace
 
@@ -181,7 +208,10 @@ class RedisMatchBoard::Watched : public MatchBoard::Users {
   std::map<int32_t, MatchUser> before, after;
 };
 
-RedisMatchBoard::RedisMatchBoard(redis::Client& redis) : redis(redis) {}
+RedisMatchBoard::RedisMatchBoard(redis::Client& redis)
+    : redis(redis), later(std::make_unique<redis::AsyncClient>(redis.Host(), redis.Port())) {}
+
+RedisMatchBoard::~RedisMatchBoard() = default;
 
 void RedisMatchBoard::Apply(const Change& change) {
   std::minstd_rand jitter(std::random_device{}());
@@ -205,28 +235,24 @@ void RedisMatchBoard::Apply(const Change& change) {
 
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
 
-std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(int32_t id, std::string_view address, double now) {
-  const std::string name = std::to_string(id);
-  const redis::Reply read =
-      redis.Eval(kPollScript, {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)},
-                 {std::string(address), fmt::format("{:.3f}", now), name, std::to_string(RedisPresence::kIssuedSeconds),
-                  RedisPresence::kConnectedPrefix});
-  if (read.IsError()) throw redis::Error(read.text);
-  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
-  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
-  if (read.items.size() == 4) {
-    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
-          &connected = read.items[3].items;
-    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
-      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
-      if (!other) continue;
-      Presence::Activity& activity = polled.sight[*other];
-      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
-        activity.secondsSinceSeen = now - *at;
-      activity.connected = connected[i].integer > 0;
-    }
-  }
-  return polled;
+std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(RedisPresence& presence, int32_t id,
+                                                           std::string_view address) {
+  const double now = presence.Now();
+  std::optional<MatchMaking::PollRead> read =
+      PollReadOf(redis.Eval(kPollScript, PollKeys(id), PollArgs(id, address)), id, now);
+  if (read) presence.SeenSoon(id);
+  return read;
+}
+
+void RedisMatchBoard::Poll(asio::io_context& loop, RedisPresence& presence, int32_t id, std::string_view address,
+                           std::function<void(MatchMaking::LaterRead)> done) {
+  later->Eval(loop, kPollScript, PollKeys(id), PollArgs(id, address),
+              [&presence, id, done = std::move(done)](std::optional<redis::Reply> read) {
+                if (!read || read->IsError()) return done({});
+                MatchMaking::LaterRead later{.reached = true, .read = PollReadOf(*read, id, presence.Now())};
+                if (later.read) presence.SeenSoon(id);
+                done(std::move(later));
+              });
 }
 
 std::vector<MatchBoard::Listing> RedisMatchBoard::Listings(const std::vector<int32_t>& ids) {

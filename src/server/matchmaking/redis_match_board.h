@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +10,18 @@
 #include "server/matchmaking/match_board.h"
 #include "server/matchmaking/match_making.h"
 
+namespace asio {
+class io_context;
+}  // namespace asio
+
 namespace taviq::server {
 
+class RedisPresence;
+
 namespace redis {
+class AsyncClient;
 class Client;
-}
+}  // namespace redis
 
 /// The match maker's board that several server processes share through Redis, a few keys a user:
 /// - `taviq:user:ID` hashes the user's profile ("profile"), its partner ("partner"), and each invitation it sent
@@ -29,7 +38,9 @@ class RedisMatchBoard : public MatchBoard {
   /// A change that meets another change of the same users this many times in a row gives up.
   static constexpr int kMostAttempts = 64;
 
+  /// Polls that wait on no thread take a connection of their own to the same Redis, for each loop they are begun on.
   explicit RedisMatchBoard(redis::Client& redis);
+  ~RedisMatchBoard() override;
 
   /// Throws redis::Error when Redis cannot be reached, or the users keep changing under the change.
   void Apply(const Change& change) override;
@@ -38,15 +49,21 @@ class RedisMatchBoard : public MatchBoard {
   std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
-  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip: the check of the id's address and its
-  /// marking as seen in the keys of a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
-  /// those it names. `now` is presence's clock. Throws redis::Error when Redis cannot be reached.
-  std::optional<MatchMaking::PollRead> Poll(int32_t id, std::string_view address, double now);
+  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip that writes nothing: the check of the id's
+  /// address in the keys of `presence`, a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
+  /// those it names. The poller is marked seen by presence's next batch (RedisPresence::SeenSoon). Throws redis::Error
+  /// when Redis cannot be reached.
+  std::optional<MatchMaking::PollRead> Poll(RedisPresence& presence, int32_t id, std::string_view address);
+  /// The same poll begun on a thread that runs `loop`, which waits for none of it: `done` is called on that thread
+  /// with what it read, or with nothing read when Redis could not be reached or did not answer in time.
+  void Poll(asio::io_context& loop, RedisPresence& presence, int32_t id, std::string_view address,
+            std::function<void(MatchMaking::LaterRead)> done);
 
  private:
   class Watched;
 
   redis::Client& redis;
+  std::unique_ptr<redis::AsyncClient> later;  ///< To the same Redis, for the polls that wait on no thread.
 };
 
 }  // namespace taviq::server

@@ -29,14 +29,16 @@ std::string Milliseconds(int seconds) { return std::to_string(seconds * 1000); }
 
 }  // namespace
 
-RedisPresence::RedisPresence(redis::Client& redis, std::string process, Clock clock, double renewSeconds)
+RedisPresence::RedisPresence(redis::Client& redis, std::string process, Clock clock, double renewSeconds,
+                             double seenBatchSeconds)
     : redis(redis),
       process(std::move(process)),
       clock(
           clock
               ? std::move(clock)
               : [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }),
-      renewSeconds(renewSeconds) {
+      renewSeconds(renewSeconds),
+      seenBatchSeconds(seenBatchSeconds) {
   renewer = std::thread([this] { Renew(); });
 }
 
@@ -47,6 +49,40 @@ RedisPresence::~RedisPresence() {
   }
   wake.notify_all();
   renewer.join();
+  WriteSeen();
+}
+
+void RedisPresence::SeenSoon(int32_t id) {
+  const double now = clock();
+  const std::lock_guard lock(seenMutex);
+  seenSoon[id] = now;
+}
+
+bool RedisPresence::WriteSeen() {
+  const std::lock_guard batching(batchMutex);
+  std::map<int32_t, double> batch;
+  {
+    const std::lock_guard lock(seenMutex);
+    batch.swap(seenSoon);
+  }
+  if (batch.empty()) return true;
+  const double now = clock();
+  std::erase_if(issueRenewed, [&](const auto& renewed) { return now - renewed.second >= kIssueRenewSeconds; });
+  std::vector<redis::Args> writes(1, {"ZADD", kRecentKey});
+  for (const auto& [id, at] : batch) {
+    writes.front().push_back(fmt::format("{:.3f}", at));
+    writes.front().push_back(std::to_string(id));
+    if (issueRenewed.emplace(id, now).second)
+      writes.push_back({"EXPIRE", IssuedKey(id), std::to_string(kIssuedSeconds)});
+  }
+  try {
+    redis.Pipeline(writes);
+    return true;
+  } catch (const redis::Error& error) {
+    for (const auto& [id, at] : batch) issueRenewed.erase(id);
+    LogLimited(spdlog::level::warn, "Presence cannot be written: {}", error.what());
+    return false;
+  }
 }
 
 void RedisPresence::Register(int32_t id, std::string address) {
@@ -112,7 +148,14 @@ std::vector<Presence::Activity> RedisPresence::ActivityOf(const std::vector<int3
   return activity;
 }
 
-void RedisPresence::Forget(int32_t id) { redis.Command({"ZREM", kRecentKey, std::to_string(id)}); }
+void RedisPresence::Forget(int32_t id) {
+  {
+    // A batch on its way may still mark it, as a request just before would have.
+    const std::lock_guard lock(seenMutex);
+    seenSoon.erase(id);
+  }
+  redis.Command({"ZREM", kRecentKey, std::to_string(id)});
+}
 
 std::vector<int32_t> RedisPresence::MostRecentlySeen(size_t count) const {
   if (count == 0) return {};
@@ -170,9 +213,18 @@ void RedisPresence::OnDisconnect(std::function<void(int32_t)> listener) {
 }
 
 void RedisPresence::Renew() {
-  const auto period = std::chrono::duration<double>(renewSeconds);
+  using Steady = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(renewSeconds));
+  const auto batchPeriod = std::chrono::duration_cast<Steady::duration>(
+      std::chrono::duration<double>(std::min(renewSeconds, seenBatchSeconds)));
+  auto renewAt = Steady::now() + period;
   std::unique_lock lock(mutex);
-  while (!wake.wait_for(lock, period, [this] { return ending; })) {
+  while (!wake.wait_until(lock, std::min(renewAt, Steady::now() + batchPeriod), [this] { return ending; })) {
+    lock.unlock();
+    WriteSeen();
+    lock.lock();
+    if (Steady::now() < renewAt) continue;
+    renewAt = Steady::now() + period;
     std::vector<redis::Args> renewals;
     for (const int32_t id : connectedHere)
       renewals.push_back({"EVAL", kRenewScript, "1", ConnectedKey(id), process, Milliseconds(kConnectionSeconds)});

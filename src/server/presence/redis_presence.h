@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -26,7 +27,8 @@ struct Reply;
 ///   after that process last said so. Each process renews its own every `kRenewSeconds`, so that the users of a
 ///   process that died are soon not about;
 /// - `taviq:recent` scores each id with the clock's time of its last request, and sheds those silent for
-///   `kSeenSeconds` at the renewals.
+///   `kSeenSeconds` at the renewals. The polls that one process answers mark their ids seen together, in a batch
+///   written every `kSeenBatchSeconds` (SeenSoon), and renew each id's issue at most every `kIssueRenewSeconds`.
 /// When Redis cannot be reached, an id counts as unknown, unseen and not connected, until it is back.
 class RedisPresence : public Presence {
  public:
@@ -41,10 +43,16 @@ class RedisPresence : public Presence {
   /// The sorted set of the ids seen, by the time they were last seen.
   static constexpr const char* kRecentKey = "taviq:recent";
   static constexpr double kRenewSeconds = 10;
+  /// How often the ids marked by SeenSoon are written, with the time of each one's latest request.
+  static constexpr double kSeenBatchSeconds = 1;
+  /// How often a batch renews an id's issue, which lasts a day after its last request, within so long.
+  static constexpr double kIssueRenewSeconds = 10 * 60;
 
   /// `process` names this process to the others, and is unique among them. The clock is in seconds that all processes
   /// share; empty takes the system's (seconds since 1970). Tests renew more often.
-  RedisPresence(redis::Client& redis, std::string process, Clock clock = {}, double renewSeconds = kRenewSeconds);
+  /// The ids seen are written every `seenBatchSeconds`, or as often as the renewals when they come more often.
+  RedisPresence(redis::Client& redis, std::string process, Clock clock = {}, double renewSeconds = kRenewSeconds,
+                double seenBatchSeconds = kSeenBatchSeconds);
   ~RedisPresence() override;
 
   void Register(int32_t id, std::string address) override;
@@ -52,6 +60,12 @@ class RedisPresence : public Presence {
   void Seen(int32_t id) override;
   /// In two round trips of plain commands.
   bool SeenFrom(int32_t id, std::string_view address) override;
+  /// Marks an id that was checked against its address just now seen, by the next batch of this process. A request
+  /// pays no write of its own.
+  void SeenSoon(int32_t id);
+  /// Writes the batch of the ids marked by SeenSoon now, as the renewals do every `kSeenBatchSeconds`; false when
+  /// Redis could not be reached, and the batch is lost (each id is marked again at its next request).
+  bool WriteSeen();
   std::optional<double> SecondsSinceSeen(int32_t id) const override;
   void Forget(int32_t id) override;
 
@@ -77,12 +91,18 @@ class RedisPresence : public Presence {
   const std::string process;
   Clock clock;
   const double renewSeconds;
+  const double seenBatchSeconds;
 
   mutable std::mutex mutex;
   std::set<int32_t> connectedHere;
   std::vector<std::function<void(int32_t)>> disconnectListeners;
   bool ending = false;
   std::condition_variable wake;
+
+  std::mutex seenMutex;
+  std::map<int32_t, double> seenSoon;      ///< Under `seenMutex`: the ids marked since the last batch, and when.
+  std::mutex batchMutex;                   ///< One batch at a time, and what it keeps:
+  std::map<int32_t, double> issueRenewed;  ///< When each id's issue was renewed last, for `kIssueRenewSeconds`.
   std::thread renewer;
 };
 

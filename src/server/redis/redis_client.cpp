@@ -8,6 +8,8 @@
 #include <charconv>
 #include <thread>
 
+#include "server/redis/raw_reply.h"
+
 namespace taviq::server::redis {
 
 namespace {
@@ -23,6 +25,8 @@ timeval TimevalOf(std::chrono::milliseconds span) {
   return {.tv_sec = static_cast<time_t>(span.count() / 1000),
           .tv_usec = static_cast<suseconds_t>(span.count() % 1000 * 1000)};
 }
+
+}  // namespace
 
 Reply ReplyOf(const redisReply& raw) {
   Reply reply;
@@ -53,6 +57,8 @@ Reply ReplyOf(const redisReply& raw) {
   }
   return reply;
 }
+
+namespace {
 
 struct ReplyDeleter {
   void operator()(void* reply) const { freeReplyObject(reply); }

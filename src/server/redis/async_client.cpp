@@ -1,0 +1,270 @@
+#include "server/redis/async_client.h"
+
+#include <fmt/core.h>
+#include <hiredis/hiredis.h>
+
+#include <asio.hpp>
+#include <chrono>
+#include <deque>
+
+#include "server/redis/raw_reply.h"
+
+namespace taviq::server::redis {
+
+struct AsyncClient::Shared {
+  asio::ip::tcp::endpoint endpoint;
+  std::mutex mutex;
+  std::map<std::string, std::string, std::less<>> digests;  ///< Of the scripts run, under `mutex`.
+};
+
+namespace {
+
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+/// A server that does not answer in this long is taken for gone, as by the waiting client.
+constexpr std::chrono::milliseconds kCommandTimeout{3000};
+constexpr size_t kReadBytes = 64 * 1024;
+
+void Encode(std::string& out, const Args& args) {
+  out += fmt::format("*{}\r\n", args.size());
+  for (const std::string& arg : args) {
+    out += fmt::format("${}\r\n", arg.size());
+    out += arg;
+    out += "\r\n";
+  }
+}
+
+/// One loop's connection, touched only on that loop's thread.
+class Line : public std::enable_shared_from_this<Line> {
+ public:
+  Line(asio::io_context& loop, std::shared_ptr<AsyncClient::Shared> shared)
+      : loop(loop), shared(std::move(shared)), socket(loop), timer(loop) {}
+  ~Line() { FreeReader(); }
+  Line(const Line&) = delete;
+  Line& operator=(const Line&) = delete;
+
+  void Send(const Args& args, AsyncClient::Done done) {
+    Encode(outgoing, args);
+    waiting.push_back({Clock::now() + kCommandTimeout, std::move(done)});
+    if (waiting.size() == 1) Watch();
+    if (state == State::Closed) return Connect();
+    if (state == State::Open && !flushPosted) {
+      // The commands asked in this turn of the loop go together, once its other handlers have run.
+      flushPosted = true;
+      asio::post(loop, [self = shared_from_this()] {
+        self->flushPosted = false;
+        self->Flush();
+      });
+    }
+  }
+
+  /// The loop ends: the connection closes and what waits on it is dropped unanswered.
+  void Drop() {
+    ++generation;
+    state = State::Closed;
+    asio::error_code ignored;
+    timer.cancel();
+    socket.close(ignored);
+    waiting.clear();
+  }
+
+ private:
+  enum class State { Closed, Connecting, Open };
+  struct Waiting {
+    Clock::time_point due;
+    AsyncClient::Done done;
+  };
+
+  void FreeReader() {
+    if (reader != nullptr) redisReaderFree(reader);
+    reader = nullptr;
+  }
+
+  void Connect() {
+    state = State::Connecting;
+    FreeReader();
+    reader = redisReaderCreate();
+    socket.async_connect(shared->endpoint,
+                         [self = shared_from_this(), now = generation](const asio::error_code& error) {
+                           if (now != self->generation) return;
+                           if (error) return self->Fail();
+                           asio::error_code ignored;
+                           self->socket.set_option(tcp::no_delay(true), ignored);
+                           self->state = State::Open;
+                           self->Flush();
+                           self->Read();
+                         });
+  }
+
+  void Flush() {
+    if (state != State::Open || writing || outgoing.empty()) return;
+    writing = true;
+    auto bytes = std::make_shared<std::string>(std::move(outgoing));
+    outgoing.clear();
+    asio::async_write(socket, asio::buffer(*bytes),
+                      [self = shared_from_this(), bytes, now = generation](const asio::error_code& error, size_t) {
+                        if (now != self->generation) return;
+                        self->writing = false;
+                        if (error) return self->Fail();
+                        self->Flush();
+                      });
+  }
+
+  void Read() {
+    if (!buffer) buffer = std::make_unique<char[]>(kReadBytes);
+    socket.async_read_some(asio::buffer(buffer.get(), kReadBytes),
+                           [self = shared_from_this(), now = generation](const asio::error_code& error, size_t got) {
+                             if (now != self->generation) return;
+                             if (error) return self->Fail();
+                             if (redisReaderFeed(self->reader, self->buffer.get(), got) != REDIS_OK)
+                               return self->Fail();
+                             for (;;) {
+                               void* raw = nullptr;
+                               if (redisReaderGetReply(self->reader, &raw) != REDIS_OK) return self->Fail();
+                               if (raw == nullptr) break;
+                               Reply reply = ReplyOf(*static_cast<redisReply*>(raw));
+                               freeReplyObject(raw);
+                               if (self->waiting.empty())
+                                 return self->Fail();  // an answer to nothing asked: the stream is lost
+                               AsyncClient::Done done = std::move(self->waiting.front().done);
+                               self->waiting.pop_front();
+                               done(std::move(reply));
+                               if (now != self->generation)
+                                 return;  // that answer's caller asked again, on a line that broke meanwhile
+                             }
+                             self->Read();
+                           });
+  }
+
+  /// Fails the commands waiting at their due time, should no answer have come by then.
+  void Watch() {
+    if (timing || waiting.empty()) return;
+    timing = true;
+    timer.expires_at(waiting.front().due);
+    timer.async_wait([self = shared_from_this()](const asio::error_code& error) {
+      self->timing = false;
+      if (error || self->waiting.empty()) return;
+      if (Clock::now() >= self->waiting.front().due) return self->Fail();
+      self->Watch();
+    });
+  }
+
+  /// The connection is lost, and with it the answers to every command sent on it.
+  void Fail() {
+    ++generation;
+    state = State::Closed;
+    writing = false;
+    asio::error_code ignored;
+    socket.close(ignored);
+    outgoing.clear();
+    std::deque<Waiting> failed;
+    failed.swap(waiting);
+    for (Waiting& each : failed) each.done(std::nullopt);
+  }
+
+  asio::io_context& loop;
+  const std::shared_ptr<AsyncClient::Shared> shared;
+  tcp::socket socket;
+  asio::steady_timer timer;
+  redisReader* reader = nullptr;
+  std::unique_ptr<char[]> buffer;
+  State state = State::Closed;
+  uint64_t generation = 0;  ///< Of the connection: what its handlers were begun for.
+  std::string outgoing;     ///< Asked and not yet written.
+  std::deque<Waiting> waiting;
+  bool writing = false, flushPosted = false, timing = false;
+};
+
+/// The lines of one loop, one for each client: they go as the loop ends, before its sockets' service does.
+class Lines : public asio::execution_context::service {
+ public:
+  static asio::execution_context::id id;
+
+  explicit Lines(asio::io_context& loop) : asio::execution_context::service(loop), loop(loop) {}
+
+  Line& Of(const std::shared_ptr<AsyncClient::Shared>& shared) {
+    std::shared_ptr<Line>& line = lines[shared.get()];
+    if (!line) line = std::make_shared<Line>(loop, shared);
+    return *line;
+  }
+
+ private:
+  void shutdown() override {
+    for (auto& [client, line] : lines) line->Drop();
+    lines.clear();
+  }
+
+  asio::io_context& loop;
+  std::map<const AsyncClient::Shared*, std::shared_ptr<Line>> lines;  ///< A line keeps its client's part alive.
+};
+
+asio::execution_context::id Lines::id;
+
+void Send(const std::shared_ptr<AsyncClient::Shared>& shared, asio::io_context& loop, Args args,
+          AsyncClient::Done done) {
+  if (loop.get_executor().running_in_this_thread()) {
+    return asio::use_service<Lines>(loop).Of(shared).Send(args, std::move(done));
+  }
+  asio::post(loop, [shared, &loop, args = std::move(args), done = std::move(done)]() mutable {
+    asio::use_service<Lines>(loop).Of(shared).Send(args, std::move(done));
+  });
+}
+
+Args ScriptCommand(const char* how, const std::string& what, const Args& keys, const Args& args) {
+  Args command{how, what, std::to_string(keys.size())};
+  command.insert(command.end(), keys.begin(), keys.end());
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
+}  // namespace
+
+AsyncClient::AsyncClient(const std::string& host, int port) : shared(std::make_shared<Shared>()) {
+  asio::io_context resolving;
+  tcp::resolver resolver(resolving);
+  asio::error_code error;
+  const auto found = resolver.resolve(host, std::to_string(port), error);
+  if (error || found.empty()) throw Error(fmt::format("cannot find Redis at {}:{}", host, port));
+  shared->endpoint = found.begin()->endpoint();
+}
+
+AsyncClient::~AsyncClient() = default;
+
+void AsyncClient::Command(asio::io_context& loop, Args args, Done done) {
+  Send(shared, loop, std::move(args), std::move(done));
+}
+
+void AsyncClient::Eval(asio::io_context& loop, const std::string& script, Args keys, Args args, Done done) {
+  std::string digest;
+  {
+    const std::lock_guard lock(shared->mutex);
+    if (const auto known = shared->digests.find(script); known != shared->digests.end()) digest = known->second;
+  }
+  if (!digest.empty()) {
+    Args command = ScriptCommand("EVALSHA", digest, keys, args);
+    return Send(shared, loop, std::move(command),
+                [shared = shared, &loop, script, keys = std::move(keys), args = std::move(args),
+                 done = std::move(done)](std::optional<Reply> reply) mutable {
+                  // A Redis that restarted has forgotten its scripts: this one goes whole, and is known again.
+                  if (reply && reply->IsError() && reply->text.starts_with("NOSCRIPT"))
+                    return Send(shared, loop, ScriptCommand("EVAL", script, keys, args), std::move(done));
+                  done(std::move(reply));
+                });
+  }
+  // The first run learns the digest, which the runs after send in the script's place.
+  Send(shared, loop, {"SCRIPT", "LOAD", script},
+       [shared = shared, &loop, script, keys = std::move(keys), args = std::move(args),
+        done = std::move(done)](std::optional<Reply> loaded) mutable {
+         if (!loaded) return done(std::nullopt);
+         if (loaded->kind != Reply::Kind::Text)
+           return Send(shared, loop, ScriptCommand("EVAL", script, keys, args), std::move(done));
+         {
+           const std::lock_guard lock(shared->mutex);
+           shared->digests[script] = loaded->text;
+         }
+         Send(shared, loop, ScriptCommand("EVALSHA", loaded->text, keys, args), std::move(done));
+       });
+}
+
+}  // namespace taviq::server::redis
