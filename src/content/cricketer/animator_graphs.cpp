@@ -32,6 +32,10 @@ std::vector<ClipPtr> Clips(std::initializer_list<std::string_view> names) {
   return clips;
 }
 
+ClipPtr Pick(int index, const std::vector<ClipPtr>& clips) {
+  return clips[std::clamp(index, 0, static_cast<int>(clips.size()) - 1)];
+}
+
 ClipPtr Pick(int index, std::initializer_list<std::string_view> names) {
   return FindClip(names.begin()[std::clamp(index, 0, static_cast<int>(names.size()) - 1)]);
 }
@@ -39,34 +43,42 @@ ClipPtr Pick(int index, std::initializer_list<std::string_view> names) {
 /// Tells team-mates apart, so that they do not all move as one.
 int Habit(const Animator& animator) { return animator.Object().SiblingIndex() % 3; }
 
+// A cricketer at rest is asked for his clip in every frame, and so the rests are found once.
+
 ClipPtr FielderRest(const Animator& animator) {
-  if (animator.GetBool("Drag")) {
-    return Pick(animator.GetInt("Angle") - 1, {"line_up_folded", "line_up_stretch", "line_up_at_ease", "line_up_jog",
-                                               "field_idle_akimbo", "line_up_clap", "line_up_twist", "line_up_wave"});
-  }
-  if (animator.GetBool("IsSlip")) return FindClip("slip");
-  return Pick(Habit(animator), {"field_ready", "field_idle", "field_idle_akimbo"});
+  static const std::vector<ClipPtr> kLiningUp =
+      Clips({"line_up_folded", "line_up_stretch", "line_up_at_ease", "line_up_jog", "field_idle_akimbo", "line_up_clap",
+             "line_up_twist", "line_up_wave"});
+  static const ClipPtr kSlip = FindClip("slip");
+  static const std::vector<ClipPtr> kReady = Clips({"field_ready", "field_idle", "field_idle_akimbo"});
+  if (animator.GetBool("Drag")) return Pick(animator.GetInt("Angle") - 1, kLiningUp);
+  if (animator.GetBool("IsSlip")) return kSlip;
+  return Pick(Habit(animator), kReady);
 }
 
 /// He takes guard only in front of his stumps, and not where a run has left him.
 ClipPtr StrikerRest(const Animator& animator) {
   constexpr float kGuardMetres = 2.4f;
-  if (Distance(animator.Object().Position(), ground::kBattingStumps) > kGuardMetres) return FindClip("rest_with_bat");
-  return FindClip(animator.GetBool("IsTaviq") ? "stance_star" : "stance");
+  static const ClipPtr kAway = FindClip("rest_with_bat"), kStar = FindClip("stance_star"), kGuard = FindClip("stance");
+  if (Distance(animator.Object().Position(), ground::kBattingStumps) > kGuardMetres) return kAway;
+  return animator.GetBool("IsTaviq") ? kStar : kGuard;
 }
 
 /// What a cricketer does when nothing is asked of him.
 ClipPtr Rest(const Animator& animator) {
+  static const std::vector<ClipPtr> kRunnerIdle = Clips({"runner_idle_other_side", "runner_idle"});
+  static const ClipPtr kHold = FindClip("keeper_hold"), kCrouch = FindClip("keeper_crouch"),
+                       kReady = FindClip("field_ready");
   switch (RoleOf(animator)) {
     case PT_Bowler:
       return BowlerIdleClip(animator.GetBool("Angle"), animator.GetBool("IsTaviq"));
     case PT_Batsman:
       return StrikerRest(animator);
     case PT_Runner:
-      return Pick(animator.GetInt("RunnerSide") - 1, {"runner_idle_other_side", "runner_idle"});
+      return Pick(animator.GetInt("RunnerSide") - 1, kRunnerIdle);
     case PT_Keeper:
-      if (ActionOf(animator) == PA_KeepingCatch) return FindClip("keeper_hold");
-      return FindClip(ActionOf(animator) == PA_KeepingIdle ? "keeper_crouch" : "field_ready");
+      if (ActionOf(animator) == PA_KeepingCatch) return kHold;
+      return ActionOf(animator) == PA_KeepingIdle ? kCrouch : kReady;
     default:
       return FielderRest(animator);
   }

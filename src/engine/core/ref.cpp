@@ -21,6 +21,7 @@ void Tracked::Vacate(RefId id) {
   if (slot.generation != id.generation) return;
   slot = {nullptr, id.generation + 1};
   vacant->push_back(id.slot);
+  ++departures;
 }
 
 Tracked::Tracked() : id(Reserve()) { (*slots)[id.slot].occupant = this; }

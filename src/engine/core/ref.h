@@ -25,6 +25,8 @@ class Tracked {
   virtual ~Tracked();
 
   RefId Id() const { return id; }
+  /// Counts the things that have gone: while it stands still, whatever a `Ref` resolved to is still there.
+  static unsigned Departures() { return departures; }
   /// Inline, because every use of a `Ref` comes here.
   static Tracked* Resolve(RefId id) {
     if (id.slot == 0) return nullptr;  // None, which may be read before anything has been tracked.
@@ -50,6 +52,7 @@ class Tracked {
   /// time. Slot 0 stays empty, for null.
   static inline std::vector<Slot>* slots = nullptr;
   static inline std::vector<uint32_t>* vacant = nullptr;
+  static inline unsigned departures = 0;
 
   RefId id;
 };

@@ -69,6 +69,17 @@ void ReplayRecorder::Record() {
     AddNodes({.original = mark.object, .isMarked = true, .isWorldPos = mark.isWorldPos},
              skin && !skin->bones.empty() ? skin->bones.front().Get() : nullptr);
   }
+  loudNodes.clear();
+  quietNodes.clear();
+  for (int i = 0; i < Count(nodes); ++i) {
+    const Node& node = nodes[i];
+    if (node.isMarked || node.isAnimated) {
+      loudNodes.push_back(i);
+    } else {
+      quietNodes.push_back({.original = node.original, .changesSeen = node.changesSeen, .node = i});
+    }
+  }
+  departuresSeen = Tracked::Departures() - 1;
   seconds = 0;
   mode = Mode::Recording;
   Sample();
@@ -99,28 +110,41 @@ void ReplayRecorder::OnEndOfFrame() {
 void ReplayRecorder::Sample() {
   const int frame = Count(frameSeconds);
   frameSeconds.push_back(seconds);
-  for (Node& node : nodes) {
-    if (node.isAnimated) {
-      if (const Animator* animator = node.animator) node.moments.push_back(animator->CurrentMoment());
-    }
-    const SceneObject* object = node.original;
-    // A part that has not changed still looks as its last key says. A marked object answers to its ancestors too.
-    if (object && !node.isMarked && object->Changes() == node.changesSeen) continue;
-    NodeSample sample;
-    if (object) {
-      node.changesSeen = object->Changes();
-      // An object's own node hides it when an ancestor's does.
-      const MeshRenderer* renderer = node.renderer;
-      sample.isShown =
-          object->ActiveSelf() && (!renderer || renderer->Enabled()) && (!node.isMarked || object->IsActive());
-      if (!node.isPosed) {
-        sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
-        sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
-        sample.scale = object->LocalScale();
-      }
-    }
-    if (node.keys.empty() || !(node.keys.back().sample == sample)) node.keys.push_back({frame, sample});
+  for (const int node : loudNodes) SampleNode(nodes[node], frame);
+  // Most parts stay as they were in every frame; until something goes, they need no looking up.
+  if (std::exchange(departuresSeen, Tracked::Departures()) != Tracked::Departures()) {
+    for (Quiet& quiet : quietNodes) quiet.resolved = quiet.original;
   }
+  for (Quiet& quiet : quietNodes) {
+    const SceneObject* object = quiet.resolved;
+    if (object && object->Changes() == quiet.changesSeen) continue;
+    Node& node = nodes[quiet.node];
+    SampleNode(node, frame);
+    quiet.changesSeen = node.changesSeen;
+  }
+}
+
+void ReplayRecorder::SampleNode(Node& node, int frame) {
+  if (node.isAnimated) {
+    if (const Animator* animator = node.animator) node.moments.push_back(animator->CurrentMoment());
+  }
+  const SceneObject* object = node.original;
+  // A part that has not changed still looks as its last key says. A marked object answers to its ancestors too.
+  if (object && !node.isMarked && object->Changes() == node.changesSeen) return;
+  NodeSample sample;
+  if (object) {
+    node.changesSeen = object->Changes();
+    // An object's own node hides it when an ancestor's does.
+    const MeshRenderer* renderer = node.renderer;
+    sample.isShown =
+        object->ActiveSelf() && (!renderer || renderer->Enabled()) && (!node.isMarked || object->IsActive());
+    if (!node.isPosed) {
+      sample.position = node.isWorldPos ? object->Position() : object->LocalPosition();
+      sample.rotation = node.isWorldPos ? object->Rotation() : object->LocalRotation();
+      sample.scale = object->LocalScale();
+    }
+  }
+  if (node.keys.empty() || !(node.keys.back().sample == sample)) node.keys.push_back({frame, sample});
 }
 
 SceneObject& ReplayRecorder::Copies() {

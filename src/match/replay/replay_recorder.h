@@ -79,10 +79,19 @@ class ReplayRecorder : public Component {
     Ref<SceneObject> object;
     bool isWorldPos = false;
   };
+  /// A node that neither is marked nor has moments, and so is sampled only once its original has changed: most of
+  /// a figure's parts, which a sample passes over in a short list of their own.
+  struct Quiet {
+    Ref<SceneObject> original;
+    const SceneObject* resolved = nullptr;  ///< What `original` was at the last departure seen.
+    unsigned changesSeen = 0;               ///< As its node's.
+    int node = 0;
+  };
 
   bool IsMarked(const SceneObject& object) const;
   void AddNodes(Node node, const SceneObject* skeleton);
   void Sample();
+  void SampleNode(Node& node, int frame);
   void Adopt(const SceneObject& original, SceneObject& copy,
              const std::unordered_map<const SceneObject*, Node*>& byOriginal);
   void Show();
@@ -91,6 +100,10 @@ class ReplayRecorder : public Component {
   bool hasGatheredMarks = false;
   std::vector<Marked> marked;
   std::vector<Node> nodes;
+  std::vector<int> loudNodes;  ///< The others, by index.
+  std::vector<Quiet> quietNodes;
+  /// `Tracked::Departures` when the quiet nodes were last resolved, one short of it when none have been yet.
+  unsigned departuresSeen = 0;
   /// When each frame was really taken, which is up to one drawn frame after it was due.
   std::vector<float> frameSeconds;
   Ref<SceneObject> copies;
