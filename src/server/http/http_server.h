@@ -40,13 +40,19 @@ struct ServingLimits {
   /// that reads a byte now and then is cut off all the same.
   Duration answer = std::chrono::seconds(10);
   size_t leastAnswerBytesPerSecond = 16 * 1024;
+  /// A body larger than this, by its head, is screened before it is read, when the server has a screen.
+  size_t screenFrom = 64 * 1024;
+  /// The bodies larger than `screenFrom` that are held at once, over all connections, from when their reading begins
+  /// to when their handlers end. One that would hold more waits for room unread, its deadlines running; one larger
+  /// than all of it is read only while no other is held.
+  size_t mostBodyBytesHeld = 32 * 1024 * 1024;
 };
 
 /// HTTP/1.1 over TCP with kept-alive connections, all of them waited on by a few threads and answered by bounded
 /// pools of workers, the lanes: an idle or slow connection costs memory, never a thread, and requests whose handlers
 /// wait hold up only their own lane. Requests that break a limit are answered 408, 413 or 431 and their connection
 /// closed. At the cap of connections the idle ones give way to newcomers, so that many clients that keep their
-/// connections open between requests are all served.
+/// connections open between requests are all served; those that have sent nothing useful yet give way first.
 class HttpServer {
  public:
   /// A body that several answers share, such as an archive: many slow downloads of it cost one copy.
@@ -56,6 +62,12 @@ class HttpServer {
   using Handler = std::function<SharedBody(const httplib::Request&, httplib::Response&)>;
   /// How large a body a request for `path` (unescaped, without its query) may carry.
   using BodyLimit = std::function<size_t(std::string_view path)>;
+
+  /// Called on the workers of its lane with the head of a request whose body is larger than `screenFrom`, before the
+  /// body is read: the request as the handlers take it, without the body. False refuses the request with the answer
+  /// made in the response, and closes the connection with the body unread, which the client is then told of by a
+  /// reset unless it waited for "100 Continue" before sending it.
+  using Screen = std::function<bool(const httplib::Request& head, httplib::Response& refusal)>;
 
   /// Which lane answers a request for `path` (unescaped, without its query); one that AddLane did not make is 0's.
   using LaneOf = std::function<size_t(std::string_view path)>;
@@ -67,6 +79,8 @@ class HttpServer {
   /// Before Start: a lane of workers of its own and a queue of its own, as the limits say; returns its number. Lane 0
   /// is there from the first.
   size_t AddLane();
+  /// Before Start: screens the large bodies, as Screen says.
+  void ScreenWith(Screen screen);
 
   /// Port 0 takes any free one. False when the address cannot be bound, or when already started.
   bool Start(const std::string& host, int port);
