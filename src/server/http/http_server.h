@@ -22,11 +22,12 @@ struct ServingLimits {
   int workers = 4;            ///< Run the handlers: so many for each lane.
   size_t mostWaiting = 8192;  ///< Waiting for a lane's workers; past that a request is answered 503 at once.
   /// Open at once. A new connection past that takes the place of the one that has been idle the longest between
-  /// requests (for 200 ms at least); while none has, of one of the address that holds the most, when that is more
-  /// than the newcomer's own would hold with it, an idle one first, else the oldest. A newcomer of the address that
-  /// holds the most is then closed at once, and others wait in the listen queue. Past nine tenths of it, connections
-  /// are closed after their answers rather than kept. Keep it below what the process may open, with room for its
-  /// other files, and for a few more past the cap: those that come as others are given way.
+  /// requests (for 200 ms at least), of those that have had no answer but refusals first; while none has, of one of
+  /// the address that holds the most, when that is more than the newcomer's own would hold with it: one that has had
+  /// no answer but refusals first (an idle one before a busy one), then an idle one, else the oldest. A newcomer of the
+  /// address that holds the most is then closed at once, and others wait in the listen queue. Past nine tenths of it,
+  /// connections are closed after their answers rather than kept. Keep it below what the process may open, with room
+  /// for its other files, and for a few more past the cap: those that come as others are given way.
   size_t mostConnections = 50000;
   /// When given, the cap as things stand, in place of `mostConnections`: called as each connection comes.
   std::function<size_t()> mostConnectionsNow;
