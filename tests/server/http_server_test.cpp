@@ -501,14 +501,14 @@ TEST_F(HttpServerTest, ALargeBodyIsScreenedByItsHeadAndARefusedOneIsNeverRead) {
   ASSERT_TRUE(passed.Send(body));
   EXPECT_EQ(passed.Next()->body, "POST /form\ntoken=good");
   EXPECT_EQ(passed.continues, 1);
-  // Sent with its head, a refused body is not read either: the connection ends, reset or not, with the answer or not.
+  // Sent with its head, a refused body is not read either; the client is told so before the connection closes.
   Line eager(Port());
   const std::string some(70 * 1024, 'e');
   ASSERT_TRUE(eager.Send(head("bad", "", some.size()) + some));
-  if (const auto answer = eager.Next(2s)) {
-    EXPECT_EQ(answer->status, 403);
-  }
-  EXPECT_FALSE(eager.Next(2s));
+  const auto told = eager.Next(2s);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->status, 403);
+  EXPECT_TRUE(eager.Closes(1s)) << "its answer is whole";
   EXPECT_EQ(screened, 3);
 
   Line small(Port());

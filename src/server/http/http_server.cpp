@@ -27,7 +27,7 @@ constexpr int kBacklog = 4096;
 /// Read from a socket at a time, into a buffer of the thread's: an idle connection holds none.
 constexpr size_t kReadBytes = 64 * 1024;
 /// After a refusal the rest of the request is read and dropped for a while, so that the client reads the answer
-/// before the connection closes, and not a reset.
+/// before the connection closes, and not a reset; or, after one from the request's head alone, left unread as long.
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr size_t kMostDrainedBytes = 1024 * 1024;
 /// Written to one socket before the others of its thread have a turn.
@@ -385,8 +385,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
  private:
-  /// Screening: a worker looks at the head of a large body. Held: the body waits for room.
-  enum class Phase { Idle, Head, Body, Screening, Held, Answering, Writing, Draining, Closed };
+  /// Screening: a worker looks at the head of a large body. Held: the body waits for room. Closing: a refusal is
+  /// written, and the rest of the request left unread until the connection closes.
+  enum class Phase { Idle, Head, Body, Screening, Held, Answering, Writing, Draining, Closing, Closed };
 
   /// Enters `next`, whose deadline counts from now.
   void Expect(Phase next) {
@@ -407,6 +408,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       case Phase::Writing:
         return Due(limits.writeStall, answerDue);
       case Phase::Draining:
+      case Phase::Closing:
         return Due(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
       default:
         due = Clock::time_point::max();
@@ -606,7 +608,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Answers with `status` alone, and closes once the client has had time to read it.
   void Refuse(int status) {
-    if (phase == Phase::Writing || phase == Phase::Draining || phase == Phase::Closed) return;
+    if (phase == Phase::Writing || phase == Phase::Draining || phase == Phase::Closing || phase == Phase::Closed)
+      return;
     std::string().swap(reader.Request().body);
     heldBody = nullptr;
     const std::string body = std::to_string(status) + " " + Reason(status) + "\n";
@@ -671,7 +674,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Written() {
     outHead.clear();
     outBody = nullptr;
-    if (!keepOpen && closeUnread) return Close();
+    if (!keepOpen && closeUnread) {
+      // The client learns that the answer is whole, and what it still sends stays unread until the connection closes:
+      // one that sends on waits for that, rather than being reset at once and sending again at once.
+      asio::error_code ignored;
+      socket.shutdown(tcp::socket::shutdown_send, ignored);
+      return Expect(Phase::Closing);
+    }
     if (!keepOpen) {
       // Half closed: the client reads to the end of the answer, and whatever it still sends is dropped.
       asio::error_code ignored;
