@@ -175,7 +175,11 @@ CompanionServer::CompanionServer(ServerOptions given)
       [this](const httplib::Request& request, httplib::Response& response) {
         socialApi->Answer(request.path.substr(std::string_view(kGraphBase).size()), request, response);
       },
-      server::SocialApi::kMostBodyBytes);
+      server::SocialApi::kMostBodyBytes, ContentServer::Pace::Waits,
+      // A photo that would be refused whatever it holds is refused before its bytes are read.
+      [this](const httplib::Request& head, httplib::Response& refusal) {
+        return socialApi->Screen(head.path.substr(std::string_view(kGraphBase).size()), head, refusal);
+      });
   web.Mount(server::WebContestApi::kBase, [this](const httplib::Request& request, httplib::Response& response) {
     webContestApi->Answer(request.path.substr(std::string_view(server::WebContestApi::kBase).size()), request,
                           response);

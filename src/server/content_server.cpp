@@ -26,8 +26,15 @@ ContentServer::ContentServer(const std::vector<std::string>& contentFolders, Clo
 
 ContentServer::~ContentServer() = default;
 
-void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBytes, Pace pace) {
-  mounted.push_back({std::move(prefix), std::move(handler), mostBodyBytes, pace == Pace::Waits ? http.AddLane() : 0});
+void ContentServer::Mount(std::string prefix, Handler handler, size_t mostBodyBytes, Pace pace, Screen screen) {
+  mounted.push_back({std::move(prefix), std::move(handler), mostBodyBytes, pace == Pace::Waits ? http.AddLane() : 0,
+                     std::move(screen)});
+  // Only a server with a screen has large bodies wait for a worker's look at them.
+  if (mounted.back().screen)
+    http.ScreenWith([this](const httplib::Request& head, httplib::Response& refusal) {
+      const Mounted* mount = MountOf(head.path);
+      return !mount || !mount->screen || mount->screen(head, refusal);
+    });
 }
 
 void ContentServer::MountOnTheSpot(std::string prefix, server::http::HttpServer::OnTheSpot handler,

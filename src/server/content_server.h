@@ -33,9 +33,13 @@ class ContentServer {
     Waits,  ///< It has workers of its own: while it waits, the content and the other mounts are answered.
     Quick,  ///< It never waits, and shares the content's workers.
   };
+  /// Looks at the head of a request with a large body before the body is read, on the mount's workers: false refuses
+  /// it with the answer made in the response, unread (see server::http::HttpServer::Screen).
+  using Screen = std::function<bool(const httplib::Request& head, httplib::Response& refusal)>;
   /// Before Start: requests for `prefix` itself or below it go to `handler` in place of the content, with bodies of up
-  /// to `mostBodyBytes` (larger ones are answered 413).
-  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes, Pace pace = Pace::Waits);
+  /// to `mostBodyBytes` (larger ones are answered 413), screened by `screen` when given.
+  void Mount(std::string prefix, Handler handler, size_t mostBodyBytes = kSmallBodyBytes, Pace pace = Pace::Waits,
+             Screen screen = {});
   /// Before Start, and before any mount of a shorter prefix that holds `prefix`: requests for it go to `handler`, on
   /// the thread of their connection, which it never holds up (see HttpServer::OnTheSpot).
   void MountOnTheSpot(std::string prefix, server::http::HttpServer::OnTheSpot handler,
@@ -55,6 +59,7 @@ class ContentServer {
     Handler handler;
     size_t mostBodyBytes;
     size_t lane;  ///< Of the server's workers.
+    Screen screen;
   };
   const Mounted* MountOf(std::string_view path) const;
   server::http::HttpServer::SharedBody Answer(const httplib::Request& request, httplib::Response& response) const;

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -76,7 +77,8 @@ class Line {
     return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
   }
 
-  size_t taken = 0;  ///< By Take.
+  size_t taken = 0;   ///< By Take.
+  int continues = 0;  ///< "100 Continue" answers that Next read past.
 
   /// The next answer, or nothing when the connection closes or `patience` runs out first. The answer to a HEAD
   /// request has no body, whatever its length says.
@@ -90,7 +92,7 @@ class Line {
     answer.status = std::atoi(answer.head.c_str() + 9);
     const size_t length = answer.head.find("Content-Length: ");
     const size_t bytes = length == std::string::npos || toHead ? 0 : std::stoul(answer.head.substr(length + 16));
-    if (answer.status == 100) return Next(patience);
+    if (answer.status == 100) return ++continues, Next(patience);
     while (buffer.size() < bytes)
       if (!Fill(until)) return std::nullopt;
     answer.body = buffer.substr(0, bytes);
@@ -492,6 +494,114 @@ TEST_F(HttpServerTest, NearTheCapConnectionsAreNotKept) {
 
 // At the cap a newcomer takes the place of the connection idle the longest, before its first request or between two,
 // once it has been idle for a while; while none has, it waits in the listen queue until one ends or has idled.
+// Of the connections that could give way at the cap, those that have sent nothing useful go first: a client that
+// opens connections and sends nothing, or only what is refused, is no reason to close a player's.
+TEST_F(HttpServerTest, AtTheCapConnectionsThatHaveSentNothingUsefulGiveWayFirst) {
+  {
+    Serve({.mostConnections = 3});
+    Line answered(Port());
+    ASSERT_TRUE(answered.Send(Get("/answered")));
+    ASSERT_TRUE(answered.Next());
+    Line silent(Port()), busy(Port());
+    ASSERT_TRUE(busy.Send("GET /busy HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(250ms);  // both idle ones past their grace, the answered one the longest
+    Line newcomer(Port());
+    ASSERT_TRUE(newcomer.Send(Get("/new")));
+    EXPECT_EQ(newcomer.Next()->body, "GET /new");
+    EXPECT_TRUE(silent.Closes(1s)) << "idle, and never sent a request";
+    ASSERT_TRUE(answered.Send(Get("/again")));
+    EXPECT_EQ(answered.Next()->body, "GET /again");
+  }
+  {
+    // No idle one: the address that holds the most gives way with one whose request is its first.
+    Serve({.mostConnections = 3});
+    Line useful(Port(), 0, "127.0.0.2"), begun(Port(), 0, "127.0.0.2"), other(Port(), 0, "127.0.0.3");
+    ASSERT_TRUE(useful.Send(Get("/useful")));
+    ASSERT_TRUE(useful.Next());
+    ASSERT_TRUE(useful.Send("GET /more HTTP/1.1\r\n"));
+    ASSERT_TRUE(begun.Send("GET /first HTTP/1.1\r\n"));
+    ASSERT_TRUE(other.Send("GET /other HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(50ms);
+    Line newcomer(Port());
+    ASSERT_TRUE(newcomer.Send(Get("/new")));
+    EXPECT_EQ(newcomer.Next()->body, "GET /new");
+    EXPECT_TRUE(begun.Closes(1s));
+    ASSERT_TRUE(useful.Send("\r\n"));
+    EXPECT_EQ(useful.Next()->body, "GET /more") << "older, but it has been answered before";
+  }
+}
+
+// A large body is looked at by its head before it is read: one refused is answered at once and never read, so that
+// a flood of uploads that would be refused costs their heads alone.
+TEST_F(HttpServerTest, ALargeBodyIsScreenedByItsHeadAndARefusedOneIsNeverRead) {
+  std::atomic<int> screened = 0;
+  server.emplace(Echo, BodyLimit);
+  server->ScreenWith([&](const httplib::Request& head, httplib::Response& refusal) {
+    ++screened;
+    EXPECT_TRUE(head.body.empty());
+    EXPECT_EQ(head.get_header_value("Content-Type"), "text/plain");
+    if (head.get_param_value("token") == "good") return true;
+    refusal.status = 403;
+    refusal.set_content(R"({"error":"not you"})", "application/json");
+    return false;
+  });
+  ASSERT_TRUE(server->Start("127.0.0.1", 0));
+  const std::string body(kFormBytes - 1024, 'f');
+  const auto head = [&](const std::string& token, const std::string& extra, size_t bytes) {
+    return fmt::format("POST /form?token={} HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n{}\r\n",
+                       token, bytes, extra);
+  };
+
+  Line refused(Port());
+  ASSERT_TRUE(refused.Send(head("bad", "Expect: 100-continue\r\n", body.size())));
+  const auto refusal = refused.Next();
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->status, 403);
+  EXPECT_EQ(refusal->body, R"({"error":"not you"})");
+  EXPECT_NE(refusal->head.find("Content-Type: application/json"), std::string::npos);
+  EXPECT_NE(refusal->head.find("Connection: close"), std::string::npos);
+  EXPECT_EQ(refused.continues, 0) << "the client is not asked for its body";
+  EXPECT_TRUE(refused.Closes(1s));
+
+  Line passed(Port());
+  ASSERT_TRUE(passed.Send(head("good", "Expect: 100-continue\r\n", body.size())));
+  ASSERT_TRUE(passed.Send(body));
+  EXPECT_EQ(passed.Next()->body, "POST /form\ntoken=good");
+  EXPECT_EQ(passed.continues, 1);
+  // Sent with its head, a refused body is not read either; the client is told so before the connection closes.
+  Line eager(Port());
+  const std::string some(70 * 1024, 'e');
+  ASSERT_TRUE(eager.Send(head("bad", "", some.size()) + some));
+  const auto told = eager.Next(2s);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->status, 403);
+  EXPECT_TRUE(eager.Closes(1s)) << "its answer is whole";
+  EXPECT_EQ(screened, 3);
+
+  Line small(Port());
+  ASSERT_TRUE(small.Send(Post("/form?token=bad", "text/plain", "a few bytes")));
+  EXPECT_EQ(small.Next()->body, "POST /form\ntoken=bad");
+  EXPECT_EQ(screened, 3) << "a small body is read at once, and left to the handler";
+}
+
+// What large bodies hold at once is bounded over all connections: one past it waits, unread, until a handler is
+// done with another.
+TEST_F(HttpServerTest, LargeBodiesBeyondWhatIsHeldAtOnceWaitForRoom) {
+  Serve({.mostBodyBytesHeld = kFormBytes});
+  const std::string body(kFormBytes - 1024, 'f');
+  const std::string head =
+      fmt::format("POST /form HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n\r\n", body.size());
+  Line first(Port()), second(Port());
+  // The upload comes right behind a request whose answer tells that it has begun.
+  ASSERT_TRUE(first.Send(Get("/before") + head + body.substr(0, 1000)));
+  EXPECT_EQ(first.Next()->body, "GET /before");
+  ASSERT_TRUE(second.Send(head + body));
+  EXPECT_FALSE(second.Next(300ms)) << "its body waits for room";
+  ASSERT_TRUE(first.Send(body.substr(1000)));
+  EXPECT_EQ(first.Next()->body, "POST /form");
+  EXPECT_EQ(second.Next()->body, "POST /form") << "read once the first's handler was done with its body";
+}
+
 TEST_F(HttpServerTest, ConnectionsOverTheCapTakeThePlaceOfIdleOnesOrWait) {
   Serve({.mostConnections = 3});
   const auto since = Clock::now();

@@ -133,6 +133,26 @@ TEST_P(RecordStoreTest, PicturesRequestsAndPostsKeepTheirBytesAndOrder) {
   EXPECT_EQ(posts[1].link, "http://taviq.invalid");
   EXPECT_THAT(records.PostsOf("2"), IsEmpty());
 
+  // Photos and pictures of megabytes, which Redis is given a piece at a time, keep their bytes whole.
+  std::string large = png;
+  for (uint32_t noise = 1; large.size() < 3 * 1024 * 1024 + 5;)
+    large += static_cast<char>(noise = noise * 1103515245 + 12345);
+  records.SavePicture("2", large);
+  EXPECT_EQ(records.Picture("2"), large);
+  records.SavePicture("2", png);
+  EXPECT_EQ(records.Picture("2"), png);
+  const std::string big = records.AddPost({.userId = "2", .kind = "photo", .image = large, .createdTime = 10});
+  records.AddPost({.userId = "2", .kind = "photo", .image = png, .createdTime = 11});
+  ASSERT_EQ(records.PostsOf("2").size(), 2u);
+  EXPECT_EQ(records.PostsOf("2")[0].id, big);
+  EXPECT_EQ(records.PostsOf("2")[0].image, large);
+  EXPECT_EQ(records.PostsOf("2")[1].image, png);
+  records.KeepNewestPosts("2", "photo", 1);
+  ASSERT_EQ(records.PostsOf("2").size(), 1u);
+  EXPECT_EQ(records.PostsOf("2")[0].image, png);
+  records.KeepNewestPosts("2", "photo", 0);
+  EXPECT_THAT(records.PostsOf("2"), IsEmpty());
+
   // Links alone count as shared, from the given time on, each user's own.
   records.AddPost({.userId = "1", .kind = "link", .createdTime = 20});
   records.AddPost({.userId = "1", .kind = "photo", .image = png, .createdTime = 30});

@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/bitmap.h"
@@ -24,7 +28,7 @@ class SocialTest : public testing::TestWithParam<StoreKind> {
   void Start() {
     server.reset();
     server = std::make_unique<CompanionServer>(
-        home.WithRecords({.clock = [] { return kNewYearsEve; }, .webPort = 0, .gamePort = 0}));
+        home.WithRecords({.clock = [this] { return now.load(); }, .webPort = 0, .gamePort = 0}));
     ASSERT_TRUE(server->Start());
     client = std::make_unique<httplib::Client>("127.0.0.1", server->WebPort());
   }
@@ -52,6 +56,7 @@ class SocialTest : public testing::TestWithParam<StoreKind> {
     return ids;
   }
 
+  std::atomic<std::time_t> now = kNewYearsEve;
   StoreHome home{GetParam()};
   std::unique_ptr<CompanionServer> server;
   std::unique_ptr<httplib::Client> client;
@@ -268,6 +273,75 @@ TEST_P(SocialTest, PhotosAndSharesArePosted) {
   const auto share = Post("/graph/me/feed", ana, {{"link", "https://example.invalid/store"}, {"name", "Taviq"}});
   ASSERT_EQ(share->status, 200);
   EXPECT_TRUE(Json::parse(share->body)["id"].get<std::string>().starts_with(ana["id"].get<std::string>() + "_"));
+}
+
+/// What the server answers a request's head alone, as a client that waits for "100 Continue" before its body sees
+/// it: the status line and headers, and a body that comes with them.
+std::string AnswerToHead(int port, const std::string& head) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const timeval patience{.tv_sec = 5};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  std::string answer;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+    char piece[4096];
+    // A refusal ends with the connection; a go-ahead with its blank line.
+    for (ssize_t got; !answer.ends_with("\r\n\r\n") && (got = recv(fd, piece, sizeof piece, 0)) > 0;)
+      answer.append(piece, static_cast<size_t>(got));
+    if (!answer.starts_with("HTTP/1.1 100"))
+      for (ssize_t got; (got = recv(fd, piece, sizeof piece, 0)) > 0;) answer.append(piece, static_cast<size_t>(got));
+  }
+  close(fd);
+  return answer;
+}
+
+// A photo that would be refused whatever it holds is refused from its head, before a byte of it is read: a flood of
+// big photos costs the server their heads. One let come is taken, and the pace holds for small ones too.
+TEST_P(SocialTest, APhotoOutOfPaceOrWithoutAValidTokenIsRefusedFromItsHead) {
+  const Json ana = SignIn("device-ana", "Ana");
+  const std::string token = ana["access_token"];
+  uint32_t noise = 2463534242u;
+  const auto next = [&] {
+    noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+    return static_cast<float>(noise & 0xFF) / 255;
+  };
+  const std::string big = Bitmap::Paint(200, 200, [&](Vec2) { return Color{next(), next(), next(), 1}; }).EncodePng();
+  ASSERT_GT(big.size(), 100u * 1024) << "larger than what is read before a look at the head";
+  const std::string small = Bitmap(8, 8, colors::kBlack).EncodePng();
+  const auto photo = [&](const std::string& png) {
+    return client->Post("/graph/me/photos?access_token=" + token,
+                        httplib::MultipartFormDataItems{{"image", png, "screenshot.png", "image/png"}});
+  };
+  const auto head = [&](const std::string& query) {
+    return AnswerToHead(server->WebPort(), fmt::format("POST /graph/me/photos{} HTTP/1.1\r\nHost: t\r\n"
+                                                       "Content-Type: multipart/form-data; boundary=b\r\n"
+                                                       "Content-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                                                       query, big.size() + 200));
+  };
+  const auto refusal = [](const std::string& answer) {
+    const size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? Json() : Json::parse(answer.substr(body + 4), nullptr, false);
+  };
+
+  ASSERT_EQ(photo(big)->status, 200) << "let come by its head, and taken";
+  const std::string outOfPace = head("?access_token=" + token);
+  EXPECT_TRUE(outOfPace.starts_with("HTTP/1.1 400")) << outOfPace;
+  EXPECT_NE(outOfPace.find("Connection: close"), std::string::npos);
+  EXPECT_EQ(refusal(outOfPace)["error"]["message"],
+            "the image must be a PNG, with a message of at most 2048 bytes, and 10 s after the last photo");
+  for (const std::string query : {"?access_token=nobody", ""}) {
+    const std::string unknown = head(query);
+    EXPECT_TRUE(unknown.starts_with("HTTP/1.1 401")) << query << ": " << unknown;
+    EXPECT_EQ(refusal(unknown)["error"]["message"], "a valid access token is needed") << query;
+  }
+  EXPECT_EQ(photo(small)->status, 400) << "too soon, though not looked at before it was read";
+
+  now += server::SocialNetwork::kPhotoSeconds;
+  EXPECT_TRUE(head("?access_token=" + token).starts_with("HTTP/1.1 100 Continue"));
+  // That photo never came: the one let come in its place is the only one of this pace.
+  EXPECT_EQ(photo(small)->status, 200);
+  EXPECT_EQ(photo(small)->status, 400);
 }
 
 }  // namespace

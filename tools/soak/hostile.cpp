@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -1115,6 +1116,28 @@ std::optional<std::pair<std::string, std::string>> SocialAccountOf(const Hostile
   return std::pair((*account)["id"].get<std::string>(), (*account)["access_token"].get<std::string>());
 }
 
+/// Sends `request` whole on a connection of its own and returns the status of the answer; 0 when the server closes
+/// first or says nothing within 10 s.
+int SendWhole(const std::string& host, int port, std::string_view request) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return 0;
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
+  const timeval patience{.tv_sec = 10, .tv_usec = 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  bool sent = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  while (sent && !request.empty()) {
+    const ssize_t took = send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    sent = took > 0;
+    if (sent) request.remove_prefix(static_cast<size_t>(took));
+  }
+  char head[16] = {};
+  const bool answered = sent && recv(fd, head, sizeof head - 1, MSG_WAITALL) >= 12;
+  close(fd);
+  return answered && std::string_view(head).starts_with("HTTP/1.1 ") ? std::atoi(head + 9) : 0;
+}
+
 /// Photos of 7.9 MB from four accounts at once, app requests to everybody and a stream of them to one player: what
 /// each account keeps stays bounded, and so does what the addressee reads.
 Attack HeavyPosts(const HostileOptions& options) {
@@ -1122,6 +1145,7 @@ Attack HeavyPosts(const HostileOptions& options) {
     std::vector<std::pair<std::string, std::string>> posters;
     std::pair<std::string, std::string> addressee;
     std::string png;
+    std::vector<std::string> uploads;  ///< Each poster's request, whole.
     std::atomic<int> photos = 0, photosKept = 0, requests = 0, toEverybody = 0;
     std::atomic<Clock::rep> startedAt = 0;
   };
@@ -1145,6 +1169,18 @@ Attack HeavyPosts(const HostileOptions& options) {
                   return Color{next(), next(), next(), 1};
                 });
                 state->png = picture.EncodePng();
+                // Made once: the attacker's cores go on sending, not on copying his photo for every request.
+                constexpr std::string_view kBoundary = "hostile-photo-boundary";
+                const std::string body = fmt::format(
+                    "--{0}\r\nContent-Disposition: form-data; name=\"image\"; filename=\"shot.png\"\r\n"
+                    "Content-Type: image/png\r\n\r\n{1}\r\n--{0}--\r\n",
+                    kBoundary, state->png);
+                for (const auto& [id, token] : state->posters)
+                  state->uploads.push_back(fmt::format("POST /graph/me/photos?access_token={} HTTP/1.1\r\nHost: {}\r\n"
+                                                       "Content-Type: multipart/form-data; boundary={}\r\n"
+                                                       "Content-Length: {}\r\n\r\n",
+                                                       token, options.host, kBoundary, body.size()) +
+                                           body);
                 return fmt::format("{} posters, a photo of {:.1f} MB", state->posters.size(),
                                    static_cast<double>(state->png.size()) / (1024 * 1024));
               },
@@ -1152,16 +1188,12 @@ Attack HeavyPosts(const HostileOptions& options) {
               [options, state](const std::atomic<bool>& done) {
                 state->startedAt = Clock::now().time_since_epoch().count();
                 std::vector<std::thread> attackers;
-                for (const auto& [id, token] : state->posters)
-                  attackers.emplace_back([&, token = token] {
-                    httplib::Client client(options.host, options.webPort);
-                    client.set_read_timeout(10);
+                for (const std::string& upload : state->uploads)
+                  attackers.emplace_back([&] {
                     while (!done) {
-                      const auto posted =
-                          client.Post("/graph/me/photos?access_token=" + token,
-                                      httplib::MultipartFormDataItems{{"image", state->png, "shot.png", "image/png"}});
+                      const int status = SendWhole(options.host, options.webPort, upload);
                       ++state->photos;
-                      state->photosKept += posted && posted->status == 200 ? 1 : 0;
+                      state->photosKept += status == 200 ? 1 : 0;
                     }
                   });
                 attackers.emplace_back([&] {
@@ -1487,6 +1519,8 @@ std::string HostileReport::Text() const {
 HostileReport RunHostile(const HostileOptions& options) {
   HostileReport report;
   RaiseFileLimit(4 * kMostHostileConnections);
+  // The server closes on an upload that it refuses from its head: the attacker's write fails, and the trial goes on.
+  std::signal(SIGPIPE, SIG_IGN);
   Trial trial(options);
   if (!trial.SetUp()) return report;
   Attack none{.name = ""};

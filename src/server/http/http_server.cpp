@@ -27,7 +27,7 @@ constexpr int kBacklog = 4096;
 /// Read from a socket at a time, into a buffer of the thread's: an idle connection holds none.
 constexpr size_t kReadBytes = 64 * 1024;
 /// After a refusal the rest of the request is read and dropped for a while, so that the client reads the answer
-/// before the connection closes, and not a reset.
+/// before the connection closes, and not a reset; or, after one from the request's head alone, left unread as long.
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr size_t kMostDrainedBytes = 1024 * 1024;
 /// Written to one socket before the others of its thread have a turn.
@@ -129,20 +129,26 @@ std::pair<std::string_view, std::string_view> PathAndQuery(std::string_view targ
   return {target.substr(0, question), target.substr(question + 1)};
 }
 
-/// The request as the handlers take it; false when its form body cannot be read.
-bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& local, httplib::Request& request) {
+/// The request line and the headers as the handlers take them, with the query's fields.
+void FillHead(const Message& message, const tcp::endpoint& remote, const tcp::endpoint& local,
+              httplib::Request& request) {
   const auto [path, query] = PathAndQuery(message.target);
-  request.method = std::move(message.method);
+  request.method = message.method;
   request.version = "HTTP/1." + std::to_string(message.minorVersion);
   request.path = Unescape(path, false);
   for (auto& [name, value] : FormFields(query)) request.params.emplace(std::move(name), std::move(value));
-  for (auto& [name, value] : message.headers) request.headers.emplace(std::move(name), std::move(value));
-  request.target = std::move(message.target);
-  request.body = std::move(message.body);
+  for (const auto& [name, value] : message.headers) request.headers.emplace(name, value);
+  request.target = message.target;
   request.remote_addr = remote.address().to_string();
   request.remote_port = remote.port();
   request.local_addr = local.address().to_string();
   request.local_port = local.port();
+}
+
+/// The request as the handlers take it; false when its form body cannot be read.
+bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& local, httplib::Request& request) {
+  FillHead(message, remote, local, request);
+  request.body = std::move(message.body);
 
   const std::string mediaType = request.get_header_value("Content-Type");
   if (StartsWithText(mediaType, "application/x-www-form-urlencoded")) {
@@ -155,6 +161,8 @@ bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& lo
                                                                   .content = std::move(part.content),
                                                                   .filename = std::move(part.fileName),
                                                                   .content_type = std::move(part.mediaType)});
+    // The parts hold its bytes now: a large upload is held once, not twice, while its handler runs.
+    std::string().swap(request.body);
   }
   return true;
 }
@@ -259,6 +267,17 @@ struct HttpServer::Serving {
   /// Begins the parked connections as there is room for them.
   void WatchParked();
 
+  /// A large body's share of `mostBodyBytesHeld`, given back when the last hold of it ends.
+  struct HeldBody {
+    Serving& serving;
+    const size_t bytes;
+    ~HeldBody() { serving.LetGoOf(bytes); }
+  };
+  /// A share of `bytes` when there is room for it now; else nothing, and `connection` is given it once there is.
+  std::shared_ptr<HeldBody> Hold(size_t bytes, const std::shared_ptr<Connection>& connection);
+  /// Gives back a share, and hands the room on to those waiting for it, the first first.
+  void LetGoOf(size_t bytes);
+
   size_t LaneFor(std::string_view path) const {
     const size_t lane = laneOf ? laneOf(path) : 0;
     return lane < lanes.size() ? lane : 0;
@@ -266,14 +285,21 @@ struct HttpServer::Serving {
 
   const Handler handler;
   const BodyLimit bodyLimit;
+  Screen screen;  ///< Set before the start.
   const LaneOf laneOf;
   const ServingLimits limits;
   std::atomic<size_t> open{0};
   std::atomic<uint64_t> accepted{0};
   mutable std::mutex idleMutex;
-  /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so.
-  std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>> idle;
+  /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so; first
+  /// those that have had no answer but refusals, then the others.
+  std::array<std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>>, 2> idle;
   uint64_t idleTickets = 0;  ///< Under `idleMutex`.
+  std::mutex heldMutex;
+  size_t held = 0;  ///< Under `heldMutex`: of the large bodies.
+  /// Under `heldMutex`: the connections waiting for room for their bodies, and how much each needs.
+  std::deque<std::pair<std::weak_ptr<Connection>, size_t>> waitingForRoom;
+  std::atomic<bool> stopping = false;  ///< Once the server is being destroyed: no room is handed on.
   std::mutex addressMutex;
   /// Under `addressMutex`: the connections of each address, by when they came.
   std::unordered_map<std::string, std::map<uint64_t, std::weak_ptr<Connection>>> byAddress;
@@ -308,13 +334,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
   ~Connection() {
     Unlist();
+    if (phase != Phase::Closed) --serving.open;
     if (addressTicket != 0) {
       const std::lock_guard lock(serving.addressMutex);
       const auto held = serving.byAddress.find(address);
       if (held != serving.byAddress.end() && held->second.erase(addressTicket) > 0 && held->second.empty())
         serving.byAddress.erase(held);
     }
-    --serving.open;
   }
 
   /// On the acceptor's thread, once made: counted among its address's.
@@ -326,6 +352,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
   /// Idle between requests or before its first; read from any thread.
   bool IsIdle() const { return idleNow; }
+  /// Has had an answer other than a refusal; read from any thread.
+  bool HasBeenUseful() const { return useful; }
+
+  /// From any thread: the room for its body that it waited for.
+  void Give(std::shared_ptr<HttpServer::Serving::HeldBody> room) {
+    asio::post(socket.get_executor(), [self = shared_from_this(), room = std::move(room)]() mutable {
+      if (self->phase != Phase::Held) return;  // gone or refused meanwhile: the room goes to the next
+      self->heldBody = std::move(room);
+      self->Consume();
+    });
+  }
 
   /// From any thread: closes it once its thread comes to it, whatever it is doing.
   void LetGo() {
@@ -351,7 +388,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
  private:
-  enum class Phase { Idle, Head, Body, Answering, Writing, Draining, Closed };
+  /// Screening: a worker looks at the head of a large body. Held: the body waits for room. Closing: a refusal is
+  /// written, and the rest of the request left unread until the connection closes.
+  enum class Phase { Idle, Head, Body, Screening, Held, Answering, Writing, Draining, Closing, Closed };
 
   /// Enters `next`, whose deadline counts from now.
   void Expect(Phase next) {
@@ -366,11 +405,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
         requestSince = Clock::now();
         return Due(limits.head);
       case Phase::Body:
+      case Phase::Held:
         if (requestSince == Clock::time_point()) requestSince = Clock::now();
         return Due(limits.body, requestSince + limits.request);
       case Phase::Writing:
         return Due(limits.writeStall, answerDue);
       case Phase::Draining:
+      case Phase::Closing:
         return Due(std::chrono::duration_cast<ServingLimits::Duration>(kDrainTime));
       default:
         due = Clock::time_point::max();
@@ -391,7 +432,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     deadline.async_wait([self = shared_from_this(), armed = ++arming](const asio::error_code& error) {
       if (error || armed != self->arming) return;
       self->timerSet = false;
-      if (self->phase == Phase::Answering || self->phase == Phase::Closed) return;  // set again by the next phase
+      // Set again by the next phase.
+      if (self->phase == Phase::Answering || self->phase == Phase::Screening || self->phase == Phase::Closed) return;
       if (Clock::now() < self->due) return self->SetTimer(self->due);
       self->Expire();
     });
@@ -401,8 +443,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     switch (phase) {
       case Phase::Head:
       case Phase::Body:
+      case Phase::Held:
         return Refuse(kTimedOut);
       case Phase::Answering:
+      case Phase::Screening:
         return;
       default:
         return Close();
@@ -419,8 +463,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadSome() {
-    // While a request is answered, or a refusal written, the next bytes wait in the socket.
-    if (phase == Phase::Answering || phase == Phase::Writing || phase == Phase::Closed) return;
+    // While a request is screened or answered, its body waits for room, or a refusal is written, the next bytes wait
+    // in the socket.
+    if (phase == Phase::Answering || phase == Phase::Screening || phase == Phase::Held || phase == Phase::Writing ||
+        phase == Phase::Closed)
+      return;
     thread_local std::vector<char> buffer(kReadBytes);
     asio::error_code error;
     const size_t got = socket.read_some(asio::buffer(buffer), error);
@@ -437,18 +484,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Reads on from what has arrived; answers the request once it is whole.
   void Consume() {
     std::string_view rest = pending;
+    bool paused = false;
     while (!rest.empty() || reader.Now() == RequestReader::Stage::HeadRead) {
       const RequestReader::Stage before = reader.Now();
       if (before == RequestReader::Stage::HeadRead) {
-        reader.AllowBody(serving.bodyLimit(Unescape(PathAndQuery(reader.Request().target).first, false)));
-        if (reader.Now() == RequestReader::Stage::Body && reader.Request().ExpectsContinue())
-          Send("HTTP/1.1 100 Continue\r\n\r\n");
+        if (!MayReadBody()) {
+          paused = true;
+          break;
+        }
         continue;
       }
       if (before != RequestReader::Stage::Head && before != RequestReader::Stage::Body) break;
       rest.remove_prefix(reader.Read(rest));
     }
     pending.erase(0, pending.size() - rest.size());
+    if (paused) return;  // called again once the screen has passed the body, or there is room for it
     // Most requests come whole in one read, and need no deadline for their parts.
     if (reader.Now() == RequestReader::Stage::Head && reader.HasBegun() && phase != Phase::Head) Expect(Phase::Head);
     if (reader.Now() == RequestReader::Stage::Body && phase != Phase::Body) Expect(Phase::Body);
@@ -463,6 +513,70 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
   }
 
+  /// Once the head is read: whether the body may be read on now. A large one is screened first, and waits for room
+  /// to be held in.
+  bool MayReadBody() {
+    const std::string path = Unescape(PathAndQuery(reader.Request().target).first, false);
+    const size_t most = serving.bodyLimit(path);
+    const std::optional<size_t> length = reader.BodyLength();
+    // One past its limit is refused as soon as it is allowed; one in chunks may come to its limit.
+    const bool large = length.value_or(most) <= most && length.value_or(most) > serving.limits.screenFrom;
+    if (large && serving.screen && !screened) {
+      Screen();
+      return false;
+    }
+    if (large && !heldBody) {
+      heldBody = serving.Hold(length.value_or(most), shared_from_this());
+      if (!heldBody) {
+        Expect(Phase::Held);
+        return false;
+      }
+    }
+    if (phase == Phase::Held) Expect(Phase::Body);
+    reader.AllowBody(most);
+    if (reader.Now() == RequestReader::Stage::Body && reader.Request().ExpectsContinue())
+      Send("HTTP/1.1 100 Continue\r\n\r\n");
+    return true;
+  }
+
+  /// Has a worker of the request's lane look at its head, before its body is read.
+  void Screen() {
+    screened = true;
+    Expect(Phase::Screening);
+    auto head = std::make_shared<httplib::Request>();
+    FillHead(reader.Request(), remote, local, *head);
+    // A lane answered on the spot has no workers of its own: lane 0's look at its heads.
+    const size_t lane = serving.LaneFor(head->path);
+    WorkerPool& workers = serving.lanes[lane] ? *serving.lanes[lane] : *serving.lanes[0];
+    const bool offered = workers.Offer([self = shared_from_this(), head] {
+      auto refusal = std::make_shared<httplib::Response>();
+      bool passed = false;
+      try {
+        passed = self->serving.screen(*head, *refusal);
+      } catch (const std::exception& failure) {
+        LogLimited(spdlog::level::err, "{} {} failed at its head: {}", head->method, head->path, failure.what());
+        *refusal = {};
+        refusal->status = kInternalError;
+      }
+      asio::post(self->socket.get_executor(), [self, passed, refusal] { self->Screened(passed, *refusal); });
+    });
+    if (!offered) Refuse(kUnavailable);
+  }
+
+  void Screened(bool passed, httplib::Response& refusal) {
+    if (phase != Phase::Screening) return;
+    if (passed) {
+      Expect(Phase::Body);
+      return Consume();
+    }
+    // Refused whatever the body holds: it is not read, not even to be dropped.
+    const int status = refusal.status < 400 ? kBadRequest : refusal.status;
+    auto body = std::make_shared<const std::string>(std::move(refusal.body));
+    std::string head = HeadOf(refusal, status, body->size(), false);
+    closeUnread = true;
+    Write(std::move(head), std::move(body), false);
+  }
+
   /// Hands the request to a worker; reading stops until its answer is written.
   void Answer() {
     Expect(Phase::Answering);
@@ -473,10 +587,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const bool keepAlive = message.KeepsAlive() && serving.open <= most - most / 10;
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
     // Written on the connection's thread: at once when answered there, else once that thread comes to it.
-    auto finish = [self = shared_from_this(), request, keepAlive](httplib::Response response,
+    // The body's room is given back with the request, once its answer is made.
+    auto finish = [self = shared_from_this(), request, keepAlive, room = std::move(heldBody)](httplib::Response response,
                                                                   HttpServer::SharedBody body) {
       if (!body) body = std::make_shared<const std::string>(std::move(response.body));
       const int status = response.status < 0 ? 200 : response.status;
+      if (status < 400) self->useful = true;
       std::string head = HeadOf(response, status, body->size(), keepAlive);
       if (request->method == "HEAD") body = nullptr;
       asio::dispatch(self->socket.get_executor(),
@@ -517,7 +633,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Answers with `status` alone, and closes once the client has had time to read it.
   void Refuse(int status) {
-    if (phase == Phase::Writing || phase == Phase::Draining || phase == Phase::Closed) return;
+    if (phase == Phase::Writing || phase == Phase::Draining || phase == Phase::Closing || phase == Phase::Closed)
+      return;
+    std::string().swap(reader.Request().body);
+    heldBody = nullptr;
     const std::string body = std::to_string(status) + " " + Reason(status) + "\n";
     httplib::Response response;
     response.set_header("Content-Type", "text/plain");
@@ -580,6 +699,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Written() {
     outHead.clear();
     outBody = nullptr;
+    if (!keepOpen && closeUnread) {
+      // The client learns that the answer is whole, and what it still sends stays unread until the connection closes:
+      // one that sends on waits for that, rather than being reset at once and sending again at once.
+      asio::error_code ignored;
+      socket.shutdown(tcp::socket::shutdown_send, ignored);
+      return Expect(Phase::Closing);
+    }
     if (!keepOpen) {
       // Half closed: the client reads to the end of the answer, and whatever it still sends is dropped.
       asio::error_code ignored;
@@ -590,6 +716,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
     reader = RequestReader(serving.limits.mostHeadBytes);
     requestSince = {};
+    screened = false;
     Expect(Phase::Idle);
     if (pending.empty()) return WaitToRead();
     Consume();  // the next request came with the last one
@@ -598,20 +725,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Among the idle ones, which give way to newcomers at the cap.
   void List() {
     idleNow = true;
+    idleAmong = useful ? 1 : 0;
     const std::lock_guard lock(serving.idleMutex);
     idleTicket = ++serving.idleTickets;
-    serving.idle.emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
+    serving.idle[idleAmong].emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
   }
   void Unlist() {
     idleNow = false;
     if (idleTicket == 0) return;
     const std::lock_guard lock(serving.idleMutex);
-    serving.idle.erase(std::exchange(idleTicket, 0));
+    serving.idle[idleAmong].erase(std::exchange(idleTicket, 0));
   }
 
   void Close() {
     if (phase == Phase::Closed) return;
     Unlist();
+    // Its file is free from now on, though what it holds goes only with the last hold of it.
+    --serving.open;
+    heldBody = nullptr;
     phase = Phase::Closed;
     ++arming;
     deadline.cancel();
@@ -631,7 +762,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   tcp::endpoint remote, local;
   Phase phase = Phase::Idle;
   uint64_t idleTicket = 0;  ///< Its place among the idle ones; 0 when it is not idle.
+  size_t idleAmong = 0;     ///< Which of the lists of idle ones it is on.
   std::atomic<bool> idleNow = false;
+  std::atomic<bool> useful = false;  ///< Set by the workers.
   std::string address;
   uint64_t addressTicket = 0;      ///< Its place among its address's; 0 before it is enrolled.
   Clock::time_point requestSince;  ///< The first byte of the request being read; none between requests.
@@ -643,6 +776,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   size_t written = 0;
   size_t drained = 0;
   bool keepOpen = false;
+  bool closeUnread = false;  ///< Once the answer is written, closes with the rest of the request unread.
+  bool screened = false;     ///< The request's head has been screened.
+  std::shared_ptr<HttpServer::Serving::HeldBody> heldBody;  ///< The room of the body being read.
 };
 
 }  // namespace
@@ -713,9 +849,11 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   {
     const std::lock_guard lock(idleMutex);
     const auto idleSince = Clock::now() - kIdleGrace;
-    while (!idle.empty() && !oldest && idle.begin()->second.first <= idleSince) {
-      oldest = idle.begin()->second.second.lock();
-      idle.erase(idle.begin());
+    for (auto& among : idle) {
+      while (!among.empty() && !oldest && among.begin()->second.first <= idleSince) {
+        oldest = among.begin()->second.second.lock();
+        among.erase(among.begin());
+      }
     }
   }
   if (!oldest) return false;
@@ -739,16 +877,20 @@ bool HttpServer::Serving::MakeRoomFor(const std::string& address) {
     if (most == own && ownCount > 1) return false;
     // Another gives way only while it holds more than the newcomer's would with him; else he is kept past the cap.
     if (most == own || most->second.size() <= ownCount + 1) return true;
+    // Those that have sent nothing useful yet go first, then idle ones, then the oldest.
+    const auto rank = [](const Connection& one) { return (one.HasBeenUseful() ? 2 : 0) + (one.IsIdle() ? 0 : 1); };
     auto choice = most->second.end();
+    int chosenRank = 0;
     for (auto held = most->second.begin(); held != most->second.end(); ++held) {
       std::shared_ptr<Connection> candidate = held->second.lock();
       if (!candidate) continue;
       looked.push_back(candidate);
-      if (!chosen || candidate->IsIdle()) {
+      if (const int candidateRank = rank(*candidate); !chosen || candidateRank < chosenRank) {
         chosen = candidate;
         choice = held;
+        chosenRank = candidateRank;
       }
-      if (chosen->IsIdle() || looked.size() == kLookedAt) break;
+      if (chosenRank == 0 || looked.size() == kLookedAt) break;
     }
     // It counts no more from now, so that the next newcomer chooses another.
     if (chosen) most->second.erase(choice);
@@ -756,6 +898,39 @@ bool HttpServer::Serving::MakeRoomFor(const std::string& address) {
   }
   if (chosen) chosen->LetGo();
   return true;
+}
+
+std::shared_ptr<HttpServer::Serving::HeldBody> HttpServer::Serving::Hold(
+    size_t bytes, const std::shared_ptr<Connection>& connection) {
+  {
+    const std::lock_guard lock(heldMutex);
+    // Those that wait keep their turn.
+    if (!waitingForRoom.empty() || (held != 0 && held + bytes > limits.mostBodyBytesHeld)) {
+      waitingForRoom.emplace_back(connection, bytes);
+      return nullptr;
+    }
+    held += bytes;
+  }
+  return std::make_shared<HeldBody>(*this, bytes);
+}
+
+void HttpServer::Serving::LetGoOf(size_t bytes) {
+  std::vector<std::pair<std::shared_ptr<Connection>, size_t>> given;
+  {
+    const std::lock_guard lock(heldMutex);
+    held -= bytes;
+    if (stopping) return;
+    while (!waitingForRoom.empty() && (held == 0 || held + waitingForRoom.front().second <= limits.mostBodyBytesHeld)) {
+      auto [waiting, needs] = std::move(waitingForRoom.front());
+      waitingForRoom.pop_front();
+      if (auto connection = waiting.lock()) {
+        held += needs;
+        given.emplace_back(std::move(connection), needs);
+      }
+    }
+  }
+  // Outside the lock: a room that its connection no longer takes comes back here.
+  for (auto& [connection, needs] : given) connection->Give(std::make_shared<HeldBody>(*this, needs));
 }
 
 HttpServer::HttpServer(Handler handler, BodyLimit bodyLimit, ServingLimits limits, LaneOf laneOf)
@@ -777,6 +952,7 @@ size_t HttpServer::AddLaneOnTheSpot(OnTheSpot handler) {
 }
 
 HttpServer::~HttpServer() {
+  serving->stopping = true;
   for (auto& context : serving->contexts) context->stop();
   for (std::thread& thread : serving->threads) thread.join();
   // The handlers that run end before what they use goes; the connections go with their contexts.
@@ -788,6 +964,10 @@ HttpServer::~HttpServer() {
   serving->parked.clear();
   serving->guards.clear();
   serving->contexts.clear();
+}
+
+void HttpServer::ScreenWith(Screen screen) {
+  if (!serving->acceptor) serving->screen = std::move(screen);
 }
 
 bool HttpServer::Start(const std::string& host, int port) {
@@ -818,7 +998,7 @@ size_t HttpServer::Connections() const { return serving->open; }
 
 size_t HttpServer::IdleConnections() const {
   const std::lock_guard lock(serving->idleMutex);
-  return serving->idle.size();
+  return serving->idle[0].size() + serving->idle[1].size();
 }
 
 bool HttpServer::LetAnIdleOneGo() { return serving->LetAnIdleOneGo(); }

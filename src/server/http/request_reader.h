@@ -60,6 +60,9 @@ class RequestReader {
   /// Once the head is read: a body of up to `mostBytes` is read on; a larger one, or one whose length cannot be
   /// told, refuses the request.
   void AllowBody(size_t mostBytes);
+  /// Once the head is read, before AllowBody: the body's length as the head gives it; nothing when it comes in
+  /// chunks, whose length is told only by the last.
+  std::optional<size_t> BodyLength() const { return chunked ? std::nullopt : std::optional<size_t>(remaining); }
 
   Stage Now() const { return stage; }
   /// Whether any byte of this request's head has arrived, past the blank lines that may come before it.

@@ -36,10 +36,16 @@ std::string Field(const httplib::Request& request, const char* name) {
 }
 
 /// The bytes of an uploaded file, such as a picture, as they came.
-std::string Bytes(const httplib::Request& request, const char* name) {
-  if (request.has_file(name)) return request.get_file_value(name).content;
-  return request.has_param(name) ? request.get_param_value(name) : "";
+const std::string& Bytes(const httplib::Request& request, const char* name) {
+  static const std::string none;
+  if (const auto file = request.files.find(name); file != request.files.end()) return file->second.content;
+  if (const auto param = request.params.find(name); param != request.params.end()) return param->second;
+  return none;
 }
+
+constexpr const char* kNoToken = "a valid access token is needed";
+constexpr const char* kNoPhoto =
+    "the image must be a PNG, with a message of at most 2048 bytes, and 10 s after the last photo";
 
 std::string CreatedTime(std::time_t time) {
   std::tm utc{};
@@ -74,7 +80,7 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
   }
 
   const std::optional<SocialAccount> caller = rules.ByToken(Field(request, "access_token"));
-  if (!caller) return Refuse(response, kUnauthorized, "a valid access token is needed");
+  if (!caller) return Refuse(response, kUnauthorized, kNoToken);
 
   if (get && parts == std::vector<std::string>{"me"}) {
     const std::vector<std::string> asked = SplitNonEmpty(Field(request, "fields"), ',');
@@ -99,9 +105,7 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
   }
   if (post && parts == std::vector<std::string>{"me", "photos"}) {
     const std::optional<std::string> id = rules.PostPhoto(*caller, Bytes(request, "image"), Field(request, "message"));
-    if (!id)
-      return Refuse(response, kBadRequest,
-                    "the image must be a PNG, with a message of at most 2048 bytes, and 10 s after the last photo");
+    if (!id) return Refuse(response, kBadRequest, kNoPhoto);
     return Reply(response, {{"id", *id}, {"post_id", caller->id + "_" + *id}});
   }
   if (post && parts == std::vector<std::string>{"me", "feed"}) {
@@ -138,6 +142,16 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
     return Reply(response, {{"success", true}});
   }
   Refuse(response, kNotFound, "no such request");
+}
+
+bool SocialApi::Screen(const std::string& path, const httplib::Request& head, httplib::Response& response) {
+  if (head.method != "POST" || SplitNonEmpty(path, '/') != std::vector<std::string>{"me", "photos"}) return true;
+  const auto token = head.params.find("access_token");
+  const std::optional<bool> expected =
+      token == head.params.end() ? std::nullopt : rules.ExpectPhoto(ValidUtf8(token->second));
+  if (!expected) return Refuse(response, kUnauthorized, kNoToken), false;
+  if (!*expected) return Refuse(response, kBadRequest, kNoPhoto), false;
+  return true;
 }
 
 }  // namespace taviq::server

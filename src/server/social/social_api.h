@@ -23,6 +23,11 @@ class SocialApi {
 
   /// `path` is what follows the graph base.
   void Answer(const std::string& path, const httplib::Request& request, httplib::Response& response);
+  /// Before the large body of a request for `path` is read, from its head alone: false, with the refusal that Answer
+  /// would make in `response`, for a photo that would be refused whatever it holds. That is one whose query names no
+  /// valid token (a large body names it there, as the game's do), or whose account has posted one within
+  /// SocialNetwork::kPhotoSeconds, or has another on its way.
+  bool Screen(const std::string& path, const httplib::Request& head, httplib::Response& response);
 
  private:
   SocialNetwork& rules;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr const char* kMailDomain = "@players.taviq.invalid";
 
+/// A photo let come may take the web side's whole deadline for a request to arrive.
+constexpr std::time_t kExpectedSeconds = 60;
+/// Paces that have run out are forgotten once there are so many.
+constexpr size_t kManyPaces = 4096;
+
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 bool IsPicture(const std::string& bytes) {
@@ -113,17 +118,47 @@ std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account
     // Before the picture is read: a flood of big photos costs no more than its bytes.
     const std::lock_guard lock(photosMutex);
     const std::time_t now = clock();
-    if (lastPhotoAt.size() > 4096)
-      std::erase_if(lastPhotoAt, [now](const auto& posted) { return now - posted.second >= kPhotoSeconds; });
-    const auto [last, first] = lastPhotoAt.try_emplace(account.id, now);
-    if (!first && now - last->second < kPhotoSeconds) return std::nullopt;
-    last->second = now;
+    ForgetOldPaces(now);
+    const auto [last, first] = photoPaces.try_emplace(account.id, PhotoPace{.at = now});
+    if (!first && !last->second.expected && now - last->second.at < kPhotoSeconds) return std::nullopt;
+    last->second = {.at = now};
   }
   if (!IsPicture(png)) return std::nullopt;
   std::string id =
       store.AddPost({.userId = account.id, .kind = "photo", .message = message, .image = png, .createdTime = clock()});
   store.KeepNewestPosts(account.id, "photo", kMostPhotosKept);
   return id;
+}
+
+std::optional<bool> SocialNetwork::ExpectPhoto(const std::string& token) {
+  {
+    // A client that sends photo after photo is refused from memory: the store is asked once a pace.
+    const std::lock_guard lock(photosMutex);
+    const auto paced = pacedTokens.find(token);
+    if (paced != pacedTokens.end() && clock() - paced->second < kPhotoSeconds) return false;
+  }
+  const std::optional<SocialAccount> account = store.SocialAccountByToken(token);
+  if (!account) return std::nullopt;
+  const std::lock_guard lock(photosMutex);
+  const std::time_t now = clock();
+  ForgetOldPaces(now);
+  const auto [pace, first] = photoPaces.try_emplace(account->id, PhotoPace{.at = now});
+  if (!first && now - pace->second.at < kPhotoSeconds) {
+    pacedTokens[token] = pace->second.at;
+    return false;
+  }
+  pace->second = {.at = now, .expected = true};
+  pacedTokens[token] = now;
+  return true;
+}
+
+void SocialNetwork::ForgetOldPaces(std::time_t now) {
+  if (photoPaces.size() > kManyPaces)
+    std::erase_if(photoPaces, [now](const auto& pace) {
+      return now - pace.second.at >= (pace.second.expected ? kExpectedSeconds : kPhotoSeconds);
+    });
+  if (pacedTokens.size() > kManyPaces)
+    std::erase_if(pacedTokens, [now](const auto& paced) { return now - paced.second >= kPhotoSeconds; });
 }
 
 std::optional<std::string> SocialNetwork::Share(const SocialAccount& account, const std::string& link,

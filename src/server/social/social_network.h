@@ -63,10 +63,14 @@ class SocialNetwork {
   /// Only the addressee deletes a request.
   bool DeleteRequest(const SocialAccount& caller, const std::string& requestId);
 
-  /// False for bytes that are not a PNG picture, a message past its limit, or a photo within kPhotoSeconds of the
-  /// account's last one (kept by this process); otherwise the post's id.
+  /// Nothing for bytes that are not a PNG picture, a message past its limit, or a photo within kPhotoSeconds of the
+  /// account's last one (kept by this process), unless ExpectPhoto let this one come; otherwise the post's id.
   std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
                                        const std::string& message);
+  /// Before a photo's bytes are read, by the token that it comes with: nothing when it names no account; false when
+  /// the account is within kPhotoSeconds of its last photo or of one let come; else true, and the next PostPhoto of
+  /// the account is let come, its pace counted from then. A token just refused is refused again without the store.
+  std::optional<bool> ExpectPhoto(const std::string& token);
   /// Nothing when a text is past its limit.
   std::optional<std::string> Share(const SocialAccount& account, const std::string& link, const std::string& name,
                                    const std::string& caption, const std::string& description);
@@ -76,8 +80,16 @@ class SocialNetwork {
  private:
   Store& store;
   Clock clock;
+  struct PhotoPace {
+    std::time_t at = 0;     ///< Of the last photo, or of the last let come.
+    bool expected = false;  ///< One was let come, and has not been posted.
+  };
+  /// Under photosMutex: forgets the paces that have run out, once there are many.
+  void ForgetOldPaces(std::time_t now);
+
   std::mutex photosMutex;
-  std::unordered_map<std::string, std::time_t> lastPhotoAt;  ///< By account, of those within kPhotoSeconds.
+  std::unordered_map<std::string, PhotoPace> photoPaces;     ///< By account, of those within kPhotoSeconds.
+  std::unordered_map<std::string, std::time_t> pacedTokens;  ///< When each token's account was last paced.
 };
 
 /// A display name as the stand-in keeps it: trimmed, at most `kMostNameBytes` of whole UTF-8 characters, the default

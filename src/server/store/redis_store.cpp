@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <atomic>
+#include <random>
+
 #include "server/redis/redis_client.h"
 #include "server/store/record_codes.h"
 #include "server/store/redis_records.h"
@@ -27,7 +32,15 @@ constexpr const char* kRequestNext = "rec:request:next";
 constexpr const char* kRequest = "rec:request:";         // + id
 constexpr const char* kRequestsTo = "rec:requests:to:";  // + user id: sorted set of ids
 constexpr const char* kPostNext = "rec:post:next";
-constexpr const char* kPost = "rec:post:";      // + id
+constexpr const char* kPost = "rec:post:";  // + id; + id + kImageOfPost: a large photo's bytes
+constexpr const char* kImageOfPost = ":image";
+constexpr const char* kUpload = "rec:upload:";  // + a name of its own: large bytes on their way to their key
+
+/// Bytes past this go to Redis in pieces of it, each its own command. One command of megabytes holds Redis, and
+/// every other client's request with it, for as long as its disk takes to sync it.
+constexpr size_t kPieceBytes = 256 * 1024;
+/// An upload that never reaches its key, as when the process dies on its way, is gone after this.
+constexpr const char* kUploadSeconds = "3600";
 constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
 // + user id: sorted set of the ids of his links by the time they were shared, and a member "indexed" at -inf once the
 // set holds all of them.
@@ -63,6 +76,22 @@ local id = redis.call('INCR', KEYS[1])
 redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 2))
 redis.call('ZADD', KEYS[2], id, id)
 return id)";
+
+// KEYS: as kAdd's, and an upload. ARGV: as kAdd's. A record, added as kAdd adds it, whose large bytes are in the
+// upload: they become its image.
+constexpr const char* kAddWithImage = R"(
+local id = redis.call('INCR', KEYS[1])
+redis.call('HSET', ARGV[1] .. id, unpack(ARGV, 2))
+redis.call('ZADD', KEYS[2], id, id)
+redis.call('RENAME', KEYS[3], ARGV[1] .. id .. ':image')
+redis.call('PERSIST', ARGV[1] .. id .. ':image')
+return id)";
+
+// KEYS: an upload, the key that it is for. Puts its bytes there for good, in place of what was there.
+constexpr const char* kPlaceUpload = R"(
+redis.call('RENAME', KEYS[1], KEYS[2])
+redis.call('PERSIST', KEYS[2])
+return 1)";
 
 // KEYS: request, the addressee's sorted set. ARGV: id, addressee.
 constexpr const char* kDeleteRequest = R"(
@@ -115,7 +144,7 @@ for _, id in ipairs(redis.call('ZREVRANGE', KEYS[1], 0, -1)) do
   if redis.call('HGET', ARGV[1] .. id, 'kind') == ARGV[2] then
     kept = kept + 1
     if kept > tonumber(ARGV[3]) then
-      redis.call('DEL', ARGV[1] .. id)
+      redis.call('DEL', ARGV[1] .. id, ARGV[1] .. id .. ':image')
       redis.call('ZREM', KEYS[1], id)
       redis.call('ZREM', KEYS[2], id)
     end
@@ -127,6 +156,20 @@ const Args kMatchFields{"name", "social", "picture"};
 const Args kSocialFields{"name", "email", "gender", "token"};
 const Args kRequestFields{"from", "to", "message", "data", "title", "created"};
 const Args kPostFields{"user", "kind", "message", "link", "name", "caption", "description", "image", "created"};
+
+/// Writes large `bytes` to an upload key of their own, a piece at a time, so that other clients' commands come between
+/// the pieces; returns the key, which expires unless it is placed.
+std::string Upload(redis::Client& client, std::string_view bytes) {
+  static const uint64_t process = std::random_device()() * uint64_t{0x100000000} + std::random_device()();
+  static std::atomic<uint64_t> uploads = 0;
+  const std::string key = fmt::format("{}{:016x}-{}", kUpload, process, ++uploads);
+  for (size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+    std::string piece(bytes.substr(at, kPieceBytes));
+    Checked(client.Command(at == 0 ? Args{"SET", key, std::move(piece), "EX", kUploadSeconds}
+                                   : Args{"APPEND", key, std::move(piece)}));
+  }
+  return key;
+}
 
 Args Prepend(std::string head, const Args& tail) {
   Args joined{std::move(head)};
@@ -194,7 +237,11 @@ class RedisStore final : public Store {
   }
 
   void SavePicture(const std::string& userId, const std::string& png) override {
-    Checked(client.Command({"SET", kPicture + userId, png}));
+    if (png.size() <= kPieceBytes) {
+      Checked(client.Command({"SET", kPicture + userId, png}));
+      return;
+    }
+    Run(client, kPlaceUpload, {Upload(client, png), kPicture + userId}, {});
   }
 
   std::optional<std::string> Picture(const std::string& userId) override {
@@ -235,6 +282,11 @@ class RedisStore final : public Store {
     const bool isLink = post.kind == "link";
     Args keys{kPostNext, kPostsOf + post.userId};
     Args args{kPost};
+    const bool largeImage = !isLink && post.image.size() > kPieceBytes;
+    if (largeImage) {
+      keys.push_back(Upload(client, post.image));
+      post.image.clear();
+    }
     if (isLink) {
       keys.push_back(kLinksOf + post.userId);
       args.push_back(std::to_string(post.createdTime));
@@ -244,15 +296,24 @@ class RedisStore final : public Store {
              "caption", post.caption, "description", post.description, "image", post.image, "created",
              std::to_string(post.createdTime)})
       args.push_back(std::move(field));
-    return std::to_string(Number(Run(client, isLink ? kAddLink : kAdd, keys, args)));
+    return std::to_string(Number(Run(client, isLink ? kAddLink : largeImage ? kAddWithImage : kAdd, keys, args)));
   }
 
   std::vector<Post> PostsOf(const std::string& userId) override {
     const std::vector<std::string> ids = Texts(Checked(client.Command({"ZRANGE", kPostsOf + userId, "0", "-1"})));
-    return ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
-      return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
-                  f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
-    });
+    std::vector<Post> posts =
+        ReadRecords(client, kPost, ids, kPostFields, [](const std::string& id, const std::vector<Reply>& f) {
+          return Post{id,        f[0].text, f[1].text, f[2].text, f[3].text,
+                      f[4].text, f[5].text, f[6].text, f[7].text, Number(f[8])};
+        });
+    // Large images are kept apart from their posts.
+    std::vector<Args> images;
+    for (const Post& post : posts) images.push_back({"GET", kPost + post.id + kImageOfPost});
+    if (images.empty()) return posts;
+    std::vector<Reply> found = client.Pipeline(images);
+    for (size_t i = 0; i < posts.size() && i < found.size(); ++i)
+      if (Reply image = Checked(std::move(found[i])); image.kind == Reply::Kind::Text) posts[i].image = image.text;
+    return posts;
   }
   int32_t LinksSharedSince(const std::string& userId, int64_t since) override {
     return static_cast<int32_t>(
