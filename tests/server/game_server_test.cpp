@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <future>
 #include <map>
+#include <span>
 #include <thread>
 
 #include "engine/net/game_link.h"
@@ -185,23 +186,21 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   EXPECT_FALSE(third.client.FindUser("12"));
   ASSERT_TRUE(first.WaitFor([](const net::Event& event) { return event.user.id == 13; }));
 
-  // A burst of a match's frames and chat, each way: nothing lost, reordered or changed, each from its sender.
-  std::vector<std::string> texts;
+  // A burst of a match's frames and chat, each way, once the two have written to each other as a match begins: nothing
+  // lost, reordered or changed, each from its sender. (Before that, each is to the other a stranger, whose messages
+  // share a budget that a burst outruns.)
+  std::vector<std::string> texts = {"ASKGUID#0_0_0_0_0_0#0"};
+  first.client.SendPrivateMessage(12, texts.front());
+  second.client.SendPrivateMessage(11, texts.front());
+  ASSERT_TRUE(second.WaitFor([&](const net::Event&) { return !second.MessagesFrom(11).empty(); }));
+  ASSERT_TRUE(first.WaitFor([&](const net::Event&) { return !first.MessagesFrom(12).empty(); }));
   for (int i = 0; i < 300; ++i) texts.push_back(fmt::format("BATATTRIBS#{}_0.25_a_b#c \xf0\x9f\x8f\x8f#{}", i, i));
-  // Their first frames make them each other's correspondents, as a match's opening frames do; what either sends
-  // before the other has written goes by the receiver's budget for strangers.
-  second.client.SendPrivateMessage(11, texts[0]);
-  ASSERT_TRUE(first.WaitFor([&](const net::Event&) { return first.MessagesFrom(12).size() == 1; }));
-  first.client.SendPrivateMessage(12, texts[0]);
-  ASSERT_TRUE(second.WaitFor([&](const net::Event&) { return second.MessagesFrom(11).size() == 1; }));
-  for (size_t i = 1; i < texts.size(); ++i) {
-    first.client.SendPrivateMessage(12, texts[i]);
-    second.client.SendPrivateMessage(11, texts[i]);
+  for (const std::string& text : std::span(texts).subspan(1)) {
+    first.client.SendPrivateMessage(12, text);
+    second.client.SendPrivateMessage(11, text);
   }
   second.WaitFor([&](const net::Event&) { return second.MessagesFrom(11).size() == texts.size(); });
   first.WaitFor([&](const net::Event&) { return first.MessagesFrom(12).size() == texts.size(); });
-  ASSERT_EQ(second.MessagesFrom(11).size(), texts.size());
-  ASSERT_EQ(first.MessagesFrom(12).size(), texts.size());
   EXPECT_EQ(second.MessagesFrom(11), texts);
   EXPECT_EQ(first.MessagesFrom(12), texts);
   EXPECT_EQ(first.MessagesFrom(11), std::vector<std::string>());
@@ -220,10 +219,10 @@ TEST_F(GameServerTest, PlayersMeetInTheRoomAndTheirMessagesArriveInOrderUnchange
   ASSERT_TRUE(left);
   EXPECT_EQ(left->user.id, 12);
   EXPECT_FALSE(first.client.FindUser("12"));
-  // Presence hears of it from the zone's own thread, which may come just after the peers are told.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while ((presence.IsConnected(12) || Disconnected().empty()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(2ms);
+  // Presence hears of the leave on a thread of the zone's own, which may come after those who knew of him.
+  for (const auto giveUp = std::chrono::steady_clock::now() + 5s;
+       Disconnected().empty() && std::chrono::steady_clock::now() < giveUp;)
+    std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(presence.IsConnected(12));
   EXPECT_EQ(Disconnected(), std::vector<int32_t>{12});
   EXPECT_FALSE(third.WaitFor(Type::UserExitRoom, 100ms));
