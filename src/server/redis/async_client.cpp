@@ -91,7 +91,6 @@ class Line : public std::enable_shared_from_this<Line> {
                            if (error) return self->Fail();
                            asio::error_code ignored;
                            self->socket.set_option(tcp::no_delay(true), ignored);
-                           self->socket.non_blocking(true, ignored);
                            self->state = State::Open;
                            self->Flush();
                            self->Read();
@@ -112,37 +111,30 @@ class Line : public std::enable_shared_from_this<Line> {
                       });
   }
 
-  /// Waits for answers, and reads what has come once they do: a read that would find nothing costs no call.
   void Read() {
-    socket.async_wait(tcp::socket::wait_read,
-                      [self = shared_from_this(), now = generation](const asio::error_code& error) {
-                        if (now != self->generation) return;
-                        if (error) return self->Fail();
-                        self->Take(now);
-                      });
-  }
-
-  void Take(uint64_t now) {
     if (!buffer) buffer = std::make_unique<char[]>(kReadBytes);
-    asio::error_code error;
-    const size_t got = socket.read_some(asio::buffer(buffer.get(), kReadBytes), error);
-    if (error == asio::error::would_block || error == asio::error::try_again) return Read();
-    if (error || got == 0 || redisReaderFeed(reader, buffer.get(), got) != REDIS_OK) return Fail();
-    for (;;) {
-      void* raw = nullptr;
-      if (redisReaderGetReply(reader, &raw) != REDIS_OK) return Fail();
-      if (raw == nullptr) break;
-      Reply reply = ReplyOf(*static_cast<redisReply*>(raw));
-      freeReplyObject(raw);
-      if (waiting.empty()) return Fail();  // an answer to nothing asked: the stream is lost
-      AsyncClient::Done done = std::move(waiting.front().done);
-      waiting.pop_front();
-      done(std::move(reply));
-      if (now != generation) return;  // that answer's caller asked again, on a line that broke meanwhile
-    }
-    // A full buffer may have left more behind.
-    if (got == kReadBytes) return Take(now);
-    Read();
+    socket.async_read_some(asio::buffer(buffer.get(), kReadBytes),
+                           [self = shared_from_this(), now = generation](const asio::error_code& error, size_t got) {
+                             if (now != self->generation) return;
+                             if (error) return self->Fail();
+                             if (redisReaderFeed(self->reader, self->buffer.get(), got) != REDIS_OK)
+                               return self->Fail();
+                             for (;;) {
+                               void* raw = nullptr;
+                               if (redisReaderGetReply(self->reader, &raw) != REDIS_OK) return self->Fail();
+                               if (raw == nullptr) break;
+                               Reply reply = ReplyOf(*static_cast<redisReply*>(raw));
+                               freeReplyObject(raw);
+                               if (self->waiting.empty())
+                                 return self->Fail();  // an answer to nothing asked: the stream is lost
+                               AsyncClient::Done done = std::move(self->waiting.front().done);
+                               self->waiting.pop_front();
+                               done(std::move(reply));
+                               if (now != self->generation)
+                                 return;  // that answer's caller asked again, on a line that broke meanwhile
+                             }
+                             self->Read();
+                           });
   }
 
   /// Fails the commands waiting at their due time, should no answer have come by then.
