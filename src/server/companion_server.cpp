@@ -157,10 +157,16 @@ CompanionServer::CompanionServer(ServerOptions given)
       });
 
   if (matchMakingApi->PollsOnTheSpot()) {
+    const std::string polls = std::string(kMatchMakingBase) + "/GetJoinRequests";
     web.MountOnTheSpot(
-        std::string(kMatchMakingBase) + "/GetJoinRequests",
-        [this](const httplib::Request& request, asio::io_context& loop, server::http::HttpServer::Answer answer) {
-          matchMakingApi->AnswerPoll(request, loop, std::move(answer));
+        polls,
+        [this, polls](const httplib::Request& request, asio::io_context& loop,
+                      server::http::HttpServer::Answer answer) {
+          if (request.path == polls) return matchMakingApi->AnswerPoll(request, loop, std::move(answer));
+          // Below it: no such request, which needs no Redis.
+          httplib::Response response;
+          matchMakingApi->Answer(request.path.substr(std::string_view(kMatchMakingBase).size()), request, response);
+          answer(std::move(response), nullptr);
         },
         server::MatchMakingApi::kMostBodyBytes);
   }

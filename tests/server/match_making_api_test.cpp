@@ -200,6 +200,7 @@ TEST_P(MatchMakingApiTest, LeavingTheGameServerEndsThePairing) {
 
 TEST_P(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefused) {
   EXPECT_EQ(Get("/Nothing").status, 404);
+  EXPECT_EQ(Get("/GetJoinRequests/more?userId=" + Register("ana")).status, 404) << "below the poll, which needs none";
   EXPECT_EQ(Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser", "displayName=x").status, 400);
 }
 

@@ -55,17 +55,19 @@ RedisPresence::~RedisPresence() {
 void RedisPresence::SeenSoon(int32_t id) {
   const double now = clock();
   const std::lock_guard lock(seenMutex);
-  seenSoon[id] = now;
+  seenSoon.emplace_back(id, now);
 }
 
 bool RedisPresence::WriteSeen() {
   const std::lock_guard batching(batchMutex);
-  std::map<int32_t, double> batch;
+  std::vector<std::pair<int32_t, double>> marked;
   {
     const std::lock_guard lock(seenMutex);
-    batch.swap(seenSoon);
+    marked.swap(seenSoon);
   }
-  if (batch.empty()) return true;
+  if (marked.empty()) return true;
+  std::map<int32_t, double> batch;
+  for (const auto& [id, at] : marked) batch[id] = std::max(batch[id], at);
   const double now = clock();
   std::erase_if(issueRenewed, [&](const auto& renewed) { return now - renewed.second >= kIssueRenewSeconds; });
   std::vector<redis::Args> writes(1, {"ZADD", kRecentKey});
@@ -152,7 +154,7 @@ void RedisPresence::Forget(int32_t id) {
   {
     // A batch on its way may still mark it, as a request just before would have.
     const std::lock_guard lock(seenMutex);
-    seenSoon.erase(id);
+    std::erase_if(seenSoon, [id](const auto& marked) { return marked.first == id; });
   }
   redis.Command({"ZREM", kRecentKey, std::to_string(id)});
 }

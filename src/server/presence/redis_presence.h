@@ -100,7 +100,8 @@ class RedisPresence : public Presence {
   std::condition_variable wake;
 
   std::mutex seenMutex;
-  std::map<int32_t, double> seenSoon;      ///< Under `seenMutex`: the ids marked since the last batch, and when.
+  /// Under `seenMutex`: the ids marked since the last batch, and when, in the order marked (an id may come often).
+  std::vector<std::pair<int32_t, double>> seenSoon;
   std::mutex batchMutex;                   ///< One batch at a time, and what it keeps:
   std::map<int32_t, double> issueRenewed;  ///< When each id's issue was renewed last, for `kIssueRenewSeconds`.
   std::thread renewer;
