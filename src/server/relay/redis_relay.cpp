@@ -247,7 +247,7 @@ void RedisRelay::Publish() {
 void RedisRelay::Hand(const std::string& payload, const std::string& channel) {
   const std::vector<std::string> fields = redis::Unpack(payload);
   if (const std::optional<RelayedNotice> notice = NoticeOf(fields)) {
-    // He left the other process before he came here, as Redis, which holds him here now, published it before.
+    // That he left another process, from before he came here: this process tells of him now.
     if (!notice->entered && here.Holds(notice->member.id)) return;
     here.Tell(notice->to, notice->room, notice->member, notice->entered);
   } else if (const std::optional<Relayed> relayed = RelayedOf(fields)) {
