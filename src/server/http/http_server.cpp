@@ -588,8 +588,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
     // Written on the connection's thread: at once when answered there, else once that thread comes to it.
     // The body's room is given back with the request, once its answer is made.
-    auto finish = [self = shared_from_this(), request, keepAlive, room = std::move(heldBody)](httplib::Response response,
-                                                                  HttpServer::SharedBody body) {
+    auto finish = [self = shared_from_this(), request, keepAlive, room = std::move(heldBody)](
+                      httplib::Response response, HttpServer::SharedBody body) {
       if (!body) body = std::make_shared<const std::string>(std::move(response.body));
       const int status = response.status < 0 ? 200 : response.status;
       if (status < 400) self->useful = true;
