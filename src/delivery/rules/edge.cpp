@@ -11,11 +11,11 @@ namespace {
 /// Chances of an edge in a shorter match and in a test: of the strokes that a ball would beat altogether, outside off
 /// and at the stumps, and of those played late, and of those timed well. In the shorter game most of the straight balls
 /// that beat the bat go on to the pad or the stumps, its batsmen playing across the line; a test batsman plays straight
-/// in the corridor, with the slips waiting and the new ball seaming, and finds the edge with every other one.
+/// in the corridor and finds the edge more often than not, and leaves more of those wide of off.
 struct EdgeChances {
   float beatenOutsideOff, beatenAtTheStumps, playedLate, timedWell;
 };
-constexpr EdgeChances kShorterMatch{0.4f, 0.12f, 0.02f, 0.002f}, kTestMatch{0.35f, 0.55f, 0.028f, 0.0028f};
+constexpr EdgeChances kShorterMatch{0.4f, 0.12f, 0.02f, 0.002f}, kTestMatch{0.35f, 0.6f, 0.02f, 0.002f};
 /// A short ball outside off edges only to the cut, and less often than one on a length.
 constexpr float kShortOutsideOff = 0.5f;
 /// What the stroke does to the chance: a block is played under the eyes, a loft across the line.

@@ -51,14 +51,12 @@ TEST(Edge, TheWorseTheContactTheLikelierTheEdge) {
   EdgeSituation straightInATest = straight;
   straightInATest.isLongForm = true;
   EXPECT_GT(EdgeChance(straightInATest), 2 * EdgeChance(straight));
-  // A block is played under the eyes, a loft across the line; a test match's ball seams.
-  EdgeSituation block = late, loft = late, test = late;
+  // A block is played under the eyes, a loft across the line.
+  EdgeSituation block = late, loft = late;
   block.isBlock = true;
   loft.isLofted = true;
-  test.isLongForm = true;
   EXPECT_LT(EdgeChance(block), EdgeChance(late));
   EXPECT_GT(EdgeChance(loft), EdgeChance(late));
-  EXPECT_GT(EdgeChance(test), EdgeChance(late));
   // A short ball outside off is edged only to a cut, and less often than one on a length.
   EdgeSituation shortOfALength = late;
   shortOfALength.length = SHORT_LENGTH;
