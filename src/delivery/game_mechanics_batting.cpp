@@ -365,16 +365,18 @@ void GameMechanics::DecideContact() {
 
 /// A person who plays forward down the line of a ball at the stumps and misses it has his front pad in its way as
 /// often as not: he is then leg before, where otherwise he would be bowled. A computer batsman who misses with a stroke
-/// has it there less often, his stroke being played across the line more; his forward block already pads it.
+/// has it there less often, his stroke being played across the line more, and more so in the shorter game than in a
+/// test; his forward block already pads it.
 void GameMechanics::PadTheLine() {
-  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 20;
+  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 18, kComputerInATestPaddedPercent = 30;
   MyPlayer* striker = play::Striker();
   const bool isForward =
       currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;
   if (!striker || !isForward || !IsBallOnTheStumps()) return;
   const bool isComputer = striker->IsAIPlayer();
   if (isComputer && battingBallDir == SwipeDirection::Up) return;
-  if (random::Int(0, 100) >= (isComputer ? kComputerPaddedPercent : kPaddedPercent)) return;
+  const int computerPercent = IsMode(GameMode::TestMatch) ? kComputerInATestPaddedPercent : kComputerPaddedPercent;
+  if (random::Int(0, 100) >= (isComputer ? computerPercent : kPaddedPercent)) return;
   if (SceneObject* pads = striker->Object().Find("Pads")) {
     const Vec3 at = pads->Position();
     pads->SetPosition({ballXAtTheBat, at.y, at.z});
