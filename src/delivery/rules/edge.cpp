@@ -26,7 +26,7 @@ constexpr float kMostLikely = 0.8f;
 constexpr float kFinestDegrees = 10, kSquarestDegrees = 50;
 /// Of the ball's pace along the ground that a thin and a thick edge keep.
 constexpr float kThinKeeps = 0.9f, kThickKeeps = 0.5f;
-/// Degrees above the ground, from an edge that goes down to one that flies.
+/// Degrees above the ground, from an edge that leaves the bat flat to one that flies.
 constexpr float kLowestDegrees = 0, kHighestDegrees = 22;
 
 }  // namespace

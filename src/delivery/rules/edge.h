@@ -15,7 +15,7 @@ struct EdgeSituation {
   ShotTiming timing = ShotTiming::NONE;         ///< As his stroke was timed, before the edge.
   bool isBlock = false;
   bool isLofted = false;
-  bool isLongForm = false;  ///< A test match, with its seam movement and its fields set for the edge.
+  bool isLongForm = false;  ///< A test match, whose batsmen play straight in the corridor.
 };
 
 /// The chance, 0 to 1, that the ball takes the outside edge of the bat. Only a ball in the corridor can: on a length on
@@ -28,7 +28,8 @@ float EdgeChance(const EdgeSituation& situation);
 /// Velocity in m/s, in the world, of a ball that comes off the outside edge from `delivery`, its velocity as it reaches
 /// the bat (along +z). `thickness` and `lift`, each 0 to 1: a thin edge flies on fine and keeps most of its pace, to
 /// the keeper; a thick one goes squarer and slower, to the slips, gully or third man. The lift runs from an edge that
-/// goes down into the ground to one that flies up. The off side is -x for a right-hander and +x for a left-hander.
+/// leaves the bat flat, and falls short of them, to one that flies up. The off side is -x for a right-hander and +x for
+/// a left-hander.
 Vec3 EdgeVelocity(Vec3 delivery, bool isLeftHanded, float thickness, float lift);
 
 }  // namespace taviq
