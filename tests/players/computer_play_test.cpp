@@ -110,6 +110,16 @@ TEST(BattingIntent, TheMoreHeRisksTheMoreHeLoftsAndTheLessHeBlocks) {
     EXPECT_LE(MissShare(Loft, a), 1) << a;
   }
   EXPECT_GT(MissShare(Loft, 1), MissShare(Loft, 0));
+
+  // Late at a straight ball, only a slog misses it altogether, and the more so the harder it is swung.
+  for (const float a : {0.0f, 0.5f, 1.0f}) {
+    EXPECT_EQ(LateMissShare(Block, a), 0) << a;
+    EXPECT_EQ(LateMissShare(Ground, a), 0) << a;
+    EXPECT_GT(LateMissShare(Loft, a), 0) << a;
+    EXPECT_LE(LateMissShare(Loft, a), 1) << a;
+  }
+  EXPECT_GT(LateMissShare(Loft, 1), LateMissShare(Loft, 0) + 0.4f);
+  EXPECT_EQ(LateMissShare(Loft, 7), LateMissShare(Loft, 1));
 }
 
 // Each run takes him 2.4 s to make his ground.

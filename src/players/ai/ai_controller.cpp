@@ -129,7 +129,10 @@ ShotType AIController::PickShotType(bool isFreeHit) {
 }
 
 ShotTiming AIController::PickTiming() const {
-  return battingSkill.TimingFor(Roll(), Mechanics().IsBallOnTheStumps(), MissShare(stroke, aggression));
+  const bool isAtTheStumps = Mechanics().IsBallOnTheStumps();
+  const ShotTiming timing = battingSkill.TimingFor(Roll(), isAtTheStumps, MissShare(stroke, aggression));
+  const bool isBeatenLate = timing == ShotTiming::LATE && isAtTheStumps && IsChance(LateMissShare(stroke, aggression));
+  return isBeatenLate ? ShotTiming::MISS : timing;
 }
 
 SwipeDirection AIController::PickDirection() {
