@@ -130,6 +130,7 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
     bool isBallDeep;
     float fielderMetresFromBall, misjudgement;
     bool isOn;
+    bool isFielded = false;
   } kCalls[] = {
       {1, 3.5f, false, 5, 0, true},
       {1, 2.6f, false, 5, 0, false},
@@ -143,12 +144,20 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
       {2, 9, true, 5, 0, false},
       {3, 3.8f, true, 20, 0, true},
       {3, 2.9f, true, 20, 0, false},
-      // By the turn for a third the fielder has the ball: the length of his throw decides it.
-      {3, 3.8f, true, 0, 0, true},
-      {3, 3.8f, false, 0, 0, false},
+      // By the turn for a third the fielder has the ball, or has thrown it: the length of his throw decides it, and
+      // with nothing left to misread he wants no more time in hand than for a first run.
+      {3, 3.8f, true, 0, 0, true, true},
+      {3, 2.8f, true, 0, 0, true, true},
+      {3, 2.6f, true, 0, 0, false, true},
+      {3, 3.8f, false, 0, 0, false, true},
+      {3, 2.8f, true, 0, 0.2f, true, true},
+      {3, 2.8f, true, 0, -0.2f, false, true},
+      // A second is not run to a man who has the ball already, however far away.
+      {2, 9, true, 0, 0, false, true},
   };
   for (const auto& call : kCalls) {
-    const ChaseView chase{call.run, 2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall};
+    const ChaseView chase{call.run,      2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall,
+                          call.isFielded};
     EXPECT_EQ(IsRunOn(chase, call.misjudgement), call.isOn) << &call - kCalls;
   }
 }
