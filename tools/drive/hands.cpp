@@ -20,6 +20,8 @@
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "match/session_manager.h"
+#include "modes/challenges/challenge.h"
+#include "modes/current_challenge.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -127,6 +129,20 @@ std::optional<Chase> ReadChase(const BallMovement& ball) {
   return Chase{.secondsUntilReturn = seconds + kGatherAndThrow + throwMetres / kThrowPace,
                .isDeep = Distance(gathered, ScoreManager::kScoringCenter) > rings.singleRadius,
                .fielderMetres = Distance(from, runner)};
+}
+
+/// Whether he would leave the batsman whose boundaries the match asks for off strike by completing `run`: only that
+/// man's fours and sixes count, so he keeps the strike, and takes a single only off the last ball of an over.
+bool HandsOverTheHunt(int run) {
+  using enum ChallengeType;
+  constexpr ChallengeType kHunts[] = {ScoreBoundaries, ScoreSixes, ScoreFours, ScoreFoursAndSixes};
+  const Challenge* challenge = CurrentChallenge();
+  if (!challenge || !Includes(kHunts, challenge->challengeType)) return false;
+  if (!IsMode(GameMode::Story) && !IsMode(GameMode::DailyChallenge)) return false;
+  const MyPlayer* striker = play::Striker();
+  if (!striker || striker->playerId != challenge->challengeProgressTracker.specificPlayer) return false;
+  const bool isLastOfOver = SessionManager::Instance()->GetNumberOfBallsBowled() % kBallsPerOver == kBallsPerOver - 1;
+  return (run % 2 == 1) != isLastOfOver;
 }
 
 }  // namespace
@@ -259,6 +275,7 @@ bool Hands::Run() {
   plan.runsLookedAt = run;
   if (run > 1 && !chase->isDeep) return false;
   if (run == 2 && chase->fielderMetres < kFarFromBall) return false;
+  if (HandsOverTheHunt(run)) return false;
   const float plainness = std::min(1.0f, chase->secondsUntilReturn / kPlainChase);
   const float misjudgement = plainness * (IsExpert() ? Error(0.2f) : Error(0.5f));
   const float spare = (IsExpert() ? 0.15f : 0.1f) + 0.5f * static_cast<float>(run - 1) - misjudgement;
