@@ -368,7 +368,7 @@ void GameMechanics::DecideContact() {
 /// has it there less often, his stroke being played across the line more, and more so in the shorter game than in a
 /// test; his forward block already pads it.
 void GameMechanics::PadTheLine() {
-  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 18, kComputerInATestPaddedPercent = 30;
+  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 25, kComputerInATestPaddedPercent = 30;
   MyPlayer* striker = play::Striker();
   const bool isForward =
       currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;

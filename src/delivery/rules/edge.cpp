@@ -15,7 +15,7 @@ namespace {
 struct EdgeChances {
   float beatenOutsideOff, beatenAtTheStumps, playedLate, timedWell;
 };
-constexpr EdgeChances kShorterMatch{0.4f, 0.12f, 0.02f, 0.002f}, kTestMatch{0.35f, 0.6f, 0.02f, 0.002f};
+constexpr EdgeChances kShorterMatch{0.3f, 0.12f, 0.02f, 0.002f}, kTestMatch{0.35f, 0.6f, 0.02f, 0.002f};
 /// A short ball outside off edges only to the cut, and less often than one on a length.
 constexpr float kShortOutsideOff = 0.5f;
 /// What the stroke does to the chance: a block is played under the eyes, a loft across the line.
