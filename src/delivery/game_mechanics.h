@@ -207,6 +207,9 @@ class GameMechanics : public Component {
   bool isConnectionPossibleWithBat = false;
   bool isConnectedWithBat = false;
   bool isGoingForSIX = false;
+  /// The computer batsman's stroke will find the outside edge, which sends the ball off this way at contact.
+  bool isEdged = false;
+  std::optional<Vec3> edgeVelocity;
   Vec3 batContactPos{0}, velocityFromBat{0};
 
   // ---- The outcome
@@ -265,6 +268,8 @@ class GameMechanics : public Component {
   void SetShotParameters(JudgedTiming judged);
   /// Uses a power shot up, if one is switched on.
   int TakeSpeedBonus();
+  /// Whether the computer batsman's stroke takes the outside edge.
+  bool FindsTheEdge() const;
   void DecideContact();
   /// Has the stroke played to where the ball comes, when the bat can meet it.
   void AimTheStroke(MyPlayer& batsman) const;

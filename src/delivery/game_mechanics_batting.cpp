@@ -8,6 +8,7 @@
 #include "delivery/bowling/bowling_marker.h"
 #include "delivery/game_mechanics.h"
 #include "delivery/play_context.h"
+#include "delivery/rules/edge.h"
 #include "delivery/rules/release_point.h"
 #include "delivery/rules/swipes.h"
 #include "engine/core/random.h"
@@ -256,6 +257,7 @@ void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming t
   }
   if (userSwipeInput == SwipeDirection::Up) shot = kDefensiveShot;
   batsman->SetBattingAnimParams();
+  isEdged = batsman->IsAIPlayer() && FindsTheEdge();
   DecideContact();
 
   if (IsBattingOnline()) {
@@ -337,9 +339,23 @@ int GameMechanics::TakeSpeedBonus() {
   return std::max(kPowerShotSpeed, batBonus);
 }
 
+bool GameMechanics::FindsTheEdge() const {
+  // Not in the lessons, nor against the machines of the special modes, which bowl to be hit.
+  if (play::IsTutorial() || IsSpecialMode()) return false;
+  if (!playableShots || !playableShots->IsShotAvailable(currGridVal, userSwipeInput)) return false;
+  const float chance = EdgeChance({.length = currentBallLengthType,
+                                   .ownLine = curBallDir,
+                                   .timing = shotTiming,
+                                   .isBlock = userSwipeInput == SwipeDirection::Up,
+                                   .isLofted = selectedShotType == ShotType::LOFT,
+                                   .isLongForm = IsMode(GameMode::TestMatch)});
+  return random::Float() < chance;
+}
+
 void GameMechanics::DecideContact() {
   const bool isPlayable = playableShots && playableShots->IsShotAvailable(currGridVal, userSwipeInput);
-  const bool isOffered = isPlayable && shotTiming != ShotTiming::MISS;
+  // A stroke that the ball beats may still find the edge of the bat.
+  const bool isOffered = isPlayable && (shotTiming != ShotTiming::MISS || isEdged);
   // Blocking a short ball, he gets out of its way instead: it goes through to the keeper.
   const bool isDucked = userSwipeInput == SwipeDirection::Up && currentBallLengthType == BallLength::SHORT_LENGTH;
   isConnectionPossibleWithBat = isOffered && !isDucked;
@@ -349,16 +365,18 @@ void GameMechanics::DecideContact() {
 
 /// A person who plays forward down the line of a ball at the stumps and misses it has his front pad in its way as
 /// often as not: he is then leg before, where otherwise he would be bowled. A computer batsman who misses with a stroke
-/// has it there less often, his stroke being played across the line more; his forward block already pads it.
+/// has it there less often, his stroke being played across the line more, and more so in the shorter game than in a
+/// test; his forward block already pads it.
 void GameMechanics::PadTheLine() {
-  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 30;
+  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 25, kComputerInATestPaddedPercent = 30;
   MyPlayer* striker = play::Striker();
   const bool isForward =
       currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;
   if (!striker || !isForward || !IsBallOnTheStumps()) return;
   const bool isComputer = striker->IsAIPlayer();
   if (isComputer && battingBallDir == SwipeDirection::Up) return;
-  if (random::Int(0, 100) >= (isComputer ? kComputerPaddedPercent : kPaddedPercent)) return;
+  const int computerPercent = IsMode(GameMode::TestMatch) ? kComputerInATestPaddedPercent : kComputerPaddedPercent;
+  if (random::Int(0, 100) >= (isComputer ? computerPercent : kPaddedPercent)) return;
   if (SceneObject* pads = striker->Object().Find("Pads")) {
     const Vec3 at = pads->Position();
     pads->SetPosition({ballXAtTheBat, at.y, at.z});
@@ -375,7 +393,13 @@ void GameMechanics::EnableBattingBall() {
   if (!isConnectionPossibleWithBat || !IsBallOnItsWay()) return;
 
   isConnectedWithBat = true;
-  PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
+  if (isEdged) {
+    PlayAudio(AudioStates::Bat_Edge, 1);
+    // A thin edge, the commoner, flies on fine to the keeper; a thick one squarer to the slips.
+    edgeVelocity = EdgeVelocity(ballMovementScriptObj->velocityVector, isLeftHanded, random::Float(), random::Float());
+  } else {
+    PlayAudio(battingBallDir == SwipeDirection::Up ? AudioStates::Bat_Defence_Shot : SoundOf(shotTiming), 1);
+  }
   if (ballType != BallType::LegNoBall) ballType = BallType::Valid;
   // The stroke was played to where the ball passes the grid, and its clip stops there for this frame: the ball is
   // drawn on the middle of the bat, on its own path.
@@ -419,7 +443,9 @@ void GameMechanics::StartAIRun() {
   if (!play::IsComputer(players->batsman) && !isBotBatting) return;
   const SceneData& ground = *SceneData::Instance();
   const float pitch = Distance(ground.GetBattingSidePos(PlayerSide::Left), ground.GetRunnerPos(PlayerSide::Left));
-  if (IsComputerRunOn(1, pitch, battingBallDir == SwipeDirection::Up)) play::SendBatsmenRunning();
+  // Off a block or an edge, the ball is near and the keeper close: they run only when the call is plain.
+  const bool isNearTheBat = battingBallDir == SwipeDirection::Up || isEdged;
+  if (IsComputerRunOn(1, pitch, isNearTheBat)) play::SendBatsmenRunning();
 }
 
 }  // namespace taviq

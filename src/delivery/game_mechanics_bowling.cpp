@@ -121,6 +121,8 @@ void GameMechanics::BeginDelivery(const flight::Delivery& delivery) {
   bowlerBallReleaseVelocity = delivery.releaseVelocity;
   ballVelocityAtFirstBounce = delivery.pitchedVelocity;
   velocityFromBat = {};
+  edgeVelocity.reset();
+  isEdged = false;
   isCatch = true;
   isConnectionPossibleWithBat = isConnectedWithBat = isBatsmanGoingOut = batsmanWentOut = false;
   runsScoredForTheBall = 0;

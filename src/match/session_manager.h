@@ -33,6 +33,8 @@ class SessionManager : public Component {
   bool IsUserSideBatting() const;
   TeamSession* BattingSide() const { return battingSide; }
   TeamSession* BowlingSide() const { return bowlingSide; }
+  /// The user's side, then the other, from the start of the match and before the toss has decided who bats.
+  const std::vector<TeamSession>& Sides() const { return sessions; }
 
   int GetCurrentBattingTeamScore() const;
   int GetBattingTeamWicketsFallenCount() const;

@@ -69,6 +69,8 @@ class PlayerManagement : public Component {
   void SetSlipFielders(bool isEnable);
   void DelayedSetSlip();
   bool IsInsieSlipOrigin(Vec3 pos) const;
+  /// The keeper, and whoever stands close behind the striker's stumps for the edge.
+  bool IsCloseCatcher(const MyPlayer& player) const;
 
   // ---- The ball in play
 

@@ -35,6 +35,9 @@ constexpr float kRopeMargin = 1.5f;
 /// Metres beyond the rope, up to which the camera follows a boundary.
 constexpr float kParkingMargin = 2;
 constexpr float kSlipCordonRadius = 10;
+/// Metres from the striker's stumps within which a fielder behind them stands crouched for the edge, as the slips
+/// and gully do; and the seconds of a take that he saves by it.
+constexpr float kCloseCatcherMetres = 16, kCloseCatcherReadiness = 0.15f;
 /// A deflection later than this after the choice of a fielder changes nothing.
 constexpr float kDeflectionWatchSeconds = 2;
 constexpr float kAbandonedBallSeconds = 5;
@@ -86,6 +89,14 @@ void PlayerManagement::DelayedSetSlip() { Invoke(&PlayerManagement::ActivateSlip
 
 bool PlayerManagement::IsInsieSlipOrigin(Vec3 pos) const {
   return Distance(pos, Ground().GetSlipFielderOrigin()) < kSlipCordonRadius;
+}
+
+bool PlayerManagement::IsCloseCatcher(const MyPlayer& player) const {
+  if (&player == keeper.Get()) return true;
+  const Vec3 stumps = Ground().battingStumpsPos;
+  const Vec3 fromStumps = player.Object().Position() - stumps;
+  const bool isBehind = glm::dot(WithY(fromStumps, 0), WithY(stumps - Ground().bowlingStumpsPos, 0)) > 0;
+  return isBehind && FlatDistance(player.Object().Position(), stumps) < kCloseCatcherMetres;
 }
 
 // ---- Who goes for the ball
@@ -149,8 +160,10 @@ void PlayerManagement::ChoosePlayer(std::span<const PosNTime> path, float headSt
   constexpr int kLastPointsWithoutDive = 3;
   std::vector<Chaser> chasers;
   chasers.reserve(activePlayers.size());
-  for (const MyPlayer* player : activePlayers)
-    chasers.push_back({player->Object().Position(), player->GetRunningSpeed()});
+  for (const MyPlayer* player : activePlayers) {
+    const float readiness = IsCloseCatcher(*player) ? kCloseCatcherReadiness : 0;
+    chasers.push_back({player->Object().Position(), player->GetRunningSpeed(), readiness});
+  }
   const Interception found =
       FindInterception(path, FindFarthestPointInsideGround(path, kRopeMargin), chasers, headStart);
   for (size_t i = 0; i < activePlayers.size(); ++i) {

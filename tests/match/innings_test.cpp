@@ -9,6 +9,8 @@
 #include "modes/story/story_mode_manager.h"
 #include "modes/tournament/world_cup.h"
 #include "multiplayer/network_event_manager.h"
+#include "players/my_player.h"
+#include "players/player_management.h"
 #include "support/match_fixture.h"
 
 namespace taviq {
@@ -181,6 +183,33 @@ TEST_F(Innings, NobodyPlaysForBothSides) {
   for (const int id : other) {
     EXPECT_FALSE(Includes(user, id)) << data.GetPlayerData(id)->name << " plays for both";
     EXPECT_EQ(std::ranges::count(other, id), 1);
+  }
+}
+
+TEST_F(Innings, EachCaptainTossesForTheSideHePlaysFor) {
+  // The custom team took the man who leads a nation's eleven, and meets that nation.
+  DataManager& data = *DataManager::Instance();
+  const std::vector<int> custom = data.GetPlayerIDsInTeam(Nation::Custom, true);
+  const std::vector<Nation> nations = data.GetAvailableTeams(false);
+  const auto led = std::ranges::find_if(nations, [&](Nation nation) {
+    const std::vector<int> eleven = data.GetPlayerIDsInTeam(nation, true);
+    return nation != Nation::Custom && !eleven.empty() && Includes(custom, eleven.front());
+  });
+  ASSERT_NE(led, nations.end()) << "the fixture needs a nation whose first man plays for the custom team";
+
+  // The edition whose toss is acted out by the two captains.
+  Game().projectSettings.gameType = GameType::Pendro;
+  Game().teamA = Nation::Custom;
+  Game().teamB = *led;
+  Load(GameMode::Exibition, 5);
+  ASSERT_EQ(Match().CurrentState(), State::IGS_Toss);
+  const std::vector<TeamSession>& sides = Sessions().Sides();
+  ASSERT_EQ(sides.size(), 2u);
+  for (size_t side = 0; side < sides.size(); ++side) {
+    const MyPlayer& captain = *PlayerManagement::Instance()->fielders[side];
+    EXPECT_EQ(captain.playerId, sides[side].playerIDs.front()) << side;
+    EXPECT_FALSE(Includes(sides[1 - side].playerIDs, captain.playerId))
+        << captain.playerData->name << " tosses for the side he plays against";
   }
 }
 

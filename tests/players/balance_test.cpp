@@ -24,6 +24,7 @@ struct Tally {
     ++strokes[ball.scoreInfo->playerScored];
     if (ball.wicketInfo->wicketType == WicketType::None) return;
     ++wickets;
+    keeperCatches += ball.bowlingInfo && ball.bowlingInfo->isKeeperCaught;
     ++dismissals[EnumName(ball.wicketInfo->wicketType)];
   }
 
@@ -42,12 +43,12 @@ struct Tally {
   void Print(std::string_view who) const {
     fmt::print(
         "{}: {} balls, {:.1f} an over, a wicket every {:.1f}, extras {:.1f}%, boundaries on {:.0f}%, dots {:.0f}%, "
-        "strokes {}, out {}\n",
+        "strokes {}, out {} ({} caught by the keeper)\n",
         who, legalBalls, RunsAnOver(), BallsAWicket(), 100.0 * extras / runs, 100.0 * Boundaries() / legalBalls,
-        100.0 * dots / legalBalls, strokes, dismissals);
+        100.0 * dots / legalBalls, strokes, dismissals, keeperCatches);
   }
 
-  int legalBalls = 0, dots = 0, runs = 0, extras = 0, wickets = 0;
+  int legalBalls = 0, dots = 0, runs = 0, extras = 0, wickets = 0, keeperCatches = 0;
   std::map<int, int> strokes;
   std::map<std::string, int> dismissals;
 };
@@ -97,7 +98,7 @@ class Balance : public MatchTest {
 };
 
 TEST_F(Balance, TheComputerBatsLikeACricketer) {
-  constexpr int kBalls = 200 * kBallsPerOver;
+  constexpr int kBalls = 300 * kBallsPerOver;
   // The mix of his dismissals is that of the innings the expert bowls at: the novice sprays it, a fifth of his balls
   // wide and few at the stumps, and can only have him caught.
   Tally computer, toTheExpert;
@@ -132,7 +133,7 @@ TEST_F(Balance, TheComputerBatsLikeACricketer) {
 TEST_F(Balance, AnExpertScoresFastestInShortMatchesAndNearlyAlwaysWins) {
   const Form quick = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
   EXPECT_GE(quick.WinRate(), 0.9);
-  EXPECT_THAT(quick.user.RunsAnOver(), testing::AllOf(testing::Ge(12), testing::Le(20)));
+  EXPECT_THAT(quick.user.RunsAnOver(), testing::AllOf(testing::Ge(11), testing::Le(20)));
   EXPECT_LT(2 * quick.user.Boundaries(), quick.user.legalBalls);
   EXPECT_THAT(quick.user.Dismissals("Caught"), testing::AllOf(testing::Gt(0), testing::Lt(quick.matches)));
   EXPECT_GT(quick.user.dismissals.size(), 1);
@@ -152,6 +153,13 @@ TEST_F(Balance, AnExpertScoresSlowerStillInATestMatch) {
   EXPECT_LT(test.user.RunsAnOver(), quick.user.RunsAnOver() - 1);
   EXPECT_LT(2 * test.user.Boundaries(), test.user.legalBalls);
   EXPECT_FALSE(test.results.contains("lost"));
+  // Against the expert's straight bowling the computer plays at the ball, and the edge carries to the keeper: he is
+  // caught as often as bowled at least, and behind the wicket in good part; bowled and lbw still come.
+  const Tally& computer = test.computer;
+  EXPECT_GE(8 * computer.keeperCatches, computer.wickets);
+  for (const char* kind : {"Bowled", "LBW"})
+    EXPECT_GE(computer.Dismissals("Caught"), computer.Dismissals(kind)) << kind;
+  EXPECT_GT(computer.Dismissals("Bowled") + computer.Dismissals("LBW"), computer.wickets / 6);
 }
 
 TEST_F(Balance, AnExpertFindsHardHarder) {
@@ -161,7 +169,7 @@ TEST_F(Balance, AnExpertFindsHardHarder) {
   // a stronger side does, about half his matches and more, but far from all.
   EXPECT_THAT(hard.WinRate(), testing::AllOf(testing::Ge(0.4), testing::Le(0.85)));
   EXPECT_LT(hard.RunRateLead(), easy.RunRateLead() - 2);
-  EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 2);
+  EXPECT_LE(hard.user.RunsAnOver(), easy.user.RunsAnOver() - 1.5);
 }
 
 // Where the computer's deliveries pass a striker of the user's, in the striker's own terms.

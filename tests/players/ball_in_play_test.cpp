@@ -4,8 +4,10 @@
 #include "delivery/bowling/bowling_marker.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/time.h"
 #include "hud/hud.h"
 #include "match/commentary/comment_type.h"
+#include "players/ai/running.h"
 #include "players/umpire/umpire.h"
 #include "support/pitch_fixture.h"
 
@@ -132,6 +134,49 @@ TEST_F(BallInPlay, ABatsmanWhoIsHomeWhenTheBailsComeOffIsNotOut) {
   EXPECT_EQ(ball.wicketInfo->wicketType, WicketType::None);
   EXPECT_TRUE(UmpireShows("Score", kNotOutSignal));
   EXPECT_TRUE(game.UntilText("NOT OUT", 3));
+}
+
+// What the runners call by: the ball loose, in the hand of the fielder who went for it, and thrown back by him, each
+// with when it will be at the stumps; nothing once the keeper or the bowler has it.
+TEST_F(BallInPlay, TheRunnersSeeWhenTheThrowWillBeBack) {
+  constexpr float kMetresToGo = 17;
+  for (const Vec3& place : {kDeepMidOff, kDeepFineLeg}) {
+    PushTo(place);
+    Run();
+    // By the state of the ball: the game times at which it was seen to be due back.
+    std::map<BallState, std::vector<float>> due;
+    std::optional<float> arrived;
+    Finish([&] {
+      const std::optional<ChaseView> chase = ViewChase(2, kMetresToGo);
+      const BallState state = Ball().curBallState;
+      const bool isAtTheStumps =
+          state == BallState::FIELDER_HANDS && (Players().keeper->CurrentPlayerAction() == PA_WicketStumping ||
+                                                Players().bowler->CurrentPlayerAction() == PA_WicketStumping);
+      if (isAtTheStumps && !arrived) arrived = time::Now();
+      if (arrived) {
+        EXPECT_FALSE(chase) << "once it is at the stumps";
+      } else if (chase) {
+        due[state].push_back(time::Now() + chase->secondsUntilBreak);
+      }
+    });
+    ASSERT_TRUE(arrived);
+    // Seconds by which each view may be early or late: the loose ball is never thought slower back than it is, the
+    // throwing action may be anywhere from its start to its end, and a throw in the air is plain.
+    const struct {
+      BallState state;
+      float early, late;
+    } kViews[] = {{BallState::BAT_HIT, 1, 0.05f},
+                  {BallState::FIELDER_HANDS, 0.4f, 0.4f},
+                  {BallState::FIELDER_TO_TARGET, 0.15f, 0.05f}};
+    for (const auto& view : kViews) {
+      ASSERT_TRUE(due.contains(view.state)) << &view - kViews;
+      const auto [soonest, latest] = std::ranges::minmax(due[view.state]);
+      EXPECT_GE(soonest - *arrived, -view.early) << &view - kViews;
+      EXPECT_LE(latest - *arrived, view.late) << &view - kViews;
+    }
+    game.Wait(0.5f);
+    Settle();
+  }
 }
 
 TEST_F(BallInPlay, NothingIsOfferedWhileTheThirdUmpireDecides) {

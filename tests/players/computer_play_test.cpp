@@ -110,6 +110,16 @@ TEST(BattingIntent, TheMoreHeRisksTheMoreHeLoftsAndTheLessHeBlocks) {
     EXPECT_LE(MissShare(Loft, a), 1) << a;
   }
   EXPECT_GT(MissShare(Loft, 1), MissShare(Loft, 0));
+
+  // Late at a straight ball, only a slog misses it altogether, and the more so the harder it is swung.
+  for (const float a : {0.0f, 0.5f, 1.0f}) {
+    EXPECT_EQ(LateMissShare(Block, a), 0) << a;
+    EXPECT_EQ(LateMissShare(Ground, a), 0) << a;
+    EXPECT_GT(LateMissShare(Loft, a), 0) << a;
+    EXPECT_LE(LateMissShare(Loft, a), 1) << a;
+  }
+  EXPECT_GT(LateMissShare(Loft, 1), LateMissShare(Loft, 0) + 0.4f);
+  EXPECT_EQ(LateMissShare(Loft, 7), LateMissShare(Loft, 1));
 }
 
 // Each run takes him 2.4 s to make his ground.
@@ -120,6 +130,7 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
     bool isBallDeep;
     float fielderMetresFromBall, misjudgement;
     bool isOn;
+    bool isFielded = false;
   } kCalls[] = {
       {1, 3.5f, false, 5, 0, true},
       {1, 2.6f, false, 5, 0, false},
@@ -133,12 +144,20 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
       {2, 9, true, 5, 0, false},
       {3, 3.8f, true, 20, 0, true},
       {3, 2.9f, true, 20, 0, false},
-      // By the turn for a third the fielder has the ball: the length of his throw decides it.
-      {3, 3.8f, true, 0, 0, true},
-      {3, 3.8f, false, 0, 0, false},
+      // By the turn for a third the fielder has the ball, or has thrown it: the length of his throw decides it, and
+      // with nothing left to misread he wants no more time in hand than for a first run.
+      {3, 3.8f, true, 0, 0, true, true},
+      {3, 2.8f, true, 0, 0, true, true},
+      {3, 2.6f, true, 0, 0, false, true},
+      {3, 3.8f, false, 0, 0, false, true},
+      {3, 2.8f, true, 0, 0.2f, true, true},
+      {3, 2.8f, true, 0, -0.2f, false, true},
+      // A second is not run to a man who has the ball already, however far away.
+      {2, 9, true, 0, 0, false, true},
   };
   for (const auto& call : kCalls) {
-    const ChaseView chase{call.run, 2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall};
+    const ChaseView chase{call.run,      2.4f, call.secondsUntilBreak, call.isBallDeep, call.fielderMetresFromBall,
+                          call.isFielded};
     EXPECT_EQ(IsRunOn(chase, call.misjudgement), call.isOn) << &call - kCalls;
   }
 }

@@ -35,6 +35,19 @@ TEST(Interception, NobodyReachesABallOverheadOrFarAway) {
   EXPECT_EQ(missed.point, 49);
 }
 
+TEST(Interception, AKeeperCrouchedForTheEdgeTakesWhatAFielderStandingThereCannot) {
+  // An edge that lands 6 m on, passing 1.5 m wide of them: standing, he loses the whole take to it.
+  const Chaser standing{{1.5f, 0, 5}, 8.5f}, crouched{{1.5f, 0, 5}, 8.5f, 0.2f};
+  const Chaser alone[] = {standing}, withTheKeeper[] = {standing, crouched};
+  EXPECT_FALSE(FindInterception(StraightPath(1), 6, alone, 0.4f).chaser);
+  const Interception taken = FindInterception(StraightPath(1), 6, withTheKeeper, 0.4f);
+  EXPECT_EQ(taken.chaser, 1u);
+  EXPECT_EQ(taken.point, 5);
+  // Readiness never gives him more than the whole head start.
+  const Chaser eager[] = {{{0, 0, 0}, 8.5f, 5}};
+  EXPECT_EQ(FindInterception(StraightPath(1), 6, eager, 0.4f).point, 0);
+}
+
 TEST(Interception, TheLastPointWithinARing) {
   EXPECT_EQ(LastPointWithin(StraightPath(9), {}, 20), 19);
   EXPECT_EQ(LastPointWithin(StraightPath(0), {100, 0, 0}, 20), 49);

@@ -8,6 +8,7 @@
 #include "delivery/game_mechanics.h"
 #include "drive/autoplay.h"
 #include "engine/anim/animator.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -52,6 +53,61 @@ bool TakeContactShots(Driver& driver, const std::string& folder, int balls, uint
       onShot(shot);
     }
     wasHit = isHit;
+  };
+  Autoplay player(driver, Skill::expert, seed);
+  const bool isPlayed = player.Play(balls);
+  driver.afterFrame = nullptr;
+  driver.draws = false;
+  return isPlayed && isWritten;
+}
+
+std::string EdgeShot::ToJson() const {
+  return nlohmann::ordered_json{{"shot", file},
+                                {"stroke", stroke},
+                                {"keeper_to_ball_m", std::round(keeperToBall * 100.0) / 100.0},
+                                {"height_m", std::round(height * 100.0) / 100.0},
+                                {"in_hands", isInHands}}
+      .dump();
+}
+
+bool TakeEdgeShots(Driver& driver, const std::string& folder, int balls, uint64_t seed,
+                   const std::function<void(const EdgeShot&)>& onShot) {
+  // Only the frames of an edge are drawn, from the moment the stroke is decided: the rest of the match runs undrawn.
+  int taken = 0;
+  size_t next = std::size(kEdgeFrameSeconds);
+  float sinceContact = 0;
+  bool wasHit = false, isWritten = true;
+  driver.afterFrame = [&] {
+    const GameMechanics* mechanics = GameMechanics::Instance();
+    const PlayerManagement* players = PlayerManagement::Instance();
+    if (!mechanics || !mechanics->ballMovementScriptObj || !players || !players->batsman || !players->keeper) return;
+    const BallMovement& ball = *mechanics->ballMovementScriptObj;
+    const bool isHit = ball.curBallState == BallMovement::BallState::BAT_HIT;
+    const auto take = [&](const std::string& when) {
+      const Clip* clip = players->batsman->playerAnimator ? players->batsman->playerAnimator->CurrentClip() : nullptr;
+      const Vec3 at = ball.Object().Position();
+      EdgeShot shot{.file = fmt::format("{}/{:02}_edge_{}.png", folder, taken, when),
+                    .stroke = clip ? clip->name : "",
+                    .keeperToBall = std::hypot(at.x - players->keeper->Object().Position().x,
+                                               at.z - players->keeper->Object().Position().z),
+                    .height = at.y,
+                    .isInHands = ball.curBallState == BallMovement::BallState::FIELDER_HANDS};
+      isWritten = isWritten && driver.Shot(shot.file);
+      onShot(shot);
+    };
+    sinceContact += time::Delta();
+    if (isHit && !wasHit && mechanics->isEdged) {
+      ++taken;
+      next = 0;
+      sinceContact = 0;
+      take("contact");
+    } else if (next < std::size(kEdgeFrameSeconds) && sinceContact >= kEdgeFrameSeconds[next]) {
+      take(fmt::format("{}ms", RoundToInt(kEdgeFrameSeconds[next] * 1000)));
+      ++next;
+    }
+    wasHit = isHit;
+    const bool isComing = mechanics->isEdged && ball.curBallState == BallMovement::BallState::BOWLING;
+    driver.draws = isComing || next < std::size(kEdgeFrameSeconds);
   };
   Autoplay player(driver, Skill::expert, seed);
   const bool isPlayed = player.Play(balls);

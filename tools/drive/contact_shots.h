@@ -22,4 +22,23 @@ struct ContactShot {
 bool TakeContactShots(Driver& driver, const std::string& folder, int balls, uint64_t seed,
                       const std::function<void(const ContactShot&)>& onShot);
 
+/// A frame of the flight of an edge.
+struct EdgeShot {
+  std::string ToJson() const;
+
+  std::string file;
+  std::string stroke;      ///< the striker's clip
+  float keeperToBall = 0;  ///< metres, as seen from above
+  float height = 0;        ///< of the ball, metres
+  bool isInHands = false;
+};
+
+/// Plays `balls` deliveries as the expert would, and writes frames of each of the computer's strokes that find the
+/// edge into `folder`: at contact and at each of `kEdgeFrameSeconds` after it, named by its number and the time. Each
+/// is reported through `onShot`.
+bool TakeEdgeShots(Driver& driver, const std::string& folder, int balls, uint64_t seed,
+                   const std::function<void(const EdgeShot&)>& onShot);
+
+inline constexpr float kEdgeFrameSeconds[] = {0.1f, 0.25f, 0.4f, 0.6f, 0.9f};
+
 }  // namespace taviq

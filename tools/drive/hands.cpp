@@ -20,6 +20,8 @@
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "match/session_manager.h"
+#include "modes/challenges/challenge.h"
+#include "modes/current_challenge.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "players/my_player.h"
 #include "players/player_management.h"
@@ -56,21 +58,56 @@ float GapFor(SwipeDirection shot) {
 /// The chase as a batsman reads it by eye.
 struct Chase {
   float secondsUntilReturn = 0;  ///< Until the ball could be back at the nearer wicket.
-  bool isDeep = false;           ///< It will be fielded outside the ring.
-  float fielderMetres = 0;       ///< From the man who goes for it to the ball.
+  bool isDeep = false;           ///< It will be, or was, fielded outside the ring.
+  float fielderMetres = 0;       ///< From the man who goes for it to the ball; 0 once he has it.
 };
 
+// What a club batsman takes for the pace of a fielder's run and a throw, in m/s, and for the time from a fielder's
+// take to the ball's leaving his hand, in s.
+constexpr float kFielderPace = 7.5f, kThrowPace = 25;
+constexpr float kGatherAndThrow = 0.6f;
+
+float MetresToNearerWicket(Vec3 from) {
+  const SceneData& scene = *SceneData::Instance();
+  return std::min(Distance(from, WithY(scene.battingStumpsPos, 0)), Distance(from, WithY(scene.bowlingStumpsPos, 0)));
+}
+
+/// Once the fielder has the ball: he sees it in the man's hand and how far the throw has to come, or the throw
+/// itself on its way.
+std::optional<Chase> ReadThrow(const BallMovement& ball, const MyPlayer& fielder) {
+  const Vec3 from = WithY(ball.Object().Position(), 0);
+  const bool isDeep = Distance(WithY(fielder.Object().Position(), 0), ScoreManager::kScoringCenter) >
+                      ScoreManager::Instance()->singleRadius;
+  if (ball.curBallState == BallState::FIELDER_HANDS) {
+    const PlayerAction action = fielder.CurrentPlayerAction();
+    // In the keeper's or the bowler's gloves it is at the stumps already.
+    if (action != PlayerAction::PA_FieldingCatch && action != PlayerAction::PA_FieldingThrow) return std::nullopt;
+    return Chase{kGatherAndThrow + MetresToNearerWicket(from) / kThrowPace, isDeep, 0};
+  }
+  return Chase{MetresToNearerWicket(from) / kThrowPace, isDeep, 0};
+}
+
 /// He sees the ball slow as it runs on, a fielder run to cut it off, and a flat throw come in; he knows none of the
-/// game's own sums. Empty when nobody chases the ball, or it is in the air over the rope.
+/// game's own sums. Empty when nobody chases the ball, it is in the air over the rope, or the keeper or the bowler
+/// has it.
 std::optional<Chase> ReadChase(const BallMovement& ball) {
-  // What a club batsman takes for the pace of a ball along the outfield, a fielder's run and a throw.
-  constexpr float kBallSlowing = 3;                                              // m/s each second
-  constexpr float kFielderPace = 7.5f, kThrowPace = 25;                          // m/s
-  constexpr float kGatherAndThrow = 0.6f, kLookStep = 0.05f, kLongestLook = 12;  // s
-  constexpr float kReach = 1.5f;                                                 // m
+  // What a club batsman takes for the slowing of a ball along the outfield, in m/s each second.
+  constexpr float kBallSlowing = 3;
+  constexpr float kLookStep = 0.05f, kLongestLook = 12;  // s
+  constexpr float kReach = 1.5f;                         // m
   const MyPlayer* fielder = PlayerManagement::Instance()->selectedPlayer;
-  const bool isLoose = ball.curBallState == BallState::BAT_HIT || ball.curBallState == BallState::KEEPER_MISSED;
-  if (!fielder || !isLoose || fielder->isSix) return std::nullopt;
+  if (!fielder || fielder->isSix || GameMechanics::Instance()->wicketType != WicketType::None) return std::nullopt;
+  switch (ball.curBallState) {
+    case BallState::BAT_HIT:
+    case BallState::KEEPER_MISSED:
+      break;
+    case BallState::FIELDER_HANDS:
+    case BallState::FIELDER_TO_TARGET:
+    case BallState::DIRECT_TROW:
+      return ReadThrow(ball, *fielder);
+    default:
+      return std::nullopt;
+  }
   const SceneData& scene = *SceneData::Instance();
   const ScoreManager& rings = *ScoreManager::Instance();
   const Vec3 from = WithY(ball.Object().Position(), 0);
@@ -92,6 +129,20 @@ std::optional<Chase> ReadChase(const BallMovement& ball) {
   return Chase{.secondsUntilReturn = seconds + kGatherAndThrow + throwMetres / kThrowPace,
                .isDeep = Distance(gathered, ScoreManager::kScoringCenter) > rings.singleRadius,
                .fielderMetres = Distance(from, runner)};
+}
+
+/// Whether he would leave the batsman whose boundaries the match asks for off strike by completing `run`: only that
+/// man's fours and sixes count, so he keeps the strike, and takes a single only off the last ball of an over.
+bool HandsOverTheHunt(int run) {
+  using enum ChallengeType;
+  constexpr ChallengeType kHunts[] = {ScoreBoundaries, ScoreSixes, ScoreFours, ScoreFoursAndSixes};
+  const Challenge* challenge = CurrentChallenge();
+  if (!challenge || !Includes(kHunts, challenge->challengeType)) return false;
+  if (!IsMode(GameMode::Story) && !IsMode(GameMode::DailyChallenge)) return false;
+  const MyPlayer* striker = play::Striker();
+  if (!striker || striker->playerId != challenge->challengeProgressTracker.specificPlayer) return false;
+  const bool isLastOfOver = SessionManager::Instance()->GetNumberOfBallsBowled() % kBallsPerOver == kBallsPerOver - 1;
+  return (run % 2 == 1) != isLastOfOver;
 }
 
 }  // namespace
@@ -202,10 +253,13 @@ void Hands::TapHalf(bool isUpper) {
   driver.Swipe(spot, spot);
 }
 
-/// He calls when the ball will take longer to come back than a run, with time to spare; and a second only while the
-/// ball is deep and its fielder still far from it. A novice misjudges more, and dares more.
+/// He calls when the ball will take longer to come back than a run, with time to spare; a second only while the ball
+/// is deep and its fielder still far from it, and a third, as he turns, by how far the throw has to come. He misreads
+/// a long chase more than a short one, and a novice misjudges more, and dares more.
 bool Hands::Run() {
   constexpr float kFarFromBall = 10;  // m
+  // Seconds of the chase, from which he reads it no better than his eye allows.
+  constexpr float kPlainChase = 4;
   const GameMechanics& mechanics = *GameMechanics::Instance();
   const PlayerManagement& players = *PlayerManagement::Instance();
   if (!mechanics.bowlingBallObj->IsActive() || !play::IsUserBatting() || play::IsTutorial()) return false;
@@ -214,13 +268,16 @@ bool Hands::Run() {
   // button is looked for last, as finding it searches the whole interface.
   constexpr float kSecondsToSeeTheShot = 0.3f;
   const int run = plan.runsCalled + 1;
-  if (plan.runsLookedAt >= run || mechanics.ballMovementScriptObj->totalTimeElapsed < kSecondsToSeeTheShot)
-    return false;
+  const bool hasSeenTheShot = run > 1 || mechanics.ballMovementScriptObj->totalTimeElapsed >= kSecondsToSeeTheShot;
+  if (plan.runsLookedAt >= run || !hasSeenTheShot) return false;
   const std::optional<Chase> chase = ReadChase(*mechanics.ballMovementScriptObj);
   if (!chase || !driver.CanPress("RUN")) return false;
   plan.runsLookedAt = run;
-  if (run > 1 && (!chase->isDeep || chase->fielderMetres < kFarFromBall)) return false;
-  const float misjudgement = IsExpert() ? Error(0.2f) : Error(0.5f);
+  if (run > 1 && !chase->isDeep) return false;
+  if (run == 2 && chase->fielderMetres < kFarFromBall) return false;
+  if (HandsOverTheHunt(run)) return false;
+  const float plainness = std::min(1.0f, chase->secondsUntilReturn / kPlainChase);
+  const float misjudgement = plainness * (IsExpert() ? Error(0.2f) : Error(0.5f));
   const float spare = (IsExpert() ? 0.15f : 0.1f) + 0.5f * static_cast<float>(run - 1) - misjudgement;
   if (chase->secondsUntilReturn < kSecondsPerRun + spare) return false;
   ++plan.runsCalled;

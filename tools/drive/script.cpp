@@ -198,6 +198,14 @@ bool ContactShots(const Call& call) {
                           call.seed + time::Frame(), [&](const ContactShot& shot) { call.Print(shot.ToJson()); });
 }
 
+bool EdgeShots(const Call& call) {
+  constexpr int kBalls = 36;
+  const auto balls = call.Numbers(0, 1, 1);
+  if (call.words.empty() || !balls) return call.Misused();
+  return TakeEdgeShots(call.driver, call.words[0], balls->empty() ? kBalls : RoundToInt(balls->front()),
+                       call.seed + time::Frame(), [&](const EdgeShot& shot) { call.Print(shot.ToJson()); });
+}
+
 struct Command {
   std::string_view usage;  ///< Its first word is the command's name.
   bool (*run)(const Call&);
@@ -220,6 +228,7 @@ constexpr Command kCommands[] = {
     {"monkey SECONDS", Monkey},
     {"bench SECONDS [record]", Bench},
     {"contact-shots FOLDER [BALLS]", ContactShots},
+    {"edge-shots FOLDER [BALLS]", EdgeShots},
 };
 
 bool RunLine(Driver& driver, const std::string& line, std::ostream& out, uint64_t seed) {

@@ -63,7 +63,8 @@ bool IsNoBall(BallType type) { return type == BallType::LegNoBall || type == Bal
 struct Batting {
   void Add(const Batting& other) {
     innings += other.innings, allOut += other.allOut, longest = std::max(longest, other.longest);
-    balls += other.balls, runs += other.runs, fours += other.fours, sixes += other.sixes, threes += other.threes;
+    balls += other.balls, runs += other.runs, fours += other.fours, sixes += other.sixes;
+    Sum(ran, other.ran);
     Sum(phaseRuns, other.phaseRuns);
     Sum(phaseBalls, other.phaseBalls);
     Sum(out, other.out);
@@ -81,7 +82,11 @@ struct Batting {
   double BallsAWicket() const { return Ratio(balls, Wickets()); }
 
   int innings = 0, allOut = 0, longest = 0;  ///< `longest` in legal balls.
-  int balls = 0, runs = 0, fours = 0, sixes = 0, threes = 0;
+  int Ran(int runs) const { return ran[static_cast<size_t>(runs)]; }
+
+  int balls = 0, runs = 0, fours = 0, sixes = 0;
+  /// Legal balls by the runs the batsmen ran off them, 0 to 3, boundaries left out; `ran[0]` are the dots.
+  std::array<int, 4> ran{};
   std::array<int, kPhases> phaseRuns{}, phaseBalls{};
   std::array<int, kWicketKinds> out{};
   int wides = 0, fiveWides = 0, noBalls = 0, stumpedOffWides = 0;
@@ -171,7 +176,10 @@ class MatchCount {
     side.runs += score.TotalScore();
     side.fours += score.playerScored == 4;
     side.sixes += score.playerScored == 6;
-    side.threes += isLegal && score.playerScored == 3;
+    if (isLegal && score.playerScored <= 3) {
+      const bool isDot = score.TotalScore() == 0;
+      if (isDot || score.playerScored > 0) ++side.ran[static_cast<size_t>(score.playerScored)];
+    }
     side.wides += ball.ballType == BallType::Wide;
     side.fiveWides += ball.ballType == BallType::Wide && score.extrasScored >= 5;
     side.noBalls += IsNoBall(ball.ballType);
@@ -346,10 +354,12 @@ bool CoversEveryCell(const Tally& tally) {
 void PrintBatting(std::string_view who, const Batting& side, MatchFormat format) {
   fmt::print(
       "  {} batting: {} innings, {} balls, {:.2f} an over, a wicket every {:.1f} balls, all out in {} of {}, innings "
-      "of {:.1f} overs on average (longest {:.1f}), boundaries {:.1f}% of balls, fours {:.1f}%, threes {:.2f}%\n",
+      "of {:.1f} overs on average (longest {:.1f}), boundaries {:.1f}% of balls, fours {:.1f}%\n"
+      "    dots {:.1f}%, singles {:.1f}%, twos {:.2f}%, threes {:.2f}% of balls\n",
       who, side.innings, side.balls, AnOver(side.runs, side.balls), side.BallsAWicket(), side.allOut, side.innings,
       Ratio(side.balls, kBallsPerOver * side.innings), 1.0 * side.longest / kBallsPerOver,
-      Share(side.fours + side.sixes, side.balls), Share(side.fours, side.balls), Share(side.threes, side.balls));
+      Share(side.fours + side.sixes, side.balls), Share(side.fours, side.balls), Share(side.Ran(0), side.balls),
+      Share(side.Ran(1), side.balls), Share(side.Ran(2), side.balls), Share(side.Ran(3), side.balls));
   if (format == MatchFormat::twenty) {
     fmt::print("    an over in overs 1-6 {:.2f}, 7-15 {:.2f}, 16-20 {:.2f}\n",
                AnOver(side.phaseRuns[0], side.phaseBalls[0]), AnOver(side.phaseRuns[1], side.phaseBalls[1]),
@@ -465,8 +475,9 @@ void Judge(MatchFormat format, const std::array<std::array<Tally, 2>, 2>& by, co
     marks.Expect(all.user.Out(kind) > 0, "the user out caught, bowled and lbw");
   const int wides = all.user.wides + bats.wides, fiveWides = all.user.fiveWides + bats.fiveWides;
   marks.Expect(10 * fiveWides < wides || wides == 0, "five wides under 10% of wides");
-  const int threes = all.user.threes + bats.threes, balls = all.user.balls + bats.balls;
+  const int threes = all.user.Ran(3) + bats.Ran(3), balls = all.user.balls + bats.balls;
   marks.Expect(Between(Share(threes, balls), 0.5, 1.5), "threes 0.5-1.5% of balls");
+  marks.Expect(all.user.Ran(1) + bats.Ran(1) > all.user.Ran(2) + bats.Ran(2), "singles more often than twos");
   marks.Expect(CoversEveryCell(all), "the computer's bowling covering every line and length to either hand");
 }
 

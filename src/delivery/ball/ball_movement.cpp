@@ -189,8 +189,8 @@ void BallMovement::StartShot() {
     angleOfElevationFromBat = 0;
   }
   Vec3 start = Object().Position();
-  Vec3 velocity =
-      flight::ShotVelocity(batSpeed, angleOfElevationFromBat, static_cast<float>(mechanics.shotDirectionAngle));
+  Vec3 velocity = mechanics.edgeVelocity.value_or(
+      flight::ShotVelocity(batSpeed, angleOfElevationFromBat, static_cast<float>(mechanics.shotDirectionAngle)));
   if (IsBattingOnline()) NetworkEventManager::Instance()->OnBattingVelocity(start, velocity);
   if (IsBowlingOnline()) {
     const NetworkEventManager::BattingAttributes& played = NetworkEventManager::Instance()->battingAttribs;

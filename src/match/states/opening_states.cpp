@@ -63,9 +63,13 @@ void Place(SceneObject& object, Vec3 position, float yaw) {
   object.SetEulerAngles({0, yaw, 0});
 }
 
-void CastAsCaptain(MyPlayer& player, Nation nation, Vec3 position, float yaw, float gesture) {
+/// The captain is the first of the side's eleven as the match lines it up: the nation's own first man may be playing
+/// for the custom team on the other side.
+void CastAsCaptain(MyPlayer& player, size_t side, Nation nation, Vec3 position, float yaw, float gesture) {
   const DataManager& data = *DataManager::Instance();
-  const std::vector<int> eleven = data.GetPlayerIDsInTeam(nation, true);
+  const SessionManager* sessions = SessionManager::Instance();
+  const bool isLinedUp = sessions && side < sessions->Sides().size();
+  const std::vector<int> eleven = isLinedUp ? sessions->Sides()[side].playerIDs : data.GetPlayerIDsInTeam(nation, true);
   if (!eleven.empty()) player.SetProperties(data.GetPlayerData(eleven.front()));
   Place(player.Object(), position, yaw);
   player.PlayerAnimationSys().SetAngle(gesture);
@@ -184,8 +188,8 @@ void IGS_Toss::DoBeforeEntering() {
   Cameras().SetCamStateTo(CameraStates::FielderCelebrations);
   CurrentCamera().SetPose({-0.93f, 3.35f, -5.54f}, {15, -83.4f, 0}, 36);
   players.bowler->Object().SetPosition({});
-  CastAsCaptain(*players.fielders[0], game.teamA, {-7.77f, 0, -5.93f}, 180, 1);
-  CastAsCaptain(*players.fielders[1], game.teamB, {-7.81f, 0, -6.59f}, 0, 0);
+  CastAsCaptain(*players.fielders[0], 0, game.teamA, {-7.77f, 0, -5.93f}, 180, 1);
+  CastAsCaptain(*players.fielders[1], 1, game.teamB, {-7.81f, 0, -6.59f}, 0, 0);
   Place(players.umpire->Object(), {-10.04f, 0, -6.36f}, 90);
   tossObject = templates::Instantiate(match.tossCoin);
   if (tossObject) tossObject->SetPosition({-7.816f, 0, -6.606f});

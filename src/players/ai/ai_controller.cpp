@@ -129,7 +129,17 @@ ShotType AIController::PickShotType(bool isFreeHit) {
 }
 
 ShotTiming AIController::PickTiming() const {
-  return battingSkill.TimingFor(Roll(), Mechanics().IsBallOnTheStumps(), MissShare(stroke, aggression));
+  const bool isAtTheStumps = Mechanics().IsBallOnTheStumps();
+  const ShotTiming timing = battingSkill.TimingFor(Roll(), isAtTheStumps, MissShare(stroke, aggression));
+  // A slog only a shade late at a straight ball is through him now and then as well, if less often than a late one.
+  constexpr float kShadeLateShare = 0.35f;
+  bool isBeatenLate = false;
+  if (isAtTheStumps && timing == ShotTiming::LATE) {
+    isBeatenLate = IsChance(LateMissShare(stroke, aggression));
+  } else if (isAtTheStumps && timing == ShotTiming::LATE_BUT_GOOD && stroke == StrokeKind::Loft) {
+    isBeatenLate = IsChance(kShadeLateShare * LateMissShare(stroke, aggression));
+  }
+  return isBeatenLate ? ShotTiming::MISS : timing;
 }
 
 SwipeDirection AIController::PickDirection() {

@@ -29,6 +29,9 @@ constexpr float kLoftBase = 0.02f, kLoftScale = 0.55f, kBlockScale = 0.6f, kLoos
 /// Of his misses that each stroke keeps, at no aggression and at the most.
 constexpr float kBlockMisses = 0.3f, kGroundMisses = 0.45f, kLoftMisses = 0.8f, kSlogMisses = 1.0f;
 
+/// Of a late slog at the stumps, the share that misses, at no aggression and at the most.
+constexpr float kLateSlogMisses = 0.05f, kLateHardestSlogMisses = 0.6f;
+
 }  // namespace
 
 float Aggression(const InningsSituation& innings) {
@@ -63,6 +66,11 @@ float MissShare(StrokeKind stroke, float aggression) {
   if (stroke == StrokeKind::Block) share = kBlockMisses;
   if (stroke == StrokeKind::Loft) share = kLoftMisses + (kSlogMisses - kLoftMisses) * a;
   return share;
+}
+
+float LateMissShare(StrokeKind stroke, float aggression) {
+  if (stroke != StrokeKind::Loft) return 0;
+  return kLateSlogMisses + (kLateHardestSlogMisses - kLateSlogMisses) * std::clamp(aggression, 0.0f, 1.0f);
 }
 
 }  // namespace taviq

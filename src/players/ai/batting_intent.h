@@ -35,4 +35,9 @@ StrokeOdds OddsFor(float aggression);
 /// harder level makes him a better timer of the ball through the difficulty table.)
 float MissShare(StrokeKind stroke, float aggression);
 
+/// The share, 0 to 1, of his strokes played late at a ball that would hit the stumps that it beats altogether: a slog
+/// across the line that is late is through him before the bat comes down, the more so the harder he swings; a stroke
+/// down the line still gets bat on it.
+float LateMissShare(StrokeKind stroke, float aggression);
+
 }  // namespace taviq

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "delivery/ball/ball_movement.h"
+#include "delivery/game_mechanics.h"
 #include "delivery/rules/flight.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
@@ -22,18 +23,44 @@ using BallState = BallMovement::BallState;
 
 namespace {
 
-/// Seconds from the take to the throw's leaving his hand, as the throwing clips have it.
+/// Seconds that a batsman allows from the take to the throw's leaving the hand, while the ball is still to be taken.
 constexpr float kGatherToRelease = 0.4f;
+/// Seconds from the take to the throw's leaving his hand, as the throwing clip has it. Once the ball is in the hand, a
+/// batsman cannot tell how far into the action the man is, and reckons on half of it still to come.
+constexpr float kTakeToRelease = 0.7f;
+/// Metres behind the stumps at which the keeper or the bowler waits for a throw.
+constexpr float kWaitsBehindTheStumps = 1;
 /// Metres from his crease at which a batsman counts as home.
 constexpr float kHomeFrom = 1.5f;
 
+float MetresToNearerWicket(Vec3 from) {
+  const SceneData& ground = Ground();
+  return std::min(FlatDistance(from, ground.battingStumpsPos), FlatDistance(from, ground.bowlingStumpsPos));
+}
+
 /// Seconds of the chase after the take: the release and the throw to the nearer wicket, which may hit it direct.
 float SecondsToReturn(Vec3 from) {
-  const SceneData& ground = Ground();
   const ScoreManager& rings = *ScoreManager::Instance();
-  const float metres =
-      std::min(FlatDistance(from, ground.battingStumpsPos), FlatDistance(from, ground.bowlingStumpsPos));
+  const float metres = MetresToNearerWicket(from);
   return kGatherToRelease + metres / flight::ThrowSpeed(metres, rings.doubleRadius, rings.trippleRadius);
+}
+
+/// Seconds that a throw from `from` flies to the man waiting at the nearer wicket, at the speed of a throw that long.
+float SecondsOfThrow(Vec3 from) {
+  const ScoreManager& rings = *ScoreManager::Instance();
+  const float metres = MetresToNearerWicket(from) + kWaitsBehindTheStumps;
+  return metres / flight::ThrowSpeed(metres, rings.doubleRadius, rings.trippleRadius);
+}
+
+/// Seconds that a throw in the air still has to fly: its pace along the ground is that of its release.
+float SecondsOfThrowLeft(const BallMovement& ball) {
+  const float pace = Length(WithY(ball.velocityVector, 0));
+  return pace > 0 ? MetresToNearerWicket(ball.Object().Position()) / pace : 0;
+}
+
+bool HasInHand(const MyPlayer& fielder) {
+  const PlayerAction action = fielder.CurrentPlayerAction();
+  return action == PlayerAction::PA_FieldingCatch || action == PlayerAction::PA_FieldingThrow;
 }
 
 /// Roughly normal, with this standard deviation.
@@ -44,14 +71,15 @@ float Misjudgement(float deviation) {
 }  // namespace
 
 bool IsRunOn(const ChaseView& chase, float misjudgement) {
-  // Seconds to spare for the first run, and more for each after it.
+  // Seconds to spare for the first run, and more for each after it while the ball is loose: once it is fielded, only
+  // the throw is left to misread.
   constexpr float kSpareForFirst = 0.25f, kSpareForMore = 0.15f;
   // Metres: a fielder nearer the ball than this will have it before a second run is half done. A third is called as
   // the batsmen turn for it, by when the fielder has the ball or nearly: only the time of his throw tells.
   constexpr float kFarFromBall = 8;
   if (chase.run > 1 && !chase.isBallDeep) return false;
   if (chase.run == 2 && chase.fielderMetresFromBall < kFarFromBall) return false;
-  const float spare = kSpareForFirst + kSpareForMore * static_cast<float>(chase.run - 1);
+  const float spare = kSpareForFirst + (chase.isFielded ? 0 : kSpareForMore * static_cast<float>(chase.run - 1));
   return chase.secondsUntilBreak + misjudgement - chase.secondsToMakeGround > spare;
 }
 
@@ -59,20 +87,36 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
   const PlayerManagement* players = PlayerManagement::Instance();
   const MyPlayer* fielder = players ? players->selectedPlayer.Get() : nullptr;
   if (!fielder || !ScoreManager::Instance() || !SceneData::Instance()) return std::nullopt;
+  if (Mechanics().wicketType != WicketType::None) return std::nullopt;
   const BallMovement& ball = Ball();
-  const BallState state = ball.curBallState;
-  if (state != BallState::BAT_HIT && state != BallState::KEEPER_MISSED && state != BallState::DEFLECTED) {
-    return std::nullopt;
-  }
   const ScoreManager& rings = *ScoreManager::Instance();
   const float ring = IsPendro() ? rings.doubleRadius : rings.singleRadius;
   const Vec3 gathered = fielder->fieldingTargetPos;
-  return ChaseView{
+  ChaseView chase{
       .run = run,
       .secondsToMakeGround = std::max(0.0f, metres - kHomeFrom) / Game().projectSettings.batsmanRunningSpeed,
-      .secondsUntilBreak = std::max(0.0f, fielder->timeLeft - ball.totalTimeElapsed) + SecondsToReturn(gathered),
-      .isBallDeep = FlatDistance(gathered, ScoreManager::kScoringCenter) > ring,
-      .fielderMetresFromBall = FlatDistance(fielder->Object().Position(), ball.Object().Position())};
+      .isBallDeep = FlatDistance(gathered, ScoreManager::kScoringCenter) > ring};
+  switch (ball.curBallState) {
+    case BallState::BAT_HIT:
+    case BallState::KEEPER_MISSED:
+    case BallState::DEFLECTED:
+      chase.secondsUntilBreak = std::max(0.0f, fielder->timeLeft - ball.totalTimeElapsed) + SecondsToReturn(gathered);
+      chase.fielderMetresFromBall = FlatDistance(fielder->Object().Position(), ball.Object().Position());
+      return chase;
+    case BallState::FIELDER_HANDS:
+      // Held by anyone else, it is the keeper's or the bowler's at the stumps.
+      if (!HasInHand(*fielder)) return std::nullopt;
+      chase.secondsUntilBreak = kTakeToRelease / 2 + SecondsOfThrow(ball.Object().Position());
+      chase.isFielded = true;
+      return chase;
+    case BallState::FIELDER_TO_TARGET:
+    case BallState::DIRECT_TROW:
+      chase.secondsUntilBreak = SecondsOfThrowLeft(ball);
+      chase.isFielded = true;
+      return chase;
+    default:
+      return std::nullopt;
+  }
 }
 
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {

@@ -13,15 +13,19 @@ struct ChaseView {
   float secondsUntilBreak = 0;      ///< Until the ball could break the wicket at the end it goes back to.
   bool isBallDeep = false;          ///< It is fielded outside the ring.
   float fielderMetresFromBall = 0;  ///< From the man who goes for it to the ball; 0 once he has it.
+  /// He has it in his hand, or has thrown it: what is left of the chase is plain to see.
+  bool isFielded = false;
 };
 
 /// Whether the run is on. `misjudgement` is the seconds that he reads into the chase and that are not there. He wants
-/// time to spare, the more for each run after the first, and he goes for another only while the ball is deep and its
-/// fielder still far from it.
+/// time to spare, the more for each run after the first while the ball is loose, and he goes for another only while
+/// the ball is deep. A second wants its fielder still far from the ball; by the turn for a third he has it or nearly,
+/// and the length of his throw tells.
 bool IsRunOn(const ChaseView& chase, float misjudgement);
 
-/// The chase of the ball in play, for a batsman who would set off on `run` with `metres` to go; empty when nobody
-/// chases the ball or it is already in a fielder's hands.
+/// The chase of the ball in play, for a batsman who would set off on `run` with `metres` to go: the ball loose, in the
+/// hand of the fielder who went for it, or thrown back by him. Empty when nobody went for the ball, or once it is
+/// with the keeper or the bowler.
 std::optional<ChaseView> ViewChase(int run, float metres);
 
 /// The computer striker's call on `run`, from where he stands `metres` from the other crease: how well he judges it

@@ -1,5 +1,6 @@
 #include "players/fielding/interception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,10 +28,11 @@ Interception FindInterception(std::span<const PosNTime> path, int limit, std::sp
   for (size_t c = 0; c < chasers.size(); ++c) {
     float soonest = std::numeric_limits<float>::max();
     int& backUpPoint = best.backUpPoints.emplace_back(best.point);
+    const float lost = std::max(headStart - chasers[c].readiness, 0.0f);
     for (int i = 0; i < best.point; ++i) {
       if (path[i].pos.y > kHighestTake) continue;
       const float seconds = FlatDistance(chasers[c].position, path[i].pos) / chasers[c].speed;
-      if (seconds <= path[i].time - headStart) {
+      if (seconds <= path[i].time - lost) {
         best.chaser = c;
         best.point = i;
       }

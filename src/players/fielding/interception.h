@@ -17,6 +17,8 @@ int LastPointWithin(std::span<const PosNTime> path, Vec3 centre, float radius);
 struct Chaser {
   Vec3 position{};
   float speed = 0;  ///< m/s
+  /// Seconds of the head start that he does not lose: the keeper and the close catchers wait crouched, hands ready.
+  float readiness = 0;
 };
 
 struct Interception {
@@ -28,7 +30,8 @@ struct Interception {
   std::vector<int> backUpPoints;
 };
 
-/// Searches the points before `limit` that are low enough to take. The chasers lose `headStart` seconds to the ball.
+/// Searches the points before `limit` that are low enough to take. The chasers lose `headStart` seconds to the ball,
+/// less their readiness.
 Interception FindInterception(std::span<const PosNTime> path, int limit, std::span<const Chaser> chasers,
                               float headStart);
 
