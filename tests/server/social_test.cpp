@@ -369,7 +369,11 @@ TEST_P(SocialTest, AnAddressPastItsShareOfPhotoBytesIsRefusedFromTheHead) {
   EXPECT_EQ(head(tokens[0], SocialNetwork::kPhotoBytesAtOnce - 4096, kFirst), letCome) << "the largest photo at once";
   EXPECT_EQ(head(tokens[1], kMiB, kFirst), refused) << "another account of a spent address";
   EXPECT_EQ(head(tokens[1], kMiB, kSecond), letCome) << "another address has its own share";
-  // A refusal takes nothing: what has filled since is there for the next.
+  // A refusal takes nothing, nor does a photo refused for its token or its account's pace: what has filled since is
+  // there for the next.
+  EXPECT_EQ(head("nobody", 4 * kMiB, kSecond), "HTTP/1.1 401 Unauthorized");
+  EXPECT_EQ(head(tokens[1], 4 * kMiB, kSecond), refused) << "out of its account's pace";
+  EXPECT_EQ(head(tokens[4], 7 * kMiB, kSecond), letCome);
   now += 30;
   ASSERT_EQ(SocialNetwork::kPhotoBytesAMinute / 2, 4 * kMiB);
   EXPECT_EQ(head(tokens[2], 5 * kMiB, kFirst), refused);

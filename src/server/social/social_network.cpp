@@ -131,29 +131,35 @@ std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account
 }
 
 std::optional<bool> SocialNetwork::ExpectPhoto(const std::string& token, const std::string& address, size_t bytes) {
+  const double taken = static_cast<double>(std::min(bytes, kPhotoBytesAtOnce));
   {
     // A client that sends photo after photo is refused from memory: the store is asked once a pace, and an address
-    // past its share of bytes is refused however many accounts it posts from.
+    // past its share of bytes is refused however many accounts it posts from. The bytes are taken at once, so that
+    // photos of one address that come together cannot all count on the same share; a refusal gives them back.
     const std::lock_guard lock(photosMutex);
     const std::time_t now = clock();
     ForgetOldPaces(now);
-    if (ShareOf(address, now).bytes < static_cast<double>(std::min(bytes, kPhotoBytesAtOnce))) return false;
     const auto paced = pacedTokens.find(token);
     if (paced != pacedTokens.end() && now - paced->second < kPhotoSeconds) return false;
+    PhotoShare& share = ShareOf(address, now);
+    if (share.bytes < taken) return false;
+    share.bytes -= taken;
   }
+  const auto giveBack = [&] {
+    PhotoShare& share = ShareOf(address, clock());
+    share.bytes = std::min(share.bytes + taken, static_cast<double>(kPhotoBytesAtOnce));
+  };
   const std::optional<SocialAccount> account = store.SocialAccountByToken(token);
-  if (!account) return std::nullopt;
   const std::lock_guard lock(photosMutex);
+  if (!account) return giveBack(), std::nullopt;
   const std::time_t now = clock();
   const auto [pace, first] = photoPaces.try_emplace(account->id, PhotoPace{.at = now});
   if (!first && now - pace->second.at < kPhotoSeconds) {
     pacedTokens[token] = pace->second.at;
-    return false;
+    return giveBack(), false;
   }
   pace->second = {.at = now, .expected = true};
   pacedTokens[token] = now;
-  // Another photo of the address may have been let come meanwhile: the share then runs below zero, and fills again.
-  ShareOf(address, now).bytes -= static_cast<double>(bytes);
   return true;
 }
 

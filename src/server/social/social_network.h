@@ -72,10 +72,10 @@ class SocialNetwork {
   std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
                                        const std::string& message);
   /// Before a photo's bytes are read, by the token that it comes with, the client's address and the size of its body:
-  /// false when the address has less than `bytes` left of its share of photo bytes (looked at before the token), or
-  /// the account is within kPhotoSeconds of its last photo or of one let come; nothing when the token names no
-  /// account; else true, the bytes are taken from the address's share, and the next PostPhoto of the account is let
-  /// come, its pace counted from then. A token just refused is refused again without the store.
+  /// false when the token was just refused, the address has less than `bytes` left of its share of photo bytes
+  /// (looked at before the store), or the account is within kPhotoSeconds of its last photo or of one let come;
+  /// nothing when the token names no account; else true, the bytes are taken from the address's share, and the next
+  /// PostPhoto of the account is let come, its pace counted from then.
   std::optional<bool> ExpectPhoto(const std::string& token, const std::string& address, size_t bytes);
   /// Nothing when a text is past its limit.
   std::optional<std::string> Share(const SocialAccount& account, const std::string& link, const std::string& name,
@@ -97,7 +97,7 @@ class SocialNetwork {
   std::unordered_map<std::string, PhotoPace> photoPaces;     ///< By account, of those within kPhotoSeconds.
   std::unordered_map<std::string, std::time_t> pacedTokens;  ///< When each token's account was last paced.
   struct PhotoShare {
-    double bytes = kPhotoBytesAtOnce;  ///< Left as of `at`; below zero when photos let come at once took more.
+    double bytes = kPhotoBytesAtOnce;  ///< Left as of `at`.
     std::time_t at = 0;
   };
   /// Under photosMutex: the address's share as of `now`, filled for the time since it was last looked at.
