@@ -277,13 +277,15 @@ TEST_P(SocialTest, PhotosAndSharesArePosted) {
 
 /// What the server answers a request's head alone, as a client that waits for "100 Continue" before its body sees
 /// it: the status line and headers, and a body that comes with them.
-std::string AnswerToHead(int port, const std::string& head) {
+std::string AnswerToHead(int port, const std::string& head, uint32_t from = INADDR_LOOPBACK) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   const timeval patience{.tv_sec = 5};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   std::string answer;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
       send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
     char piece[4096];
     // A refusal ends with the connection; a go-ahead with its blank line.
@@ -342,6 +344,56 @@ TEST_P(SocialTest, APhotoOutOfPaceOrWithoutAValidTokenIsRefusedFromItsHead) {
   // That photo never came: the one let come in its place is the only one of this pace.
   EXPECT_EQ(photo(small)->status, 200);
   EXPECT_EQ(photo(small)->status, 400);
+}
+
+// Many accounts of one address share its photo bytes: past its share it is refused from the head as an account out
+// of pace is, while another address is served, and so is the first once its share has filled again.
+TEST_P(SocialTest, AnAddressPastItsShareOfPhotoBytesIsRefusedFromTheHead) {
+  using server::SocialNetwork;
+  constexpr uint32_t kFirst = INADDR_LOOPBACK, kSecond = INADDR_LOOPBACK + 1;
+  std::vector<std::string> tokens;
+  for (const char* name : {"Ana", "Ben", "Cal", "Dev", "Eve"})
+    tokens.push_back(SignIn(fmt::format("device-{}", name), name)["access_token"]);
+  const auto head = [&](const std::string& token, size_t bytes, uint32_t from) {
+    const std::string answer = AnswerToHead(server->WebPort(),
+                                            fmt::format("POST /graph/me/photos?access_token={} HTTP/1.1\r\nHost: t\r\n"
+                                                        "Content-Type: multipart/form-data; boundary=b\r\n"
+                                                        "Content-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                                                        token, bytes),
+                                            from);
+    return answer.substr(0, answer.find("\r\n"));
+  };
+  constexpr size_t kMiB = 1024 * 1024;
+  const std::string letCome = "HTTP/1.1 100 Continue", refused = "HTTP/1.1 400 Bad Request";
+
+  EXPECT_EQ(head(tokens[0], SocialNetwork::kPhotoBytesAtOnce - 4096, kFirst), letCome) << "the largest photo at once";
+  EXPECT_EQ(head(tokens[1], kMiB, kFirst), refused) << "another account of a spent address";
+  EXPECT_EQ(head(tokens[1], kMiB, kSecond), letCome) << "another address has its own share";
+  // A refusal takes nothing, nor does a photo refused for its token or its account's pace: what has filled since is
+  // there for the next.
+  EXPECT_EQ(head("nobody", 4 * kMiB, kSecond), "HTTP/1.1 401 Unauthorized");
+  EXPECT_EQ(head(tokens[1], 4 * kMiB, kSecond), refused) << "out of its account's pace";
+  EXPECT_EQ(head(tokens[4], 7 * kMiB, kSecond), letCome);
+  now += 30;
+  ASSERT_EQ(SocialNetwork::kPhotoBytesAMinute / 2, 4 * kMiB);
+  EXPECT_EQ(head(tokens[2], 5 * kMiB, kFirst), refused);
+  EXPECT_EQ(head(tokens[2], 3 * kMiB, kFirst), letCome);
+  EXPECT_EQ(head(tokens[3], 2 * kMiB, kFirst), refused) << "the half minute's bytes are spent";
+  now += 60;
+  EXPECT_EQ(head(tokens[3], SocialNetwork::kPhotoBytesAtOnce - 4096, kFirst), letCome) << "filled again";
+
+  // A real photo, large enough to be looked at by its head, is taken whole once the address has its share again.
+  now += 60;
+  uint32_t noise = 2463534242u;
+  const auto next = [&] {
+    noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+    return static_cast<float>(noise & 0xFF) / 255;
+  };
+  const std::string png = Bitmap::Paint(200, 200, [&](Vec2) { return Color{next(), next(), next(), 1}; }).EncodePng();
+  ASSERT_GT(png.size(), 100u * 1024);
+  const auto photo = client->Post("/graph/me/photos?access_token=" + tokens[4],
+                                  httplib::MultipartFormDataItems{{"image", png, "screenshot.png", "image/png"}});
+  EXPECT_EQ(photo->status, 200);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/render/bitmap.h"
 #include "server/companion_server.h"
 #include "server/contest/contest_service.h"
+#include "server/social/social_network.h"
 #include "server/valid_text.h"
 #include "soak/load.h"
 #include "soak/redis_process.h"
@@ -1146,6 +1147,7 @@ Attack HeavyPosts(const HostileOptions& options) {
     std::pair<std::string, std::string> addressee;
     std::string png;
     std::vector<std::string> uploads;  ///< Each poster's request, whole.
+    size_t bodyBytes = 0;              ///< Of each of them.
     std::atomic<int> photos = 0, photosKept = 0, requests = 0, toEverybody = 0;
     std::atomic<Clock::rep> startedAt = 0;
   };
@@ -1175,6 +1177,7 @@ Attack HeavyPosts(const HostileOptions& options) {
                     "--{0}\r\nContent-Disposition: form-data; name=\"image\"; filename=\"shot.png\"\r\n"
                     "Content-Type: image/png\r\n\r\n{1}\r\n--{0}--\r\n",
                     kBoundary, state->png);
+                state->bodyBytes = body.size();
                 for (const auto& [id, token] : state->posters)
                   state->uploads.push_back(fmt::format("POST /graph/me/photos?access_token={} HTTP/1.1\r\nHost: {}\r\n"
                                                        "Content-Type: multipart/form-data; boundary={}\r\n"
@@ -1218,8 +1221,15 @@ Attack HeavyPosts(const HostileOptions& options) {
                     Http(options.webPort, "GET", "/graph/me/apprequests?access_token=" + state->addressee.second);
                 const auto listed = inbox ? nlohmann::json::parse(inbox->body, nullptr, false) : nlohmann::json();
                 const size_t held = listed.is_object() && listed.contains("data") ? listed["data"].size() : 0;
-                // One photo an account every 10 s, and the addressee's newest 100 requests.
-                const auto mostPhotos = static_cast<int>(state->posters.size() * (1 + static_cast<int>(seconds / 10)));
+                // One photo an account every 10 s, and of their one address no more than its share of photo bytes
+                // (its clock counts whole seconds); the addressee's newest 100 requests.
+                using server::SocialNetwork;
+                const auto byShare =
+                    static_cast<int>((static_cast<double>(SocialNetwork::kPhotoBytesAtOnce) +
+                                      (seconds + 1) * static_cast<double>(SocialNetwork::kPhotoBytesAMinute) / 60) /
+                                     static_cast<double>(std::max<size_t>(state->bodyBytes, 1)));
+                const auto mostPhotos =
+                    std::min(byShare, static_cast<int>(state->posters.size() * (1 + static_cast<int>(seconds / 10))));
                 *failed +=
                     (state->photosKept > mostPhotos ? 1 : 0) + (held > 100 ? 1 : 0) + (state->toEverybody > 0 ? 1 : 0);
                 fmt::print(

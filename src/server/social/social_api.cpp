@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
+#include "server/presence/presence.h"
 #include "server/social/social_network.h"
 #include "server/valid_text.h"
 
@@ -147,8 +150,16 @@ void SocialApi::Answer(const std::string& path, const httplib::Request& request,
 bool SocialApi::Screen(const std::string& path, const httplib::Request& head, httplib::Response& response) {
   if (head.method != "POST" || SplitNonEmpty(path, '/') != std::vector<std::string>{"me", "photos"}) return true;
   const auto token = head.params.find("access_token");
+  // A body in chunks may come to the limit.
+  size_t bytes = kMostBodyBytes;
+  if (head.has_header("Content-Length")) {
+    const std::string length = head.get_header_value("Content-Length");
+    std::from_chars(length.data(), length.data() + length.size(), bytes);
+  }
   const std::optional<bool> expected =
-      token == head.params.end() ? std::nullopt : rules.ExpectPhoto(ValidUtf8(token->second));
+      token == head.params.end() ? std::nullopt
+                                 : rules.ExpectPhoto(ValidUtf8(token->second), NormalAddress(head.remote_addr),
+                                                     std::min(bytes, kMostBodyBytes));
   if (!expected) return Refuse(response, kUnauthorized, kNoToken), false;
   if (!*expected) return Refuse(response, kBadRequest, kNoPhoto), false;
   return true;

@@ -25,8 +25,9 @@ class SocialApi {
   void Answer(const std::string& path, const httplib::Request& request, httplib::Response& response);
   /// Before the large body of a request for `path` is read, from its head alone: false, with the refusal that Answer
   /// would make in `response`, for a photo that would be refused whatever it holds. That is one whose query names no
-  /// valid token (a large body names it there, as the game's do), or whose account has posted one within
-  /// SocialNetwork::kPhotoSeconds, or has another on its way.
+  /// valid token (a large body names it there, as the game's do), whose account has posted one within
+  /// SocialNetwork::kPhotoSeconds or has another on its way, or whose client address has spent its share of photo
+  /// bytes (SocialNetwork::kPhotoBytesAtOnce, filled at kPhotoBytesAMinute), whichever accounts it posts from.
   bool Screen(const std::string& path, const httplib::Request& head, httplib::Response& response);
 
  private:

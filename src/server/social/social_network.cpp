@@ -130,26 +130,47 @@ std::optional<std::string> SocialNetwork::PostPhoto(const SocialAccount& account
   return id;
 }
 
-std::optional<bool> SocialNetwork::ExpectPhoto(const std::string& token) {
+std::optional<bool> SocialNetwork::ExpectPhoto(const std::string& token, const std::string& address, size_t bytes) {
+  const double taken = static_cast<double>(std::min(bytes, kPhotoBytesAtOnce));
   {
-    // A client that sends photo after photo is refused from memory: the store is asked once a pace.
+    // A client that sends photo after photo is refused from memory: the store is asked once a pace, and an address
+    // past its share of bytes is refused however many accounts it posts from. The bytes are taken at once, so that
+    // photos of one address that come together cannot all count on the same share; a refusal gives them back.
     const std::lock_guard lock(photosMutex);
+    const std::time_t now = clock();
+    ForgetOldPaces(now);
     const auto paced = pacedTokens.find(token);
-    if (paced != pacedTokens.end() && clock() - paced->second < kPhotoSeconds) return false;
+    if (paced != pacedTokens.end() && now - paced->second < kPhotoSeconds) return false;
+    PhotoShare& share = ShareOf(address, now);
+    if (share.bytes < taken) return false;
+    share.bytes -= taken;
   }
+  const auto giveBack = [&] {
+    PhotoShare& share = ShareOf(address, clock());
+    share.bytes = std::min(share.bytes + taken, static_cast<double>(kPhotoBytesAtOnce));
+  };
   const std::optional<SocialAccount> account = store.SocialAccountByToken(token);
-  if (!account) return std::nullopt;
   const std::lock_guard lock(photosMutex);
+  if (!account) return giveBack(), std::nullopt;
   const std::time_t now = clock();
-  ForgetOldPaces(now);
   const auto [pace, first] = photoPaces.try_emplace(account->id, PhotoPace{.at = now});
   if (!first && now - pace->second.at < kPhotoSeconds) {
     pacedTokens[token] = pace->second.at;
-    return false;
+    return giveBack(), false;
   }
   pace->second = {.at = now, .expected = true};
   pacedTokens[token] = now;
   return true;
+}
+
+SocialNetwork::PhotoShare& SocialNetwork::ShareOf(const std::string& address, std::time_t now) {
+  PhotoShare& share = photoShares.try_emplace(address, PhotoShare{.at = now}).first->second;
+  if (now > share.at) {
+    share.bytes = std::min(static_cast<double>(kPhotoBytesAtOnce),
+                           share.bytes + static_cast<double>(now - share.at) * kPhotoBytesAMinute / 60);
+    share.at = now;
+  }
+  return share;
 }
 
 void SocialNetwork::ForgetOldPaces(std::time_t now) {
@@ -159,6 +180,12 @@ void SocialNetwork::ForgetOldPaces(std::time_t now) {
     });
   if (pacedTokens.size() > kManyPaces)
     std::erase_if(pacedTokens, [now](const auto& paced) { return now - paced.second >= kPhotoSeconds; });
+  // A share that would be full again is as good as none.
+  if (photoShares.size() > kManyPaces)
+    std::erase_if(photoShares, [now](const auto& share) {
+      return share.second.bytes + static_cast<double>(now - share.second.at) * kPhotoBytesAMinute / 60 >=
+             static_cast<double>(kPhotoBytesAtOnce);
+    });
 }
 
 std::optional<std::string> SocialNetwork::Share(const SocialAccount& account, const std::string& link,

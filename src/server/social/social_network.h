@@ -38,6 +38,10 @@ class SocialNetwork {
   static constexpr size_t kMostPostTextBytes = 2048;
   /// An account posts a photo at most this often: the game posts one when its player shares a moment of a match.
   static constexpr std::time_t kPhotoSeconds = 10;
+  /// What one client address may send of photos at once, and what comes back to it each minute: the largest photo at
+  /// once and a few a minute from an address that many players share, whatever number of accounts it posts from.
+  static constexpr size_t kPhotoBytesAtOnce = 8 * 1024 * 1024;
+  static constexpr size_t kPhotoBytesAMinute = 8 * 1024 * 1024;
 
   SocialNetwork(Store& store, Clock clock);
 
@@ -67,10 +71,12 @@ class SocialNetwork {
   /// account's last one (kept by this process), unless ExpectPhoto let this one come; otherwise the post's id.
   std::optional<std::string> PostPhoto(const SocialAccount& account, const std::string& png,
                                        const std::string& message);
-  /// Before a photo's bytes are read, by the token that it comes with: nothing when it names no account; false when
-  /// the account is within kPhotoSeconds of its last photo or of one let come; else true, and the next PostPhoto of
-  /// the account is let come, its pace counted from then. A token just refused is refused again without the store.
-  std::optional<bool> ExpectPhoto(const std::string& token);
+  /// Before a photo's bytes are read, by the token that it comes with, the client's address and the size of its body:
+  /// false when the token was just refused, the address has less than `bytes` left of its share of photo bytes
+  /// (looked at before the store), or the account is within kPhotoSeconds of its last photo or of one let come;
+  /// nothing when the token names no account; else true, the bytes are taken from the address's share, and the next
+  /// PostPhoto of the account is let come, its pace counted from then.
+  std::optional<bool> ExpectPhoto(const std::string& token, const std::string& address, size_t bytes);
   /// Nothing when a text is past its limit.
   std::optional<std::string> Share(const SocialAccount& account, const std::string& link, const std::string& name,
                                    const std::string& caption, const std::string& description);
@@ -90,6 +96,13 @@ class SocialNetwork {
   std::mutex photosMutex;
   std::unordered_map<std::string, PhotoPace> photoPaces;     ///< By account, of those within kPhotoSeconds.
   std::unordered_map<std::string, std::time_t> pacedTokens;  ///< When each token's account was last paced.
+  struct PhotoShare {
+    double bytes = kPhotoBytesAtOnce;  ///< Left as of `at`.
+    std::time_t at = 0;
+  };
+  /// Under photosMutex: the address's share as of `now`, filled for the time since it was last looked at.
+  PhotoShare& ShareOf(const std::string& address, std::time_t now);
+  std::unordered_map<std::string, PhotoShare> photoShares;  ///< By client address, of those not full.
 };
 
 /// A display name as the stand-in keeps it: trimmed, at most `kMostNameBytes` of whole UTF-8 characters, the default

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "server/redis/redis_client.h"
 #include "server/store/record_codes.h"
@@ -39,6 +42,8 @@ constexpr const char* kUpload = "rec:upload:";  // + a name of its own: large by
 /// Bytes past this go to Redis in pieces of it, each its own command. One command of megabytes holds Redis, and
 /// every other client's request with it, for as long as its disk takes to sync it.
 constexpr size_t kPieceBytes = 256 * 1024;
+/// What one command of an upload writes: a piece's sync holds Redis a few milliseconds, not tens.
+constexpr size_t kUploadPieceBytes = 64 * 1024;
 /// An upload that never reaches its key, as when the process dies on its way, is gone after this.
 constexpr const char* kUploadSeconds = "3600";
 constexpr const char* kPostsOf = "rec:posts:";  // + user id: sorted set of ids
@@ -157,16 +162,23 @@ const Args kSocialFields{"name", "email", "gender", "token"};
 const Args kRequestFields{"from", "to", "message", "data", "title", "created"};
 const Args kPostFields{"user", "kind", "message", "link", "name", "caption", "description", "image", "created"};
 
-/// Writes large `bytes` to an upload key of their own, a piece at a time, so that other clients' commands come between
-/// the pieces; returns the key, which expires unless it is placed.
+/// Writes large `bytes` to an upload key of their own, a piece at a time and after each piece a pause as long as it
+/// took, so that other clients' commands come between the pieces and Redis is never held by one upload more than half
+/// the time; returns the key, which expires unless it is placed.
 std::string Upload(redis::Client& client, std::string_view bytes) {
   static const uint64_t process = std::random_device()() * uint64_t{0x100000000} + std::random_device()();
   static std::atomic<uint64_t> uploads = 0;
   const std::string key = fmt::format("{}{:016x}-{}", kUpload, process, ++uploads);
-  for (size_t at = 0; at < bytes.size(); at += kPieceBytes) {
-    std::string piece(bytes.substr(at, kPieceBytes));
+  // A Redis that has stalled long keeps an upload from waiting as long again after each piece.
+  constexpr std::chrono::steady_clock::duration kMostPause = std::chrono::milliseconds(50);
+  std::chrono::steady_clock::duration lastPiece{};
+  for (size_t at = 0; at < bytes.size(); at += kUploadPieceBytes) {
+    if (at > 0) std::this_thread::sleep_for(lastPiece);
+    std::string piece(bytes.substr(at, kUploadPieceBytes));
+    const auto begun = std::chrono::steady_clock::now();
     Checked(client.Command(at == 0 ? Args{"SET", key, std::move(piece), "EX", kUploadSeconds}
                                    : Args{"APPEND", key, std::move(piece)}));
+    lastPiece = std::min(std::chrono::steady_clock::now() - begun, kMostPause);
   }
   return key;
 }
