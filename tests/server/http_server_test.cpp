@@ -195,6 +195,44 @@ TEST_F(HttpServerTest, KeepsAConnectionAliveAndAnswersPipelinedRequestsInOrder) 
   EXPECT_TRUE(older.Closes(2s));
 }
 
+// However a request falls into the reads of the server, small or large, whole, cut or together with the next one,
+// it is read whole and once.
+TEST_F(HttpServerTest, RequestsOfEverySizeComeWholeHoweverTheyAreCut) {
+  Serve();
+  const auto sized = [](size_t bytes, char fill) {
+    const std::string start = "GET /sized HTTP/1.1\r\nHost: t\r\nX-Echo: ", end = "\r\n\r\n";
+    return start + std::string(bytes - start.size() - end.size(), fill) + end;
+  };
+  const auto echoed = [](const std::string& request) {
+    const size_t from = request.find("X-Echo: ") + 8;
+    return "GET /sized\n" + request.substr(from, request.size() - from - 4);
+  };
+  Line line(Port());
+  for (const size_t bytes : {60, 200, 511, 512, 513, 1023, 1024, 1025, 4096, 16000}) {
+    const std::string request = sized(bytes, static_cast<char>('a' + bytes % 26));
+    for (const size_t cut : {size_t{0}, size_t{1}, bytes / 2, bytes - 1}) {
+      SCOPED_TRACE(fmt::format("{} bytes cut at {}", bytes, cut));
+      if (cut > 0) {
+        ASSERT_TRUE(line.Send(std::string_view(request).substr(0, cut)));
+        std::this_thread::sleep_for(20ms);  // so that the server reads the first part alone
+      }
+      ASSERT_TRUE(line.Send(std::string_view(request).substr(cut)));
+      const auto answer = line.Next();
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->body, echoed(request));
+    }
+    // With the next one in the same send, its head beginning anywhere in the server's reads.
+    SCOPED_TRACE(fmt::format("{} bytes and the next together", bytes));
+    const std::string next = sized(60 + bytes % 450, 'z');
+    ASSERT_TRUE(line.Send(request + next));
+    const auto first = line.Next(), second = line.Next();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->body, echoed(request));
+    EXPECT_EQ(second->body, echoed(next));
+  }
+  EXPECT_EQ(server->Connections(), 1U);
+}
+
 TEST_F(HttpServerTest, HandlersGetLargeFormsAndFilesButNoBodyOverTheLimitOfTheirPath) {
   Serve();
   // A registration with a picture, as the game sends it.

@@ -5,6 +5,7 @@
 
 #include <asio.hpp>
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -104,6 +105,46 @@ TEST_P(MatchMakingApiTest, AnswersInTheFormsThatTheGameReads) {
   EXPECT_EQ(Get("/ClearSentRequests?userId=" + ben).Read(), Json::parse(R"({"success":true})"));
   EXPECT_EQ(Get("/Logout?userId=" + ben).Read(), Json::parse(R"({"success":true})"));
   EXPECT_EQ(Get("/GetServers?userId=" + ana + "&&friendIds=").Read(), Json::array());
+}
+
+// The lobby's poll is written out by hand, for its cost: it must read as the JSON writer would have written it,
+// whatever the names hold.
+TEST_P(MatchMakingApiTest, APollAnswersWhatTheJsonWriterWouldWriteWhateverTheNames) {
+  const std::string host = Register("host");
+  std::vector<std::string> senders;
+  for (const char* name : {"Ana+%22Quick%22+%5C+Rao", "Ravi+%E2%9C%93+%E0%A4%B0%E0%A4%BE%E0%A4%AE", "%FF%C3",
+                           "tab%09and%01control", "%3C%2Fscript%3E+%26+%7B%7D"}) {
+    const Reply registered = Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser",
+                                   fmt::format("uniqueId=d{}&displayName={}", senders.size(), name));
+    ASSERT_EQ(registered.status, 200) << registered.body;
+    senders.push_back(registered.Read().value("userId", ""));
+  }
+  const std::string target = senders.back();
+  senders.pop_back();
+  for (const std::string& sender : senders)
+    ASSERT_EQ(Get("/JoinGame?userId=" + sender + "&&hostUserId=" + host).Read()["success"], true);
+  ASSERT_EQ(Get("/JoinGame?userId=" + host + "&&hostUserId=" + target).Read()["success"], true);
+
+  const Reply polled = Get("/GetJoinRequests?userId=" + host);
+  EXPECT_EQ(polled.status, 200);
+  const auto read = nlohmann::ordered_json::parse(polled.body, nullptr, false);
+  ASSERT_EQ(read["received"].size(), senders.size()) << polled.body;
+  // The names as stored: the first ones as sent, the broken bytes replaced; control characters as the text rules
+  // leave them.
+  std::vector<std::string> names = {"Ana \"Quick\" \\ Rao", "Ravi \u2713 \u0930\u093E\u092E", "\uFFFD\uFFFD",
+                                    read["received"][3]["displayName"]};
+  const auto entry = [](const std::string& id, const std::string& name) {
+    return nlohmann::ordered_json{{"userId", id},    {"displayName", name}, {"publicIp", ""},
+                                  {"privateIp", ""}, {"portNum", 8080},     {"acceptStatus", 0}};
+  };
+  nlohmann::ordered_json expected = {{"received", nlohmann::ordered_json::array()},
+                                     {"sent", {entry(target, "</script> & {}")}}};
+  for (size_t i = 0; i < senders.size(); ++i) expected["received"].push_back(entry(senders[i], names[i]));
+  EXPECT_EQ(polled.body, expected.dump());
+  EXPECT_EQ(
+      Get("/GetJoinRequests?userId=" + senders[0]).body,
+      nlohmann::ordered_json({{"received", nlohmann::ordered_json::array()}, {"sent", {entry(host, "Player host")}}})
+          .dump());
 }
 
 TEST_P(MatchMakingApiTest, AnAnswerToAnInvitationThatDoesNotExistFails) {

@@ -106,6 +106,41 @@ TEST_F(RedisAsyncClientTest, AnswersComeInOrderOnTheLoopThatAsked) {
   EXPECT_EQ(std::count(clients.begin(), clients.end(), '\n'), 2) << clients;
 }
 
+// A loop that asks turn after turn, as a busy web thread does, wakes Redis once for many of its commands, not once for
+// each turn: what comes soon after a write waits a little for the next one.
+TEST_F(RedisAsyncClientTest, CommandsAskedTurnAfterTurnGoTogether) {
+  Loop loop;
+  loop.Run([&] { client.Command(loop.context, {"PING"}, heard.Take(loop)); });
+  ASSERT_TRUE(heard.Wait(1));
+  const auto readsSoFar = [&] {
+    const std::string info = waiting->Command({"INFO", "stats"}).text;
+    const size_t at = info.find("total_reads_processed:");
+    return at == std::string::npos ? -1L : std::stol(info.substr(at + 22));
+  };
+  const long before = readsSoFar();
+  ASSERT_GE(before, 0);
+  // Each turn takes a while, as one that reads and parses a few requests does, and Redis is quick enough to read
+  // each write alone.
+  constexpr int kTurns = 50;
+  constexpr auto kTurnTakes = 200us;
+  std::function<void(int)> turn = [&](int i) {
+    client.Command(loop.context, {"INCR", "turns"}, heard.Take(loop));
+    for (const auto until = std::chrono::steady_clock::now() + kTurnTakes; std::chrono::steady_clock::now() < until;) {
+    }
+    if (i + 1 < kTurns) asio::post(loop.context, [&turn, i] { turn(i + 1); });
+  };
+  loop.Run([&] { turn(0); });
+  ASSERT_TRUE(heard.Wait(kTurns + 1));
+  for (int i = 0; i < kTurns; ++i) {
+    ASSERT_TRUE(heard.replies[i + 1]) << i;
+    EXPECT_EQ(heard.replies[i + 1]->integer, i + 1);
+  }
+  // Less the INFO that tells it.
+  const long reads = readsSoFar() - before - 1;
+  // Some 10 writes a millisecond apart; without the wait, most turns' writes are read alone.
+  EXPECT_LE(reads, kTurns / 3) << "Redis reads once for every few turns";
+}
+
 TEST_F(RedisAsyncClientTest, ScriptsGoByTheirDigestAndWholeOnceRedisHasForgottenThem) {
   constexpr const char* kSwapIfEqual = R"(
     if redis.call('GET', KEYS[1]) ~= ARGV[1] then return 0 end

@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <asio.hpp>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -24,7 +26,10 @@ using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBacklog = 4096;
-/// Read from a socket at a time, into a buffer of the thread's: an idle connection holds none.
+/// Read by the wait for a connection's next bytes, into a buffer of the connection's: the game's poll, head and all,
+/// takes half of it.
+constexpr size_t kArrivingBytes = 256;
+/// Read at once, of what did not fit, into a buffer of the thread's.
 constexpr size_t kReadBytes = 64 * 1024;
 /// After a refusal the rest of the request is read and dropped for a while, so that the client reads the answer
 /// before the connection closes, and not a reset; or, after one from the request's head alone, left unread as long.
@@ -129,9 +134,14 @@ std::pair<std::string_view, std::string_view> PathAndQuery(std::string_view targ
   return {target.substr(0, question), target.substr(question + 1)};
 }
 
+/// The two ends of a connection as the handlers are told them, written once for all its requests.
+struct Ends {
+  std::string remoteAddress, localAddress;
+  unsigned short remotePort = 0, localPort = 0;
+};
+
 /// The request line and the headers as the handlers take them, with the query's fields.
-void FillHead(const Message& message, const tcp::endpoint& remote, const tcp::endpoint& local,
-              httplib::Request& request) {
+void FillHead(const Message& message, const Ends& ends, httplib::Request& request) {
   const auto [path, query] = PathAndQuery(message.target);
   request.method = message.method;
   request.version = "HTTP/1." + std::to_string(message.minorVersion);
@@ -139,15 +149,15 @@ void FillHead(const Message& message, const tcp::endpoint& remote, const tcp::en
   for (auto& [name, value] : FormFields(query)) request.params.emplace(std::move(name), std::move(value));
   for (const auto& [name, value] : message.headers) request.headers.emplace(name, value);
   request.target = message.target;
-  request.remote_addr = remote.address().to_string();
-  request.remote_port = remote.port();
-  request.local_addr = local.address().to_string();
-  request.local_port = local.port();
+  request.remote_addr = ends.remoteAddress;
+  request.remote_port = ends.remotePort;
+  request.local_addr = ends.localAddress;
+  request.local_port = ends.localPort;
 }
 
 /// The request as the handlers take it; false when its form body cannot be read.
-bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& local, httplib::Request& request) {
-  FillHead(message, remote, local, request);
+bool Fill(Message& message, const Ends& ends, httplib::Request& request) {
+  FillHead(message, ends, request);
   request.body = std::move(message.body);
 
   const std::string mediaType = request.get_header_value("Content-Type");
@@ -167,19 +177,36 @@ bool Fill(Message& message, const tcp::endpoint& remote, const tcp::endpoint& lo
   return true;
 }
 
-/// The status line and headers of an answer.
+/// The status line and headers of an answer, written into one string as it grows.
 std::string HeadOf(const httplib::Response& response, int status, size_t bodyBytes, bool keepAlive) {
-  std::string head = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+  const std::string_view reason = Reason(status);
+  size_t bytes = 96 + reason.size();
+  for (const auto& [name, value] : response.headers) bytes += name.size() + value.size() + 4;
+  std::string head;
+  head.reserve(bytes);
+  const auto number = [&head](size_t value) {
+    std::array<char, 24> digits;
+    head.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+  };
+  head += "HTTP/1.1 ";
+  number(static_cast<size_t>(status));
+  head += ' ';
+  head += reason;
+  head += "\r\n";
   for (const auto& [name, value] : response.headers) {
     if (StartsWithText(name, "Content-Length") || StartsWithText(name, "Connection") ||
         StartsWithText(name, "Transfer-Encoding"))
       continue;
     // A handler's header with a line break in it would start a header of the client's choosing.
     if (name.find_first_of("\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) continue;
-    head += name + ": " + value + "\r\n";
+    head += name;
+    head += ": ";
+    head += value;
+    head += "\r\n";
   }
-  head += "Content-Length: " + std::to_string(bodyBytes) + "\r\n";
-  head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+  head += "Content-Length: ";
+  number(bodyBytes);
+  head += keepAlive ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
   return head;
 }
 
@@ -240,6 +267,14 @@ class WorkerPool {
 
 class Connection;
 
+/// Connections in the order they became idle, linked through themselves: one is listed and unlisted with no
+/// allocation and no search, as every request does twice.
+struct IdleList {
+  Connection* first = nullptr;
+  Connection* last = nullptr;
+  size_t size = 0;
+};
+
 }  // namespace
 
 struct HttpServer::Serving {
@@ -293,8 +328,7 @@ struct HttpServer::Serving {
   mutable std::mutex idleMutex;
   /// Under `idleMutex`: the connections idle between requests, or before their first, by when they became so; first
   /// those that have had no answer but refusals, then the others.
-  std::array<std::map<uint64_t, std::pair<Clock::time_point, std::weak_ptr<Connection>>>, 2> idle;
-  uint64_t idleTickets = 0;  ///< Under `idleMutex`.
+  std::array<IdleList, 2> idle;
   std::mutex heldMutex;
   size_t held = 0;  ///< Under `heldMutex`: of the large bodies.
   /// Under `heldMutex`: the connections waiting for room for their bodies, and how much each needs.
@@ -380,8 +414,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     asio::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    remote = socket.remote_endpoint(ignored);
-    local = socket.local_endpoint(ignored);
+    const tcp::endpoint remote = socket.remote_endpoint(ignored), local = socket.local_endpoint(ignored);
+    ends = {.remoteAddress = remote.address().to_string(),
+            .localAddress = local.address().to_string(),
+            .remotePort = remote.port(),
+            .localPort = local.port()};
     List();
     Expect(Phase::Idle);
     WaitToRead();
@@ -453,32 +490,43 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
   }
 
+  /// Reads what comes next into the connection's own small buffer. The wait is the read: the socket is not watched
+  /// anew for each one, and a request that fits comes with no further call.
   void WaitToRead() {
     if (std::exchange(waitingToRead, true)) return;
-    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& error) {
-      self->waitingToRead = false;
-      if (error) return self->Close();
-      self->ReadSome();
-    });
+    socket.async_read_some(asio::buffer(arriving),
+                           [self = shared_from_this()](const asio::error_code& error, size_t got) {
+                             self->waitingToRead = false;
+                             if (error || got == 0) return self->Close();
+                             self->Arrived(got);
+                           });
   }
 
-  void ReadSome() {
-    // While a request is screened or answered, its body waits for room, or a refusal is written, the next bytes wait
-    // in the socket.
-    if (phase == Phase::Answering || phase == Phase::Screening || phase == Phase::Held || phase == Phase::Writing ||
-        phase == Phase::Closed)
-      return;
+  void Arrived(size_t got) {
+    if (phase == Phase::Closed) return;
+    // While a request is screened or answered, its body waits for room, or a refusal is written, what came waits in
+    // `pending`, and the next bytes in the socket.
+    const bool paused =
+        phase == Phase::Answering || phase == Phase::Screening || phase == Phase::Held || phase == Phase::Writing;
+    // What the small buffer could not take is read at once, into the thread's large one.
+    const std::string_view rest = got == arriving.size() && !paused ? ReadMore() : std::string_view();
+    if (phase == Phase::Draining) {
+      drained += got + rest.size();
+      return drained > kMostDrainedBytes ? Close() : WaitToRead();
+    }
+    pending.append(arriving.data(), got);
+    pending.append(rest);
+    if (!paused) Consume();
+  }
+
+  /// What the socket holds now, up to the thread's buffer; the end of the stream and errors are left to the next
+  /// wait.
+  std::string_view ReadMore() {
     thread_local std::vector<char> buffer(kReadBytes);
     asio::error_code error;
     const size_t got = socket.read_some(asio::buffer(buffer), error);
-    if (error == asio::error::would_block || error == asio::error::try_again) return WaitToRead();
-    if (error || got == 0) return Close();
-    if (phase == Phase::Draining) {
-      drained += got;
-      return drained > kMostDrainedBytes ? Close() : WaitToRead();
-    }
-    pending.append(buffer.data(), got);
-    Consume();
+    if (error) return {};
+    return {buffer.data(), got};
   }
 
   /// Reads on from what has arrived; answers the request once it is whole.
@@ -544,7 +592,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     screened = true;
     Expect(Phase::Screening);
     auto head = std::make_shared<httplib::Request>();
-    FillHead(reader.Request(), remote, local, *head);
+    FillHead(reader.Request(), ends, *head);
     // A lane answered on the spot has no workers of its own: lane 0's look at its heads.
     const size_t lane = serving.LaneFor(head->path);
     WorkerPool& workers = serving.lanes[lane] ? *serving.lanes[lane] : *serving.lanes[0];
@@ -585,7 +633,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // Near the cap a connection is not kept: its file is better spent on the next client than on waiting for this one.
     const size_t most = serving.Most();
     const bool keepAlive = message.KeepsAlive() && serving.open <= most - most / 10;
-    if (!Fill(message, remote, local, *request)) return Refuse(kBadRequest);
+    if (!Fill(message, ends, *request)) return Refuse(kBadRequest);
     // Written on the connection's thread: at once when answered there, else once that thread comes to it.
     // The body's room is given back with the request, once its answer is made.
     auto finish = [self = shared_from_this(), request, keepAlive, room = std::move(heldBody)](
@@ -725,18 +773,38 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Among the idle ones, which give way to newcomers at the cap.
   void List() {
     idleNow = true;
-    idleAmong = useful ? 1 : 0;
     const std::lock_guard lock(serving.idleMutex);
-    idleTicket = ++serving.idleTickets;
-    serving.idle[idleAmong].emplace(idleTicket, std::pair(Clock::now(), weak_from_this()));
+    if (listed) TakeOffIdleList();
+    idleAmong = useful ? 1 : 0;
+    IdleList& among = serving.idle[idleAmong];
+    idleSince = Clock::now();
+    idlePrevious = among.last;
+    idleNext = nullptr;
+    (among.last ? among.last->idleNext : among.first) = this;
+    among.last = this;
+    ++among.size;
+    listed = true;
   }
   void Unlist() {
     idleNow = false;
-    if (idleTicket == 0) return;
     const std::lock_guard lock(serving.idleMutex);
-    serving.idle[idleAmong].erase(std::exchange(idleTicket, 0));
+    if (listed) TakeOffIdleList();
   }
 
+ public:
+  /// Under `idleMutex`, while listed: since when it has been idle.
+  Clock::time_point IdleSince() const { return idleSince; }
+  /// Under `idleMutex`, while listed.
+  void TakeOffIdleList() {
+    IdleList& among = serving.idle[idleAmong];
+    (idlePrevious ? idlePrevious->idleNext : among.first) = idleNext;
+    (idleNext ? idleNext->idlePrevious : among.last) = idlePrevious;
+    idlePrevious = idleNext = nullptr;
+    --among.size;
+    listed = false;
+  }
+
+ private:
   void Close() {
     if (phase == Phase::Closed) return;
     Unlist();
@@ -759,10 +827,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool timerSet = false;
   Clock::time_point timerAt, due;
   bool waitingToRead = false;
-  tcp::endpoint remote, local;
+  Ends ends;
   Phase phase = Phase::Idle;
-  uint64_t idleTicket = 0;  ///< Its place among the idle ones; 0 when it is not idle.
-  size_t idleAmong = 0;     ///< Which of the lists of idle ones it is on.
+  /// Under `idleMutex`: its place among the idle ones, on the list `idleAmong`, while `listed`.
+  bool listed = false;
+  size_t idleAmong = 0;
+  Connection *idlePrevious = nullptr, *idleNext = nullptr;
+  Clock::time_point idleSince;
   std::atomic<bool> idleNow = false;
   std::atomic<bool> useful = false;  ///< Set by the workers.
   std::string address;
@@ -771,6 +842,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point answerDue = Clock::time_point::max();  ///< Of the answer being written.
   RequestReader reader;
   std::string pending;  ///< Arrived and not yet read.
+  /// What a wait reads into: the whole of most requests, a little of the others.
+  std::array<char, kArrivingBytes> arriving;
   std::string outHead;  ///< Of the answer being written.
   HttpServer::SharedBody outBody;
   size_t written = 0;
@@ -849,10 +922,12 @@ bool HttpServer::Serving::LetAnIdleOneGo() {
   {
     const std::lock_guard lock(idleMutex);
     const auto idleSince = Clock::now() - kIdleGrace;
-    for (auto& among : idle) {
-      while (!among.empty() && !oldest && among.begin()->second.first <= idleSince) {
-        oldest = among.begin()->second.second.lock();
-        among.erase(among.begin());
+    for (IdleList& among : idle) {
+      // One whose last hold has gone waits on the lock to take itself off: it is only passed over.
+      while (among.first && !oldest && among.first->IdleSince() <= idleSince) {
+        Connection& first = *among.first;
+        oldest = first.weak_from_this().lock();
+        first.TakeOffIdleList();
       }
     }
   }
@@ -998,7 +1073,7 @@ size_t HttpServer::Connections() const { return serving->open; }
 
 size_t HttpServer::IdleConnections() const {
   const std::lock_guard lock(serving->idleMutex);
-  return serving->idle[0].size() + serving->idle[1].size();
+  return serving->idle[0].size + serving->idle[1].size;
 }
 
 bool HttpServer::LetAnIdleOneGo() { return serving->LetAnIdleOneGo(); }

@@ -47,15 +47,22 @@ bool IsPictureText(std::string_view text) {
   return true;
 }
 
-/// An invitation as the game reads it. The other's addresses stay with the server: the match goes through the game
-/// server, so the fields are there, and empty.
-Json Entry(const MatchMaking::InvitationEntry& entry) {
-  return {{"userId", std::to_string(entry.otherId)},
-          {"displayName", entry.displayName},
-          {"publicIp", ""},
-          {"privateIp", ""},
-          {"portNum", 8080},
-          {"acceptStatus", static_cast<int>(entry.status)}};
+/// Invitations as the game reads them, each `{"userId", "displayName", "publicIp", "privateIp", "portNum",
+/// "acceptStatus"}`, written straight out as the JSON writer would write them: a lobby asks for them every 2 s. The
+/// other's addresses stay with the server: the match goes through the game server, so the fields are there, and empty.
+void AppendEntries(std::string& out, const std::vector<MatchMaking::InvitationEntry>& entries) {
+  out += '[';
+  for (const MatchMaking::InvitationEntry& entry : entries) {
+    if (&entry != &entries.front()) out += ',';
+    out += R"({"userId":")";
+    out += std::to_string(entry.otherId);
+    out += R"(","displayName":)";
+    out += Json(entry.displayName).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += R"(,"publicIp":"","privateIp":"","portNum":8080,"acceptStatus":)";
+    out += std::to_string(static_cast<int>(entry.status));
+    out += '}';
+  }
+  out += ']';
 }
 
 void ReplyUnknown(httplib::Response& response) {
@@ -65,10 +72,14 @@ void ReplyUnknown(httplib::Response& response) {
 /// A poll's answer: the caller's invitations, or that the caller is not the address's.
 void ReplyPolled(httplib::Response& response, const std::optional<MatchMaking::Invitations>& polled) {
   if (!polled) return ReplyUnknown(response);
-  Json received = Json::array(), sent = Json::array();
-  for (const auto& entry : polled->received) received.push_back(Entry(entry));
-  for (const auto& entry : polled->sent) sent.push_back(Entry(entry));
-  Reply(response, {{"received", received}, {"sent", sent}});
+  std::string text = R"({"received":)";
+  AppendEntries(text, polled->received);
+  text += R"(,"sent":)";
+  AppendEntries(text, polled->sent);
+  text += '}';
+  response.status = 200;
+  response.body = std::move(text);
+  response.set_header("Content-Type", "application/json");
 }
 
 }  // namespace

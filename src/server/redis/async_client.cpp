@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <hiredis/hiredis.h>
 
+#include <array>
 #include <asio.hpp>
+#include <charconv>
 #include <chrono>
 #include <deque>
 
@@ -25,38 +27,52 @@ using Clock = std::chrono::steady_clock;
 /// A server that does not answer in this long is taken for gone, as by the waiting client.
 constexpr std::chrono::milliseconds kCommandTimeout{3000};
 constexpr size_t kReadBytes = 64 * 1024;
+/// Between two writes to Redis, at the least: what is asked meanwhile waits so long at most.
+constexpr auto kLeastWriteGap = std::chrono::microseconds(1000);
 
-void Encode(std::string& out, const Args& args) {
-  out += fmt::format("*{}\r\n", args.size());
+void AppendCount(std::string& out, char kind, size_t count) {
+  std::array<char, 24> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
+  out += kind;
+  out.append(digits.data(), end);
+  out += "\r\n";
+}
+
+/// A command as Redis reads it.
+std::string Encoded(const Args& args) {
+  size_t bytes = 16;
+  for (const std::string& arg : args) bytes += arg.size() + 16;
+  std::string out;
+  out.reserve(bytes);
+  AppendCount(out, '*', args.size());
   for (const std::string& arg : args) {
-    out += fmt::format("${}\r\n", arg.size());
+    AppendCount(out, '$', arg.size());
     out += arg;
     out += "\r\n";
   }
+  return out;
 }
 
 /// One loop's connection, touched only on that loop's thread.
 class Line : public std::enable_shared_from_this<Line> {
  public:
   Line(asio::io_context& loop, std::shared_ptr<AsyncClient::Shared> shared)
-      : loop(loop), shared(std::move(shared)), socket(loop), timer(loop) {}
+      : loop(loop), shared(std::move(shared)), socket(loop), timer(loop), pacing(loop) {}
   ~Line() { FreeReader(); }
   Line(const Line&) = delete;
   Line& operator=(const Line&) = delete;
 
-  void Send(const Args& args, AsyncClient::Done done) {
-    Encode(outgoing, args);
+  /// Sends a command that is already encoded.
+  void Send(std::string command, AsyncClient::Done done) {
+    if (outgoing.empty()) {
+      outgoing = std::move(command);
+    } else {
+      outgoing += command;
+    }
     waiting.push_back({Clock::now() + kCommandTimeout, std::move(done)});
     if (waiting.size() == 1) Watch();
     if (state == State::Closed) return Connect();
-    if (state == State::Open && !flushPosted) {
-      // The commands asked in this turn of the loop go together, once its other handlers have run.
-      flushPosted = true;
-      asio::post(loop, [self = shared_from_this()] {
-        self->flushPosted = false;
-        self->Flush();
-      });
-    }
+    if (state == State::Open) FlushSoon();
   }
 
   /// The loop ends: the connection closes and what waits on it is dropped unanswered.
@@ -65,6 +81,8 @@ class Line : public std::enable_shared_from_this<Line> {
     state = State::Closed;
     asio::error_code ignored;
     timer.cancel();
+    pacing.cancel();
+    flushDue = false;
     socket.close(ignored);
     waiting.clear();
   }
@@ -91,16 +109,39 @@ class Line : public std::enable_shared_from_this<Line> {
                            if (error) return self->Fail();
                            asio::error_code ignored;
                            self->socket.set_option(tcp::no_delay(true), ignored);
+                           self->socket.non_blocking(true, ignored);
                            self->state = State::Open;
                            self->Flush();
                            self->Read();
                          });
   }
 
+  /// The commands asked in this turn of the loop go together, once its other handlers have run; and within
+  /// kLeastWriteGap of the last write, with all those asked until then. So a busy loop wakes Redis, and is woken by
+  /// it, once for many commands.
+  void FlushSoon() {
+    if (std::exchange(flushDue, true)) return;
+    const auto flush = [self = shared_from_this(), now = generation](const asio::error_code& error = {}) {
+      if (error || now != self->generation) return;
+      self->flushDue = false;
+      self->Flush();
+    };
+    const Clock::time_point at = lastWrite + kLeastWriteGap;
+    if (Clock::now() >= at) return asio::post(loop, [flush] { flush(); });
+    pacing.expires_at(at);
+    pacing.async_wait(flush);
+  }
+
   void Flush() {
     if (state != State::Open || writing || outgoing.empty()) return;
+    lastWrite = Clock::now();
+    // The socket takes most writes whole at once; only what it does not take waits for room.
+    asio::error_code error;
+    const size_t sent = socket.write_some(asio::buffer(outgoing), error);
+    if (error && error != asio::error::would_block && error != asio::error::try_again) return Fail();
+    if (!error && sent == outgoing.size()) return outgoing.clear();
     writing = true;
-    auto bytes = std::make_shared<std::string>(std::move(outgoing));
+    auto bytes = std::make_shared<std::string>(outgoing.substr(error ? 0 : sent));
     outgoing.clear();
     asio::async_write(socket, asio::buffer(*bytes),
                       [self = shared_from_this(), bytes, now = generation](const asio::error_code& error, size_t) {
@@ -155,6 +196,8 @@ class Line : public std::enable_shared_from_this<Line> {
     ++generation;
     state = State::Closed;
     writing = false;
+    flushDue = false;
+    pacing.cancel();
     asio::error_code ignored;
     socket.close(ignored);
     outgoing.clear();
@@ -167,13 +210,15 @@ class Line : public std::enable_shared_from_this<Line> {
   const std::shared_ptr<AsyncClient::Shared> shared;
   tcp::socket socket;
   asio::steady_timer timer;
+  asio::steady_timer pacing;  ///< Holds a write back until kLeastWriteGap after the last.
+  Clock::time_point lastWrite;
   redisReader* reader = nullptr;
   std::unique_ptr<char[]> buffer;
   State state = State::Closed;
   uint64_t generation = 0;  ///< Of the connection: what its handlers were begun for.
   std::string outgoing;     ///< Asked and not yet written.
   std::deque<Waiting> waiting;
-  bool writing = false, flushPosted = false, timing = false;
+  bool writing = false, flushDue = false, timing = false;
 };
 
 /// The lines of one loop, one for each client: they go as the loop ends, before its sockets' service does.
@@ -201,20 +246,23 @@ class Lines : public asio::execution_context::service {
 
 asio::execution_context::id Lines::id;
 
-void Send(const std::shared_ptr<AsyncClient::Shared>& shared, asio::io_context& loop, Args args,
+/// Sends an encoded command on the loop's line.
+void Send(const std::shared_ptr<AsyncClient::Shared>& shared, asio::io_context& loop, std::string command,
           AsyncClient::Done done) {
   if (loop.get_executor().running_in_this_thread()) {
-    return asio::use_service<Lines>(loop).Of(shared).Send(args, std::move(done));
+    return asio::use_service<Lines>(loop).Of(shared).Send(std::move(command), std::move(done));
   }
-  asio::post(loop, [shared, &loop, args = std::move(args), done = std::move(done)]() mutable {
-    asio::use_service<Lines>(loop).Of(shared).Send(args, std::move(done));
+  asio::post(loop, [shared, &loop, command = std::move(command), done = std::move(done)]() mutable {
+    asio::use_service<Lines>(loop).Of(shared).Send(std::move(command), std::move(done));
   });
 }
 
-Args ScriptCommand(const char* how, const std::string& what, const Args& keys, const Args& args) {
-  Args command{how, what, std::to_string(keys.size())};
-  command.insert(command.end(), keys.begin(), keys.end());
-  command.insert(command.end(), args.begin(), args.end());
+Args ScriptCommand(const char* how, const std::string& what, Args keys, Args args) {
+  Args command;
+  command.reserve(3 + keys.size() + args.size());
+  command.insert(command.end(), {how, what, std::to_string(keys.size())});
+  std::move(keys.begin(), keys.end(), std::back_inserter(command));
+  std::move(args.begin(), args.end(), std::back_inserter(command));
   return command;
 }
 
@@ -232,38 +280,48 @@ AsyncClient::AsyncClient(const std::string& host, int port) : shared(std::make_s
 AsyncClient::~AsyncClient() = default;
 
 void AsyncClient::Command(asio::io_context& loop, Args args, Done done) {
-  Send(shared, loop, std::move(args), std::move(done));
+  Send(shared, loop, Encoded(args), std::move(done));
 }
 
 void AsyncClient::Eval(asio::io_context& loop, const std::string& script, Args keys, Args args, Done done) {
+  const std::string* known = nullptr;  // the script as the client keeps it, for as long as it lives
   std::string digest;
   {
     const std::lock_guard lock(shared->mutex);
-    if (const auto known = shared->digests.find(script); known != shared->digests.end()) digest = known->second;
+    if (const auto found = shared->digests.find(script); found != shared->digests.end()) {
+      known = &found->first;
+      digest = found->second;
+    }
   }
-  if (!digest.empty()) {
-    Args command = ScriptCommand("EVALSHA", digest, keys, args);
-    return Send(shared, loop, std::move(command),
-                [shared = shared, &loop, script, keys = std::move(keys), args = std::move(args),
+  if (known) {
+    Args command = ScriptCommand("EVALSHA", digest, std::move(keys), std::move(args));
+    std::string encoded = Encoded(command);
+    return Send(shared, loop, std::move(encoded),
+                [shared = shared, &loop, known, command = std::move(command),
                  done = std::move(done)](std::optional<Reply> reply) mutable {
                   // A Redis that restarted has forgotten its scripts: this one goes whole, and is known again.
-                  if (reply && reply->IsError() && reply->text.starts_with("NOSCRIPT"))
-                    return Send(shared, loop, ScriptCommand("EVAL", script, keys, args), std::move(done));
+                  if (reply && reply->IsError() && reply->text.starts_with("NOSCRIPT")) {
+                    command[0] = "EVAL";
+                    command[1] = *known;
+                    return Send(shared, loop, Encoded(command), std::move(done));
+                  }
                   done(std::move(reply));
                 });
   }
   // The first run learns the digest, which the runs after send in the script's place.
-  Send(shared, loop, {"SCRIPT", "LOAD", script},
+  Send(shared, loop, Encoded({"SCRIPT", "LOAD", script}),
        [shared = shared, &loop, script, keys = std::move(keys), args = std::move(args),
         done = std::move(done)](std::optional<Reply> loaded) mutable {
          if (!loaded) return done(std::nullopt);
          if (loaded->kind != Reply::Kind::Text)
-           return Send(shared, loop, ScriptCommand("EVAL", script, keys, args), std::move(done));
+           return Send(shared, loop, Encoded(ScriptCommand("EVAL", script, std::move(keys), std::move(args))),
+                       std::move(done));
          {
            const std::lock_guard lock(shared->mutex);
            shared->digests[script] = loaded->text;
          }
-         Send(shared, loop, ScriptCommand("EVALSHA", loaded->text, keys, args), std::move(done));
+         Send(shared, loop, Encoded(ScriptCommand("EVALSHA", loaded->text, std::move(keys), std::move(args))),
+              std::move(done));
        });
 }
 

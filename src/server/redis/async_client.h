@@ -17,8 +17,10 @@ namespace taviq::server::redis {
 
 /// Commands to one Redis server that no thread waits for. Each event loop that asks has a connection of its own,
 /// watched by that loop: the commands asked in one turn of the loop go to Redis in one write, and their answers are
-/// read together and handed back on the loop's thread, in order. So many requests in flight cost one write and one
-/// read, and a loop serves its other clients while Redis answers.
+/// read together and handed back on the loop's thread, in order. Writes are at least a millisecond apart: what is
+/// asked within one of the last write waits for the next, with all that is asked meanwhile. So many requests in
+/// flight cost one write and one read, and a wake of Redis and of the loop, and a loop serves its other clients while
+/// Redis answers.
 ///
 /// A connection that broke, or whose oldest command had no answer within 3 s, fails every command on it, which is not
 /// sent again (a server that stalls may yet carry it out); the next command connects anew. The connections go with
