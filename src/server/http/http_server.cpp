@@ -140,24 +140,27 @@ struct Ends {
   unsigned short remotePort = 0, localPort = 0;
 };
 
-/// The request line and the headers as the handlers take them, with the query's fields.
-void FillHead(const Message& message, const Ends& ends, httplib::Request& request) {
+/// The request line and the headers as the handlers take them, with the query's fields; where `take`, taken out of
+/// `message`, which is not read again.
+void FillHead(Message& message, const Ends& ends, httplib::Request& request, bool take) {
+  const auto pass = [take](std::string& text) { return take ? std::move(text) : text; };
   const auto [path, query] = PathAndQuery(message.target);
-  request.method = message.method;
   request.version = "HTTP/1." + std::to_string(message.minorVersion);
-  request.path = Unescape(path, false);
+  // Most paths have nothing to unescape.
+  request.path = path.find('%') == std::string_view::npos ? std::string(path) : Unescape(path, false);
   for (auto& [name, value] : FormFields(query)) request.params.emplace(std::move(name), std::move(value));
-  for (const auto& [name, value] : message.headers) request.headers.emplace(name, value);
-  request.target = message.target;
+  for (auto& [name, value] : message.headers) request.headers.emplace(pass(name), pass(value));
+  request.method = pass(message.method);
+  request.target = pass(message.target);
   request.remote_addr = ends.remoteAddress;
   request.remote_port = ends.remotePort;
   request.local_addr = ends.localAddress;
   request.local_port = ends.localPort;
 }
 
-/// The request as the handlers take it; false when its form body cannot be read.
+/// The request as the handlers take it, taken out of `message`; false when its form body cannot be read.
 bool Fill(Message& message, const Ends& ends, httplib::Request& request) {
-  FillHead(message, ends, request);
+  FillHead(message, ends, request, true);
   request.body = std::move(message.body);
 
   const std::string mediaType = request.get_header_value("Content-Type");
@@ -564,7 +567,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Once the head is read: whether the body may be read on now. A large one is screened first, and waits for room
   /// to be held in.
   bool MayReadBody() {
-    const std::string path = Unescape(PathAndQuery(reader.Request().target).first, false);
+    const std::string_view sent = PathAndQuery(reader.Request().target).first;
+    const std::string unescaped = sent.find('%') == std::string_view::npos ? std::string() : Unescape(sent, false);
+    const std::string_view path = unescaped.empty() ? sent : unescaped;
     const size_t most = serving.bodyLimit(path);
     const std::optional<size_t> length = reader.BodyLength();
     // One past its limit is refused as soon as it is allowed; one in chunks may come to its limit.
@@ -592,7 +597,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     screened = true;
     Expect(Phase::Screening);
     auto head = std::make_shared<httplib::Request>();
-    FillHead(reader.Request(), ends, *head);
+    FillHead(reader.Request(), ends, *head, false);
     // A lane answered on the spot has no workers of its own: lane 0's look at its heads.
     const size_t lane = serving.LaneFor(head->path);
     WorkerPool& workers = serving.lanes[lane] ? *serving.lanes[lane] : *serving.lanes[0];
@@ -650,9 +655,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     };
     const size_t lane = serving.LaneFor(request->path);
     if (const HttpServer::OnTheSpot& answerNow = serving.onTheSpot[lane]) {
-      auto answered = std::make_shared<std::atomic<bool>>(false);
-      const HttpServer::Answer once = [answered, finish](httplib::Response response, HttpServer::SharedBody body) {
-        if (!answered->exchange(true)) finish(std::move(response), std::move(body));
+      // Whether it was answered, beside what answers it: one allocation, and an answer small enough to copy freely.
+      const auto answering = std::make_shared<std::pair<std::atomic<bool>, decltype(finish)>>(
+          std::piecewise_construct, std::forward_as_tuple(false), std::forward_as_tuple(std::move(finish)));
+      const HttpServer::Answer once = [answering](httplib::Response response, HttpServer::SharedBody body) {
+        if (!answering->first.exchange(true)) answering->second(std::move(response), std::move(body));
       };
       try {
         answerNow(*request, loop, once);

@@ -63,12 +63,8 @@ class Line : public std::enable_shared_from_this<Line> {
   Line& operator=(const Line&) = delete;
 
   /// Sends a command that is already encoded.
-  void Send(std::string command, AsyncClient::Done done) {
-    if (outgoing.empty()) {
-      outgoing = std::move(command);
-    } else {
-      outgoing += command;
-    }
+  void Send(std::string_view command, AsyncClient::Done done) {
+    outgoing += command;  // into the room of the last write's
     waiting.push_back({Clock::now() + kCommandTimeout, std::move(done)});
     if (waiting.size() == 1) Watch();
     if (state == State::Closed) return Connect();
@@ -250,17 +246,19 @@ asio::execution_context::id Lines::id;
 void Send(const std::shared_ptr<AsyncClient::Shared>& shared, asio::io_context& loop, std::string command,
           AsyncClient::Done done) {
   if (loop.get_executor().running_in_this_thread()) {
-    return asio::use_service<Lines>(loop).Of(shared).Send(std::move(command), std::move(done));
+    return asio::use_service<Lines>(loop).Of(shared).Send(command, std::move(done));
   }
   asio::post(loop, [shared, &loop, command = std::move(command), done = std::move(done)]() mutable {
-    asio::use_service<Lines>(loop).Of(shared).Send(std::move(command), std::move(done));
+    asio::use_service<Lines>(loop).Of(shared).Send(command, std::move(done));
   });
 }
 
 Args ScriptCommand(const char* how, const std::string& what, Args keys, Args args) {
   Args command;
   command.reserve(3 + keys.size() + args.size());
-  command.insert(command.end(), {how, what, std::to_string(keys.size())});
+  command.emplace_back(how);
+  command.emplace_back(what);
+  command.emplace_back(std::to_string(keys.size()));
   std::move(keys.begin(), keys.end(), std::back_inserter(command));
   std::move(args.begin(), args.end(), std::back_inserter(command));
   return command;
@@ -285,16 +283,15 @@ void AsyncClient::Command(asio::io_context& loop, Args args, Done done) {
 
 void AsyncClient::Eval(asio::io_context& loop, const std::string& script, Args keys, Args args, Done done) {
   const std::string* known = nullptr;  // the script as the client keeps it, for as long as it lives
-  std::string digest;
+  Args command;
   {
     const std::lock_guard lock(shared->mutex);
     if (const auto found = shared->digests.find(script); found != shared->digests.end()) {
       known = &found->first;
-      digest = found->second;
+      command = ScriptCommand("EVALSHA", found->second, std::move(keys), std::move(args));
     }
   }
   if (known) {
-    Args command = ScriptCommand("EVALSHA", digest, std::move(keys), std::move(args));
     std::string encoded = Encoded(command);
     return Send(shared, loop, std::move(encoded),
                 [shared = shared, &loop, known, command = std::move(command),
