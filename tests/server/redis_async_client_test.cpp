@@ -3,6 +3,7 @@
 #include <asio.hpp>
 #include <chrono>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "server/redis/async_client.h"
@@ -139,6 +140,53 @@ TEST_F(RedisAsyncClientTest, CommandsAskedTurnAfterTurnGoTogether) {
   const long reads = readsSoFar() - before - 1;
   // Some 10 writes a millisecond apart; without the wait, most turns' writes are read alone.
   EXPECT_LE(reads, kTurns / 3) << "Redis reads once for every few turns";
+}
+
+// A pipeline is answered once, with each command's answer in its place, refusals among them; or, when its line broke,
+// once with nothing.
+TEST_F(RedisAsyncClientTest, APipelineIsAnsweredOnceWithEveryAnswerInItsPlaceOrNotAtAll) {
+  Loop loop;
+  struct Answered {
+    std::multimap<int, std::optional<std::vector<Reply>>> calls;  ///< By the pipeline's number.
+    bool early = false;
+  } piped;
+  std::promise<void> third;
+  const auto take = [&](int number) {
+    return [&, number](std::optional<std::vector<Reply>> replies) {
+      EXPECT_TRUE(loop.OnIt());
+      piped.calls.emplace(number, std::move(replies));
+      if (number == 2) third.set_value();
+    };
+  };
+  loop.Run([&] {
+    client.Pipeline(loop.context, {{"INCR", "p"}, {"INCR", "p"}, {"LPOP", "p"}, {"GET", "p"}}, take(0));
+    client.Command(loop.context, {"INCR", "p"}, heard.Take(loop));
+    client.Pipeline(loop.context, {}, take(1));
+    piped.early = !piped.calls.empty();
+  });
+  ASSERT_TRUE(heard.Wait(1));
+  redis.Kill();
+  loop.Run([&] { client.Pipeline(loop.context, {{"PING"}, {"PING"}, {"PING"}}, take(2)); });
+  ASSERT_EQ(third.get_future().wait_for(2s), std::future_status::ready);
+  std::this_thread::sleep_for(50ms);  // for any answer more that should not come
+  EXPECT_FALSE(piped.early) << "no answer before the call returns";
+  loop.Run([&] {
+    ASSERT_EQ(piped.calls.size(), 3u);
+    ASSERT_EQ(piped.calls.count(0), 1u);
+    ASSERT_TRUE(piped.calls.find(0)->second);
+    const std::vector<Reply>& first = *piped.calls.find(0)->second;
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].integer, 1);
+    EXPECT_EQ(first[1].integer, 2);
+    EXPECT_TRUE(first[2].IsError());
+    EXPECT_EQ(first[3].text, "2");
+    EXPECT_EQ(heard.replies[0]->integer, 3) << "what came after it waited for it";
+    ASSERT_EQ(piped.calls.count(1), 1u);
+    ASSERT_TRUE(piped.calls.find(1)->second);
+    EXPECT_TRUE(piped.calls.find(1)->second->empty());
+    ASSERT_EQ(piped.calls.count(2), 1u);
+    EXPECT_FALSE(piped.calls.find(2)->second);
+  });
 }
 
 TEST_F(RedisAsyncClientTest, ScriptsGoByTheirDigestAndWholeOnceRedisHasForgottenThem) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -203,6 +206,101 @@ TEST_F(RedisLiveTest, PollsMarkTheirCallersSeenInOneBatchOfTheirProcess) {
   ASSERT_TRUE(batching.WriteSeen());
   EXPECT_LT(*b.presence.SecondsSinceSeen(ana), 1);
   EXPECT_LT(client->Command({"TTL", issued}).integer, 61);
+}
+
+// A poll reads the presence of those its poller's invitations name together with the poller's own keys, as they were
+// named at its last poll; whoever is named anew, or named no more, must still be judged by his own presence, whether
+// the poll waits for its answer or is answered on an event loop.
+TEST_F(RedisLiveTest, APollJudgesEachInvitationByItsOwnEndsPresenceAsTheInvitationsChange) {
+  // An event loop on a thread of its own, as a web server's connection thread is.
+  struct Loop {
+    Loop() : thread([this] { context.run(); }) {}
+    ~Loop() {
+      context.stop();
+      thread.join();
+    }
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> working = asio::make_work_guard(context);
+    std::thread thread;
+  } loop;
+  asio::io_context& context = loop.context;
+  const auto onTheLoop = [&](int32_t id, const std::string& address) {
+    std::promise<MatchMaking::LaterRead> answered;
+    asio::post(context, [&] {
+      a.board.Poll(context, a.presence, id, address, [&](MatchMaking::LaterRead read) { answered.set_value(read); });
+    });
+    return answered.get_future().get();
+  };
+  using Shown = std::vector<std::pair<int32_t, std::string>>;
+  const auto shown = [](const std::vector<MatchMaking::InvitationEntry>& entries) {
+    Shown of;
+    for (const auto& entry : entries) of.emplace_back(entry.otherId, entry.displayName);
+    return of;
+  };
+  const auto silence = [&](int32_t id) {
+    a.client->Command(
+        {"ZADD", RedisPresence::kRecentKey, fmt::format("{:.3f}", a.presence.Now() - 100), std::to_string(id)});
+  };
+  const int32_t ana = a.Register("ana"), ben = b.Register("ben"), cal = b.Register("cal"), dev = a.Register("dev"),
+                eve = b.Register("eve");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Shown received, sent;
+  };
+  const Step steps[] = {
+      {"nobody named", [] {}, {}, {}},
+      {"two from the other process, one gone quiet",
+       [&] {
+         ASSERT_TRUE(b.rules.Invite(ben, ana));
+         ASSERT_TRUE(b.rules.Invite(cal, ana));
+         silence(cal);
+       },
+       {{ben, "ben"}},
+       {}},
+      {"the quiet one back, the other quiet, and one named anew",
+       [&] {
+         b.presence.Seen(cal);
+         silence(ben);
+         ASSERT_TRUE(a.rules.Invite(dev, ana));
+       },
+       {{cal, "cal"}, {dev, "dev"}},
+       {}},
+      {"one withdrawn and one sent, to one who is connected though quiet",
+       [&] {
+         b.rules.ClearSent(cal);
+         ASSERT_TRUE(a.rules.Invite(ana, eve));
+         b.presence.SetConnected(eve, true);
+         silence(eve);
+       },
+       {{dev, "dev"}},
+       {{eve, "eve"}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    for (const bool waiting : {true, false}) {
+      SCOPED_TRACE(waiting ? "waiting" : "on the loop");
+      std::optional<MatchMaking::PollRead> read;
+      if (waiting) {
+        read = a.board.Poll(a.presence, ana, kHome);
+      } else {
+        const MatchMaking::LaterRead later = onTheLoop(ana, kHome);
+        ASSERT_TRUE(later.reached);
+        read = later.read;
+      }
+      ASSERT_TRUE(read);
+      const MatchMaking::Invitations polled = a.rules.Shown(ana, *read), asked = a.rules.InvitationsOf(ana);
+      EXPECT_EQ(shown(polled.received), step.received);
+      EXPECT_EQ(shown(polled.sent), step.sent);
+      EXPECT_EQ(shown(asked.received), step.received) << "as presence and the board asked in turn say";
+      EXPECT_EQ(shown(asked.sent), step.sent);
+    }
+  }
+  EXPECT_FALSE(a.board.Poll(a.presence, ana, "127.0.0.2")) << "not the address that it was issued to";
+  const MatchMaking::LaterRead stranger = onTheLoop(ana, "127.0.0.2");
+  EXPECT_TRUE(stranger.reached);
+  EXPECT_FALSE(stranger.read);
 }
 
 TEST_F(RedisLiveTest, AcceptsRacingInTwoProcessesMakeOnePairing) {
@@ -568,6 +666,15 @@ TEST_F(RedisLiveTest, AProcessWritesAgainTheConnectionsThatRedisLostButNotThoseT
   EXPECT_EQ(quick.ProcessOf(8), "b");
   const long long left = direct.Command({"PTTL", "taviq:connected:7"}).integer;
   EXPECT_GT(left, (RedisPresence::kConnectionSeconds - 1) * 1000);
+  // One that is still there and still this process's lasts again from its renewal.
+  direct.Command({"PEXPIRE", "taviq:connected:7", "3000"});
+  bool renewed = false;
+  for (auto giveUp = std::chrono::steady_clock::now() + 2s; !renewed && std::chrono::steady_clock::now() < giveUp;)
+    if (!(renewed = direct.Command({"PTTL", "taviq:connected:7"}).integer > 3000)) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(renewed);
+  quick.SetConnected(7, false);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(quick.ProcessOf(7)) << "an ended connection is not written again";
 }
 
 TEST_F(RedisLiveTest, AKilledRedisComesBackWithTheIssuedIdsAndPairingsAndTheRelayCarriesOn) {

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <iterator>
+#include <mutex>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 #include "server/presence/redis_presence.h"
 #include "server/redis/async_client.h"
@@ -97,50 +101,72 @@ std::map<std::string, std::string> FieldsOf(const MatchUser& user) {
 
 std::string SocialIdOf(const MatchUser& user) { return user.profile ? user.profile->socialId : ""; }
 
-/// A poll's reads: none when the id was not issued to the address; else its hash, and, when that names others, the
-/// ids named (the poller first), the time each was seen last and whether it is connected. It writes nothing: its
-/// process marks the poller seen in a batch of its own.
-constexpr const char* kPollScript = R"(
-if redis.call('GET', KEYS[1]) ~= ARGV[1] then return false end
-local user = redis.call('HGETALL', KEYS[3])
-local named = {ARGV[2]}
-for i = 1, #user, 2 do
-  local other = string.match(user[i], '^[sr]:(%d+)$')
-  if other then named[#named + 1] = other end
-end
-if #named == 1 then return {user} end
-local seen, connected = {}, {}
-for i, other in ipairs(named) do
-  seen[i] = redis.call('ZSCORE', KEYS[2], other)
-  connected[i] = redis.call('EXISTS', ARGV[3] .. other)
-end
-return {user, named, seen, connected})";
-
-redis::Args PollKeys(int32_t id) { return {RedisPresence::IssuedKey(id), RedisPresence::kRecentKey, UserKey(id)}; }
-redis::Args PollArgs(int32_t id, std::string_view address) {
-  return {std::string(address), std::to_string(id), RedisPresence::kConnectedPrefix};
+/// When each of `ids` was seen last, and whether it is connected.
+std::vector<redis::Args> SightReads(const std::vector<int32_t>& ids) {
+  redis::Args seen{"ZMSCORE", RedisPresence::kRecentKey}, connected{"MGET"};
+  for (const int32_t id : ids) {
+    seen.push_back(std::to_string(id));
+    connected.push_back(RedisPresence::ConnectedKey(id));
+  }
+  return {std::move(seen), std::move(connected)};
 }
 
-/// What the poll script answered: none when the id is not the address's. The poller is seen now, whatever the batch
-/// of its process has written yet.
-std::optional<MatchMaking::PollRead> PollReadOf(const redis::Reply& read, int32_t poller, double now) {
-  if (read.IsError()) throw redis::Error(read.text);
-  if (read.kind != redis::Reply::Kind::Array || read.items.empty()) return std::nullopt;
-  MatchMaking::PollRead polled{.user = UserOf(read.items[0]), .sight = {}};
-  if (read.items.size() == 4) {
-    const std::vector<redis::Reply>&named = read.items[1].items, &seen = read.items[2].items,
-          &connected = read.items[3].items;
-    for (size_t i = 0; i < named.size() && i < seen.size() && i < connected.size(); ++i) {
-      const std::optional<int32_t> other = NumberOf<int32_t>(named[i].text);
-      if (!other) continue;
-      Presence::Activity& activity = polled.sight[*other];
-      if (const std::optional<double> at = seen[i].IsNil() ? std::nullopt : NumberOf<double>(seen[i].text))
-        activity.secondsSinceSeen = now - *at;
-      activity.connected = connected[i].integer > 0;
-    }
+/// The reads of a poll, in plain commands: Redis runs those at a fraction of what a script's call costs it, which
+/// every poll of every process would pay. They write nothing: the process marks its pollers seen in a batch of its own.
+/// First the check of the id's address and the poller's hash, and with them the presence of those that the poller's
+/// hash named at its last poll, which are nearly always those it names now; the presence of any that it names anew
+/// is read in a second round trip.
+std::vector<redis::Args> FirstPollReads(int32_t id, const std::vector<int32_t>& expected) {
+  std::vector<redis::Args> reads{{"GET", RedisPresence::IssuedKey(id)}, {"HGETALL", UserKey(id)}};
+  if (!expected.empty()) std::ranges::move(SightReads(expected), std::back_inserter(reads));
+  return reads;
+}
+
+/// Presence's word on `ids`, as SightReads answers it, into the poll's sight.
+void ReadSight(const std::vector<int32_t>& ids, const redis::Reply& seen, const redis::Reply& connected, double now,
+               MatchMaking::PollRead& into) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    Presence::Activity& activity = into.sight[ids[i]];
+    if (i < seen.items.size() && !seen.items[i].IsNil())
+      if (const std::optional<double> at = NumberOf<double>(seen.items[i].text)) activity.secondsSinceSeen = now - *at;
+    activity.connected = i < connected.items.size() && connected.items[i].kind == redis::Reply::Kind::Text;
   }
-  polled.sight[poller].secondsSinceSeen = 0;
-  return polled;
+}
+
+/// Throws redis::Error on a refusal among the answers.
+void ThrowOnRefusal(const std::vector<redis::Reply>& replies) {
+  for (const redis::Reply& reply : replies)
+    if (reply.IsError()) throw redis::Error(reply.text);
+}
+
+/// What the first reads of a poll came to.
+struct FirstRead {
+  bool issued = false;
+  MatchMaking::PollRead polled;
+  std::vector<int32_t> named;    ///< By the poller's hash now, the poller left out.
+  std::vector<int32_t> missing;  ///< Of those, the ones whose presence is still to be read.
+};
+
+/// Throws redis::Error on a refusal.
+FirstRead ReadFirstPoll(const std::vector<redis::Reply>& replies, int32_t poller, std::string_view address,
+                        const std::vector<int32_t>& expected, double now) {
+  ThrowOnRefusal(replies);
+  FirstRead first;
+  if (replies.size() < 2 || replies[0].kind != redis::Reply::Kind::Text || replies[0].text != address) return first;
+  first.issued = true;
+  first.polled.user = UserOf(replies[1]);
+  for (const auto& [other, invitation] : first.polled.user.sent) first.named.push_back(other);
+  for (const auto& [other, invitation] : first.polled.user.received)
+    if (!first.polled.user.sent.contains(other)) first.named.push_back(other);
+  std::erase(first.named, poller);
+  if (!first.named.empty() && replies.size() >= 4) ReadSight(expected, replies[2], replies[3], now, first.polled);
+  for (const int32_t other : first.named)
+    if (!first.polled.sight.contains(other)) first.missing.push_back(other);
+  // Those it named before and names no more are none of this poll's business.
+  std::erase_if(first.polled.sight,
+                [&](const auto& held) { return std::ranges::find(first.named, held.first) == first.named.end(); });
+  first.polled.sight[poller].secondsSinceSeen = 0;
+  return first;
 }
 
 }  // namespace
@@ -209,7 +235,9 @@ class RedisMatchBoard::Watched : public MatchBoard::Users {
 };
 
 RedisMatchBoard::RedisMatchBoard(redis::Client& redis)
-    : redis(redis), later(std::make_unique<redis::AsyncClient>(redis.Host(), redis.Port())) {}
+    : redis(redis),
+      later(std::make_shared<redis::AsyncClient>(redis.Host(), redis.Port())),
+      named(std::make_shared<Named>()) {}
 
 RedisMatchBoard::~RedisMatchBoard() = default;
 
@@ -235,24 +263,84 @@ void RedisMatchBoard::Apply(const Change& change) {
 
 MatchUser RedisMatchBoard::Read(int32_t id) { return UserOf(redis.Command({"HGETALL", UserKey(id)})); }
 
+/// Whom each poller's hash named at its last poll, for the next poll to read their presence with its own. A poller
+/// who named nobody has no entry, which is nearly everybody in the lobby.
+class RedisMatchBoard::Named {
+ public:
+  std::vector<int32_t> Of(int32_t id) {
+    const std::lock_guard lock(mutex);
+    const auto found = named.find(id);
+    return found == named.end() ? std::vector<int32_t>() : found->second;
+  }
+  void Set(int32_t id, std::vector<int32_t> now) {
+    const std::lock_guard lock(mutex);
+    if (now.empty()) {
+      named.erase(id);
+      return;
+    }
+    // Those who stopped polling keep theirs: all go, rarely, costing each poller one more round trip once.
+    if (named.size() >= kMostRemembered && !named.contains(id)) named.clear();
+    named[id] = std::move(now);
+  }
+
+ private:
+  static constexpr size_t kMostRemembered = 1 << 16;
+  std::mutex mutex;
+  std::unordered_map<int32_t, std::vector<int32_t>> named;
+};
+
 std::optional<MatchMaking::PollRead> RedisMatchBoard::Poll(RedisPresence& presence, int32_t id,
                                                            std::string_view address) {
-  const double now = presence.Now();
-  std::optional<MatchMaking::PollRead> read =
-      PollReadOf(redis.Eval(kPollScript, PollKeys(id), PollArgs(id, address)), id, now);
-  if (read) presence.SeenSoon(id);
-  return read;
+  const std::vector<int32_t> expected = named->Of(id);
+  const std::vector<redis::Reply> replies = redis.Pipeline(FirstPollReads(id, expected));
+  FirstRead first = ReadFirstPoll(replies, id, address, expected, presence.Now());
+  if (!first.issued) return std::nullopt;
+  if (!first.missing.empty()) {
+    const std::vector<redis::Reply> more = redis.Pipeline(SightReads(first.missing));
+    ThrowOnRefusal(more);
+    ReadSight(first.missing, more.at(0), more.at(1), presence.Now(), first.polled);
+  }
+  named->Set(id, std::move(first.named));
+  presence.SeenSoon(id);
+  return std::move(first.polled);
 }
 
 void RedisMatchBoard::Poll(asio::io_context& loop, RedisPresence& presence, int32_t id, std::string_view address,
                            std::function<void(MatchMaking::LaterRead)> done) {
-  later->Eval(loop, kPollScript, PollKeys(id), PollArgs(id, address),
-              [&presence, id, done = std::move(done)](std::optional<redis::Reply> read) {
-                if (!read || read->IsError()) return done({});
-                MatchMaking::LaterRead later{.reached = true, .read = PollReadOf(*read, id, presence.Now())};
-                if (later.read) presence.SeenSoon(id);
-                done(std::move(later));
-              });
+  struct Polling {
+    FirstRead first;
+    std::function<void(MatchMaking::LaterRead)> done;
+  };
+  auto polling = std::make_shared<Polling>();
+  polling->done = std::move(done);
+  std::vector<int32_t> expected = named->Of(id);
+  std::vector<redis::Args> reads = FirstPollReads(id, expected);
+  const auto finish = [named = named, &presence, id, polling] {
+    named->Set(id, std::move(polling->first.named));
+    presence.SeenSoon(id);
+    polling->done({.reached = true, .read = std::move(polling->first.polled)});
+  };
+  // The connections and what is remembered outlive the board, for answers that come after it went.
+  later->Pipeline(loop, std::move(reads),
+                  [later = later, &loop, &presence, id, address = std::string(address), expected = std::move(expected),
+                   polling, finish](std::optional<std::vector<redis::Reply>> replies) {
+                    if (!replies) return polling->done({});
+                    try {
+                      polling->first = ReadFirstPoll(*replies, id, address, expected, presence.Now());
+                    } catch (const redis::Error&) {
+                      return polling->done({});
+                    }
+                    if (!polling->first.issued) return polling->done({.reached = true, .read = std::nullopt});
+                    if (polling->first.missing.empty()) return finish();
+                    later->Pipeline(loop, SightReads(polling->first.missing),
+                                    [&presence, polling, finish](std::optional<std::vector<redis::Reply>> more) {
+                                      if (!more || more->size() != 2 || (*more)[0].IsError() || (*more)[1].IsError())
+                                        return polling->done({});
+                                      ReadSight(polling->first.missing, (*more)[0], (*more)[1], presence.Now(),
+                                                polling->first.polled);
+                                      finish();
+                                    });
+                  });
 }
 
 std::vector<MatchBoard::Listing> RedisMatchBoard::Listings(const std::vector<int32_t>& ids) {

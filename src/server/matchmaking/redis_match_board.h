@@ -49,10 +49,11 @@ class RedisMatchBoard : public MatchBoard {
   std::vector<std::string> Pictures(const std::vector<int32_t>& ids) override;
   std::vector<int32_t> WithSocialIds(const std::vector<std::string>& socialIds) override;
 
-  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip that writes nothing: the check of the id's
-  /// address in the keys of `presence`, a `RedisPresence` on the same Redis, the poller's hash, and presence's word on
-  /// those it names. The poller is marked seen by presence's next batch (RedisPresence::SeenSoon). Throws redis::Error
-  /// when Redis cannot be reached.
+  /// What a poll reads, for `MatchMaking::ReadPollsWith`, in one round trip of plain commands that writes nothing: the
+  /// check of the id's address in the keys of `presence`, a `RedisPresence` on the same Redis, the poller's hash, and
+  /// presence's word on those it names (a second round trip only when it names someone it did not name at its last
+  /// poll). The poller is marked seen by presence's next batch (RedisPresence::SeenSoon). Throws redis::Error when
+  /// Redis cannot be reached.
   std::optional<MatchMaking::PollRead> Poll(RedisPresence& presence, int32_t id, std::string_view address);
   /// The same poll begun on a thread that runs `loop`, which waits for none of it: `done` is called on that thread
   /// with what it read, or with nothing read when Redis could not be reached or did not answer in time.
@@ -61,9 +62,11 @@ class RedisMatchBoard : public MatchBoard {
 
  private:
   class Watched;
+  class Named;
 
   redis::Client& redis;
-  std::unique_ptr<redis::AsyncClient> later;  ///< To the same Redis, for the polls that wait on no thread.
+  std::shared_ptr<redis::AsyncClient> later;  ///< To the same Redis, for the polls that wait on no thread.
+  std::shared_ptr<Named> named;               ///< Whom each poller named at its last poll.
 };
 
 }  // namespace taviq::server

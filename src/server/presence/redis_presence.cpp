@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <span>
 
 #include "server/log_limit.h"
 #include "server/redis/redis_client.h"
@@ -17,15 +18,15 @@ constexpr const char* kSeenScript = R"(
 if redis.call('EXPIRE', KEYS[1], ARGV[2]) == 1 then redis.call('ZADD', KEYS[2], ARGV[1], ARGV[3]) end
 return 0)";
 
-/// Renews or ends a connection only while it is still this process's: a login elsewhere may have taken it over.
-constexpr const char* kRenewScript = R"(
-if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('PEXPIRE', KEYS[1], ARGV[2]) end
-return 0)";
+/// Ends a connection only while it is still this process's: a login elsewhere may have taken it over.
 constexpr const char* kEndScript = R"(
 if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('DEL', KEYS[1]) end
 return 0)";
 
 std::string Milliseconds(int seconds) { return std::to_string(seconds * 1000); }
+
+/// Connections renewed in one read, so that no renewal holds Redis long.
+constexpr size_t kRenewalsAtOnce = 512;
 
 }  // namespace
 
@@ -209,6 +210,37 @@ std::optional<std::string> RedisPresence::ProcessOf(int32_t id) const {
   }
 }
 
+bool RedisPresence::IsHere(int32_t id) const {
+  const std::lock_guard lock(mutex);
+  return connectedHere.contains(id);
+}
+
+void RedisPresence::RenewConnections(const std::vector<int32_t>& ids) {
+  // In plain commands, which cost Redis far less than a script each. A key that names another process is left, for
+  // a login elsewhere has taken it over; one taken over between the read and the renewal only lasts a little longer,
+  // as its new process renews it anyway.
+  for (size_t from = 0; from < ids.size(); from += kRenewalsAtOnce) {
+    const std::span<const int32_t> some(ids.data() + from, std::min(kRenewalsAtOnce, ids.size() - from));
+    redis::Args read{"MGET"};
+    for (const int32_t id : some) read.push_back(ConnectedKey(id));
+    const redis::Reply holders = redis.Command(std::move(read));
+    if (holders.IsError()) throw redis::Error(holders.text);
+    std::vector<redis::Args> renewals;
+    for (size_t i = 0; i < some.size(); ++i) {
+      const bool lost = i >= holders.items.size() || holders.items[i].IsNil();
+      if (lost) {
+        // After Redis lost its keys (a restart without them), the connections that are still here say so again; not
+        // one that ended since the renewal began.
+        if (!IsHere(some[i])) continue;
+        renewals.push_back({"SET", ConnectedKey(some[i]), process, "PX", Milliseconds(kConnectionSeconds), "NX"});
+      } else if (holders.items[i].text == process) {
+        renewals.push_back({"PEXPIRE", ConnectedKey(some[i]), Milliseconds(kConnectionSeconds)});
+      }
+    }
+    redis.Pipeline(renewals);
+  }
+}
+
 void RedisPresence::OnDisconnect(std::function<void(int32_t)> listener) {
   const std::lock_guard lock(mutex);
   disconnectListeners.push_back(std::move(listener));
@@ -227,21 +259,13 @@ void RedisPresence::Renew() {
     lock.lock();
     if (Steady::now() < renewAt) continue;
     renewAt = Steady::now() + period;
-    std::vector<redis::Args> renewals;
-    for (const int32_t id : connectedHere)
-      renewals.push_back({"EVAL", kRenewScript, "1", ConnectedKey(id), process, Milliseconds(kConnectionSeconds)});
+    std::vector<int32_t> held(connectedHere.begin(), connectedHere.end());
     lock.unlock();
     try {
       // Those silent for longer than their seen keys last are not about: the list of the recently seen sheds them
       // here rather than on any request's way.
       redis.Command({"ZREMRANGEBYSCORE", kRecentKey, "-inf", fmt::format("({:.3f}", clock() - kSeenSeconds)});
-      const std::vector<redis::Reply> renewed = redis.Pipeline(renewals);
-      // After Redis lost its keys (a restart without them), the connections that are still here say so again.
-      std::vector<redis::Args> lost;
-      for (size_t i = 0; i < renewed.size(); ++i)
-        if (renewed[i].kind == redis::Reply::Kind::Integer && renewed[i].integer == 0)
-          lost.push_back({"SET", renewals[i][3], process, "PX", Milliseconds(kConnectionSeconds), "NX"});
-      redis.Pipeline(lost);
+      RenewConnections(held);
     } catch (const redis::Error& error) {
       LogLimited(spdlog::level::warn, "Presence cannot be renewed: {}", error.what());
     }

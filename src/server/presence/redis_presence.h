@@ -85,6 +85,9 @@ class RedisPresence : public Presence {
  private:
   /// Renews the connections of this process until it ends.
   void Renew();
+  /// Renews the keys of these connections of this process; throws redis::Error when Redis cannot be reached.
+  void RenewConnections(const std::vector<int32_t>& ids);
+  bool IsHere(int32_t id) const;
   std::optional<double> SecondsSince(const redis::Reply& seen) const;
 
   redis::Client& redis;

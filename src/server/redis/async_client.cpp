@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "server/redis/raw_reply.h"
 
@@ -253,6 +254,13 @@ void Send(const std::shared_ptr<AsyncClient::Shared>& shared, asio::io_context& 
   });
 }
 
+/// The answers of a pipeline as they come; the first that fails fails it.
+struct Gathered {
+  std::vector<Reply> replies;
+  size_t left = 0;
+  AsyncClient::DoneAll done;
+};
+
 Args ScriptCommand(const char* how, const std::string& what, Args keys, Args args) {
   Args command;
   command.reserve(3 + keys.size() + args.size());
@@ -279,6 +287,27 @@ AsyncClient::~AsyncClient() = default;
 
 void AsyncClient::Command(asio::io_context& loop, Args args, Done done) {
   Send(shared, loop, Encoded(args), std::move(done));
+}
+
+void AsyncClient::Pipeline(asio::io_context& loop, std::vector<Args> commands, DoneAll done) {
+  auto gathered = std::make_shared<Gathered>();
+  gathered->replies.resize(commands.size());
+  gathered->left = commands.size();
+  gathered->done = std::move(done);
+  auto sendAll = [shared = shared, &loop, commands = std::move(commands), gathered] {
+    if (commands.empty()) return gathered->done(std::vector<Reply>());
+    Line& line = asio::use_service<Lines>(loop).Of(shared);
+    for (size_t i = 0; i < commands.size(); ++i)
+      line.Send(Encoded(commands[i]), [gathered, i](std::optional<Reply> reply) {
+        if (!gathered->done) return;  // an earlier one failed, and with it the whole
+        if (!reply) return std::exchange(gathered->done, nullptr)(std::nullopt);
+        gathered->replies[i] = std::move(*reply);
+        if (--gathered->left == 0) std::exchange(gathered->done, nullptr)(std::move(gathered->replies));
+      });
+  };
+  // Posted even on the loop's own thread when empty, so that `done` never comes before this returns.
+  if (loop.get_executor().running_in_this_thread() && gathered->left > 0) return sendAll();
+  asio::post(loop, std::move(sendAll));
 }
 
 void AsyncClient::Eval(asio::io_context& loop, const std::string& script, Args keys, Args args, Done done) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/redis/redis_client.h"
 
@@ -29,6 +30,8 @@ class AsyncClient {
  public:
   /// The answer; nothing when Redis could not be reached, broke off, or did not answer in time.
   using Done = std::function<void(std::optional<Reply>)>;
+  /// The answers of several commands, in their order; nothing when any of them had none.
+  using DoneAll = std::function<void(std::optional<std::vector<Reply>>)>;
 
   /// Resolves the host at once; throws Error when it names nothing.
   AsyncClient(const std::string& host, int port);
@@ -39,6 +42,9 @@ class AsyncClient {
   /// On a thread that runs `loop`: sends the command on that loop's connection. `done` is called on that thread,
   /// never before this returns.
   void Command(asio::io_context& loop, Args args, Done done);
+  /// The commands go in the order given, together, as those asked in one turn do; `done` is called once, on that
+  /// thread, when the last has been answered or the first has failed.
+  void Pipeline(asio::io_context& loop, std::vector<Args> commands, DoneAll done);
   /// Runs a Lua script atomically, by its digest once Redis has it, as Client::Eval does.
   void Eval(asio::io_context& loop, const std::string& script, Args keys, Args args, Done done);
 
