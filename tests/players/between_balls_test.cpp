@@ -215,5 +215,16 @@ TEST(Commentary, EveryKindButTheCrowdsHasALineInBothLanguages) {
   }
 }
 
+// The line that the bails are off is said for a stumping as well as for a run-out, and so names neither.
+TEST(Commentary, TheLineOfAStumpingOrARunOutFitsThemBoth) {
+  const Json lines = Json::Parse(resources::Text("commentary/lines").value_or(""));
+  for (const char* language : {"en", "hi"}) {
+    const std::string line = lines[EnumName(CommentType::RUNOUT_NORMAL)][language].String();
+    ASSERT_NE(line, "") << language;
+    for (const char* word : {"run out", "Run out", "stumped", "Stumped", "रन आउट", "स्टंप"})
+      EXPECT_EQ(line.find(word), std::string::npos) << language << ": " << line;
+  }
+}
+
 }  // namespace
 }  // namespace taviq

@@ -43,6 +43,6 @@ bool TakeEdgeShots(Driver& driver, const std::string& folder, int balls, uint64_
                    const std::function<void(const EdgeShot&)>& onShot);
 
 inline constexpr float kEdgeFrameSeconds[] = {0.1f, 0.25f, 0.4f, 0.6f, 0.9f};
-inline constexpr float kContactFrameSeconds[] = {0.2f, 0.5f};
+inline constexpr float kContactFrameSeconds[] = {0.2f, 0.5f, 1, 2, 3};
 
 }  // namespace taviq
