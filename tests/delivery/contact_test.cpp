@@ -77,6 +77,8 @@ class ContactTest : public DeliveryTest {
     KeepTheHand(isLeftHanded);
     if (HasFatalFailure()) return false;
     RunIn(length, towardsLeg);
+    // Nobody to catch it: the innings lasts the strokes of both hands.
+    ClearField();
     EXPECT_TRUE(game.Press(kind)) << game.Failure();
     ContactFrames frames;
     game.afterFrame = [&] {
@@ -130,9 +132,11 @@ class ContactTest : public DeliveryTest {
 
 // Each stroke at each length, to either hand, from the frames that are drawn: the ball is on the middle of the bat at
 // the moment of contact, having come there along its own path, and leaves along the one the bat gave it, the way of
-// the swipe and of the stroke played.
-TEST_F(ContactTest, EveryStrokeMeetsTheBallOnTheMiddleOfItsBatWhereTheBallHasComeTo) {
-  Start(GameMode::Exibition, 50, true);
+// the swipe and of the stroke played. In a limited-overs match, and on a test match's slower pitch.
+class EveryStroke : public ContactTest, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(EveryStroke, MeetsTheBallOnTheMiddleOfItsBatWhereTheBallHasComeTo) {
+  Start(GetParam(), 50, true);
   const Vec2 kSwipes[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   const std::pair<float, float> kBalls[] = {
       {-2.6f, -0.1f}, {kGoodLength, -0.1f}, {kFullLength, -0.1f}, {kGoodLength, -0.4f}, {kGoodLength, 0.25f}};
@@ -153,6 +157,9 @@ TEST_F(ContactTest, EveryStrokeMeetsTheBallOnTheMiddleOfItsBatWhereTheBallHasCom
     EXPECT_GE(contacts, 50);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Format, EveryStroke, testing::Values(GameMode::Exibition, GameMode::TestMatch),
+                         [](const testing::TestParamInfo<GameMode>& mode) { return EnumName(mode.param); });
 
 // A stroke begun late is hurried to the ball, and does not take it back from where it has gone.
 TEST_F(ContactTest, ALateStrokeStillMeetsTheBallWhereItIs) {
