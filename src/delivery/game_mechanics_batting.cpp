@@ -244,10 +244,11 @@ void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
 void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing) {
   MyPlayer* batsman = ReadyStriker();
   if (!batsman) return;
-  RememberDirection(swipe.swipeDirection);
   BeginShot(swipe.swipeDirection);
   // The computer chooses in the batsman's terms, and a person swipes in the world's.
   if (isLeftHanded) (batsman->IsAIPlayer() ? battingBallDir : userSwipeInput) = MirrorSwipe(swipe.swipeDirection);
+  // In his own terms, as the field that is set against it is mirrored for a left-hander.
+  RememberDirection(userSwipeInput);
 
   if (timing != ShotTiming::NONE || batsman->IsAIPlayer()) {
     SetShotParameters({timing});

@@ -61,7 +61,9 @@ void SendRunning(MyPlayer& player, const PosNTime& point) {
 
 void PlayerManagement::ApplyFieldingPreset(PresetType type) {
   presetType = type;
-  Presets::Instance()->FieldingSetUp(type);
+  // A left-hander's off side is the other side of the pitch, and his field with it.
+  const bool isLeftHanded = batsman && batsman->IsLeftHanded();
+  Presets::Instance()->FieldingSetUp(type, isLeftHanded ? std::optional(Ground().battingStumpsPos.x) : std::nullopt);
   for (MyPlayer* fielder : fielders) {
     fielder->PlayerAnimationSys().SetPlayerState(PA_FieldingIdle);
     fielder->SetStateTo(PA_FieldingIdle);

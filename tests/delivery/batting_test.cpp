@@ -6,6 +6,7 @@
 #include "data/store_manager.h"
 #include "delivery/batting/playable_shots.h"
 #include "delivery/batting/player_loft_manager.h"
+#include "delivery/bowling/bowling_controls.h"
 #include "delivery/controls/hud_controller.h"
 #include "delivery/controls/hud_controller_tutorial.h"
 #include "delivery/field_map/fielders_setup_ui.h"
@@ -162,6 +163,23 @@ TEST_F(BattingTest, FromBehindTheBatsmanTheTimingTextLeavesHimInSight) {
     const Vec3 onScreen = Camera::Main()->WorldToScreen(Players().batsman->Object().Find(bone)->Position());
     EXPECT_FALSE(label->Contains(Vec2(onScreen))) << bone;
   }
+}
+
+// The verdict goes with the stroke, and is gone while the batsmen still run.
+TEST_F(BattingTest, TheTimingTextIsReadWithTheStrokeAndGoneForTheRunning) {
+  StartBatting();
+  RunIn();
+  ClearField();
+  ASSERT_TRUE(game.Press("Ground")) << game.Failure();
+  StrokeAt(MiddleOfPerfect(), kRightwards);
+  ASSERT_TRUE(UntilBall(BallState::BAT_HIT));
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Shows("Perfect Timing!"));
+  ASSERT_TRUE(game.Press("RUN")) << game.Failure();
+  game.Wait(BowlingControls::kTimingTextSeconds);
+  ASSERT_TRUE(Ball().IsRunning());
+  EXPECT_FALSE(game.Shows("Perfect Timing!"));
+  Finish();
 }
 
 TEST_F(BattingTest, PerfectLoftIsASixAndByesAfterItAreOnlyFour) {

@@ -149,7 +149,7 @@ TEST_F(Balance, AnExpertScoresFastestInShortMatchesAndNearlyAlwaysWins) {
 TEST_F(Balance, AnExpertScoresSlowerStillInATestMatch) {
   constexpr int kOversADay = 6;
   const Form quick = PlayQuickMatches(Skill::expert, GameDiffulty::Easy, 20);
-  const Form test = PlayMatches(GameMode::TestMatch, kOversADay, Skill::expert, GameDiffulty::Easy, 20);
+  const Form test = PlayMatches(GameMode::TestMatch, kOversADay, Skill::expert, GameDiffulty::Easy, 30);
   EXPECT_LT(test.user.RunsAnOver(), quick.user.RunsAnOver() - 1);
   EXPECT_LT(2 * test.user.Boundaries(), test.user.legalBalls);
   EXPECT_FALSE(test.results.contains("lost"));

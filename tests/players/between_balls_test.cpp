@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/player_data.h"
 #include "data/player_stats.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
@@ -9,6 +10,7 @@
 #include "framework/audio/audio_manager.h"
 #include "match/commentary/comment_type.h"
 #include "match/scene_data.h"
+#include "players/fielding/presets.h"
 #include "support/pitch_fixture.h"
 
 namespace taviq {
@@ -66,6 +68,50 @@ TEST_F(BetweenBalls, ATestMatchIsPlayedInWhitesAndWithoutFreeHits) {
   EndBall("Nb");
   EXPECT_TRUE(UmpireShows("Extra", 1));
   EXPECT_FALSE(Match().isFreeHit);
+}
+
+// The field settings are made for a right-hander. To a left-hander every fielder stands at the mirror image of his
+// place across the pitch, facing the mirror of his way, so that the slips wait on the left-hander's off side.
+TEST_F(BetweenBalls, ALeftHandersFieldIsTheMirrorImageOfARightHanders) {
+  StartBatting();
+  MyPlayer& striker = *Players().batsman;
+  const PlayerData* own = striker.playerData;
+  PlayerData right = *own, left = *own;
+  right.battingStyle = BattingStyle::RightHand;
+  left.battingStyle = BattingStyle::LeftHand;
+  const float pitchX = SceneData::Instance()->battingStumpsPos.x;
+  const auto place = [&](const PlayerData& hand, PresetType preset) {
+    striker.playerData = &hand;
+    Players().SetBatsmanPosition();
+    Players().ApplyFieldingPreset(preset);
+    std::vector<std::pair<Vec3, Vec3>> field;
+    for (const MyPlayer* fielder : Players().fielders)
+      field.emplace_back(fielder->Object().Position(), fielder->Object().Forward());
+    return field;
+  };
+  for (int preset = 0; preset < kPresetCount; ++preset) {
+    SCOPED_TRACE(testing::Message() << "P" << preset + 1);
+    const auto toRight = place(right, static_cast<PresetType>(preset));
+    const auto toLeft = place(left, static_cast<PresetType>(preset));
+    for (size_t i = 0; i < toRight.size(); ++i) {
+      const auto mirrored = [&](Vec3 v, float about) { return Vec3(2 * about - v.x, v.y, v.z); };
+      EXPECT_LT(Distance(toLeft[i].first, mirrored(toRight[i].first, pitchX)), 0.01f) << "fielder " << i;
+      EXPECT_LT(Distance(toLeft[i].second, mirrored(toRight[i].second, 0)), 0.01f) << "fielder " << i;
+    }
+  }
+  // The slip cordon of the attacking field: behind the stumps, on the striker's off side.
+  const Vec3 stumps = SceneData::Instance()->battingStumpsPos;
+  for (const PlayerData* hand : {&right, &left}) {
+    int slips = 0;
+    for (const auto& [at, facing] : place(*hand, PresetType::P8)) {
+      if (at.z < stumps.z + 5 || at.z > stumps.z + 15) continue;
+      ++slips;
+      EXPECT_EQ(at.x > stumps.x, hand == &left) << at.x;
+    }
+    EXPECT_GE(slips, 3);
+  }
+  striker.playerData = own;
+  Players().SetBatsmanPosition();
 }
 
 TEST_F(BetweenBalls, ACenturyTakesThePlaceOfItsFifty) {
@@ -166,6 +212,17 @@ TEST(Commentary, EveryKindButTheCrowdsHasALineInBothLanguages) {
   for (const CommentType kind : EnumValues<CommentType>()) {
     if (kind == CommentType::bowler_CrowdNoice || kind == CommentType::HitSixerBowlerCrowdNoise_1) continue;
     for (const char* language : {"en", "hi"}) EXPECT_NE(lines[EnumName(kind)][language].String(), "") << EnumName(kind);
+  }
+}
+
+// The line that the bails are off is said for a stumping as well as for a run-out, and so names neither.
+TEST(Commentary, TheLineOfAStumpingOrARunOutFitsThemBoth) {
+  const Json lines = Json::Parse(resources::Text("commentary/lines").value_or(""));
+  for (const char* language : {"en", "hi"}) {
+    const std::string line = lines[EnumName(CommentType::RUNOUT_NORMAL)][language].String();
+    ASSERT_NE(line, "") << language;
+    for (const char* word : {"run out", "Run out", "stumped", "Stumped", "रन आउट", "स्टंप"})
+      EXPECT_EQ(line.find(word), std::string::npos) << language << ": " << line;
   }
 }
 

@@ -25,6 +25,7 @@ std::string ContactShot::ToJson() const {
   return nlohmann::ordered_json{{"shot", file},
                                 {"stroke", stroke},
                                 {"bat_to_ball_m", std::round(batToBall * 100.0) / 100.0},
+                                {"towards_off_deg", RoundToInt(towardsOff)},
                                 {"left_handed", isLeftHanded}}
       .dump();
 }
@@ -33,11 +34,15 @@ bool TakeContactShots(Driver& driver, const std::string& folder, int balls, uint
                       const std::function<void(const ContactShot&)>& onShot) {
   driver.draws = true;
   int taken = 0;
+  std::string name;
+  size_t next = std::size(kContactFrameSeconds);
+  float sinceContact = 0;
   bool wasHit = false, isWritten = true;
   driver.afterFrame = [&] {
     const GameMechanics* mechanics = GameMechanics::Instance();
     const PlayerManagement* players = PlayerManagement::Instance();
     if (!mechanics || !mechanics->ballMovementScriptObj || !players || !players->batsman) return;
+    sinceContact += time::Delta();
     const bool isHit = mechanics->ballMovementScriptObj->curBallState == BallMovement::BallState::BAT_HIT;
     if (isHit && !wasHit) {
       const MyPlayer& striker = *players->batsman;
@@ -45,12 +50,23 @@ bool TakeContactShots(Driver& driver, const std::string& folder, int balls, uint
       const Vec3 drawnBall = ball.Position() + physics::DrawOffsetOf(ball);
       const SceneObject* bat = striker.Object().Find("Bat_J");
       const Clip* clip = striker.playerAnimator ? striker.playerAnimator->CurrentClip() : nullptr;
-      ContactShot shot{.file = fmt::format("{}/{:02}_{}.png", folder, ++taken, clip ? clip->name : "none"),
+      // The bowler is towards -z, and a right-hander's off side towards -x.
+      const Vec3 away = mechanics->velocityFromBat;
+      const float offSide = striker.IsLeftHanded() ? away.x : -away.x;
+      name = fmt::format("{}/{:02}_{}", folder, ++taken, clip ? clip->name : "none");
+      ContactShot shot{.file = name + ".png",
                        .stroke = clip ? clip->name : "",
                        .batToBall = bat ? Distance(bat->TransformPoint(-kUp * kGripToMiddleOfBlade), drawnBall) : -1,
+                       .towardsOff = glm::degrees(std::atan2(offSide, -away.z)),
                        .isLeftHanded = striker.IsLeftHanded()};
       isWritten = isWritten && driver.Shot(shot.file);
       onShot(shot);
+      next = 0;
+      sinceContact = 0;
+    } else if (next < std::size(kContactFrameSeconds) && sinceContact >= kContactFrameSeconds[next]) {
+      isWritten =
+          isWritten && driver.Shot(fmt::format("{}_{}ms.png", name, RoundToInt(kContactFrameSeconds[next] * 1000)));
+      ++next;
     }
     wasHit = isHit;
   };

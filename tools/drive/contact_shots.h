@@ -14,11 +14,14 @@ struct ContactShot {
   std::string file;
   std::string stroke;   ///< the striker's clip
   float batToBall = 0;  ///< metres from the middle of the bat to the ball, as drawn
+  /// Where the bat sends the ball, in degrees from straight back past the bowler, towards the striker's off side.
+  float towardsOff = 0;
   bool isLeftHanded = false;
 };
 
 /// Plays `balls` deliveries as the expert would, and writes the frame of each contact into `folder`, named by its
-/// number and stroke. Each is reported through `onShot`. False when the match is stuck or a frame cannot be written.
+/// number and stroke, and the frames `kContactFrameSeconds` after it. Each contact is reported through `onShot`.
+/// False when the match is stuck or a frame cannot be written.
 bool TakeContactShots(Driver& driver, const std::string& folder, int balls, uint64_t seed,
                       const std::function<void(const ContactShot&)>& onShot);
 
@@ -40,5 +43,6 @@ bool TakeEdgeShots(Driver& driver, const std::string& folder, int balls, uint64_
                    const std::function<void(const EdgeShot&)>& onShot);
 
 inline constexpr float kEdgeFrameSeconds[] = {0.1f, 0.25f, 0.4f, 0.6f, 0.9f};
+inline constexpr float kContactFrameSeconds[] = {0.2f, 0.5f, 1, 2, 3};
 
 }  // namespace taviq

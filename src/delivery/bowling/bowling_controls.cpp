@@ -124,6 +124,8 @@ void BowlingControls::UpdateTimingText(std::string_view text) {
     label->SetSizeDelta(isBehind ? Vec2(kWidthBeside, timingTextHome->size.y) : timingTextHome->size);
   }
   ui::SetText(timingText, text);
+  CancelInvoke(&BowlingControls::HideTimingText);
+  if (!text.empty()) Invoke(&BowlingControls::HideTimingText, kTimingTextSeconds);
 }
 
 void BowlingControls::ShowSideSelectionBtns(bool isShown) {

@@ -23,6 +23,8 @@ class BowlingControls : public Component {
 
   static constexpr const char* kOverTheWicket = "OVER";
   static constexpr const char* kRoundTheWicket = "ROUND";
+  /// Long enough to read with the stroke, and gone before the running, the catch or the throw that follows.
+  static constexpr float kTimingTextSeconds = 1.5f;
 
   /// Sweeps between the limits, starting from the upper one. Rates are widths of the meter per second.
   void ActivateSwingDirectionControl(float rate, float min, float max);
@@ -38,6 +40,8 @@ class BowlingControls : public Component {
   void ShowControl(HUDControlType type, bool isShown);
   /// The swing or the speed meter is on the screen.
   bool IsAMeterShown() const;
+  /// The verdict on a stroke, or the length of a six: it stays `kTimingTextSeconds`, or until the next one or an empty
+  /// text takes its place.
   void UpdateTimingText(std::string_view text);
   /// Names each side for the bowler's arm.
   void ShowSideSelectionBtns(bool isShown);
@@ -62,6 +66,7 @@ class BowlingControls : public Component {
   void SweepSwing(float seconds);
   void FillSpeed(float seconds);
   void OnValueChange(const ui::Toggle& toggle);
+  void HideTimingText() { UpdateTimingText(""); }
 
   Ref<ui::Image> swingImage, speedSlider;
   Ref<ui::Text> timingText;

@@ -31,13 +31,19 @@ const std::vector<Presets::FielderProp>& Presets::Places(PresetType type) const 
   return HasIndex(presets, index) ? presets[index] : kNowhere;
 }
 
-void Presets::FieldingSetUp(PresetType type) const {
+void Presets::FieldingSetUp(PresetType type, std::optional<float> mirrorLineX) const {
   const std::vector<FielderProp>& places = Places(type);
   const std::vector<SceneObject*> fielders = scenes::FindAllWithTag("Fielder");
   if (places.size() < fielders.size()) log::Warn("Field setting P{} is incomplete", static_cast<int>(type) + 1);
   for (size_t i = 0; i < std::min(places.size(), fielders.size()); ++i) {
-    fielders[i]->SetPosition(places[i].position);
-    fielders[i]->SetLocalEuler(WithY(fielders[i]->LocalEuler(), places[i].orientation));
+    Vec3 position = places[i].position;
+    float orientation = places[i].orientation;
+    if (mirrorLineX) {
+      position.x = 2 * *mirrorLineX - position.x;
+      orientation = -orientation;
+    }
+    fielders[i]->SetPosition(position);
+    fielders[i]->SetLocalEuler(WithY(fielders[i]->LocalEuler(), orientation));
   }
 }
 

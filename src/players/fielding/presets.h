@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,9 @@ class Presets {
 
   const std::vector<FielderProp>& Places(PresetType type) const;
   /// Moves the objects tagged "Fielder" to their places. One that the setting has no place for stays where he is.
-  void FieldingSetUp(PresetType type) const;
+  /// The settings are made for a right-hander; a left-hander's is their mirror image across the pitch, whose middle
+  /// runs along x = `mirrorLineX`.
+  void FieldingSetUp(PresetType type, std::optional<float> mirrorLineX = std::nullopt) const;
 
  private:
   std::array<std::vector<FielderProp>, kPresetCount> presets;
