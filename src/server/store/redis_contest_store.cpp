@@ -439,7 +439,7 @@ class RedisContestStore final : public ContestStore {
           {"imageUrl", row.imageUrl},
           {"points", row.points},
           {"reward",
-           row.reward}}.dump());
+           row.reward}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     Run(client, kSaveBoard, {kArchived, kBoard + Id(week)}, args);
   }
 
