@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -215,6 +216,11 @@ TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEver
   EXPECT_EQ(counted.challengesWon, kThreads * 25);
   EXPECT_EQ(counted.coinsEarned, 25 * kThreads * (kThreads + 1) / 2);
   EXPECT_FALSE(contest.FindUser(4242));
+  // Coins that would run past what a count holds stop at its most, never wrapping round to a debt.
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  contest.CountWin(asha.id, kMost);
+  contest.CountWin(asha.id, kMost);
+  EXPECT_EQ(contest.FindUser(asha.id)->coinsEarned, kMost);
   std::vector<int32_t> ids;
   for (const ContestUser& user : contest.NewestUsers(10)) ids.push_back(user.id);
   EXPECT_THAT(ids, ElementsAre(ben.id, computer.id, asha.id));
