@@ -1099,6 +1099,49 @@ TEST_P(ContestZoneTest, RandomPlayersAreTheNewestStrangersAndCostNoMoreWithThous
   EXPECT_LT(many, 2 * ordinary + 0.003) << "ordinary " << ordinary;
 }
 
+// Strangers who ask a player to be friends, or one who challenges him again and again, make none of his lists longer
+// than its bound, nor what a request of his reads: he sees the oldest requests and the newest challenges.
+TEST_P(ContestZoneTest, RequestsFriendsAndChallengesAreListedNoFurtherThanTheirBound) {
+  const std::unique_ptr<Session> asha = Register("Asha"), ben = Register("Ben");
+  constexpr size_t kMost = ContestService::kMostListed;
+  std::vector<int32_t> askers;
+  for (size_t i = 0; i < kMost + 20; ++i) {
+    const int32_t asker = records
+                              ->AddUser({.identity = fmt::format("games:asker{}:device-asker{}", i, i),
+                                         .displayName = fmt::format("Asker {}", i)})
+                              .id;
+    askers.push_back(asker);
+    ASSERT_TRUE(service->SendFriendRequest(asker, asha->id));
+    records->AddFriends(asker, ben->id);
+  }
+  std::vector<int32_t> challenges;
+  for (size_t i = 0; i < kMost + 20; ++i) challenges.insert(challenges.begin(), SendChallenge(*ben, asha->id));
+  ASSERT_EQ(challenges.back(), challenges.front() - static_cast<int32_t>(kMost + 19));
+
+  const auto ids = [](const net::Object& answer, const char* key, const char* idKey) {
+    std::vector<int32_t> listed;
+    for (const net::Object& row : answer.GetObjectArray(key).value_or(std::vector<net::Object>()))
+      listed.push_back(*row.GetInt(idKey));
+    return listed;
+  };
+  const auto first = [kMost](std::vector<int32_t> all) {
+    all.resize(kMost);
+    return all;
+  };
+  // A computer user may have asked her first.
+  std::vector<int32_t> asked = ids(asha->Ask("PendingRequests", "pendingdReq"), "receivedRequests", "userId");
+  EXPECT_EQ(asked.size(), kMost);
+  std::erase_if(asked, [&](int32_t id) { return id < askers.front(); });
+  askers.resize(asked.size());
+  EXPECT_EQ(asked, askers);
+  const net::Object challenged = asha->Ask("GetChallenges", "getChallenges");
+  EXPECT_EQ(ids(challenged, "challengeReceived", "challengeId"), first(challenges));
+  EXPECT_EQ(challenged.GetObjectArray("challengeReceived")->front().GetText("opponentName"), "Ben");
+  EXPECT_EQ(ids(ben->Ask("GetChallenges", "getChallenges"), "challengeSent", "challengeId"), first(challenges));
+  EXPECT_EQ(ids(ben->Ask("FriendList", "friendList"), "friendList", "userId").size(), kMost);
+  EXPECT_EQ(ids(ben->Ask("GetFriends", "getFriends"), "giftableFriends", "userId").size(), kMost);
+}
+
 // A request shows a few rows of the week's board and reads no more: with thousands on it, a rank and the boards take
 // their ordinary time, and show the rows of the board read whole.
 TEST_P(ContestZoneTest, ABigBoardCostsARequestNoMoreThanASmallOne) {

@@ -370,6 +370,57 @@ TEST(HttpServerLanesTest, HandlersThatWaitHoldUpOnlyTheirOwnLane) {
   }
 }
 
+// The clients of a lane take turns by address: one that keeps its workers busy from many connections waits behind its
+// own requests, holds no more than a quarter of its queue, and keeps another's request neither waiting nor refused.
+TEST(HttpServerLanesTest, AnAddressOfManyConnectionsWaitsBehindItsOwnRequests) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  std::vector<std::string> handled;
+  const auto handler = [&](const httplib::Request& request, httplib::Response& response) -> HttpServer::SharedBody {
+    std::unique_lock lock(mutex);
+    handled.push_back(request.path);
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+    response.set_content(request.path, "text/plain");
+    return nullptr;
+  };
+  HttpServer server(handler, BodyLimit, {.workers = 1, .mostWaiting = 64});
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+
+  std::vector<std::unique_ptr<Line>> many;
+  const auto ask = [&](int i) {
+    many.push_back(std::make_unique<Line>(server.Port(), 0, "127.0.0.2"));
+    ASSERT_TRUE(many.back()->Send(Get(fmt::format("/many/{}", i))));
+  };
+  ask(0);
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return handled.size() == 1; })) << "the worker is taken";
+  }
+  for (int i = 1; i < 40; ++i) ask(i);
+  // A quarter of the queue waits; the rest is refused at once.
+  int refused = 0;
+  for (int i = 1; i < 40; ++i)
+    if (const auto answer = many[i]->Next(100ms)) refused += answer->status == 503 ? 1 : 0;
+  EXPECT_EQ(refused, 39 - 16);
+
+  Line other(server.Port(), 0, "127.0.0.3");
+  ASSERT_TRUE(other.Send(Get("/other")));
+  std::this_thread::sleep_for(100ms);
+  {
+    const std::lock_guard lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  const auto answer = other.Next();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  const std::lock_guard lock(mutex);
+  ASSERT_GE(handled.size(), 3u);
+  EXPECT_EQ(handled[2], "/other") << "after no more than one more of the other address's";
+}
+
 // A lane on the spot answers on the connection's thread, which it never holds: an answer that comes later, from the
 // loop or from another thread, reaches its connection, which takes its next request only then, while one thread and
 // its other connections go on.

@@ -249,7 +249,7 @@ TEST_P(MatchMakingApiTest, UnknownRequestsAndRegistrationsWithoutADeviceAreRefus
 /// before texts were checked, breaks no answer to anybody, before a restart or after.
 TEST_P(MatchMakingApiTest, APoisonedNameBreaksNoAnswer) {
   const Reply poisoned = Fetch(kHome, server->WebPort(), "POST", "/matchmaking/RegisterUser",
-                               "uniqueId=bad%FF&displayName=%FF%C3&socialId=%FE");
+                               "uniqueId=bad%FF&displayName=%FF%C3&socialId=%FE%01%C2%85%7F");
   ASSERT_EQ(poisoned.status, 200) << poisoned.body;
   const std::string bad = poisoned.Read().value("userId", "");
   ASSERT_EQ(Fetch(kHome, server->WebPort(), "POST", "/graph/login", "deviceId=bad%FF&name=%FFRahul%80").status, 200);

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <set>
 #include <thread>
 
 #include "server/redis/redis_client.h"
 #include "server/store/stores.h"
+#include "server/valid_text.h"
 #include "support/local_redis.h"
 #include "support/store_home.h"
 
@@ -214,6 +216,11 @@ TEST_P(RecordStoreTest, ContestUsersAreFoundByIdentityEmailAndDeviceAndCountEver
   EXPECT_EQ(counted.challengesWon, kThreads * 25);
   EXPECT_EQ(counted.coinsEarned, 25 * kThreads * (kThreads + 1) / 2);
   EXPECT_FALSE(contest.FindUser(4242));
+  // Coins that would run past what a count holds stop at its most, never wrapping round to a debt.
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  contest.CountWin(asha.id, kMost);
+  contest.CountWin(asha.id, kMost);
+  EXPECT_EQ(contest.FindUser(asha.id)->coinsEarned, kMost);
   std::vector<int32_t> ids;
   for (const ContestUser& user : contest.NewestUsers(10)) ids.push_back(user.id);
   EXPECT_THAT(ids, ElementsAre(ben.id, computer.id, asha.id));
@@ -375,12 +382,16 @@ TEST_P(RecordStoreTest, PointsAddUpUnderConcurrentTasksAndRankByPointsThenTimeTh
   EXPECT_EQ(contest.RankedCount(4), 0u);
 
   EXPECT_FALSE(contest.Board(3));
-  contest.SaveBoard(3, {{.rank = 1, .userId = 30, .name = "Zed \"Z\"", .points = 70, .reward = 100}});
+  // A name kept broken by an older server is archived all the same.
+  contest.SaveBoard(3, {{.rank = 1, .userId = 30, .name = "Zed \"Z\"", .points = 70, .reward = 100},
+                        {.rank = 2, .userId = 31, .name = "Old\xC3(", .imageUrl = "\xFF", .points = 1}});
   contest.SaveBoard(3, {});  // once only
   const std::vector<BoardRow> board = *contest.Board(3);
-  ASSERT_EQ(board.size(), 1u);
+  ASSERT_EQ(board.size(), 2u);
   EXPECT_EQ(board[0].name, "Zed \"Z\"");
   EXPECT_EQ(board[0].reward, 100);
+  EXPECT_EQ(ValidUtf8(board[1].name), "Old\uFFFD(");
+  EXPECT_EQ(board[1].points, 1);
   contest.SaveBoard(5, {});
   EXPECT_THAT(*contest.Board(5), IsEmpty());
 }

@@ -225,12 +225,14 @@ TEST_P(SocialTest, AnInboxAndAnAccountsPostsKeepOnlyTheNewest) {
   const server::SocialAccount ana = social.SignIn("device-ana", "Ana");
   const server::SocialAccount ben = social.SignIn("device-ben", "Ben");
   for (size_t i = 0; i < SocialNetwork::kMostRequestsKept + 20; ++i)
-    ASSERT_TRUE(social.SendRequests(ana, {ben.id}, fmt::format("request {}", i), "", "Bad\xff\x01title"));
+    ASSERT_TRUE(
+        social.SendRequests(ana, {ben.id}, fmt::format("request {}", i), "go\x01\xc2\x85\xff", "Bad\xff\x01title"));
   const std::vector<server::AppRequest> inbox = social.RequestsTo(ben);
   ASSERT_EQ(inbox.size(), SocialNetwork::kMostRequestsKept);
   EXPECT_EQ(inbox.front().message, "request 20");
   EXPECT_EQ(inbox.back().message, fmt::format("request {}", SocialNetwork::kMostRequestsKept + 19));
   EXPECT_EQ(inbox.back().title, "Bad\xef\xbf\xbdtitle");
+  EXPECT_EQ(inbox.back().data, "go\xef\xbf\xbd");
 
   const std::string png = Bitmap(8, 8, colors::kBlack).EncodePng();
   for (size_t i = 0; i < SocialNetwork::kMostPhotosKept + 3; ++i) {

@@ -1,5 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 #include <chrono>
@@ -100,6 +103,26 @@ TEST(OpenFilesTest, IdleConnectionsThatFillOnePortKeepNoOrdinaryRequestOut) {
     EXPECT_EQ(answer->status, 200);
     EXPECT_GT(crowd.Refused(), 300 - static_cast<int>(kServersFiles));
   }
+}
+
+// An attack's connections from an address of its own take their ports as they connect, each for its destination
+// alone: ports bound beforehand are barred to every other connection of the machine, so that thousands of them left
+// other clients here none (with two trials at once, their own ordinary players' and a load's).
+TEST(OpenFilesTest, AConnectionFromAnAddressOfItsOwnHoldsNoPortUntilItConnects) {
+  asio::io_context io;
+  tcp::acceptor listener(io, {asio::ip::make_address("127.0.0.1"), 0});
+  const int line = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_TRUE(BindSource(line, "127.0.0.2"));
+  sockaddr_in bound{};
+  socklen_t size = sizeof bound;
+  getsockname(line, reinterpret_cast<sockaddr*>(&bound), &size);
+  EXPECT_EQ(ntohs(bound.sin_port), 0);
+
+  const sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(listener.local_endpoint().port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(listener.accept().remote_endpoint().address().to_string(), "127.0.0.2");
+  close(line);
 }
 
 }  // namespace

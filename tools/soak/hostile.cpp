@@ -80,9 +80,7 @@ class WireLink {
     fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return false;
     if (from) {
-      sockaddr_in source{.sin_family = AF_INET};
-      inet_pton(AF_INET, from, &source.sin_addr);
-      bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+      BindSource(fd, from);
       // A server that is full and lets nobody in leaves a connection hanging: it gives up in a while.
       const timeval patience{.tv_sec = 2, .tv_usec = 0};
       setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
@@ -799,11 +797,9 @@ Attack SlowWebClients(const HostileOptions& options) {
     setsockopt(slow.fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     const timeval patience{.tv_sec = 1, .tv_usec = 0};
     setsockopt(slow.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    sockaddr_in source{.sin_family = AF_INET},
-        address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(options.webPort))};
-    inet_pton(AF_INET, kSlowAddress, &source.sin_addr);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(options.webPort))};
     inet_pton(AF_INET, options.host.c_str(), &address.sin_addr);
-    bind(slow.fd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    BindSource(slow.fd, kSlowAddress);
     if (connect(slow.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
     ++*opened;
     const std::string start = slow.kind == 0   ? "GET /taviq/config.json HTTP/1.1\r\nHost: x\r\n\r\n"

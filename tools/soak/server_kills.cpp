@@ -261,8 +261,12 @@ class Writer {
     const std::optional<net::Object> challenges = link->Ask("getChallenges");
     if (!challenges) return fail("no challenges"), false;
     const std::vector<int32_t> sent = UserIds(*challenges, "challengeSent", "challengeId");
-    for (const int32_t challenge : challengesSent)
-      if (std::ranges::count(sent, challenge) != 1) fail(fmt::format("challenge {} is not there once", challenge));
+    // The newest are listed, so many at most.
+    const size_t listed = std::min(challengesSent.size(), server::ContestService::kMostListed);
+    for (size_t i = challengesSent.size() - listed; i < challengesSent.size(); ++i)
+      if (std::ranges::count(sent, challengesSent[i]) != 1)
+        fail(fmt::format("challenge {} is not there once", challengesSent[i]));
+    if (sent.size() != listed) fail(fmt::format("{} challenges listed of the newest {}", sent.size(), listed));
     if (std::set(sent.begin(), sent.end()).size() != sent.size()) fail("a challenge is listed twice");
 
     const std::optional<net::Object> entry = link->Ask("playerContestInfo");

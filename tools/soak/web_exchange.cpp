@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,14 +14,18 @@
 
 namespace taviq {
 
+bool BindSource(int fd, const char* from) {
+  sockaddr_in source{.sin_family = AF_INET};
+  if (inet_pton(AF_INET, from, &source.sin_addr) != 1) return false;
+  const int late = 1;
+  return setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late) == 0 &&
+         bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
+}
+
 std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target, const std::string& form,
                                int patienceSeconds, const char* from) {
   const int line = socket(AF_INET, SOCK_STREAM, 0);
-  if (from) {
-    sockaddr_in source{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &source.sin_addr);
-    bind(line, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-  }
+  if (from) BindSource(line, from);
   const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
   setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);

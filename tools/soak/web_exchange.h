@@ -12,6 +12,11 @@ struct HttpAnswer {
   std::string body;
 };
 
+/// Binds `fd` to the loopback address `from` for its connect, which picks the port: for this destination alone. A port
+/// bound before the connect would be barred to every other connection of the machine, and an attack's thousands of
+/// them (with those closed lately, for a minute) would leave none to the other clients here, any other trial's too.
+bool BindSource(int fd, const char* from);
+
 /// One request on a connection of its own, which the server closes after its answer; none when nothing answers within
 /// `patienceSeconds`. A POST carries `form` as a URL-encoded form. `from` is a loopback address of the client's.
 std::optional<HttpAnswer> Http(int port, const std::string& method, const std::string& target,

@@ -135,14 +135,17 @@ bool ContestService::UpdateProfile(int32_t userId, const std::string& displayNam
 
 // ---- Friends
 
-std::vector<ContestUser> ContestService::UsersOf(const std::vector<int32_t>& ids) { return records.FindUsers(ids); }
+std::vector<ContestUser> ContestService::UsersOf(std::vector<int32_t> ids) {
+  if (ids.size() > kMostListed) ids.resize(kMostListed);
+  return records.FindUsers(ids);
+}
 
 std::vector<ContestUser> ContestService::Friends(int32_t userId) { return UsersOf(records.FriendsOf(userId)); }
 std::vector<ContestUser> ContestService::RequestsFrom(int32_t userId) {
   return UsersOf(records.FriendRequestsFrom(userId));
 }
 std::vector<ContestUser> ContestService::RequestsTo(int32_t userId) {
-  return UsersOf(records.FriendRequestsTo(userId));
+  return UsersOf(records.FirstFriendRequestsTo(userId, kMostListed));
 }
 
 bool ContestService::Befriend(int32_t a, int32_t b) {

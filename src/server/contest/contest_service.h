@@ -114,12 +114,17 @@ class ContestService {
   int32_t UserCount();
 
   std::optional<ContestUser> User(int32_t id) { return records.FindUser(id); }
+  /// The users of the first kMostListed ids, in their order, at once.
+  std::vector<ContestUser> UsersOf(std::vector<int32_t> ids);
   bool UpdateEmail(int32_t userId, const std::string& email);
   bool UpdateProfile(int32_t userId, const std::string& displayName, const std::string& imageUrl);
 
+  /// Each of these lists shows at most kMostListed, read at most that many users: a stranger who asks a player again
+  /// and again, or many who ask him, make no request of his cost more. Friends go by id, requests oldest first.
   std::vector<ContestUser> Friends(int32_t userId);
   std::vector<ContestUser> RequestsFrom(int32_t userId);
   std::vector<ContestUser> RequestsTo(int32_t userId);
+  static constexpr size_t kMostListed = 100;
   bool SendFriendRequest(int32_t from, int32_t to);
   bool SendFriendRequestByEmail(int32_t from, const std::string& email);
   bool RespondToFriendRequest(int32_t userId, int32_t from, bool accepted);
@@ -155,8 +160,11 @@ class ContestService {
   bool SetChallengeWinner(int32_t userId, int32_t challengeId, bool hasWon);
   /// Only the challenger, once, of a challenge rejected or won by him.
   bool ClaimChallengeReward(int32_t userId, int32_t challengeId);
-  std::vector<ContestChallenge> ChallengesFrom(int32_t userId) { return records.ChallengesFrom(userId); }
-  std::vector<ContestChallenge> ChallengesTo(int32_t userId) { return records.ChallengesTo(userId); }
+  /// The newest kMostListed, newest first: one who challenges a player again and again fills no answer of his.
+  std::vector<ContestChallenge> ChallengesFrom(int32_t userId) {
+    return records.NewestChallengesFrom(userId, kMostListed);
+  }
+  std::vector<ContestChallenge> ChallengesTo(int32_t userId) { return records.NewestChallengesTo(userId, kMostListed); }
 
   /// This week's, with the tasks completed since the last clear.
   ContestEntry Entry(int32_t userId);
@@ -184,7 +192,6 @@ class ContestService {
   /// Board rows of entries in ranking order, the first at place `first`.
   std::vector<BoardRow> RowsOf(const std::vector<ContestEntry>& entries, size_t first);
   Boards BoardsOf(std::vector<BoardRow> rows, int32_t userId);
-  std::vector<ContestUser> UsersOf(const std::vector<int32_t>& ids);
   bool Befriend(int32_t a, int32_t b);
   void Archive();
   const std::vector<ServedTask>& ServedTasks(std::time_t now);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
+#include <unordered_map>
+
 #include "server/contest/contest_service.h"
 #include "server/game/connection.h"
 #include "server/game/worker.h"
@@ -286,9 +288,15 @@ void ContestZone::AddHandlers() {
   };
   handlers["getChallenges"] = [this](int32_t me, const net::Object&, net::Object& answer) {
     const auto challenges = [this](const std::vector<ContestChallenge>& list, bool sent) {
-      return ObjectsOf(list, [this, sent](const ContestChallenge& challenge) {
+      // The opponents read at once.
+      std::vector<int32_t> ids;
+      for (const ContestChallenge& challenge : list) ids.push_back(sent ? challenge.receiverId : challenge.senderId);
+      std::unordered_map<int32_t, ContestUser> opponents;
+      for (ContestUser& user : service.UsersOf(std::move(ids))) opponents[user.id] = std::move(user);
+      return ObjectsOf(list, [&opponents, sent](const ContestChallenge& challenge) {
         const int32_t opponentId = sent ? challenge.receiverId : challenge.senderId;
-        const ContestUser opponent = service.User(opponentId).value_or(ContestUser());
+        const auto found = opponents.find(opponentId);
+        const ContestUser opponent = found == opponents.end() ? ContestUser() : found->second;
         net::Object object;
         object.PutInt("challengeId", challenge.id);
         object.PutInt("opponentId", opponentId);

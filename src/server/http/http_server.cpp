@@ -213,7 +213,10 @@ std::string HeadOf(const httplib::Response& response, int status, size_t bodyByt
   return head;
 }
 
-/// A fixed number of threads that run jobs from a queue of bounded length.
+/// A fixed number of threads that run jobs from a queue of bounded length. Each job belongs to a share, the address of
+/// the client that asked for it: those of one share run in the order offered, and the shares take turns, a job each,
+/// so that a client that keeps the workers busy from many connections waits behind its own requests, and another's
+/// next request waits for no more than one of each other share's. No share holds more than a quarter of the queue.
 class WorkerPool {
  public:
   WorkerPool(int threads, size_t mostWaiting) : mostWaiting(mostWaiting) {
@@ -221,12 +224,16 @@ class WorkerPool {
   }
   ~WorkerPool() { Stop(); }
 
-  /// False when the queue is full or the pool has stopped; the job is then dropped.
-  bool Offer(std::function<void()> job) {
+  /// False when the queue, or the share's part of it, is full, or the pool has stopped; the job is then dropped.
+  bool Offer(const std::string& share, std::function<void()> job) {
     {
       const std::lock_guard lock(mutex);
-      if (stopping || waiting.size() >= mostWaiting) return false;
-      waiting.push_back(std::move(job));
+      if (stopping || count >= mostWaiting) return false;
+      std::deque<std::function<void()>>& jobs = waiting[share];
+      if (jobs.size() >= std::max<size_t>(mostWaiting / 4, 1)) return false;
+      if (jobs.empty()) turns.push_back(share);
+      jobs.push_back(std::move(job));
+      ++count;
     }
     wake.notify_one();
     return true;
@@ -234,11 +241,13 @@ class WorkerPool {
 
   /// Lets the jobs that run finish, drops the others and joins the threads.
   void Stop() {
-    std::deque<std::function<void()>> dropped;
+    std::unordered_map<std::string, std::deque<std::function<void()>>> dropped;
     {
       const std::lock_guard lock(mutex);
       stopping = true;
       dropped.swap(waiting);
+      turns.clear();
+      count = 0;
     }
     wake.notify_all();
     for (std::thread& worker : workers)
@@ -251,10 +260,20 @@ class WorkerPool {
       std::function<void()> job;
       {
         std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+        wake.wait(lock, [this] { return stopping || count > 0; });
         if (stopping) return;
-        job = std::move(waiting.front());
-        waiting.pop_front();
+        const auto found = waiting.find(turns.front());
+        job = std::move(found->second.front());
+        found->second.pop_front();
+        --count;
+        if (found->second.empty()) {
+          waiting.erase(found);
+          turns.pop_front();
+        } else {
+          // To the back of the turns, behind every other share that waits.
+          turns.push_back(std::move(turns.front()));
+          turns.pop_front();
+        }
       }
       job();
     }
@@ -263,7 +282,9 @@ class WorkerPool {
   const size_t mostWaiting;
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::function<void()>> waiting;
+  std::unordered_map<std::string, std::deque<std::function<void()>>> waiting;  ///< By share.
+  std::deque<std::string> turns;  ///< Each share with jobs waiting, once, the next first.
+  size_t count = 0;               ///< Of the jobs waiting.
   bool stopping = false;
   std::vector<std::thread> workers;
 };
@@ -601,7 +622,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     // A lane answered on the spot has no workers of its own: lane 0's look at its heads.
     const size_t lane = serving.LaneFor(head->path);
     WorkerPool& workers = serving.lanes[lane] ? *serving.lanes[lane] : *serving.lanes[0];
-    const bool offered = workers.Offer([self = shared_from_this(), head] {
+    const bool offered = workers.Offer(address, [self = shared_from_this(), head] {
       auto refusal = std::make_shared<httplib::Response>();
       bool passed = false;
       try {
@@ -671,7 +692,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       }
       return;
     }
-    const bool offered = serving.lanes[lane]->Offer([self = shared_from_this(), request, finish] {
+    const bool offered = serving.lanes[lane]->Offer(address, [self = shared_from_this(), request, finish] {
       httplib::Response response;
       HttpServer::SharedBody body;
       try {

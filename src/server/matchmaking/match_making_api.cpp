@@ -93,7 +93,8 @@ void MatchMakingApi::Answer(const std::string& path, const httplib::Request& req
     MatchMaking::Registration registration;
     registration.deviceId = Param(request, "uniqueId");
     registration.displayName = TidyText(Param(request, "displayName"), kMostNameBytes);
-    registration.socialId = Param(request, "socialId");
+    // Every player of "everybody" is shown it.
+    registration.socialId = ShowableText(Param(request, "socialId"));
     registration.picture = Param(request, "imageString");
     registration.port = ParseInt(Param(request, "portNum")).value_or(8080);
     if (registration.deviceId.empty()) return Reply(response, {{"error", "uniqueId is missing"}}, kBadRequest);

@@ -94,7 +94,7 @@ std::optional<std::vector<AppRequest>> SocialNetwork::SendRequests(const SocialA
     sent.push_back(store.AddAppRequest({.fromId = from.id,
                                         .toId = addressee,
                                         .message = TidyText(message, kMostMessageBytes),
-                                        .data = ValidUtf8(data),
+                                        .data = ShowableText(data),
                                         .title = TidyText(title, kMostTitleBytes),
                                         .createdTime = clock()}));
     // Nobody's inbox grows without end however many write to him: the oldest go first.

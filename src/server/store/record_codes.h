@@ -17,6 +17,12 @@ int64_t SocialRowOf(const std::string& id);
 /// A fresh access token: 128 random bits in hexadecimal.
 std::string NewToken();
 
+/// A player's count (wins, coins) as his record shows it: one kept past what it holds shows as the most, never wrapped
+/// round to a debt.
+constexpr int32_t CountOf(int64_t kept) {
+  return kept < 0 ? 0 : kept > INT32_MAX ? INT32_MAX : static_cast<int32_t>(kept);
+}
+
 /// Numbers as "1,2,3", and back; an empty text is an empty list.
 std::string ListText(const std::vector<int32_t>& numbers);
 std::vector<int32_t> ListOf(const std::string& text);

@@ -83,10 +83,12 @@ if ARGV[5] ~= '' then redis.call('ZADD', KEYS[2] .. string.lower(ARGV[5]), ARGV[
 redis.call('HSET', KEYS[1], 'device', ARGV[2], 'name', ARGV[3], 'image', ARGV[4], 'email', ARGV[5])
 return 1)";
 
+// Each count stops at the most that a player's record shows.
 constexpr const char* kCountWin = R"(
 if redis.call('EXISTS', KEYS[1]) == 0 then return 0 end
-redis.call('HINCRBY', KEYS[1], 'won', 1)
-redis.call('HINCRBY', KEYS[1], 'coins', ARGV[1])
+for field, by in pairs({won = '1', coins = ARGV[1]}) do
+  if redis.call('HINCRBY', KEYS[1], field, by) > 2147483647 then redis.call('HSET', KEYS[1], field, 2147483647) end
+end
 return 1)";
 
 // KEYS: sequence, from's set, to's set. ARGV: from, to.
@@ -251,8 +253,8 @@ class RedisContestStore final : public ContestStore {
                          .imageUrl = f[3].text,
                          .email = f[4].text,
                          .isComputer = f[5].text == "1",
-                         .challengesWon = static_cast<int32_t>(Number(f[6])),
-                         .coinsEarned = static_cast<int32_t>(Number(f[7]))};
+                         .challengesWon = CountOf(Number(f[6])),
+                         .coinsEarned = CountOf(Number(f[7]))};
     });
   }
 
@@ -439,7 +441,7 @@ class RedisContestStore final : public ContestStore {
           {"imageUrl", row.imageUrl},
           {"points", row.points},
           {"reward",
-           row.reward}}.dump());
+           row.reward}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     Run(client, kSaveBoard, {kArchived, kBoard + Id(week)}, args);
   }
 

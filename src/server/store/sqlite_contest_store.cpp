@@ -60,8 +60,8 @@ ContestUser ReadUser(SQLite::Statement& query) {
           .imageUrl = query.getColumn(4).getString(),
           .email = query.getColumn(5).getString(),
           .isComputer = query.getColumn(6).getInt() != 0,
-          .challengesWon = query.getColumn(7).getInt(),
-          .coinsEarned = query.getColumn(8).getInt()};
+          .challengesWon = CountOf(query.getColumn(7).getInt64()),
+          .coinsEarned = CountOf(query.getColumn(8).getInt64())};
 }
 
 ContestGift ReadGift(SQLite::Statement& query) {
@@ -150,10 +150,10 @@ class SqliteContestStore final : public ContestStore {
 
   void CountWin(int32_t userId, int32_t coins) override {
     const std::lock_guard lock(mutex);
-    Execute(
-        database,
-        "UPDATE contest_users SET challenges_won = challenges_won + 1, coins_earned = coins_earned + ? WHERE id = ?",
-        coins, userId);
+    Execute(database,
+            "UPDATE contest_users SET challenges_won = MIN(challenges_won + 1, 2147483647), "
+            "coins_earned = MIN(coins_earned + ?, 2147483647) WHERE id = ?",
+            coins, userId);
   }
 
   std::optional<ContestUser> FindUser(int32_t id) override {
