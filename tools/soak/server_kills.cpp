@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -261,12 +263,15 @@ class Writer {
     const std::optional<net::Object> challenges = link->Ask("getChallenges");
     if (!challenges) return fail("no challenges"), false;
     const std::vector<int32_t> sent = UserIds(*challenges, "challengeSent", "challengeId");
-    // The newest are listed, so many at most.
-    const size_t listed = std::min(challengesSent.size(), server::ContestService::kMostListed);
-    for (size_t i = challengesSent.size() - listed; i < challengesSent.size(); ++i)
-      if (std::ranges::count(sent, challengesSent[i]) != 1)
-        fail(fmt::format("challenge {} is not there once", challengesSent[i]));
-    if (sent.size() != listed) fail(fmt::format("{} challenges listed of the newest {}", sent.size(), listed));
+    // The newest are listed, so many at most. One sent as the server was killed may be there unanswered and take the
+    // place of the oldest answered one.
+    const size_t most = server::ContestService::kMostListed;
+    const int32_t oldestListed = sent.size() >= most ? std::ranges::min(sent) : INT32_MIN;
+    for (const int32_t challenge : challengesSent)
+      if (challenge >= oldestListed && std::ranges::count(sent, challenge) != 1)
+        fail(fmt::format("challenge {} is not there once", challenge));
+    if (sent.size() < std::min(challengesSent.size(), most))
+      fail(fmt::format("{} challenges listed of {} sent", sent.size(), challengesSent.size()));
     if (std::set(sent.begin(), sent.end()).size() != sent.size()) fail("a challenge is listed twice");
 
     const std::optional<net::Object> entry = link->Ask("playerContestInfo");
