@@ -244,12 +244,18 @@ void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
 void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing) {
   MyPlayer* batsman = ReadyStriker();
   if (!batsman) return;
-  RememberDirection(swipe.swipeDirection);
+  // In the striker's own terms, as the field that answers it is set: the computer chooses in them already.
+  RememberDirection(isLeftHanded && !batsman->IsAIPlayer() ? MirrorSwipe(swipe.swipeDirection) : swipe.swipeDirection);
   BeginShot(swipe.swipeDirection);
   // The computer chooses in the batsman's terms, and a person swipes in the world's.
   if (isLeftHanded) (batsman->IsAIPlayer() ? battingBallDir : userSwipeInput) = MirrorSwipe(swipe.swipeDirection);
 
-  if (timing != ShotTiming::NONE || batsman->IsAIPlayer()) {
+  if (batsman->IsAIPlayer()) {
+    // In a test, where he waits for the ball to hit, his perfect stroke meets it in one third or another of the sweet
+    // spot, as a person's swipe falls; in the shorter game, hurried, always in its lowest.
+    const bool isPerfect = timing == ShotTiming::PERFECT && IsMode(GameMode::TestMatch);
+    SetShotParameters({timing, isPerfect ? ThirdOf(0, 1, random::Float()) : SubDivision::NONE});
+  } else if (timing != ShotTiming::NONE) {
     SetShotParameters({timing});
   } else {
     GetTheGrid();

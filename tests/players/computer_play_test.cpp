@@ -76,8 +76,9 @@ TEST(BattingIntent, RiskFollowsTheFormTheOversLeftAndTheWicketsInHand) {
   EXPECT_GT(at(20, 24, 7), twentyMiddle + 0.2f);
   EXPECT_GT(at(20, 3, 7), at(20, 24, 7));
   EXPECT_GT(at(20, 3, 2), twentyMiddle);
-  // Early wickets make him careful.
+  // Early wickets make him careful, and so do late ones: seven down with five overs left, he bats to last them.
   EXPECT_LT(at(20, 90, 4), 0.8f * at(20, 90, 9));
+  EXPECT_LT(at(20, 30, 3), 0.8f * at(20, 30, 8));
   EXPECT_EQ(at(20, 90, 9), at(20, 90, 10));
   // A chase asks what its rate asks.
   EXPECT_GT(at(20, 60, 7, 150), at(20, 60, 7, 75));

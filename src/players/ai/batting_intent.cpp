@@ -15,9 +15,10 @@ constexpr float kLeastAggression = 0.15f, kOversScale = 2.5f, kOversOffset = 12;
 /// up, which adds kPowerplayRise.
 constexpr float kDeathShare = 0.3f, kDeathRise = 0.6f;
 constexpr float kPowerplayShare = 0.3f, kPowerplayRise = 0.05f;
-/// Balls a wicket that a limited-overs side can afford; with fewer wickets in hand than the overs left would cost, he
-/// holds back, down to kMostCaution of his aggression.
-constexpr float kBallsAWicketAfforded = 20, kSpareWickets = 2, kMostCaution = 0.4f;
+/// Balls a wicket that a limited-overs side can afford. The last kTailWickets are the bowlers', who cannot bat out
+/// the overs: with fewer of the batsmen's wickets in hand than the overs left would cost and one to spare, he holds
+/// back, down to kMostCaution of his aggression.
+constexpr float kBallsAWicketAfforded = 20, kTailWickets = 3, kSpareWickets = 1, kMostCaution = 0.3f;
 /// Runs a ball that a chase needs no more than he makes anyway; each run a ball more asks kChaseRise more.
 constexpr float kParRunsABall = 1.25f, kChaseRise = 0.5f;
 constexpr float kLowestAggression = 0.02f;
@@ -44,7 +45,7 @@ float Aggression(const InningsSituation& innings) {
   if (done < kPowerplayShare) aggression += kPowerplayRise;
 
   const float wicketsNeeded = left / kBallsAWicketAfforded;
-  const float caution = (static_cast<float>(innings.wicketsInHand) + 1) / (wicketsNeeded + kSpareWickets + 1);
+  const float caution = (static_cast<float>(innings.wicketsInHand) - kTailWickets) / (wicketsNeeded + kSpareWickets);
   aggression *= std::clamp(caution, kMostCaution, 1.0f);
 
   if (innings.runsToWin > 0 && left > 0) {

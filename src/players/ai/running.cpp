@@ -122,15 +122,17 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // Seconds of misjudgement: the best batsman's, and what the worst adds to it.
   constexpr float kBestJudge = 0.15f, kWorstJudgeAdds = 0.45f, kBestRating = 100;
-  // Seconds that he thinks he has beyond what he has, when he risks all.
-  constexpr float kMostEagerness = 0.4f;
+  // Seconds that he thinks he has beyond what he has, when he risks all; and that he wants in hand for the first run
+  // when he risks nothing, as a batsman with time to bat takes only the safe single.
+  constexpr float kMostEagerness = 0.4f, kFirstRunCare = 0.12f;
   const std::optional<ChaseView> chase = ViewChase(run, metres);
   if (!chase) return false;
   const MyPlayer* striker = Players().batsman;
   const float rating = striker ? striker->BattingSkill() : kDefaultRating;
   // A block is run on only when the call is plain, so he misjudges it half as much.
   const float scale = isAfterBlock ? 0.5f : 1.0f;
-  const float eagerness = striker ? kMostEagerness * striker->BattingAggression() : 0;
+  const float aggression = striker ? striker->BattingAggression() : 0;
+  const float eagerness = kMostEagerness * aggression - (run == 1 ? kFirstRunCare * (1 - aggression) : 0);
   return IsRunOn(*chase,
                  scale * Misjudgement(kBestJudge + kWorstJudgeAdds * (kBestRating - rating) / kBestRating) + eagerness);
 }
