@@ -286,7 +286,7 @@ bool Hands::Run() {
   const float plainness = std::min(1.0f, chase->secondsUntilReturn / kPlainChase);
   const float misjudgement = plainness * (IsExpert() ? Error(0.2f) : Error(0.5f));
   // Seconds more to spare for each run after the first, with the ball loose and once it is fielded.
-  constexpr float kMoreWhileLoose = 0.5f, kMoreOnceFielded = 0.45f;
+  constexpr float kMoreWhileLoose = 0.5f, kMoreOnceFielded = 0.4f;
   const float more = chase->isFielded ? kMoreOnceFielded : kMoreWhileLoose;
   const float spare = (IsExpert() ? 0.15f : 0.1f) + more * static_cast<float>(run - 1) - misjudgement;
   if (chase->secondsUntilReturn < kSecondsPerRun + spare) return false;

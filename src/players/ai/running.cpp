@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "players/ai/skills.h"
@@ -122,9 +123,9 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // Seconds of misjudgement: the best batsman's, and what the worst adds to it.
   constexpr float kBestJudge = 0.15f, kWorstJudgeAdds = 0.45f, kBestRating = 100;
-  // Seconds that he thinks he has beyond what he has, when he risks all; and that he wants in hand for the first run
-  // when he risks nothing, as a batsman with time to bat takes only the safe single.
-  constexpr float kMostEagerness = 0.4f, kFirstRunCare = 0.12f;
+  // Seconds that he thinks he has beyond what he has, when he risks all; and that a test batsman, with time to bat,
+  // wants in hand for the first run, as he takes only the safe single.
+  constexpr float kMostEagerness = 0.4f, kFirstRunCare = 0.15f;
   const std::optional<ChaseView> chase = ViewChase(run, metres);
   if (!chase) return false;
   const MyPlayer* striker = Players().batsman;
@@ -132,7 +133,8 @@ bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // A block is run on only when the call is plain, so he misjudges it half as much.
   const float scale = isAfterBlock ? 0.5f : 1.0f;
   const float aggression = striker ? striker->BattingAggression() : 0;
-  const float eagerness = kMostEagerness * aggression - (run == 1 ? kFirstRunCare * (1 - aggression) : 0);
+  const bool isSafeSingleOnly = run == 1 && IsMode(GameMode::TestMatch);
+  const float eagerness = kMostEagerness * aggression - (isSafeSingleOnly ? kFirstRunCare : 0);
   return IsRunOn(*chase,
                  scale * Misjudgement(kBestJudge + kWorstJudgeAdds * (kBestRating - rating) / kBestRating) + eagerness);
 }
