@@ -244,13 +244,19 @@ void GameMechanics::OnSwipe(const BatsmanSwipeEvent& swipe) {
 void GameMechanics::BattingDecision(const BatsmanSwipeEvent& swipe, ShotTiming timing) {
   MyPlayer* batsman = ReadyStriker();
   if (!batsman) return;
+  // In the striker's own terms, as the field that answers it is set: the computer chooses in them already.
+  RememberDirection(isLeftHanded && !batsman->IsAIPlayer() ? MirrorSwipe(swipe.swipeDirection) : swipe.swipeDirection);
   BeginShot(swipe.swipeDirection);
   // The computer chooses in the batsman's terms, and a person swipes in the world's.
   if (isLeftHanded) (batsman->IsAIPlayer() ? battingBallDir : userSwipeInput) = MirrorSwipe(swipe.swipeDirection);
-  // In his own terms, as the field that is set against it is mirrored for a left-hander.
-  RememberDirection(userSwipeInput);
 
-  if (timing != ShotTiming::NONE || batsman->IsAIPlayer()) {
+  if (batsman->IsAIPlayer()) {
+    // In a test, where he waits for the ball to drive, his perfect stroke along the ground meets it in one third or
+    // another of the sweet spot, as a person's swipe falls; in the shorter game, hurried, always in its lowest.
+    const bool isPerfect =
+        timing == ShotTiming::PERFECT && IsMode(GameMode::TestMatch) && selectedShotType == ShotType::GROUNDED;
+    SetShotParameters({timing, isPerfect ? ThirdOf(0, 1, random::Float()) : SubDivision::NONE});
+  } else if (timing != ShotTiming::NONE) {
     SetShotParameters({timing});
   } else {
     GetTheGrid();
@@ -366,18 +372,16 @@ void GameMechanics::DecideContact() {
 
 /// A person who plays forward down the line of a ball at the stumps and misses it has his front pad in its way as
 /// often as not: he is then leg before, where otherwise he would be bowled. A computer batsman who misses with a stroke
-/// has it there less often, his stroke being played across the line more, and more so in the shorter game than in a
-/// test; his forward block already pads it.
+/// has it there less often, his stroke being played across the line more; his forward block already pads it.
 void GameMechanics::PadTheLine() {
-  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 25, kComputerInATestPaddedPercent = 30;
+  constexpr int kPaddedPercent = 45, kComputerPaddedPercent = 30;
   MyPlayer* striker = play::Striker();
   const bool isForward =
       currentBallLengthType == BallLength::FULL_LENGTH || currentBallLengthType == BallLength::GOOD_LENGTH;
   if (!striker || !isForward || !IsBallOnTheStumps()) return;
   const bool isComputer = striker->IsAIPlayer();
   if (isComputer && battingBallDir == SwipeDirection::Up) return;
-  const int computerPercent = IsMode(GameMode::TestMatch) ? kComputerInATestPaddedPercent : kComputerPaddedPercent;
-  if (random::Int(0, 100) >= (isComputer ? computerPercent : kPaddedPercent)) return;
+  if (random::Int(0, 100) >= (isComputer ? kComputerPaddedPercent : kPaddedPercent)) return;
   if (SceneObject* pads = striker->Object().Find("Pads")) {
     const Vec3 at = pads->Position();
     pads->SetPosition({ballXAtTheBat, at.y, at.z});

@@ -90,7 +90,10 @@ void PlayerManagement::SetSlipFielders(bool isEnable) {
 void PlayerManagement::DelayedSetSlip() { Invoke(&PlayerManagement::ActivateSlip, 0.5f); }
 
 bool PlayerManagement::IsInsieSlipOrigin(Vec3 pos) const {
-  return Distance(pos, Ground().GetSlipFielderOrigin()) < kSlipCordonRadius;
+  // The cordon stands on the off side, which is the other side for a left-hander.
+  Vec3 origin = Ground().GetSlipFielderOrigin();
+  if (batsman && batsman->IsLeftHanded()) origin.x = 2 * Ground().battingStumpsPos.x - origin.x;
+  return Distance(pos, origin) < kSlipCordonRadius;
 }
 
 bool PlayerManagement::IsCloseCatcher(const MyPlayer& player) const {

@@ -10,6 +10,7 @@
 #include "framework/audio/audio_manager.h"
 #include "match/commentary/comment_type.h"
 #include "match/scene_data.h"
+#include "players/fielding/preset_type.h"
 #include "players/fielding/presets.h"
 #include "support/pitch_fixture.h"
 
@@ -52,6 +53,24 @@ TEST_F(BetweenBalls, TheFieldIsTheBowlingSidesElevenInItsOwnKit) {
     game.Wait(1);
     Settle();
   }
+}
+
+// The slip of the attacking field stands on the striker's off side, whichever hand he bats with.
+TEST_F(BetweenBalls, TheFieldIsSetForTheStrikersHand) {
+  StartBatting();
+  PlayerData record = *Players().batsman->playerData;
+  Players().batsman->playerData = &record;
+  const float stumpsX = SceneData::Instance()->battingStumpsPos.x;
+  const auto slipSide = [&] {
+    Players().ApplyFieldingPreset(PresetType::P10);
+    float side = 0;
+    for (const MyPlayer* fielder : Players().fielders)
+      if (Players().IsCloseCatcher(*fielder)) side += fielder->Object().Position().x - stumpsX;
+    return side;
+  };
+  EXPECT_LT(slipSide(), 0);
+  record.battingStyle = BattingStyle::LeftHand;
+  EXPECT_GT(slipSide(), 0);
 }
 
 TEST_F(BetweenBalls, EveryTeamHasAKit) {

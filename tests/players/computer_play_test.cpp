@@ -73,12 +73,18 @@ TEST(BattingIntent, RiskFollowsTheFormTheOversLeftAndTheWicketsInHand) {
   EXPECT_GT(at(20, 120, 10), at(50, 300, 10));
   EXPECT_GT(at(20, 60, 7), test);
   // The last overs are for hitting, the more so the fewer are left, whatever the wickets.
-  EXPECT_GT(at(20, 24, 7), twentyMiddle + 0.2f);
+  EXPECT_GT(at(20, 24, 7), twentyMiddle + 0.1f);
   EXPECT_GT(at(20, 3, 7), at(20, 24, 7));
   EXPECT_GT(at(20, 3, 2), twentyMiddle);
-  // Early wickets make him careful.
+  // Early wickets make him careful, and so do late ones: seven down with five overs left, he bats to last them.
   EXPECT_LT(at(20, 90, 4), 0.8f * at(20, 90, 9));
+  EXPECT_LT(at(20, 30, 3), 0.8f * at(20, 30, 8));
   EXPECT_EQ(at(20, 90, 9), at(20, 90, 10));
+  // He holds back for the wickets that the overs left would cost, not for a test's, nor with the side still whole.
+  EXPECT_EQ(Caution({0, 0, 2, 0}), 1);
+  EXPECT_EQ(Caution({120, 120, 10, 0}), 1);
+  EXPECT_EQ(Caution({120, 30, 8, 0}), 1);
+  EXPECT_LT(Caution({120, 30, 3, 0}), 0.5f);
   // A chase asks what its rate asks.
   EXPECT_GT(at(20, 60, 7, 150), at(20, 60, 7, 75));
   EXPECT_LT(at(20, 60, 7, 30), twentyMiddle);

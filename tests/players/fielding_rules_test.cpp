@@ -161,6 +161,36 @@ TEST(Presets, EveryTwoFieldsDiffer) {
   }
 }
 
+// The fields are written for a right-hander, whose off side is -x. A left-hander's is each of them in a mirror: the
+// same men, facing the same bat, with the slips and gully on his own off side.
+TEST(Presets, ALeftHandersFieldIsARightHandersInAMirror) {
+  constexpr float kStumpsX = -8.9f, kCordon = 25;
+  const Vec3 striker{kStumpsX, 0, 5.8f};
+  const auto offSideCordon = [&](const std::vector<Presets::FielderProp>& places, float offSide) {
+    int men = 0;
+    for (const auto& [position, orientation] : places)
+      men += position.z > striker.z && Distance(position, striker) < kCordon && (position.x - kStumpsX) * offSide > 0;
+    return men;
+  };
+  for (int i = 0; i < kPresetCount; ++i) {
+    const auto& places = Presets::Instance()->Places(static_cast<PresetType>(i));
+    for (const Presets::FielderProp& place : places) {
+      const auto [position, orientation] = Presets::Mirrored(place, kStumpsX);
+      EXPECT_NEAR(position.x - kStumpsX, kStumpsX - place.position.x, 1e-4f) << kPresetNames[i];
+      EXPECT_EQ(position.z, place.position.z) << kPresetNames[i];
+      EXPECT_LT(Angle(Euler(0, orientation, 0) * kForward, striker - position), 2) << kPresetNames[i];
+    }
+  }
+  // The attacking field has a slip and a gully on the off side and nobody behind the bat on the leg side, so a
+  // left-hander's stand to +x.
+  const auto& attacking = Presets::Instance()->Places(PresetType::P10);
+  std::vector<Presets::FielderProp> mirrored;
+  for (const Presets::FielderProp& place : attacking) mirrored.push_back(Presets::Mirrored(place, kStumpsX));
+  EXPECT_EQ(offSideCordon(attacking, -1), 2);
+  EXPECT_EQ(offSideCordon(mirrored, 1), 2);
+  EXPECT_EQ(offSideCordon(mirrored, -1), 0);
+}
+
 TEST(Presets, ABrokenDocumentGivesWhatCanBeRead) {
   EXPECT_TRUE(Presets("").Places(PresetType::P1).empty());
   const Presets partial(R"({"P2": {"Fielders": [{"Position": [1, 0, 2], "Orientation": 90}, {"Position": [3]}]}})");

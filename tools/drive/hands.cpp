@@ -60,6 +60,7 @@ struct Chase {
   float secondsUntilReturn = 0;  ///< Until the ball could be back at the nearer wicket.
   bool isDeep = false;           ///< It will be, or was, fielded outside the ring.
   float fielderMetres = 0;       ///< From the man who goes for it to the ball; 0 once he has it.
+  bool isFielded = false;        ///< In the man's hand, or thrown: only the throw is left to read.
 };
 
 // What a club batsman takes for the pace of a fielder's run and a throw, in m/s, and for the time from a fielder's
@@ -82,9 +83,9 @@ std::optional<Chase> ReadThrow(const BallMovement& ball, const MyPlayer& fielder
     const PlayerAction action = fielder.CurrentPlayerAction();
     // In the keeper's or the bowler's gloves it is at the stumps already.
     if (action != PlayerAction::PA_FieldingCatch && action != PlayerAction::PA_FieldingThrow) return std::nullopt;
-    return Chase{kGatherAndThrow + MetresToNearerWicket(from) / kThrowPace, isDeep, 0};
+    return Chase{kGatherAndThrow + MetresToNearerWicket(from) / kThrowPace, isDeep, 0, true};
   }
-  return Chase{MetresToNearerWicket(from) / kThrowPace, isDeep, 0};
+  return Chase{MetresToNearerWicket(from) / kThrowPace, isDeep, 0, true};
 }
 
 /// He sees the ball slow as it runs on, a fielder run to cut it off, and a flat throw come in; he knows none of the
@@ -164,9 +165,14 @@ bool Hands::Bat() {
   if (!mechanics.startTimer || !mechanics.bowlingBallObj->IsActive() || isCoached) return false;
 
   if (!plan.secondsBeforeShot) {
+    // Of how many balls an expert is beaten for pace or movement, and comes down on the ball too late to touch it.
+    constexpr int kBeatenForPaceOneIn = 24;
+    constexpr float kBeyondTheLastMoment = 0.03f;  // Seconds.
     const SwipeTimings& windows = mechanics.Windows();
     plan.secondsBeforeShot =
-        (windows.lateButGood + windows.perfect) / 2 + Error(IsExpert() ? kExpertTimingError : kNoviceTimingError);
+        IsExpert() && OneIn(kBeatenForPaceOneIn)
+            ? windows.veryLate - chance.Float(0, kBeyondTheLastMoment)
+            : (windows.lateButGood + windows.perfect) / 2 + Error(IsExpert() ? kExpertTimingError : kNoviceTimingError);
   }
   const float gestureSeconds = (Driver::kSwipeFrames - 0.5f) * time::RealDelta();
   if (mechanics.timeToPlayShotAnimation - gestureSeconds > *plan.secondsBeforeShot) return false;
@@ -209,8 +215,8 @@ void Hands::PrepareShot() {
 }
 
 SwipeDirection Hands::ChooseShot(const GameMechanics& mechanics) {
-  // Of how many balls an expert misreads one, and plays a stroke that cannot meet it.
-  constexpr int kBeatenOneIn = 12;
+  // Of how many balls an expert misreads the line of one, and plays a stroke that cannot meet it.
+  constexpr int kBeatenOneIn = 24;
   const bool isLefty = play::Striker()->IsLeftHanded();
   const GridPos cell =
       CellOf(mechanics.currentBallLengthType, isLefty ? MirrorLine(mechanics.curBallDir) : mechanics.curBallDir);
@@ -254,8 +260,9 @@ void Hands::TapHalf(bool isUpper) {
 }
 
 /// He calls when the ball will take longer to come back than a run, with time to spare; a second only while the ball
-/// is deep and its fielder still far from it, and a third, as he turns, by how far the throw has to come. He misreads
-/// a long chase more than a short one, and a novice misjudges more, and dares more.
+/// is deep and its fielder still far from it, and a third, as he turns, by how far the throw has to come. He wants
+/// more to spare for each run after the first while the ball is loose than once it is fielded, when only the throw is
+/// left to read. He misreads a long chase more than a short one, and a novice misjudges more, and dares more.
 bool Hands::Run() {
   constexpr float kFarFromBall = 10;  // m
   // Seconds of the chase, from which he reads it no better than his eye allows.
@@ -278,7 +285,10 @@ bool Hands::Run() {
   if (HandsOverTheHunt(run)) return false;
   const float plainness = std::min(1.0f, chase->secondsUntilReturn / kPlainChase);
   const float misjudgement = plainness * (IsExpert() ? Error(0.2f) : Error(0.5f));
-  const float spare = (IsExpert() ? 0.15f : 0.1f) + 0.5f * static_cast<float>(run - 1) - misjudgement;
+  // Seconds more to spare for each run after the first, with the ball loose and once it is fielded.
+  constexpr float kMoreWhileLoose = 0.5f, kMoreOnceFielded = 0.4f;
+  const float more = chase->isFielded ? kMoreOnceFielded : kMoreWhileLoose;
+  const float spare = (IsExpert() ? 0.15f : 0.1f) + more * static_cast<float>(run - 1) - misjudgement;
   if (chase->secondsUntilReturn < kSecondsPerRun + spare) return false;
   ++plan.runsCalled;
   return PressIfThere("RUN");

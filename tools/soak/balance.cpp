@@ -62,12 +62,14 @@ bool IsNoBall(BallType type) { return type == BallType::LegNoBall || type == Bal
 /// One side's batting over a run of matches, with what the other side's bowling gave away to it.
 struct Batting {
   void Add(const Batting& other) {
-    innings += other.innings, allOut += other.allOut, longest = std::max(longest, other.longest);
+    innings += other.innings, allOut += other.allOut, allOutBalls += other.allOutBalls,
+        longest = std::max(longest, other.longest);
     balls += other.balls, runs += other.runs, fours += other.fours, sixes += other.sixes;
     Sum(ran, other.ran);
     Sum(phaseRuns, other.phaseRuns);
     Sum(phaseBalls, other.phaseBalls);
     Sum(out, other.out);
+    Sum(runOutOnRun, other.runOutOnRun);
     wides += other.wides, fiveWides += other.fiveWides, noBalls += other.noBalls;
     stumpedOffWides += other.stumpedOffWides;
   }
@@ -82,6 +84,7 @@ struct Batting {
   double BallsAWicket() const { return Ratio(balls, Wickets()); }
 
   int innings = 0, allOut = 0, longest = 0;  ///< `longest` in legal balls.
+  int allOutBalls = 0;                       ///< The legal balls of the innings all out, together.
   int Ran(int runs) const { return ran[static_cast<size_t>(runs)]; }
 
   int balls = 0, runs = 0, fours = 0, sixes = 0;
@@ -89,6 +92,8 @@ struct Batting {
   std::array<int, 4> ran{};
   std::array<int, kPhases> phaseRuns{}, phaseBalls{};
   std::array<int, kWicketKinds> out{};
+  /// Run-outs by the run they came on: the first, the second, the third or later.
+  std::array<int, 3> runOutOnRun{};
   int wides = 0, fiveWides = 0, noBalls = 0, stumpedOffWides = 0;
 };
 
@@ -103,6 +108,7 @@ struct Tally {
     matches += other.matches, won += other.won, stalled += other.stalled;
     user.Add(other.user);
     computer.Add(other.computer);
+    for (size_t hand = 0; hand < computerByHand.size(); ++hand) computerByHand[hand].Add(other.computerByHand[hand]);
     Sum(cells, other.cells);
     Sum(userStrokes, other.userStrokes);
     Sum(userBoundaries, other.userBoundaries);
@@ -117,6 +123,8 @@ struct Tally {
 
   int matches = 0, won = 0, stalled = 0;
   Batting user, computer;
+  /// The computer's batting by its striker's hand: [left-handed].
+  std::array<Batting, 2> computerByHand;
   /// Where the computer's deliveries pass the user's striker, in his own terms: [left-handed][row][column].
   std::array<std::array<std::array<int, kColumns>, kRows>, 2> cells{};
   /// The user's strokes that met the ball, and the boundaries among them: [lofted][timing].
@@ -166,26 +174,13 @@ class MatchCount {
     }
     const BallData& ball = report.ball;
     const BallData::ScoringData score = ball.scoreInfo.value_or(BallData::ScoringData{});
-    const bool isLegal = ball.ballType == BallType::Valid;
-    const int phase = PhaseOf(now.balls);
-    side.phaseRuns[phase] += score.TotalScore();
-    side.phaseBalls[phase] += isLegal;
-    now.balls += isLegal;
-    now.wickets = report.wickets;
-    side.balls += isLegal;
-    side.runs += score.TotalScore();
-    side.fours += score.playerScored == 4;
-    side.sixes += score.playerScored == 6;
-    if (isLegal && score.playerScored <= 3) {
-      const bool isDot = score.TotalScore() == 0;
-      if (isDot || score.playerScored > 0) ++side.ran[static_cast<size_t>(score.playerScored)];
-    }
-    side.wides += ball.ballType == BallType::Wide;
-    side.fiveWides += ball.ballType == BallType::Wide && score.extrasScored >= 5;
-    side.noBalls += IsNoBall(ball.ballType);
     const WicketType wicket = ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None;
-    ++side.out[static_cast<size_t>(ToInt(wicket))];
-    side.stumpedOffWides += wicket == WicketType::Stumped && ball.ballType == BallType::Wide;
+    const int phase = PhaseOf(now.balls);
+    now.balls += ball.ballType == BallType::Valid;
+    now.wickets = report.wickets;
+    CountBall(ball, phase, side);
+    const std::optional<bool> hand = std::exchange(computerHand, std::nullopt);
+    if (!report.isUserBatting && hand) CountBall(ball, phase, tally.computerByHand[*hand]);
 
     std::optional<Stroke>& pending = report.isUserBatting ? userStroke : computerStroke;
     const std::optional<Stroke> played = std::exchange(pending, std::nullopt);
@@ -211,6 +206,11 @@ class MatchCount {
     const MyPlayer* striker = players ? players->batsman : nullptr;
     if (!mechanics || !striker) return;
     if (striker->IsAIPlayer()) {
+      const bool isReleased = mechanics->ballMovementScriptObj->curBallState == BallMovement::BallState::BOWLING;
+      if (isReleased && mechanics->ballData != handSeen) {
+        handSeen = mechanics->ballData;
+        computerHand = striker->IsLeftHanded();
+      }
       if (!mechanics->IsShotDecided() || mechanics->ballData == decided) return;
       decided = mechanics->ballData;
       const bool isBlock = mechanics->battingBallDir == SwipeDirection::Up;
@@ -244,16 +244,43 @@ class MatchCount {
     int number = 0, balls = 0, wickets = 0;
   };
 
+  static void CountBall(const BallData& ball, int phase, Batting& side) {
+    const BallData::ScoringData score = ball.scoreInfo.value_or(BallData::ScoringData{});
+    const bool isLegal = ball.ballType == BallType::Valid;
+    side.phaseRuns[phase] += score.TotalScore();
+    side.phaseBalls[phase] += isLegal;
+    side.balls += isLegal;
+    side.runs += score.TotalScore();
+    side.fours += score.playerScored == 4;
+    side.sixes += score.playerScored == 6;
+    if (isLegal && score.playerScored <= 3) {
+      const bool isDot = score.TotalScore() == 0;
+      if (isDot || score.playerScored > 0) ++side.ran[static_cast<size_t>(score.playerScored)];
+    }
+    side.wides += ball.ballType == BallType::Wide;
+    side.fiveWides += ball.ballType == BallType::Wide && score.extrasScored >= 5;
+    side.noBalls += IsNoBall(ball.ballType);
+    const WicketType wicket = ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None;
+    ++side.out[static_cast<size_t>(ToInt(wicket))];
+    if (wicket == WicketType::Runout)
+      ++side.runOutOnRun[static_cast<size_t>(
+          std::min(score.playerScored, static_cast<int>(side.runOutOnRun.size()) - 1))];
+    side.stumpedOffWides += wicket == WicketType::Stumped && ball.ballType == BallType::Wide;
+  }
+
   static void Close(const Innings& innings, Batting& side) {
     if (innings.number == 0) return;
     side.allOut += innings.wickets >= kAllOut;
+    if (innings.wickets >= kAllOut) side.allOutBalls += innings.balls;
     side.longest = std::max(side.longest, innings.balls);
   }
 
   Tally& tally;
   Innings user, computer;
   std::optional<Stroke> userStroke, computerStroke;
-  std::shared_ptr<BallData> seen, met, decided;
+  /// Whether the computer's striker of the ball on its way is left-handed.
+  std::optional<bool> computerHand;
+  std::shared_ptr<BallData> seen, met, decided, handSeen;
 };
 
 bool StartMatch(Driver& game, MatchFormat format, int testOversPerDay) {
@@ -353,13 +380,15 @@ bool CoversEveryCell(const Tally& tally) {
 
 void PrintBatting(std::string_view who, const Batting& side, MatchFormat format) {
   fmt::print(
-      "  {} batting: {} innings, {} balls, {:.2f} an over, a wicket every {:.1f} balls, all out in {} of {}, innings "
-      "of {:.1f} overs on average (longest {:.1f}), boundaries {:.1f}% of balls, fours {:.1f}%\n"
+      "  {} batting: {} innings, {} balls, {:.2f} an over, a wicket every {:.1f} balls, all out in {} of {} (in {:.1f} "
+      "overs on average), innings of {:.1f} overs on average (longest {:.1f}), boundaries {:.1f}% of balls, fours "
+      "{:.1f}%\n"
       "    dots {:.1f}%, singles {:.1f}%, twos {:.2f}%, threes {:.2f}% of balls\n",
       who, side.innings, side.balls, AnOver(side.runs, side.balls), side.BallsAWicket(), side.allOut, side.innings,
-      Ratio(side.balls, kBallsPerOver * side.innings), 1.0 * side.longest / kBallsPerOver,
-      Share(side.fours + side.sixes, side.balls), Share(side.fours, side.balls), Share(side.Ran(0), side.balls),
-      Share(side.Ran(1), side.balls), Share(side.Ran(2), side.balls), Share(side.Ran(3), side.balls));
+      Ratio(side.allOutBalls, kBallsPerOver * side.allOut), Ratio(side.balls, kBallsPerOver * side.innings),
+      1.0 * side.longest / kBallsPerOver, Share(side.fours + side.sixes, side.balls), Share(side.fours, side.balls),
+      Share(side.Ran(0), side.balls), Share(side.Ran(1), side.balls), Share(side.Ran(2), side.balls),
+      Share(side.Ran(3), side.balls));
   if (format == MatchFormat::twenty) {
     fmt::print("    an over in overs 1-6 {:.2f}, 7-15 {:.2f}, 16-20 {:.2f}\n",
                AnOver(side.phaseRuns[0], side.phaseBalls[0]), AnOver(side.phaseRuns[1], side.phaseBalls[1]),
@@ -372,11 +401,29 @@ void PrintBatting(std::string_view who, const Batting& side, MatchFormat format)
   fmt::print(
       "    {} wickets:{}; stumped off wides {}; bowled to: wides {} ({} for five), no-balls {:.2f} in 100 balls\n",
       side.Wickets(), mix, side.stumpedOffWides, side.wides, side.fiveWides, Share(side.noBalls, side.balls));
+  if (side.Out(WicketType::Runout) > 0) {
+    fmt::print("    run out on the first run {}, the second {}, the third or later {}\n", side.runOutOnRun[0],
+               side.runOutOnRun[1], side.runOutOnRun[2]);
+  }
+}
+
+/// One line for each hand of the computer's striker.
+void PrintByHand(const Tally& tally) {
+  for (const bool isLeftHanded : {false, true}) {
+    const Batting& side = tally.computerByHand[isLeftHanded];
+    fmt::print(
+        "    its {}-handed strikers: {} balls, {:.2f} an over, a wicket every {:.1f} balls, boundaries {:.1f}%, "
+        "caught/bowled/lbw/run out {}/{}/{}/{}\n",
+        isLeftHanded ? "left" : "right", side.balls, AnOver(side.runs, side.balls), side.BallsAWicket(),
+        Share(side.fours + side.sixes, side.balls), side.Out(WicketType::Caught), side.Out(WicketType::Bowled),
+        side.Out(WicketType::LBW), side.Out(WicketType::Runout));
+  }
 }
 
 void Print(std::string_view who, const Tally& tally, MatchFormat format) {
   fmt::print("{}: {} matches ({} won by the user, {} stalled)\n", who, tally.matches, tally.won, tally.stalled);
   PrintBatting("the computer", tally.computer, format);
+  PrintByHand(tally);
   PrintBatting("the user", tally.user, format);
   fmt::print("    the computer's deliveries to a right-hander (off/straight/leg/wide):{}\n    to a left-hander:{}\n",
              CellsOf(tally, false), CellsOf(tally, true));
@@ -469,14 +516,19 @@ void Judge(MatchFormat format, const std::array<std::array<Tally, 2>, 2>& by, co
                "the computer caught in 50-70% of its dismissals by the expert");
   marks.Expect(!hasExpert || Between(againstTheExpert.OutShare(WicketType::Bowled), 15, 30), "bowled in 15-30%");
   marks.Expect(!hasExpert || Between(againstTheExpert.OutShare(WicketType::LBW), 8, 20), "lbw in 8-20%");
-  marks.Expect(!hasExpert || againstTheExpert.OutShare(WicketType::Runout) < 10, "run out in under 10%");
+  for (const auto& skill : by) {
+    Batting against = skill[ToInt(GameDiffulty::Easy)].computer;
+    against.Add(skill[ToInt(GameDiffulty::Hard)].computer);
+    marks.Expect(against.OutShare(WicketType::Runout) < 10, "run out in under 10% of its dismissals by either user");
+  }
   marks.Expect(bats.OutShare(WicketType::Stumped) < 5, "stumped in under 5% (by either user)");
   for (const WicketType kind : {WicketType::Caught, WicketType::Bowled, WicketType::LBW})
     marks.Expect(all.user.Out(kind) > 0, "the user out caught, bowled and lbw");
   const int wides = all.user.wides + bats.wides, fiveWides = all.user.fiveWides + bats.fiveWides;
   marks.Expect(10 * fiveWides < wides || wides == 0, "five wides under 10% of wides");
-  const int threes = all.user.Ran(3) + bats.Ran(3), balls = all.user.balls + bats.balls;
-  marks.Expect(Between(Share(threes, balls), 0.5, 1.5), "threes 0.5-1.5% of balls");
+  for (const Batting* side : {&all.user, &bats})
+    marks.Expect(side->balls == 0 || Between(Share(side->Ran(3), side->balls), 0.5, 1.5),
+                 "threes 0.5-1.5% of balls, for either side");
   marks.Expect(all.user.Ran(1) + bats.Ran(1) > all.user.Ran(2) + bats.Ran(2), "singles more often than twos");
   marks.Expect(CoversEveryCell(all), "the computer's bowling covering every line and length to either hand");
 }

@@ -56,7 +56,10 @@ ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& s
     shot.elevation = std::min(shot.elevation, kUnderAYorker);
   if (request.isSteered && !request.isLofted && !request.isDefensive && IsTimed(request.judged.timing))
     shot.speed *= kSteeredShare;
-  if (request.isOnATestPitch && !request.isDefensive && IsTimed(request.judged.timing)) shot.speed *= kTestPitchShare;
+  if (request.isOnATestPitch && !request.isDefensive && IsTimed(request.judged.timing)) {
+    const bool isDriven = !request.isLofted && request.judged.timing == ShotTiming::PERFECT;
+    shot.speed *= isDriven ? kTestPitchDrivenShare : kTestPitchShare;
+  }
   return shot;
 }
 

@@ -37,8 +37,9 @@ struct ShotRequest {
 
 /// The share of a shot's speed that a stroke steered fine along the ground keeps.
 inline constexpr float kSteeredShare = 0.8f;
-/// The share of a stroke's speed that it keeps on a test pitch.
-inline constexpr float kTestPitchShare = 0.7f;
+/// The share of a stroke's speed that it keeps on a test pitch; a drive along the ground timed perfectly takes its pace
+/// from the bat, and keeps more.
+inline constexpr float kTestPitchShare = 0.7f, kTestPitchDrivenShare = 0.85f;
 
 /// Draws the shot for a timing. What the timing leaves open is carried over from `previous`.
 ShotPower DrawShotPower(const ShotRequest& request, const BallSpeedForBatting& speeds, ShotPower previous);

@@ -123,7 +123,9 @@ float AIController::PickZAxisValue(BallLength length) const {
 }
 
 ShotType AIController::PickShotType(bool isFreeHit) {
-  aggression = Aggression(SituationNow());
+  const InningsSituation innings = SituationNow();
+  aggression = Aggression(innings);
+  caution = Caution(innings);
   shotType = isFreeHit || IsChance(OddsFor(aggression).loft) ? ShotType::LOFT : ShotType::GROUNDED;
   return shotType;
 }
@@ -132,7 +134,7 @@ ShotTiming AIController::PickTiming() const {
   const bool isAtTheStumps = Mechanics().IsBallOnTheStumps();
   const ShotTiming timing = battingSkill.TimingFor(Roll(), isAtTheStumps, MissShare(stroke, aggression));
   // A slog only a shade late at a straight ball is through him now and then as well, if less often than a late one.
-  constexpr float kShadeLateShare = 0.35f;
+  constexpr float kShadeLateShare = 0.25f;
   bool isBeatenLate = false;
   if (isAtTheStumps && timing == ShotTiming::LATE) {
     isBeatenLate = IsChance(LateMissShare(stroke, aggression));
@@ -158,6 +160,8 @@ SwipeDirection AIController::PickDirection() {
   const bool isLofted = shotType == ShotType::LOFT;
   const bool mayBlock = std::ranges::find(shots, Up) != shots.end();
   if (!isLofted && mayBlock && IsChance(odds.block / (1 - odds.loft))) return Up;
+  // Holding back for his wicket, he defends the straight ball.
+  if (!isLofted && mayBlock && Mechanics().IsBallOnTheStumps() && IsChance(1 - caution)) return Up;
   // He goes down the pitch to a spinner only to hit him over the top.
   const bool mayAdvance = isLofted || !Players().bowler || !Players().bowler->IsSpinner();
   std::erase_if(shots, [&](SwipeDirection shot) { return shot == Up || (shot == Down && !mayAdvance); });

@@ -17,12 +17,18 @@ struct InningsSituation {
 /// left at a wicket every few overs, and a chase asks of him what its rate asks.
 float Aggression(const InningsSituation& innings);
 
+/// kMostCaution to 1: the share of his aggression that he keeps for the wickets in hand. The last three are the
+/// bowlers', who cannot bat out the overs; with fewer of the batsmen's wickets left than the balls left would cost and
+/// one to spare, he holds back, and defends more of the balls at the stumps. 1 in a test, which has no overs to last.
+float Caution(const InningsSituation& innings);
+
 enum class StrokeKind { Block, Ground, Loft };
 
 /// Chances, 0 to 1, of lofting the ball and of blocking it; every other ball is played along the ground. A batsman who
 /// holds back still goes after a ball that would miss the stumps: he lofts it with the chance `looseBall` once it is
-/// on its way, the more the more he means to score (a test batsman seldom, a twenty-over one one ball in six). One who
-/// attacks everything has nothing more to give it.
+/// on its way, the more the more he means to score (a test batsman one in twenty, a twenty-over one one in seven),
+/// and one playing himself in keeps most of them on the ground. One who attacks everything has nothing more to give
+/// it.
 struct StrokeOdds {
   float loft = 0;
   float block = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "framework/game_manager.h"
+#include "framework/game_mode.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
 #include "players/ai/skills.h"
@@ -122,15 +123,18 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // Seconds of misjudgement: the best batsman's, and what the worst adds to it.
   constexpr float kBestJudge = 0.15f, kWorstJudgeAdds = 0.45f, kBestRating = 100;
-  // Seconds that he thinks he has beyond what he has, when he risks all.
-  constexpr float kMostEagerness = 0.4f;
+  // Seconds that he thinks he has beyond what he has, when he risks all; and that a test batsman, with time to bat,
+  // wants in hand for the first run, as he takes only the safe single.
+  constexpr float kMostEagerness = 0.4f, kFirstRunCare = 0.15f;
   const std::optional<ChaseView> chase = ViewChase(run, metres);
   if (!chase) return false;
   const MyPlayer* striker = Players().batsman;
   const float rating = striker ? striker->BattingSkill() : kDefaultRating;
   // A block is run on only when the call is plain, so he misjudges it half as much.
   const float scale = isAfterBlock ? 0.5f : 1.0f;
-  const float eagerness = striker ? kMostEagerness * striker->BattingAggression() : 0;
+  const float aggression = striker ? striker->BattingAggression() : 0;
+  const bool isSafeSingleOnly = run == 1 && IsMode(GameMode::TestMatch);
+  const float eagerness = kMostEagerness * aggression - (isSafeSingleOnly ? kFirstRunCare : 0);
   return IsRunOn(*chase,
                  scale * Misjudgement(kBestJudge + kWorstJudgeAdds * (kBestRating - rating) / kBestRating) + eagerness);
 }

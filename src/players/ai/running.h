@@ -29,8 +29,8 @@ bool IsRunOn(const ChaseView& chase, float misjudgement);
 std::optional<ChaseView> ViewChase(int run, float metres);
 
 /// The computer striker's call on `run`, from where he stands `metres` from the other crease: how well he judges it
-/// goes with his batting rating, and the more he risks with the bat the more he chances. After a block he runs only on
-/// a call that is plain.
+/// goes with his batting rating, and the more he risks with the bat the more he chances; in a test he takes only the
+/// safe single. After a block he runs only on a call that is plain.
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock = false);
 
 }  // namespace taviq

@@ -1,5 +1,7 @@
 #include "players/fielding/presets.h"
 
+#include <cmath>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/ranges.h"
@@ -31,19 +33,20 @@ const std::vector<Presets::FielderProp>& Presets::Places(PresetType type) const 
   return HasIndex(presets, index) ? presets[index] : kNowhere;
 }
 
-void Presets::FieldingSetUp(PresetType type, std::optional<float> mirrorLineX) const {
+Presets::FielderProp Presets::Mirrored(const FielderProp& place, float stumpsX) {
+  constexpr float kFullTurn = 360;
+  const Vec3 at = place.position;
+  return {{2 * stumpsX - at.x, at.y, at.z}, std::fmod(kFullTurn - place.orientation, kFullTurn)};
+}
+
+void Presets::FieldingSetUp(PresetType type, std::optional<float> mirroredAboutX) const {
   const std::vector<FielderProp>& places = Places(type);
   const std::vector<SceneObject*> fielders = scenes::FindAllWithTag("Fielder");
   if (places.size() < fielders.size()) log::Warn("Field setting P{} is incomplete", static_cast<int>(type) + 1);
   for (size_t i = 0; i < std::min(places.size(), fielders.size()); ++i) {
-    Vec3 position = places[i].position;
-    float orientation = places[i].orientation;
-    if (mirrorLineX) {
-      position.x = 2 * *mirrorLineX - position.x;
-      orientation = -orientation;
-    }
-    fielders[i]->SetPosition(position);
-    fielders[i]->SetLocalEuler(WithY(fielders[i]->LocalEuler(), orientation));
+    const FielderProp place = mirroredAboutX ? Mirrored(places[i], *mirroredAboutX) : places[i];
+    fielders[i]->SetPosition(place.position);
+    fielders[i]->SetLocalEuler(WithY(fielders[i]->LocalEuler(), place.orientation));
   }
 }
 

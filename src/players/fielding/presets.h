@@ -26,10 +26,13 @@ class Presets {
   explicit Presets(std::string_view json);
 
   const std::vector<FielderProp>& Places(PresetType type) const;
-  /// Moves the objects tagged "Fielder" to their places. One that the setting has no place for stays where he is.
-  /// The settings are made for a right-hander; a left-hander's is their mirror image across the pitch, whose middle
-  /// runs along x = `mirrorLineX`.
-  void FieldingSetUp(PresetType type, std::optional<float> mirrorLineX = std::nullopt) const;
+  /// Moves the objects tagged "Fielder" to their places. One that the setting has no place for stays where he is. The
+  /// settings are made for a right-hander; for a left-hander each place is mirrored across the line of the stumps,
+  /// world x `stumpsX`.
+  void FieldingSetUp(PresetType type, std::optional<float> mirroredAboutX = std::nullopt) const;
+
+  /// The place across the line x = `stumpsX`, facing the mirrored way.
+  static FielderProp Mirrored(const FielderProp& place, float stumpsX);
 
  private:
   std::array<std::vector<FielderProp>, kPresetCount> presets;

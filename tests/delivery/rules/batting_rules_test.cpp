@@ -172,7 +172,7 @@ TEST(ShotTable, AYorkerCannotBeLofted) {
 }
 
 // A stroke steered fine along the ground keeps less of the bat's pace, and every stroke on a test pitch less of its
-// own; a block and a miss keep what they had.
+// own, a perfect drive along the ground the least less; a block and a miss keep what they had.
 TEST(ShotTable, AStrokeSteeredFineOrOnATestPitchKeepsLessOfItsPace) {
   const struct {
     ShotTiming timing;
@@ -183,10 +183,10 @@ TEST(ShotTable, AStrokeSteeredFineOrOnATestPitchKeepsLessOfItsPace) {
                 {ShotTiming::PERFECT, true, false, true, false, 60},
                 {ShotTiming::PERFECT, false, true, true, false, kDefensiveShot.speed},
                 {ShotTiming::MISS, false, false, true, false, kDefensiveShot.speed},
-                {ShotTiming::PERFECT, false, false, false, true, 40 * kTestPitchShare},
+                {ShotTiming::PERFECT, false, false, false, true, 40 * kTestPitchDrivenShare},
                 {ShotTiming::EARLY, false, false, false, true, 15 * kTestPitchShare},
                 {ShotTiming::PERFECT, true, false, false, true, 60 * kTestPitchShare},
-                {ShotTiming::PERFECT, false, false, true, true, 40 * kSteeredShare * kTestPitchShare},
+                {ShotTiming::PERFECT, false, false, true, true, 40 * kSteeredShare * kTestPitchDrivenShare},
                 {ShotTiming::PERFECT, false, true, false, true, kDefensiveShot.speed},
                 {ShotTiming::MISS, false, false, false, true, kDefensiveShot.speed}};
   for (const auto& shot : kShots) {
