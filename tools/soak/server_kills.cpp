@@ -261,12 +261,13 @@ class Writer {
     const std::optional<net::Object> challenges = link->Ask("getChallenges");
     if (!challenges) return fail("no challenges"), false;
     const std::vector<int32_t> sent = UserIds(*challenges, "challengeSent", "challengeId");
-    // The newest are listed, so many at most.
-    const size_t listed = std::min(challengesSent.size(), server::ContestService::kMostListed);
-    for (size_t i = challengesSent.size() - listed; i < challengesSent.size(); ++i)
-      if (std::ranges::count(sent, challengesSent[i]) != 1)
-        fail(fmt::format("challenge {} is not there once", challengesSent[i]));
-    if (sent.size() != listed) fail(fmt::format("{} challenges listed of the newest {}", sent.size(), listed));
+    // The newest are listed, so many at most, among them any that a killed server kept without answering.
+    const bool full = sent.size() >= server::ContestService::kMostListed;
+    const int32_t oldestListed = sent.empty() ? 0 : std::ranges::min(sent);
+    for (const int32_t challenge : challengesSent)
+      if ((!full || challenge >= oldestListed) && std::ranges::count(sent, challenge) != 1)
+        fail(fmt::format("challenge {} is not there once", challenge));
+    if (sent.size() > server::ContestService::kMostListed) fail(fmt::format("{} challenges listed", sent.size()));
     if (std::set(sent.begin(), sent.end()).size() != sent.size()) fail("a challenge is listed twice");
 
     const std::optional<net::Object> entry = link->Ask("playerContestInfo");
