@@ -263,14 +263,14 @@ class Writer {
     const std::optional<net::Object> challenges = link->Ask("getChallenges");
     if (!challenges) return fail("no challenges"), false;
     const std::vector<int32_t> sent = UserIds(*challenges, "challengeSent", "challengeId");
-    // The newest are listed, so many at most. One sent as the server was killed may be there unanswered and take the
-    // place of the oldest answered one.
-    const size_t most = server::ContestService::kMostListed;
-    const int32_t oldestListed = sent.size() >= most ? std::ranges::min(sent) : INT32_MIN;
+    // The newest are listed, so many at most, among them any that a killed server kept without answering.
+    const bool full = sent.size() >= server::ContestService::kMostListed;
+    const int32_t oldestListed = sent.empty() ? 0 : std::ranges::min(sent);
     for (const int32_t challenge : challengesSent)
-      if (challenge >= oldestListed && std::ranges::count(sent, challenge) != 1)
+      if ((!full || challenge >= oldestListed) && std::ranges::count(sent, challenge) != 1)
         fail(fmt::format("challenge {} is not there once", challenge));
-    if (sent.size() < std::min(challengesSent.size(), most))
+    if (sent.size() > server::ContestService::kMostListed) fail(fmt::format("{} challenges listed", sent.size()));
+    if (sent.size() < std::min(challengesSent.size(), server::ContestService::kMostListed))
       fail(fmt::format("{} challenges listed of {} sent", sent.size(), challengesSent.size()));
     if (std::set(sent.begin(), sent.end()).size() != sent.size()) fail("a challenge is listed twice");
 
