@@ -209,6 +209,23 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
   }
 }
 
+// With a tail-ender at one end, the batsman keeps the strike: he turns down the single until the last ball of the
+// over and takes it then, and the tail-ender takes it early in the over and turns it down at its end.
+TEST(Running, TheBatsmanFarmsTheStrikeFromATailEnder) {
+  constexpr float kBatsman = 0, kTail = 0.9f, kHalfTail = 0.5f;
+  struct Case {
+    float striker, partner;
+    bool isLastBall, isRefused;
+  };
+  constexpr Case kCases[] = {
+      {kBatsman, kTail, false, true},     {kBatsman, kTail, true, false},      {kTail, kBatsman, false, false},
+      {kTail, kBatsman, true, true},      {kTail, kTail, false, false},        {kTail, kTail, true, false},
+      {kBatsman, kBatsman, false, false}, {kBatsman, kHalfTail, false, false}, {kHalfTail, kTail, false, false},
+  };
+  for (const Case& call : kCases)
+    EXPECT_EQ(IsSingleRefused(call.striker, call.partner, call.isLastBall), call.isRefused) << &call - kCases;
+}
+
 TEST(Skills, ABetterBowlerHasSlowerMeters) {
   BowlingAI skill;
   EXPECT_FLOAT_EQ(skill.speedValue, 0.66f);
