@@ -161,6 +161,8 @@ float MyPlayer::GetRandomValue(AIController::PropertyType type, BallLength lengt
 ShotType MyPlayer::PickShotType(bool isFreeHit) const { return Brain().PickShotType(isFreeHit); }
 float MyPlayer::BattingAggression() const { return Brain().aggression; }
 
+float MyPlayer::BattingCaution() const { return Brain().caution; }
+
 ShotTiming MyPlayer::GetBatsmanTiming() const {
   return Tutorial().IsBowingTutorial() ? ShotTiming::MISS : Brain().PickTiming();
 }

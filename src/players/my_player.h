@@ -68,6 +68,8 @@ class MyPlayer : public Component {
   ShotType PickShotType(bool isFreeHit) const;
   /// 0 to 1: how much the computer risks on the ball in play.
   float BattingAggression() const;
+  /// 0 to 1: the share of it that his side keeps for its wickets on the ball in play.
+  float BattingCaution() const;
   /// Once his stroke is chosen.
   ShotTiming GetBatsmanTiming() const;
   /// Not queued.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "players/ai/batting_intent.h"
 #include "players/ai/running.h"
@@ -128,6 +129,46 @@ TEST(BattingIntent, TheMoreHeRisksTheMoreHeLoftsAndTheLessHeBlocks) {
   EXPECT_EQ(LateMissShare(Loft, 7), LateMissShare(Loft, 1));
 }
 
+// A bowler batting with his side's wickets running out and overs to last blocks the straight ball and keeps it out;
+// a batsman, or a bowler with nothing to last for, plays as his side's caution has him play.
+TEST(BattingIntent, ATailEnderGuardsHisWicketWhileThereAreOversToLast) {
+  constexpr float kBowler = 20, kBatsman = 70;
+  const auto bowledPercent = [](float rating, float guard) {
+    BattingAI skill;
+    skill.BuildStats(rating, {});
+    int misses = 0;
+    for (int roll = 0; roll < 100; ++roll)
+      misses += skill.TimingFor(roll, true, MissShare(StrokeKind::Block, 0.05f, guard)) == ShotTiming::MISS;
+    return misses;
+  };
+  struct Case {
+    InningsSituation innings;
+    bool isGuarded;
+  };
+  for (const auto& [innings, isGuarded] :
+       {Case{{120, 30, 3, 0}, true}, Case{{120, 60, 4, 0}, true}, Case{{120, 30, 3, 140}, true},
+        Case{{120, 100, 9, 0}, false}, Case{{120, 1, 3, 0}, false}, Case{{0, 0, 2, 0}, false}}) {
+    const float caution = Caution(innings);
+    const std::string where =
+        std::to_string(innings.ballsLeft) + " left, " + std::to_string(innings.wicketsInHand) + " in hand";
+    EXPECT_EQ(TailGuard(kBatsman, caution), 0) << where;
+    EXPECT_EQ(StraightBlockChance(caution, 0), 1 - caution) << where;
+    const float guard = TailGuard(kBowler, caution);
+    if (!isGuarded) {
+      EXPECT_LT(guard, 0.2f) << where;
+      continue;
+    }
+    EXPECT_GT(guard, 0.5f) << where;
+    EXPECT_GT(StraightBlockChance(caution, guard), 0.8f) << where;
+    EXPECT_LT(GuardedAggression(Aggression(innings), guard), 0.75f * Aggression(innings)) << where;
+    EXPECT_LT(bowledPercent(kBowler, guard), 0.6f * bowledPercent(kBowler, 0)) << where;
+  }
+  EXPECT_EQ(TailGuard(kBatsman, 0), 0);
+  EXPECT_EQ(TailGuard(kBowler, 1), 0);
+  EXPECT_EQ(GuardedAggression(0.4f, 0), 0.4f);
+  EXPECT_LE(StraightBlockChance(0, 1), 1);
+}
+
 // Each run takes him 2.4 s to make his ground.
 TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
   const struct {
@@ -166,6 +207,23 @@ TEST(Running, ARunIsTakenOnlyWithTimeToSpare) {
                           call.isFielded};
     EXPECT_EQ(IsRunOn(chase, call.misjudgement), call.isOn) << &call - kCalls;
   }
+}
+
+// With a tail-ender at one end, the batsman keeps the strike: he turns down the single until the last ball of the
+// over and takes it then, and the tail-ender takes it early in the over and turns it down at its end.
+TEST(Running, TheBatsmanFarmsTheStrikeFromATailEnder) {
+  constexpr float kBatsman = 0, kTail = 0.9f, kHalfTail = 0.5f;
+  struct Case {
+    float striker, partner;
+    bool isLastBall, isRefused;
+  };
+  constexpr Case kCases[] = {
+      {kBatsman, kTail, false, true},     {kBatsman, kTail, true, false},      {kTail, kBatsman, false, false},
+      {kTail, kBatsman, true, true},      {kTail, kTail, false, false},        {kTail, kTail, true, false},
+      {kBatsman, kBatsman, false, false}, {kBatsman, kHalfTail, false, false}, {kHalfTail, kTail, false, false},
+  };
+  for (const Case& call : kCases)
+    EXPECT_EQ(IsSingleRefused(call.striker, call.partner, call.isLastBall), call.isRefused) << &call - kCases;
 }
 
 TEST(Skills, ABetterBowlerHasSlowerMeters) {

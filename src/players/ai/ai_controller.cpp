@@ -124,15 +124,16 @@ float AIController::PickZAxisValue(BallLength length) const {
 
 ShotType AIController::PickShotType(bool isFreeHit) {
   const InningsSituation innings = SituationNow();
-  aggression = Aggression(innings);
   caution = Caution(innings);
+  guard = TailGuard(battingSkill.rating, caution);
+  aggression = GuardedAggression(Aggression(innings), guard);
   shotType = isFreeHit || IsChance(OddsFor(aggression).loft) ? ShotType::LOFT : ShotType::GROUNDED;
   return shotType;
 }
 
 ShotTiming AIController::PickTiming() const {
   const bool isAtTheStumps = Mechanics().IsBallOnTheStumps();
-  const ShotTiming timing = battingSkill.TimingFor(Roll(), isAtTheStumps, MissShare(stroke, aggression));
+  const ShotTiming timing = battingSkill.TimingFor(Roll(), isAtTheStumps, MissShare(stroke, aggression, guard));
   // A slog only a shade late at a straight ball is through him now and then as well, if less often than a late one.
   constexpr float kShadeLateShare = 0.25f;
   bool isBeatenLate = false;
@@ -160,8 +161,10 @@ SwipeDirection AIController::PickDirection() {
   const bool isLofted = shotType == ShotType::LOFT;
   const bool mayBlock = std::ranges::find(shots, Up) != shots.end();
   if (!isLofted && mayBlock && IsChance(odds.block / (1 - odds.loft))) return Up;
-  // Holding back for his wicket, he defends the straight ball.
-  if (!isLofted && mayBlock && Mechanics().IsBallOnTheStumps() && IsChance(1 - caution)) return Up;
+  // Holding back for his wicket, he defends the straight ball; a tail-ender the more.
+  if (!isLofted && mayBlock && Mechanics().IsBallOnTheStumps() && IsChance(StraightBlockChance(caution, guard))) {
+    return Up;
+  }
   // He goes down the pitch to a spinner only to hit him over the top.
   const bool mayAdvance = isLofted || !Players().bowler || !Players().bowler->IsSpinner();
   std::erase_if(shots, [&](SwipeDirection shot) { return shot == Up || (shot == Down && !mayAdvance); });

@@ -36,10 +36,11 @@ class AIController : public Component {
   float fielderRange = 60;  ///< Degrees.
   BattingAI battingSkill;
   BowlingAI bowlingSkill;
-  /// How much he risks on the ball that is coming, how much he holds back for his wicket, and what he chose to play
-  /// it with.
+  /// How much he risks on the ball that is coming, how much his side holds back for his wicket and he guards it, and
+  /// what he chose to play it with.
   float aggression = 0;
   float caution = 1;
+  float guard = 0;  ///< As one of the tail.
   ShotType shotType = ShotType::GROUNDED;
   StrokeKind stroke = StrokeKind::Ground;
 

@@ -22,6 +22,11 @@ constexpr float kPowerplayShare = 0.3f, kPowerplayRise = 0.05f;
 /// fewer than kTailBalls left, there is little for the tail to last, and it counts for less.
 constexpr float kBallsAWicketAfforded = 22, kTailWickets = 3, kSpareWickets = 1.5f, kMostCaution = 0.3f;
 constexpr float kTailBalls = 12;
+/// Ratings from which a batsman is none of the tail, and at which he is all tail. On his guard the most, a tail-ender
+/// keeps kGuardedBlockMisses of a block's misses and kGuardedRisk of his aggression, and plays at kGuardedStrokes of
+/// the balls at the stumps that his side's caution would have him play at.
+constexpr float kBatsmanRating = 55, kBowlerRating = 25, kGuardedBlockMisses = 0.4f, kGuardedRisk = 0.5f;
+constexpr float kGuardedStrokes = 0.4f;
 /// Runs a ball that a chase needs no more than he makes anyway; each run a ball more asks kChaseRise more.
 constexpr float kParRunsABall = 1.25f, kChaseRise = 0.5f;
 constexpr float kLowestAggression = 0.02f;
@@ -72,6 +77,21 @@ float Caution(const InningsSituation& innings) {
   return std::clamp(caution, kMostCaution, 1.0f);
 }
 
+float TailGuard(float rating, float caution) {
+  const float tail = std::clamp((kBatsmanRating - rating) / (kBatsmanRating - kBowlerRating), 0.0f, 1.0f);
+  const float holdingBack = std::clamp((1 - caution) / (1 - kMostCaution), 0.0f, 1.0f);
+  return tail * holdingBack;
+}
+
+float GuardedAggression(float aggression, float guard) {
+  return aggression * (1 - (1 - kGuardedRisk) * std::clamp(guard, 0.0f, 1.0f));
+}
+
+float StraightBlockChance(float caution, float guard) {
+  const float strokes = std::clamp(caution, 0.0f, 1.0f) * (1 - (1 - kGuardedStrokes) * std::clamp(guard, 0.0f, 1.0f));
+  return 1 - strokes;
+}
+
 StrokeOdds OddsFor(float aggression) {
   const float a = std::clamp(aggression, 0.0f, 1.0f);
   const float calm = (1 - a) * (1 - a);
@@ -80,10 +100,11 @@ StrokeOdds OddsFor(float aggression) {
   return {kLoftBase + kLoftScale * a * a, kBlockScale * calm * calm, kLooseScale * a * (1 - a) * settled};
 }
 
-float MissShare(StrokeKind stroke, float aggression) {
+float MissShare(StrokeKind stroke, float aggression, float guard) {
   const float a = std::clamp(aggression, 0.0f, 1.0f);
   float share = kWatchfulGroundMisses + (kGroundMisses - kWatchfulGroundMisses) * std::min(a / kSteadyAggression, 1.0f);
-  if (stroke == StrokeKind::Block) share = kBlockMisses;
+  if (stroke == StrokeKind::Block)
+    share = kBlockMisses * (1 - (1 - kGuardedBlockMisses) * std::clamp(guard, 0.0f, 1.0f));
   if (stroke == StrokeKind::Loft) share = kLoftMisses + (kSlogMisses - kLoftMisses) * a;
   return share;
 }

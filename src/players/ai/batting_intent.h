@@ -22,6 +22,16 @@ float Aggression(const InningsSituation& innings);
 /// one to spare, he holds back, and defends more of the balls at the stumps. 1 in a test, which has no overs to last.
 float Caution(const InningsSituation& innings);
 
+/// 0 to 1: how closely a batsman guards his wicket as one of the tail, from his batting rating and his side's
+/// `caution`. Nothing for a batsman who can bat, all for a bowler who cannot while his side holds back the most; the
+/// more of it, the more of the balls at the stumps he defends, the more surely he keeps them out, and the less he
+/// risks.
+float TailGuard(float rating, float caution);
+/// His aggression, and his chance of defending a ball at the stumps, once on his `guard`. With none he defends the
+/// share of them that his side's `caution` holds back.
+float GuardedAggression(float aggression, float guard);
+float StraightBlockChance(float caution, float guard);
+
 enum class StrokeKind { Block, Ground, Loft };
 
 /// Chances, 0 to 1, of lofting the ball and of blocking it; every other ball is played along the ground. A batsman who
@@ -38,8 +48,9 @@ struct StrokeOdds {
 StrokeOdds OddsFor(float aggression);
 
 /// The share, 0 to 1, of his rating's misses that this stroke keeps: a block is rarely beaten, a slog often. (The
-/// harder level makes him a better timer of the ball through the difficulty table.)
-float MissShare(StrokeKind stroke, float aggression);
+/// harder level makes him a better timer of the ball through the difficulty table.) A tail-ender on his guard plays
+/// his block late and straight, and is beaten by it the less.
+float MissShare(StrokeKind stroke, float aggression, float guard = 0);
 
 /// The share, 0 to 1, of his strokes played late at a ball that would hit the stumps that it beats altogether: a slog
 /// across the line that is late is through him before the bat comes down, the more so the harder he swings; a stroke

@@ -11,6 +11,8 @@
 #include "framework/game_mode.h"
 #include "match/scene_data.h"
 #include "match/score_manager.h"
+#include "match/session_manager.h"
+#include "players/ai/batting_intent.h"
 #include "players/ai/skills.h"
 #include "players/fielding/interception.h"
 #include "players/my_player.h"
@@ -120,6 +122,28 @@ std::optional<ChaseView> ViewChase(int run, float metres) {
   }
 }
 
+bool IsSingleRefused(float strikerGuard, float partnerGuard, bool isLastBallOfTheOver) {
+  const float facesAfterTheSingle = isLastBallOfTheOver ? strikerGuard : partnerGuard;
+  const float facesWithout = isLastBallOfTheOver ? partnerGuard : strikerGuard;
+  return facesAfterTheSingle - facesWithout > kFarmingGuard;
+}
+
+namespace {
+
+/// Whether the striker and his partner would rather not change ends on this ball.
+bool IsKeepingTheStrike(const MyPlayer& striker) {
+  const MyPlayer* partner = Players().runner;
+  const SessionManager* session = SessionManager::Instance();
+  if (!partner || !session) return false;
+  const float caution = striker.BattingCaution();
+  // The ball in play is counted once it is dead.
+  const bool isLastBall = session->GetNumberOfBallsBowled() % kBallsPerOver == kBallsPerOver - 1;
+  return IsSingleRefused(TailGuard(striker.BattingSkill(), caution), TailGuard(partner->BattingSkill(), caution),
+                         isLastBall);
+}
+
+}  // namespace
+
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // Seconds of misjudgement: the best batsman's, and what the worst adds to it.
   constexpr float kBestJudge = 0.15f, kWorstJudgeAdds = 0.45f, kBestRating = 100;
@@ -133,6 +157,8 @@ bool IsComputerRunOn(int run, float metres, bool isAfterBlock) {
   // A block is run on only when the call is plain, so he misjudges it half as much.
   const float scale = isAfterBlock ? 0.5f : 1.0f;
   const float aggression = striker ? striker->BattingAggression() : 0;
+  // Only a ball going deep is worth two, and leaves the strike as it was.
+  if (run == 1 && striker && !chase->isBallDeep && IsKeepingTheStrike(*striker)) return false;
   const bool isSafeSingleOnly = run == 1 && IsMode(GameMode::TestMatch);
   const float eagerness = kMostEagerness * aggression - (isSafeSingleOnly ? kFirstRunCare : 0);
   return IsRunOn(*chase,

@@ -28,9 +28,17 @@ bool IsRunOn(const ChaseView& chase, float misjudgement);
 /// with the keeper or the bowler.
 std::optional<ChaseView> ViewChase(int run, float metres);
 
+/// Whether a computer striker turns down a single to leave the strike where his side wants it: with the one who would
+/// face the next ball after the single the more on his guard as one of the tail, by more than `kFarmingGuard`, than the
+/// one who would face it without. Off the last ball of the over the single keeps the strike; off any other it gives it
+/// away.
+inline constexpr float kFarmingGuard = 0.5f;
+bool IsSingleRefused(float strikerGuard, float partnerGuard, bool isLastBallOfTheOver);
+
 /// The computer striker's call on `run`, from where he stands `metres` from the other crease: how well he judges it
 /// goes with his batting rating, and the more he risks with the bat the more he chances; in a test he takes only the
-/// safe single. After a block he runs only on a call that is plain.
+/// safe single. After a block he runs only on a call that is plain. With a tail-ender at one end, he turns down a
+/// single that the ball's not going deep would leave at that, as `IsSingleRefused` has it.
 bool IsComputerRunOn(int run, float metres, bool isAfterBlock = false);
 
 }  // namespace taviq
