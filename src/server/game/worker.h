@@ -2,11 +2,11 @@
 
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "server/share_turns.h"
 
 namespace taviq::server::game {
 
@@ -36,9 +36,8 @@ class Worker {
   void RunNext();
 
   std::mutex mutex;
-  std::unordered_map<std::string, std::deque<std::function<void()>>> waiting;  ///< By share, under `mutex`.
-  std::deque<std::string> turns;  ///< Each share with jobs waiting, once, the next first; under `mutex`.
-  asio::thread_pool pool{1};      ///< Last, so that it stops before what its jobs use goes.
+  ShareTurns waiting;         ///< Under `mutex`.
+  asio::thread_pool pool{1};  ///< Last, so that it stops before what its jobs use goes.
 };
 
 }  // namespace taviq::server::game

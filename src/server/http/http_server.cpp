@@ -18,6 +18,7 @@
 
 #include "server/http/request_reader.h"
 #include "server/log_limit.h"
+#include "server/share_turns.h"
 
 namespace taviq::server::http {
 namespace {
@@ -229,10 +230,8 @@ class WorkerPool {
     {
       const std::lock_guard lock(mutex);
       if (stopping || count >= mostWaiting) return false;
-      std::deque<std::function<void()>>& jobs = waiting[share];
-      if (jobs.size() >= std::max<size_t>(mostWaiting / 4, 1)) return false;
-      if (jobs.empty()) turns.push_back(share);
-      jobs.push_back(std::move(job));
+      if (waiting.WaitingOf(share) >= std::max<size_t>(mostWaiting / 4, 1)) return false;
+      waiting.Put(share, std::move(job));
       ++count;
     }
     wake.notify_one();
@@ -241,12 +240,11 @@ class WorkerPool {
 
   /// Lets the jobs that run finish, drops the others and joins the threads.
   void Stop() {
-    std::unordered_map<std::string, std::deque<std::function<void()>>> dropped;
+    ShareTurns dropped;
     {
       const std::lock_guard lock(mutex);
       stopping = true;
-      dropped.swap(waiting);
-      turns.clear();
+      waiting.MoveInto(dropped);
       count = 0;
     }
     wake.notify_all();
@@ -262,18 +260,8 @@ class WorkerPool {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return stopping || count > 0; });
         if (stopping) return;
-        const auto found = waiting.find(turns.front());
-        job = std::move(found->second.front());
-        found->second.pop_front();
+        job = waiting.Take();
         --count;
-        if (found->second.empty()) {
-          waiting.erase(found);
-          turns.pop_front();
-        } else {
-          // To the back of the turns, behind every other share that waits.
-          turns.push_back(std::move(turns.front()));
-          turns.pop_front();
-        }
       }
       job();
     }
@@ -282,9 +270,8 @@ class WorkerPool {
   const size_t mostWaiting;
   std::mutex mutex;
   std::condition_variable wake;
-  std::unordered_map<std::string, std::deque<std::function<void()>>> waiting;  ///< By share.
-  std::deque<std::string> turns;  ///< Each share with jobs waiting, once, the next first.
-  size_t count = 0;               ///< Of the jobs waiting.
+  ShareTurns waiting;
+  size_t count = 0;  ///< Of the jobs waiting.
   bool stopping = false;
   std::vector<std::thread> workers;
 };
